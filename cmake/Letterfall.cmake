@@ -1,0 +1,67 @@
+# Build helpers shared by every subsystem folder.
+#
+# letterfall_library(NAME [DIRS d ...] DEPS a b ...) builds the *.cpp files of
+# DIRS (default: the folder of the calling CMakeLists.txt) into library NAME,
+# linked publicly against DEPS.
+# A folder without sources yet gives an interface library, so the dependency
+# arrows can be declared before the code lands.
+function(letterfall_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS;DIRS" ${ARGN})
+  set(dirs ${ARG_DIRS})
+  if(NOT dirs)
+    set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(sources "")
+  foreach(dir ${dirs})
+    file(GLOB found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# letterfall_tests(NAME DEPS a b ...) builds tests/<folder>/*.cpp into one
+# GoogleTest program registered with CTest, run from the source tree so tests
+# can reach assets/ and tests/ fixtures by relative path.
+function(letterfall_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    LETTERFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    LETTERFALL_BINARY="$<TARGET_FILE:letterfall>")
+  add_dependencies(${name} letterfall)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+# letterfall_fuzz(NAME SOURCE DEPS a b ...) builds a fuzz target. With
+# LETTERFALL_FUZZ it links libFuzzer; otherwise it links a small driver that
+# replays every file of tests/fuzz/<NAME>/ once, registered as a CTest test,
+# so the seed corpus is a regression suite in every build.
+function(letterfall_fuzz name source)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_executable(${name} ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  if(LETTERFALL_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/fuzz/ReplayMain.cpp)
+    if(LETTERFALL_TESTS)
+      add_test(NAME ${name}.corpus
+        COMMAND ${name} ${PROJECT_SOURCE_DIR}/tests/fuzz/${name}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endif()
+  endif()
+endfunction()

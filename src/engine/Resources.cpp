@@ -1,0 +1,119 @@
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+Resources::Resources(fs::path root) : root_(std::move(root)) {}
+
+fs::path Resources::Locate(const std::optional<fs::path>& explicitDir, const fs::path& executablePath) {
+  if (explicitDir) return *explicitDir;
+  std::error_code ec;
+  fs::path dir = fs::weakly_canonical(executablePath, ec).parent_path();
+  for (int depth = 0; depth < 6 && !dir.empty(); ++depth) {
+    if (fs::is_directory(dir / "assets", ec) && fs::exists(dir / "assets" / "settings.json", ec))
+      return dir / "assets";
+    if (dir == dir.parent_path()) break;
+    dir = dir.parent_path();
+  }
+  return "assets";
+}
+
+bool Resources::IsSafeName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return false;
+  fs::path p{std::string(name)};
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+std::optional<fs::path> Resources::Find(std::string_view name,
+                                        std::initializer_list<std::string_view> extensions) const {
+  if (!IsSafeName(name)) {
+    LogError("refused resource name outside the resources folder: " + std::string(name));
+    return std::nullopt;
+  }
+  std::error_code ec;
+  for (std::string_view ext : extensions) {
+    fs::path p = root_ / (std::string(name) + std::string(ext));
+    if (fs::is_regular_file(p, ec)) return p;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view name, std::string_view extension) const {
+  auto p = Find(name, {extension});
+  if (!p) return std::nullopt;
+  return ReadFileText(*p);
+}
+
+std::optional<std::vector<uint8_t>> Resources::ReadBytes(std::string_view name,
+                                                         std::string_view extension) const {
+  auto text = ReadText(name, extension);
+  if (!text) return std::nullopt;
+  return std::vector<uint8_t>(text->begin(), text->end());
+}
+
+std::vector<std::string> Resources::ListFolder(std::string_view folder, std::string_view extension) const {
+  std::vector<std::string> names;
+  if (!IsSafeName(folder)) return names;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root_ / std::string(folder), ec)) {
+    if (entry.is_regular_file() && entry.path().extension() == extension)
+      names.push_back(entry.path().stem().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+fs::path DefaultDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "letterfall";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".local" / "share" / "letterfall";
+  return fs::path("letterfall-data");
+}
+
+std::optional<std::string> ReadFileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream out;
+  out << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return out.str();
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view content) {
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  fs::path temp = path;
+  temp += ".tmp";
+  std::FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) {
+    LogError("cannot write " + path.filename().string());
+    return false;
+  }
+  bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = ::fsync(fileno(f)) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) {
+    fs::rename(temp, path, ec);
+    ok = !ec;
+  }
+  if (!ok) {
+    LogError("cannot write " + path.filename().string());
+    fs::remove(temp, ec);
+  }
+  return ok;
+}
+
+}  // namespace engine

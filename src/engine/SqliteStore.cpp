@@ -1,0 +1,454 @@
+#include "engine/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN "
+    "('int','float','text')), value NOT NULL);";
+
+// SQLite turns a NaN into NULL, which the table refuses; a NaN float is kept as this text.
+constexpr std::string_view kNaNText = "NaN";
+
+bool IsDamageCode(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Statement that finalizes itself, for the one-off queries of opening.
+class OneOff {
+ public:
+  OneOff(sqlite3* db, const char* sql) : rc_(sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr)) {}
+  ~OneOff() { sqlite3_finalize(stmt_); }
+  OneOff(const OneOff&) = delete;
+  OneOff& operator=(const OneOff&) = delete;
+  // SQLITE_ROW, SQLITE_DONE or an error code.
+  int Step() {
+    if (rc_ != SQLITE_OK) return rc_;
+    return sqlite3_step(stmt_);
+  }
+  std::string Text(int column) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, column);
+    return t ? reinterpret_cast<const char*>(t) : "";
+  }
+  int Int(int column) const { return sqlite3_column_int(stmt_, column); }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_;
+};
+
+std::string Describe(sqlite3* db, int rc) {
+  std::string text = sqlite3_errstr(rc);
+  if (db) {
+    const char* message = sqlite3_errmsg(db);
+    if (message && text != message) text += std::string(" (") + message + ")";
+  }
+  return text;
+}
+
+// The layout our table must have: name, declared type, NOT NULL, primary key.
+bool HasExpectedColumns(sqlite3* db) {
+  struct Column {
+    const char* name;
+    const char* type;
+    int pk;
+  };
+  static const Column expected[] = {{"key", "TEXT", 1}, {"kind", "TEXT", 0}, {"value", "", 0}};
+  OneOff info(db, "PRAGMA table_info(prefs)");
+  size_t i = 0;
+  for (int rc = info.Step(); rc == SQLITE_ROW; rc = info.Step(), ++i) {
+    if (i >= std::size(expected)) return false;
+    if (info.Text(1) != expected[i].name || info.Text(2) != expected[i].type ||
+        info.Int(3) != 1 || info.Int(5) != expected[i].pk)
+      return false;
+  }
+  return i == std::size(expected);
+}
+
+std::string TimeStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// One autocommit statement: the write is committed when this returns true.
+bool Run(sqlite3_stmt* stmt) {
+  if (!stmt) return false;
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  return rc == SQLITE_DONE;
+}
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+  return fs::path(path.string() + std::string(suffix));
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const fs::path& dataFolder) : SqliteStore(dataFolder, Options{}) {}
+
+SqliteStore::SqliteStore(const fs::path& dataFolder, Options options)
+    : path_(dataFolder / kFileName), options_(options) {
+  std::error_code ec;
+  fs::create_directories(dataFolder, ec);
+  std::string error;
+  OpenResult result = OpenAt(path_, error);
+  if (result == OpenResult::Damaged) {
+    CloseConnection();
+    MoveDamagedFileAside(error);
+    result = OpenAt(path_, error);
+  }
+  if (result != OpenResult::Ok) {
+    LogError("store: cannot open " + path_.string() + ": " + error +
+             "; progress is kept in memory for this session only");
+    CloseConnection();
+    OpenInMemory();
+    return;
+  }
+  persistent_ = true;
+}
+
+SqliteStore::~SqliteStore() { CloseConnection(); }
+
+SqliteStore::OpenResult SqliteStore::OpenAt(const fs::path& path, std::string& error) {
+  int rc = sqlite3_open_v2(path.c_str(), &db_,
+                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
+  if (rc != SQLITE_OK) {
+    error = Describe(db_, rc);
+    return OpenResult::Failed;
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+
+  // The first statement reads the header, so a file that is not a database fails here.
+  {
+    OneOff journal(db_, "PRAGMA journal_mode=WAL");
+    rc = journal.Step();
+    if (rc != SQLITE_ROW) {
+      error = Describe(db_, rc);
+      return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    }
+    std::string mode = journal.Text(0);
+    if (mode != "wal" && mode != "memory")
+      LogWarning("store: WAL journal unavailable, using " + mode);
+  }
+  rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    error = Describe(db_, rc);
+    return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  }
+  {
+    OneOff check(db_, "PRAGMA quick_check");
+    rc = check.Step();
+    if (rc != SQLITE_ROW) {
+      error = Describe(db_, rc);
+      return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    }
+    if (check.Text(0) != "ok") {
+      error = "quick check failed: " + check.Text(0);
+      return OpenResult::Damaged;
+    }
+  }
+
+  bool hasPrefs = false;
+  int tables = 0;
+  {
+    OneOff list(db_, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    for (rc = list.Step(); rc == SQLITE_ROW; rc = list.Step()) {
+      ++tables;
+      if (list.Text(0) == "prefs") hasPrefs = true;
+    }
+    if (rc != SQLITE_DONE) {
+      error = Describe(db_, rc);
+      return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    }
+  }
+  if (hasPrefs && !HasExpectedColumns(db_)) {
+    error = "the prefs table has another layout";
+    return OpenResult::Damaged;
+  }
+  if (!hasPrefs && tables > 0) {
+    error = "another program's database (no prefs table)";
+    return OpenResult::Damaged;
+  }
+  if (!hasPrefs) {
+    rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+      error = Describe(db_, rc);
+      return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    }
+  }
+  if (!PrepareStatements()) {
+    error = Describe(db_, sqlite3_errcode(db_));
+    return OpenResult::Failed;
+  }
+  return OpenResult::Ok;
+}
+
+bool SqliteStore::PrepareStatements() {
+  struct Entry {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  };
+  const Entry entries[] = {
+      {&select_, "SELECT kind, value FROM prefs WHERE key = ?1"},
+      {&upsert_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
+      {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+      {&deleteAll_, "DELETE FROM prefs"},
+  };
+  for (const Entry& e : entries) {
+    if (sqlite3_prepare_v3(db_, e.sql, -1, SQLITE_PREPARE_PERSISTENT, e.stmt, nullptr) !=
+        SQLITE_OK)
+      return false;
+  }
+  return true;
+}
+
+void SqliteStore::CloseConnection() {
+  for (sqlite3_stmt** stmt : {&select_, &upsert_, &delete_, &deleteAll_}) {
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+  }
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void SqliteStore::MoveDamagedFileAside(const std::string& reason) {
+  std::string base = path_.string() + ".damaged-" + TimeStamp();
+  fs::path target = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+  fs::rename(path_, target, ec);
+  if (ec) {
+    LogError("store: " + path_.string() + " is damaged (" + reason +
+             ") and cannot be moved aside: " + ec.message());
+    return;
+  }
+  // The journal files belong to the damaged file; keep them beside it so it can be inspected.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    fs::path from = WithSuffix(path_, suffix);
+    if (fs::exists(from, ec)) fs::rename(from, WithSuffix(target, suffix), ec);
+  }
+  LogError("store: " + path_.string() + " is damaged (" + reason + "); moved it to " +
+           target.filename().string() + " and started a fresh store");
+}
+
+void SqliteStore::OpenInMemory() {
+  std::string error;
+  persistent_ = false;
+  if (OpenAt(":memory:", error) != OpenResult::Ok) {
+    // Not even memory: every value lives in the overlay.
+    LogError("store: cannot open an in-memory database: " + error);
+    CloseConnection();
+  }
+}
+
+void SqliteStore::RebuildIfFileMoved() {
+  if (!persistent_ || !db_) return;
+  int moved = 0;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || !moved)
+    return;
+  LogError("store: " + path_.string() + " was deleted or replaced while running; rebuilding it");
+
+  struct Row {
+    std::string key, kind;
+    Value value;
+  };
+  std::vector<Row> rows;
+  {
+    OneOff all(db_, "SELECT key FROM prefs");
+    for (int rc = all.Step(); rc == SQLITE_ROW; rc = all.Step()) {
+      std::string key = all.Text(0);
+      if (auto value = Read(key)) rows.push_back({key, "", *value});
+    }
+  }
+  CloseConnection();
+  // Journal files left at the path belong to the vanished file, not to a new one.
+  std::error_code ec;
+  if (!fs::exists(path_, ec)) {
+    fs::remove(WithSuffix(path_, "-wal"), ec);
+    fs::remove(WithSuffix(path_, "-shm"), ec);
+  }
+  std::string error;
+  OpenResult result = OpenAt(path_, error);
+  if (result == OpenResult::Damaged) {
+    CloseConnection();
+    MoveDamagedFileAside(error);
+    result = OpenAt(path_, error);
+  }
+  if (result != OpenResult::Ok) {
+    LogError("store: cannot recreate " + path_.string() + ": " + error +
+             "; progress is kept in memory for this session only");
+    CloseConnection();
+    OpenInMemory();
+  }
+  // Whatever the connection is now, the session's values go back in through the overlay.
+  for (Row& row : rows)
+    if (!overlay_.count(row.key)) overlay_.emplace(std::move(row.key), std::move(row.value));
+}
+
+std::optional<SqliteStore::Value> SqliteStore::Read(std::string_view key) const {
+  if (auto it = overlay_.find(key); it != overlay_.end()) return it->second;
+  if (overlayCleared_ || !select_) return std::nullopt;
+
+  sqlite3_reset(select_);
+  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  int rc = sqlite3_step(select_);
+  std::optional<Value> result;
+  if (rc == SQLITE_ROW) {
+    std::string_view kind(reinterpret_cast<const char*>(sqlite3_column_text(select_, 0)),
+                          sqlite3_column_bytes(select_, 0));
+    int type = sqlite3_column_type(select_, 1);
+    if (kind == "int" && type == SQLITE_INTEGER) {
+      sqlite3_int64 v = sqlite3_column_int64(select_, 1);
+      result = static_cast<int>(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX));
+    } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+      result = static_cast<float>(sqlite3_column_double(select_, 1));
+    } else if (kind == "float" && type == SQLITE_TEXT) {
+      std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(select_, 1)),
+                            sqlite3_column_bytes(select_, 1));
+      if (text == kNaNText) result = std::numeric_limits<float>::quiet_NaN();
+    } else if (kind == "text" && type == SQLITE_TEXT) {
+      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
+      result = std::string(text, sqlite3_column_bytes(select_, 1));
+    }
+  } else if (rc != SQLITE_DONE) {
+    LogWarning("store: read failed: " + Describe(db_, rc));
+  }
+  sqlite3_reset(select_);
+  sqlite3_clear_bindings(select_);
+  return result;
+}
+
+int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
+  auto value = Read(key);
+  const int* v = value ? std::get_if<int>(&*value) : nullptr;
+  return v ? *v : defaultValue;
+}
+
+float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
+  auto value = Read(key);
+  const float* v = value ? std::get_if<float>(&*value) : nullptr;
+  return v ? *v : defaultValue;
+}
+
+std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  auto value = Read(key);
+  const std::string* v = value ? std::get_if<std::string>(&*value) : nullptr;
+  return v ? *v : std::string(defaultValue);
+}
+
+bool SqliteStore::HasKey(std::string_view key) const {
+  if (auto it = overlay_.find(key); it != overlay_.end()) return it->second.has_value();
+  if (overlayCleared_ || !select_) return false;
+  sqlite3_reset(select_);
+  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  bool found = sqlite3_step(select_) == SQLITE_ROW;
+  sqlite3_reset(select_);
+  sqlite3_clear_bindings(select_);
+  return found;
+}
+
+void SqliteStore::SetInt(std::string_view key, int value) {
+  Change(key, std::optional<Value>(std::in_place, std::in_place_type<int>, value));
+}
+void SqliteStore::SetFloat(std::string_view key, float value) {
+  Change(key, std::optional<Value>(std::in_place, std::in_place_type<float>, value));
+}
+void SqliteStore::SetString(std::string_view key, std::string_view value) {
+  Change(key, std::optional<Value>(std::in_place, std::in_place_type<std::string>, value));
+}
+
+bool SqliteStore::Store(std::string_view key, const std::optional<Value>& value) {
+  if (!value) {
+    if (!delete_) return false;
+    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    return Run(delete_);
+  }
+  if (!upsert_) return false;
+  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (const int* i = std::get_if<int>(&*value)) {
+    sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
+    sqlite3_bind_int64(upsert_, 3, *i);
+  } else if (const float* f = std::get_if<float>(&*value)) {
+    sqlite3_bind_text(upsert_, 2, "float", 5, SQLITE_STATIC);
+    if (std::isnan(*f))
+      sqlite3_bind_text(upsert_, 3, kNaNText.data(), static_cast<int>(kNaNText.size()),
+                        SQLITE_STATIC);
+    else
+      sqlite3_bind_double(upsert_, 3, *f);
+  } else {
+    const std::string& s = std::get<std::string>(*value);
+    sqlite3_bind_text(upsert_, 2, "text", 4, SQLITE_STATIC);
+    sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+  }
+  return Run(upsert_);
+}
+
+void SqliteStore::Change(std::string_view key, const std::optional<Value>& value) {
+  RebuildIfFileMoved();
+  if (HasUnsavedValues()) {
+    // Earlier writes are waiting: queue this one behind them so the file never
+    // holds a newer value under an older cleared state.
+    overlay_.insert_or_assign(std::string(key), value);
+    NoteWriteResult(FlushOverlay());
+    return;
+  }
+  bool ok = Store(key, value);
+  if (!ok) overlay_.insert_or_assign(std::string(key), value);
+  NoteWriteResult(ok);
+}
+
+void SqliteStore::DeleteKey(std::string_view key) { Change(key, std::nullopt); }
+
+void SqliteStore::DeleteAll() {
+  RebuildIfFileMoved();
+  overlay_.clear();
+  overlayCleared_ = true;
+  NoteWriteResult(FlushOverlay());
+}
+
+bool SqliteStore::FlushOverlay() {
+  if (overlayCleared_) {
+    if (!Run(deleteAll_)) return false;
+    overlayCleared_ = false;
+  }
+  for (auto it = overlay_.begin(); it != overlay_.end();) {
+    if (!Store(it->first, it->second)) return false;
+    it = overlay_.erase(it);
+  }
+  return true;
+}
+
+void SqliteStore::NoteWriteResult(bool ok) {
+  if (!ok && !writeFailing_) {
+    LogError("store: cannot save to " + path_.string() + ": " +
+             (db_ ? Describe(db_, sqlite3_errcode(db_)) : std::string("no database")) +
+             "; changes are kept in memory and saved when writing works again");
+  } else if (ok && writeFailing_) {
+    LogInfo("store: saving works again; the kept changes are saved");
+  }
+  writeFailing_ = !ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#pragma once
+// The game's persistent KeyValueStore: one SQLite file, "<data>/prefs.sqlite3",
+// with one table of (key, kind, value) rows. Owns its connection and cached
+// statements; used from the main thread only.
+//
+// Durability: every setter is its own committed transaction before it returns.
+// The file uses a WAL journal with synchronous=NORMAL: a commit is complete once
+// its frames are written into the WAL through the kernel, so killing the process
+// at any instant loses nothing that was acknowledged (the kernel still holds and
+// later writes those pages). Only a power cut can drop the last commits, and even
+// then the file stays consistent. FULL would add an fsync per write, which costs
+// milliseconds and buys nothing against the failure we care about (the game
+// being killed by the OS or the player).
+//
+// Failures never reach the caller:
+// - A file that is not a database, has another schema or fails its quick check
+//   at open is moved aside as "prefs.sqlite3.damaged-<time>" (with its -wal and
+//   -shm), logged, and a fresh file is started.
+// - If no file can be opened at all, the store runs in memory for the session.
+// - A write that fails at run time (disk full, file locked by another program)
+//   is logged once; the value is kept in an in-memory overlay so the session
+//   reads back what it wrote, and later writes keep trying the file.
+// - If the file is deleted or replaced under the running game, it is rebuilt at
+//   its path from the open connection before the next write.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SqliteStore final : public KeyValueStore {
+ public:
+  static constexpr const char* kFileName = "prefs.sqlite3";
+
+  struct Options {
+    // How long a write waits for another program's lock before it counts as failed.
+    int busyTimeoutMs = 1000;
+  };
+
+  // Opens or creates the store in `dataFolder` (created if missing).
+  explicit SqliteStore(const std::filesystem::path& dataFolder);
+  SqliteStore(const std::filesystem::path& dataFolder, Options options);
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  int GetInt(std::string_view key, int defaultValue = 0) const override;
+  float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+
+  void SetInt(std::string_view key, int value) override;
+  void SetFloat(std::string_view key, float value) override;
+  void SetString(std::string_view key, std::string_view value) override;
+
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void DeleteAll() override;
+
+  const std::filesystem::path& FilePath() const { return path_; }
+  // False when the store fell back to memory because no file could be opened.
+  bool IsPersistent() const { return persistent_; }
+  // True while some values live only in the in-memory overlay.
+  bool HasUnsavedValues() const { return !overlay_.empty() || overlayCleared_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  enum class OpenResult { Ok, Damaged, Failed };
+
+  OpenResult OpenAt(const std::filesystem::path& path, std::string& error);
+  bool PrepareStatements();
+  void CloseConnection();
+  void MoveDamagedFileAside(const std::string& reason);
+  void OpenInMemory();
+  void RebuildIfFileMoved();
+
+  std::optional<Value> Read(std::string_view key) const;
+  // Sets (or with nullopt deletes) one key, falling back to the overlay on failure.
+  void Change(std::string_view key, const std::optional<Value>& value);
+  // One committed statement; false when SQLite refused it.
+  bool Store(std::string_view key, const std::optional<Value>& value);
+  // Saves the overlay into the file; false at the first statement that fails.
+  bool FlushOverlay();
+  void NoteWriteResult(bool ok);
+
+  std::filesystem::path path_;
+  Options options_;
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* select_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* deleteAll_ = nullptr;
+  bool persistent_ = false;
+
+  // Values whose write failed: the latest value per key, or nullopt for a
+  // failed delete. `overlayCleared_` means a DeleteAll failed, so the file's
+  // rows no longer count until a DeleteAll succeeds.
+  std::map<std::string, std::optional<Value>, std::less<>> overlay_;
+  bool overlayCleared_ = false;
+  bool writeFailing_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#pragma once
+// One running game world: the canvas root node, the virtual clock, the
+// scheduler of delayed calls and coroutines, and the tweens. The host (window,
+// headless runner or test) creates one and calls Step(dt) once per frame.
+//
+// Step(dt), in order:
+//   1. the clock advances by dt;
+//   2. onFrameBegin (input dispatch hooks in here);
+//   3. OnStart of every node created since the last frame (and of nodes
+//      created by those OnStarts), in creation order;
+//   4. OnUpdate of every started node active in the hierarchy, in tree order
+//      (parent first, children in order);
+//   5. due delayed calls, then coroutines (Wait, NextFrame, WaitUntil);
+//   6. tweens;
+//   7. coroutines waiting for EndOfFrame;
+//   8. deferred Destroy()s: OnDisable, OnDestroy, then deletion of the subtree;
+//   9. onFrameEnd.
+// Drawing happens after Step, from the tree as it stands.
+//
+// World::Current() is the world the game's singletons reach; the first World
+// created becomes current and a destroyed one stops being current. The tree is
+// torn down (OnDisable, OnDestroy) when the World is destroyed.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Clock.h"
+#include "engine/Node.h"
+#include "engine/Scheduler.h"
+#include "engine/Signal.h"
+#include "engine/TweenManager.h"
+
+namespace engine {
+
+class World {
+ public:
+  static constexpr float kCanvasWidth = 1080.0f;
+  static constexpr float kCanvasHeight = 1920.0f;
+  static constexpr double kFrameTime = 1.0 / 60.0;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* Current();
+  static void SetCurrent(World* world);
+
+  // The canvas: 1080 x 1920, pivot at its centre, which sits at world (540, 960).
+  Node& Root() { return *root_; }
+  const Node& Root() const { return *root_; }
+  Clock& GetClock() { return clock_; }
+  const Clock& GetClock() const { return clock_; }
+  Scheduler& GetScheduler() { return scheduler_; }
+  TweenManager& Tweens() { return tweens_; }
+  double Time() const { return clock_.Time(); }
+
+  // One frame (see the order above).
+  void Step(double dt);
+  // Steps frames of kFrameTime until at least seconds of time have passed.
+  void StepSeconds(double seconds, double frameTime = kFrameTime);
+  void StepFrames(int frames, double frameTime = kFrameTime);
+  // True while Step runs.
+  bool InFrame() const { return inFrame_; }
+
+  // The application is quitting (MonoSingleton and similar listen).
+  void Quit();
+  bool IsQuitting() const { return quitting_; }
+
+  Signal<void(float)> onFrameBegin;
+  Signal<void()> onFrameEnd;
+  Signal<void()> onApplicationQuit;
+
+  // Every node of the tree, depth first (the visitor must not delete nodes).
+  void ForEachNode(const std::function<void(Node&)>& visit);
+
+ private:
+  friend class Node;
+  void QueueStart(Node* node);
+  void QueueDestroy(Node* node);
+  void NodeDisabled(Node* node);
+  void RunStarts();
+  void RunUpdates(Node* node, float dt);
+  void RunDestroys();
+  void TearDown(Node* node);
+
+  Clock clock_;
+  Scheduler scheduler_;
+  TweenManager tweens_;
+  std::unique_ptr<Node> root_;
+  std::vector<NodeRef<Node>> pendingStarts_;
+  std::vector<NodeRef<Node>> pendingDestroys_;
+  bool inFrame_ = false;
+  bool quitting_ = false;
+};
+
+}  // namespace engine

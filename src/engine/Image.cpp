@@ -1,0 +1,11 @@
+#include "engine/Image.h"
+
+namespace engine {
+
+void Image::Draw(DrawContext& context) const {
+  if (sprite.empty() || fillAmount <= 0.0f) return;
+  ImageDraw draw{sprite, color, fillAmount, fillMethod, fillFromEnd, preserveAspect};
+  context.DrawImage(LocalToWorldMatrix(), GetRect(), draw);
+}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The shipped fonts opened through SDL2_ttf: one chain of files per face,
+// tried glyph by glyph (so Latin, Cyrillic, kana, kanji and icons mix in one
+// label), each file opened at the pixel sizes asked for and kept for the
+// run. Lays text out into runs and is the installed TextMetrics.
+// Owned by the host; must outlive every SdlDrawContext that uses it.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Resources.h"
+#include "engine/TextMetrics.h"
+#include "engine/render/TextLayout.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class FontLibrary : public TextMetrics {
+ public:
+  explicit FontLibrary(const Resources& resources);
+  ~FontLibrary() override;
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // False when no font file could be read (text is then skipped, not fatal).
+  bool Loaded() const { return loaded_; }
+  TTF_Font* Font(int file, int pixelSize) const;
+
+  // Lays `text` into a box of the given size in pixels; `pixelsPerUnit`
+  // turns the style's canvas-unit sizes into pixels.
+  TextLayout Layout(const TextStyle& style, std::string_view text, float pixelsPerUnit,
+                    float boxWidth, float boxHeight) const;
+
+  Vector2 Measure(const TextStyle& style, std::string_view text, float maxWidth) const override;
+
+ private:
+  struct FontFile {
+    std::string name;
+    std::vector<unsigned char> bytes;
+  };
+  TextLayout LayoutOnce(const TextStyle& style, std::string_view text, float pixelsPerUnit,
+                        float boxWidth, float shrink) const;
+  int PickFont(FontFace face, char32_t codepoint, int pixelSize) const;
+
+  std::vector<FontFile> files_;
+  std::map<FontFace, std::vector<int>> chains_;
+  mutable std::map<std::pair<int, int>, TTF_Font*> open_;
+  bool loaded_ = false;
+  bool ttfStarted_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,251 @@
+#include "engine/render/SdlDrawContext.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/render/Tessellator.h"
+
+namespace engine {
+
+namespace {
+
+// Text textures are made for a scale rounded to 1/8 of an octave, so a
+// label whose scale is being tweened reuses a few textures.
+float QuantizedScale(float scale) {
+  if (scale <= 0) return 1.0f;
+  return std::exp2(std::round(std::log2(scale) * 8.0f) / 8.0f);
+}
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+constexpr uint64_t kTextureIdleFrames = 300;
+
+}  // namespace
+
+SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, const Resources& resources,
+                               const FontLibrary& fonts)
+    : renderer_(renderer), resources_(resources), fonts_(fonts) {}
+
+SdlDrawContext::~SdlDrawContext() {
+  for (auto& [key, t] : images_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : textTextures_) SDL_DestroyTexture(t.texture);
+}
+
+void SdlDrawContext::EndFrame() {
+  ++frame_;
+  for (auto it = textTextures_.begin(); it != textTextures_.end();) {
+    if (frame_ - it->second.lastUsed > kTextureIdleFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textTextures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void SdlDrawContext::Submit(const Mesh& mesh, SDL_Texture* texture) {
+  if (mesh.indices.empty()) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(mesh.vertices.size());
+  for (const MeshVertex& v : mesh.vertices) {
+    vertices.push_back({{v.position.x, v.position.y},
+                        {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                        {v.uv.x, v.uv.y}});
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                         mesh.indices.data(), static_cast<int>(mesh.indices.size())) != 0) {
+    static bool reported = false;
+    if (!reported) LogError(std::string("render: geometry failed: ") + SDL_GetError());
+    reported = true;
+  }
+}
+
+void SdlDrawContext::FillRoundedRect(const Affine2& transform, Rect rect, float radius,
+                                     const Paint& paint, float softness) {
+  Tessellator tess([&](Vector2 p) { return mapping_.ToPixels(transform.Apply(p)); }, Opacity());
+  mesh_.Clear();
+  float feather = 1.0f + softness * tess.PixelScale(rect.Center());
+  tess.FillOutline(tess.RoundedRectOutline(rect, radius), rect, paint, feather, mesh_);
+  Submit(mesh_);
+}
+
+void SdlDrawContext::FillEllipse(const Affine2& transform, Rect rect, const Paint& paint,
+                                 float softness) {
+  Tessellator tess([&](Vector2 p) { return mapping_.ToPixels(transform.Apply(p)); }, Opacity());
+  mesh_.Clear();
+  float feather = 1.0f + softness * tess.PixelScale(rect.Center());
+  tess.FillOutline(tess.EllipseOutline(rect), rect, paint, feather, mesh_);
+  Submit(mesh_);
+}
+
+void SdlDrawContext::FillRing(const Affine2& transform, Vector2 center, float innerRadius,
+                              float outerRadius, const Paint& paint) {
+  Tessellator tess([&](Vector2 p) { return mapping_.ToPixels(transform.Apply(p)); }, Opacity());
+  mesh_.Clear();
+  tess.FillRing(center, innerRadius, outerRadius, paint, mesh_);
+  Submit(mesh_);
+}
+
+void SdlDrawContext::FillPolygon(const Affine2& transform, std::span<const Vector2> points,
+                                 const Paint& paint) {
+  if (points.size() < 3) return;
+  Vector2 lo = points[0], hi = points[0];
+  for (Vector2 p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  Tessellator tess([&](Vector2 p) { return mapping_.ToPixels(transform.Apply(p)); }, Opacity());
+  mesh_.Clear();
+  tess.FillOutline(points, Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}, paint, 1.0f, mesh_);
+  Submit(mesh_);
+}
+
+void SdlDrawContext::StrokePolyline(const Affine2& transform, std::span<const Vector2> points,
+                                    float width, Color color, bool closed) {
+  Tessellator tess([&](Vector2 p) { return mapping_.ToPixels(transform.Apply(p)); }, Opacity());
+  mesh_.Clear();
+  tess.StrokePolyline(points, width, color, closed, mesh_);
+  Submit(mesh_);
+}
+
+SdlDrawContext::CachedTexture* SdlDrawContext::Picture(const std::string& name) {
+  if (auto it = images_.find(name); it != images_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  if (missingImages_.count(name)) return nullptr;
+  auto path = Resources::IsSafeName(name) ? resources_.Find(name, {".png"}) : std::nullopt;
+  SDL_Surface* surface = path ? IMG_Load(path->string().c_str()) : nullptr;
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+  if (!texture) {
+    LogWarning("render: cannot load picture \"" + name + "\"");
+    missingImages_[name] = true;
+    if (surface) SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  CachedTexture cached{texture, surface->w, surface->h, frame_};
+  SDL_FreeSurface(surface);
+  return &(images_[name] = cached);
+}
+
+Vector2 SdlDrawContext::ImageSize(const std::string& name) {
+  CachedTexture* t = Picture(name);
+  return t ? Vector2{static_cast<float>(t->width), static_cast<float>(t->height)} : Vector2{};
+}
+
+void SdlDrawContext::DrawImage(const Affine2& transform, Rect rect, const ImageDraw& image) {
+  CachedTexture* picture = Picture(image.name);
+  if (!picture || rect.width <= 0 || rect.height <= 0) return;
+  if (image.preserveAspect && picture->height > 0) {
+    float aspect = static_cast<float>(picture->width) / static_cast<float>(picture->height);
+    Rect fitted = rect;
+    if (rect.width / rect.height > aspect) {
+      fitted.width = rect.height * aspect;
+      fitted.x += (rect.width - fitted.width) * 0.5f;
+    } else {
+      fitted.height = rect.width / aspect;
+      fitted.y += (rect.height - fitted.height) * 0.5f;
+    }
+    rect = fitted;
+  }
+  Color tint = image.tint;
+  tint.a *= Opacity();
+  float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+  auto toPixels = [&](Vector2 local) { return mapping_.ToPixels(transform.Apply(local)); };
+  // Texture v runs top to bottom; local y runs bottom to top.
+  auto uvOf = [&](Vector2 local) {
+    return Vector2{(local.x - rect.x) / rect.width, 1.0f - (local.y - rect.y) / rect.height};
+  };
+  mesh_.Clear();
+  if (image.fillMethod == FillMethod::Radial360 && fill < 1.0f) {
+    // A fan from the centre sweeping from 12 o'clock, clockwise unless fillFromEnd.
+    Vector2 center = rect.Center();
+    int middle = mesh_.Add(toPixels(center), tint, uvOf(center));
+    int steps = std::max(2, static_cast<int>(std::ceil(64 * fill)));
+    float half = std::max(rect.width, rect.height);
+    for (int i = 0; i <= steps; ++i) {
+      float angle = std::numbers::pi_v<float> / 2 +
+                    (image.fillFromEnd ? 1.0f : -1.0f) * 2 * std::numbers::pi_v<float> * fill * i / steps;
+      Vector2 dir{std::cos(angle), std::sin(angle)};
+      // Where the ray leaves the rectangle.
+      float tx = std::abs(dir.x) > 1e-6f ? (rect.width * 0.5f) / std::abs(dir.x) : half * 4;
+      float ty = std::abs(dir.y) > 1e-6f ? (rect.height * 0.5f) / std::abs(dir.y) : half * 4;
+      Vector2 edge = center + dir * std::min(tx, ty);
+      mesh_.Add(toPixels(edge), tint, uvOf(edge));
+      if (i > 0) mesh_.Triangle(middle, middle + i, middle + i + 1);
+    }
+  } else {
+    Rect shown = rect;
+    if (fill < 1.0f) {
+      if (image.fillMethod == FillMethod::Horizontal) {
+        shown.width = rect.width * fill;
+        if (image.fillFromEnd) shown.x = rect.x + rect.width - shown.width;
+      } else {
+        shown.height = rect.height * fill;
+        if (image.fillFromEnd) shown.y = rect.y + rect.height - shown.height;
+      }
+    }
+    const Vector2 corners[4] = {shown.Min(), {shown.x + shown.width, shown.y}, shown.Max(),
+                                {shown.x, shown.y + shown.height}};
+    for (Vector2 c : corners) mesh_.Add(toPixels(c), tint, uvOf(c));
+    mesh_.Quad(0, 1, 2, 3);
+  }
+  Submit(mesh_, picture->texture);
+}
+
+SdlDrawContext::CachedTexture* SdlDrawContext::TextTexture(const TextRun& run) {
+  std::string key = std::to_string(run.font) + ":" + std::to_string(run.pixelSize) + ":" + run.text;
+  if (auto it = textTextures_.find(key); it != textTextures_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = fonts_.Font(run.font, run.pixelSize);
+  if (!font || run.text.find_first_not_of(" \t") == std::string::npos) return nullptr;
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  CachedTexture cached{texture, surface->w, surface->h, frame_};
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return &(textTextures_[key] = cached);
+}
+
+void SdlDrawContext::DrawText(const Affine2& transform, Rect rect, const TextStyle& style,
+                              std::string_view text) {
+  if (!fonts_.Loaded() || text.empty()) return;
+  auto toPixels = [&](Vector2 local) { return mapping_.ToPixels(transform.Apply(local)); };
+  Tessellator probe(toPixels, 1.0f);
+  float scale = QuantizedScale(probe.PixelScale(rect.Center()));
+  TextLayout layout = fonts_.Layout(style, text, scale, rect.width * scale, rect.height * scale);
+  Color color = style.color;
+  color.a *= Opacity();
+  float top = rect.y + rect.height;
+  for (const TextRun& run : layout.runs) {
+    CachedTexture* t = TextTexture(run);
+    if (!t) continue;
+    // The run's box in local units: x from the left edge, y down from the top.
+    float x0 = rect.x + run.x / scale, x1 = x0 + static_cast<float>(t->width) / scale;
+    float y0 = top - run.y / scale, y1 = y0 - static_cast<float>(t->height) / scale;
+    mesh_.Clear();
+    mesh_.Add(toPixels({x0, y0}), color, {0, 0});
+    mesh_.Add(toPixels({x1, y0}), color, {1, 0});
+    mesh_.Add(toPixels({x1, y1}), color, {1, 1});
+    mesh_.Add(toPixels({x0, y1}), color, {0, 1});
+    mesh_.Quad(0, 1, 2, 3);
+    Submit(mesh_, t->texture);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/InputDispatcher.h"
+
+#include <algorithm>
+
+#include "engine/DrawOrder.h"
+#include "engine/World.h"
+
+namespace engine {
+
+namespace {
+InputDispatcher* current = nullptr;
+}
+
+InputDispatcher::InputDispatcher(World& world) : world_(world) {
+  frameConnection_ = world.onFrameBegin.Connect([this](float) { BeginFrame(); });
+  current = this;
+}
+
+InputDispatcher::~InputDispatcher() {
+  if (current == this) current = nullptr;
+}
+
+InputDispatcher* InputDispatcher::Current() { return current; }
+
+void InputDispatcher::PointerDown(Vector2 p) { queue_.push_back({Kind::Down, p}); }
+void InputDispatcher::PointerMove(Vector2 p) { queue_.push_back({Kind::Move, p}); }
+void InputDispatcher::PointerUp(Vector2 p) { queue_.push_back({Kind::Up, p}); }
+void InputDispatcher::LetterKey(char32_t letter) { queue_.push_back({Kind::Letter, {}, letter}); }
+void InputDispatcher::EnterKey() { queue_.push_back({Kind::Enter, {}}); }
+void InputDispatcher::BackKey() { queue_.push_back({Kind::Back, {}}); }
+
+Node* InputDispatcher::HitTest(Vector2 point) const {
+  std::vector<DrawItem> items = DrawOrder::Collect(world_.Root());
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    const Node* node = it->node;
+    if (node->touchable && !node->IsDestroying() && node->HitTest(point))
+      return const_cast<Node*>(node);
+  }
+  return nullptr;
+}
+
+bool InputDispatcher::IsPointerOverTouchable(const std::function<bool(const Node&)>& ignore) const {
+  std::vector<DrawItem> items = DrawOrder::Collect(world_.Root());
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    const Node* node = it->node;
+    if (!node->touchable || node->IsDestroying() || !node->HitTest(position_)) continue;
+    if (ignore && ignore(*node)) continue;
+    return true;
+  }
+  return false;
+}
+
+PointerEvent InputDispatcher::MakeEvent() const {
+  return PointerEvent{position_, pressPosition_, pressed_.Get()};
+}
+
+void InputDispatcher::MoveTo(Vector2 position) {
+  position_ = position;
+  if (!down_) return;
+  Node* under = HitTest(position);
+  Node* before = hovered_.Get();
+  if (under == before) return;
+  hovered_ = under;
+  PointerEvent event = MakeEvent();
+  if (before) before->onPointerExit.Raise(event);
+  if (under) under->onPointerEnter.Raise(event);
+}
+
+bool InputDispatcher::Apply(const Event& e) {
+  switch (e.kind) {
+    case Kind::Down: {
+      if (wentUp_) return false;  // a new press waits for the frame after a release
+      if (down_) return true;
+      down_ = true;
+      wentDown_ = true;
+      pressPosition_ = e.position;
+      position_ = e.position;
+      Node* under = HitTest(e.position);
+      pressed_ = under;
+      hovered_ = under;
+      if (under) {
+        PointerEvent event = MakeEvent();
+        under->onPointerEnter.Raise(event);
+        if (Node* still = pressed_.Get()) still->onPointerDown.Raise(MakeEvent());
+      }
+      return true;
+    }
+    case Kind::Move:
+      MoveTo(e.position);
+      return true;
+    case Kind::Up: {
+      if (!down_) return true;
+      if (wentDown_) return false;  // keep the press held for one frame first
+      MoveTo(e.position);
+      PointerEvent event = MakeEvent();
+      Node* pressed = pressed_.Get();
+      Node* hovered = hovered_.Get();
+      down_ = false;
+      wentUp_ = true;
+      if (pressed) pressed->onPointerUp.Raise(event);
+      if (pressed && pressed_.Get() && hovered == pressed && pressed->ActiveInHierarchy())
+        pressed->onClick.Raise(event);
+      if (Node* still = hovered_.Get()) still->onPointerExit.Raise(event);
+      pressed_ = nullptr;
+      hovered_ = nullptr;
+      return true;
+    }
+    case Kind::Letter:
+      onLetterKey.Raise(e.letter);
+      return true;
+    case Kind::Enter:
+      onEnterKey.Raise();
+      return true;
+    case Kind::Back:
+      backThisFrame_ = true;
+      onBackKey.Raise();
+      return true;
+  }
+  return true;
+}
+
+void InputDispatcher::BeginFrame() {
+  wentDown_ = wentUp_ = backThisFrame_ = false;
+  while (!queue_.empty()) {
+    Event e = queue_.front();
+    if (!Apply(e)) break;
+    queue_.pop_front();
+  }
+}
+
+}  // namespace engine

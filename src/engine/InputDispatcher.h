@@ -1,0 +1,83 @@
+#pragma once
+// The primary pointer and the keys, as the game sees them each frame. The
+// host feeds raw events at any time (canvas units); at the start of every
+// frame (World::onFrameBegin, before any OnUpdate) the queued events are
+// applied in order and delivered to the nodes:
+//   press    onPointerEnter then onPointerDown on the front-most touchable node
+//   move     onPointerExit / onPointerEnter as the pointer crosses nodes
+//   release  onPointerUp on the pressed node, onClick when still over it,
+//            onPointerExit on the node under the pointer
+// Enter and exit are only reported while the pointer is down (a touch
+// screen's rules; a mouse hovering reports nothing). A press and a release
+// that arrive in the same frame are split over two frames, so every press
+// has a frame in which the pointer is held: node reactions to the press and
+// to the moves always come before the frame that reports the release.
+// Front-most means last in DrawOrder; hit shapes are the nodes' own (circles
+// for round keys). Owned by the host, one per World.
+#include <deque>
+#include <functional>
+
+#include "engine/Node.h"
+#include "engine/Signal.h"
+#include "engine/Vector2.h"
+
+namespace engine {
+
+class World;
+
+class InputDispatcher {
+ public:
+  explicit InputDispatcher(World& world);
+  ~InputDispatcher();
+  InputDispatcher(const InputDispatcher&) = delete;
+  InputDispatcher& operator=(const InputDispatcher&) = delete;
+
+  // The dispatcher of the current World (the last one created), or null.
+  static InputDispatcher* Current();
+
+  // ---- Fed by the host ----
+  void PointerDown(Vector2 canvasPoint);
+  void PointerMove(Vector2 canvasPoint);
+  void PointerUp(Vector2 canvasPoint);
+  void LetterKey(char32_t letter);  // a typed letter, upper case
+  void EnterKey();
+  void BackKey();
+
+  // ---- Read by the game during a frame ----
+  bool PointerWentDown() const { return wentDown_; }
+  bool PointerHeld() const { return down_; }
+  bool PointerWentUp() const { return wentUp_; }
+  Vector2 PointerPosition() const { return position_; }
+  bool BackWentDown() const { return backThisFrame_; }
+  // Is the pointer over a touchable node? Nodes for which `ignore` returns
+  // true do not count (the play screen ignores its own tray keys).
+  bool IsPointerOverTouchable(const std::function<bool(const Node&)>& ignore = {}) const;
+  // Front-most touchable node at a canvas point (null if none).
+  Node* HitTest(Vector2 canvasPoint) const;
+
+  Signal<void(char32_t)> onLetterKey;
+  Signal<void()> onEnterKey;
+  Signal<void()> onBackKey;
+
+ private:
+  enum class Kind { Down, Move, Up, Letter, Enter, Back };
+  struct Event {
+    Kind kind;
+    Vector2 position;
+    char32_t letter = 0;
+  };
+  void BeginFrame();
+  // False when the event must wait for the next frame.
+  bool Apply(const Event& event);
+  void MoveTo(Vector2 position);
+  PointerEvent MakeEvent() const;
+
+  World& world_;
+  Connection frameConnection_;
+  std::deque<Event> queue_;
+  bool down_ = false, wentDown_ = false, wentUp_ = false, backThisFrame_ = false;
+  Vector2 position_{}, pressPosition_{};
+  NodeRef<Node> pressed_, hovered_;
+};
+
+}  // namespace engine

@@ -19,7 +19,8 @@ DateTime LocalClock::SystemNow() {
 DateTime LocalClock::Now() const {
   DateTime base = anchor_ ? *anchor_ : SystemNow();
   double seconds = offset_ + (anchor_ ? Elapsed() - elapsedAtAnchor_ : 0.0);
-  return base.AddSeconds(static_cast<int64_t>(std::floor(seconds)));
+  // A sum of frame steps (60 x 1/60 s) lands a hair under the whole second it means.
+  return base.AddSeconds(static_cast<int64_t>(std::floor(seconds + 1e-6)));
 }
 
 void LocalClock::StartAt(DateTime start, ElapsedSeconds elapsed) {

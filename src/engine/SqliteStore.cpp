@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <ctime>
+#include <fstream>
 #include <limits>
 #include <vector>
 
@@ -80,6 +81,18 @@ bool HasExpectedColumns(sqlite3* db) {
   return i == std::size(expected);
 }
 
+// Checked before SQLite reads the file, which would otherwise reset a journal
+// it cannot use and so change the evidence we keep of the damage.
+bool LooksLikeDatabase(const fs::path& path) {
+  static constexpr char kMagic[16] = "SQLite format 3";  // with its terminating zero
+  std::error_code ec;
+  if (path == ":memory:" || !fs::exists(path, ec) || fs::file_size(path, ec) == 0) return true;
+  std::ifstream in(path, std::ios::binary);
+  char header[16] = {};
+  in.read(header, sizeof header);
+  return in.gcount() == sizeof header && std::equal(header, header + 16, kMagic);
+}
+
 std::string TimeStamp() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -130,6 +143,10 @@ SqliteStore::SqliteStore(const fs::path& dataFolder, Options options)
 SqliteStore::~SqliteStore() { CloseConnection(); }
 
 SqliteStore::OpenResult SqliteStore::OpenAt(const fs::path& path, std::string& error) {
+  if (!LooksLikeDatabase(path)) {
+    error = "not an SQLite database";
+    return OpenResult::Damaged;
+  }
   int rc = sqlite3_open_v2(path.c_str(), &db_,
                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                            nullptr);
@@ -140,23 +157,6 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const fs::path& path, std::string& e
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
 
-  // The first statement reads the header, so a file that is not a database fails here.
-  {
-    OneOff journal(db_, "PRAGMA journal_mode=WAL");
-    rc = journal.Step();
-    if (rc != SQLITE_ROW) {
-      error = Describe(db_, rc);
-      return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
-    }
-    std::string mode = journal.Text(0);
-    if (mode != "wal" && mode != "memory")
-      LogWarning("store: WAL journal unavailable, using " + mode);
-  }
-  rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) {
-    error = Describe(db_, rc);
-    return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
-  }
   {
     OneOff check(db_, "PRAGMA quick_check");
     rc = check.Step();
@@ -190,6 +190,23 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const fs::path& path, std::string& e
   if (!hasPrefs && tables > 0) {
     error = "another program's database (no prefs table)";
     return OpenResult::Damaged;
+  }
+  // Only now that the file is known to be ours may it be changed.
+  {
+    OneOff journal(db_, "PRAGMA journal_mode=WAL");
+    rc = journal.Step();
+    if (rc != SQLITE_ROW) {
+      error = Describe(db_, rc);
+      return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
+    }
+    std::string mode = journal.Text(0);
+    if (mode != "wal" && mode != "memory")
+      LogWarning("store: WAL journal unavailable, using " + mode);
+  }
+  rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    error = Describe(db_, rc);
+    return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
   }
   if (!hasPrefs) {
     rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);

@@ -16,17 +16,28 @@ class SingleInstance : public Base {
  public:
   using Base::Base;
   ~SingleInstance() override {
-    if (Instance == static_cast<T*>(this)) Instance = nullptr;
+    // Compared by address: the T part is already gone here.
+    if (registered_ == this) {
+      Instance = nullptr;
+      registered_ = nullptr;
+    }
   }
 
   static inline T* Instance = nullptr;
 
  protected:
   void OnRegister() override {
-    SingletonRegistry::Register(&Instance, [] { Instance = nullptr; });
+    SingletonRegistry::Register(&Instance, [] {
+      Instance = nullptr;
+      registered_ = nullptr;
+    });
     Instance = static_cast<T*>(this);
+    registered_ = this;
     Base::OnRegister();
   }
+
+ private:
+  static inline const void* registered_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,0 +1,327 @@
+#include "progress/GameData.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/LanguageType.h"
+#include "engine/Log.h"
+#include "progress/ProgressKeys.h"
+#include "services/ConfigClass.h"
+
+namespace letterfall {
+
+GameData::GameData(Sources sources)
+    : RegisteredInstance("GameData"), sources_(std::move(sources)), store_(sources_.store) {
+  persistent = true;
+}
+
+void GameData::OnStart() {
+  Invoke("CheckCountDown", 1.0, [this] { CheckCountDown(); });
+}
+
+std::string GameData::LanguageCode() const {
+  return sources_.languageCode ? sources_.languageCode() : std::string("en");
+}
+
+const ConfigClass* GameData::Config() const {
+  return sources_.config ? &sources_.config() : nullptr;
+}
+
+// ---- Coins ----
+
+float GameData::CoinBalance() {
+  if (!store_->HasKey(ProgressKeys::kCoins)) {
+    const ConfigClass* config = Config();
+    store_->SetFloat(ProgressKeys::kCoins, config ? config->init_coins : 0.0f);
+  }
+  return store_->GetFloat(ProgressKeys::kCoins);
+}
+
+void GameData::SetCoinBalance(float value) {
+  store_->SetFloat(ProgressKeys::kCoins, value);
+  onCoinBalanceChange.Raise();
+}
+
+void GameData::GetCoin(float amount) { SetCoinBalance(CoinBalance() + amount); }
+
+void GameData::SpendCoin(float cost) { SetCoinBalance(CoinBalance() - cost); }
+
+float GameData::priceForHint() const {
+  const ConfigClass* config = Config();
+  return config ? config->hint_coins : 0.0f;
+}
+
+void GameData::SetHintCostMultiply(float value) {
+  hintCostMultiply_ = value;
+  onHintCostMultiplyChange.Raise();
+}
+
+// ---- Brilliance points and combo ----
+
+int GameData::BrilliancePoint() const { return store_->GetInt(ProgressKeys::kBrilliancePoint, 0); }
+
+void GameData::SetBrilliancePoint(int value) {
+  store_->SetInt(ProgressKeys::kBrilliancePoint, value);
+  onBrilliancePointChange.Raise();
+}
+
+void GameData::UpdateBrilliancePoint(int increment) {
+  SetBrilliancePoint(BrilliancePoint() + increment);
+}
+
+int GameData::PlayingGameCombos() const { return store_->GetInt(ProgressKeys::kPlayingCombo, 0); }
+
+void GameData::SetPlayingGameCombos(int n) {
+  store_->SetInt(ProgressKeys::kPlayingCombo, n);
+  if (n < 1) return;
+  const ConfigClass* config = Config();
+  // The record must carry at least one entry; an empty list earns nothing
+  // rather than reading past its end.
+  if (!config || config->brilliance_number.empty()) return;
+  const auto& points = config->brilliance_number;
+  const size_t index = std::min(static_cast<size_t>(n - 1), points.size() - 1);
+  SetPlayingGameBrilliancePoint(PlayingGameBrilliancePoint() + points[index]);
+}
+
+int GameData::PlayingGameBrilliancePoint() const {
+  return store_->GetInt(ProgressKeys::kPlayingBrilliancePoint, 0);
+}
+
+void GameData::SetPlayingGameBrilliancePoint(int value) {
+  store_->SetInt(ProgressKeys::kPlayingBrilliancePoint, value);
+}
+
+void GameData::UpdateBrilliancePointAfterPlayingANewLevel() {
+  SetBrilliancePoint(BrilliancePoint() + PlayingGameBrilliancePoint());
+  SetPlayingGameCombos(0);
+  SetPlayingGameBrilliancePoint(0);
+}
+
+// ---- Levels ----
+
+std::string GameData::UnlockLevelKey() const {
+  return ProgressKeys::PerLanguage(LanguageCode(), ProgressKeys::kUnlockLevel);
+}
+
+std::string GameData::LastPlayingOrderKey() const {
+  return ProgressKeys::PerLanguage(LanguageCode(), ProgressKeys::kLastPlayingOrder);
+}
+
+int GameData::UnlockLevel() const {
+  if (gameMode_ == GameMode::Daily) return store_->GetInt(DailyLevelIndex_Key(), 1);
+  return store_->GetInt(UnlockLevelKey(), 1);
+}
+
+void GameData::SetUnlockLevel(int value) {
+  store_->SetInt(UnlockLevelKey(), value);
+  onUnlockLevelChange.Raise();
+}
+
+int GameData::LastPlayingLevelOrder() const { return store_->GetInt(LastPlayingOrderKey(), 1); }
+
+void GameData::SetLastPlayingLevelOrder(int value) {
+  if (value <= 0 || gameMode_ == GameMode::Daily) return;
+  if (sources_.lastLevelOfGame && value > sources_.lastLevelOfGame()) return;
+  store_->SetInt(LastPlayingOrderKey(), value);
+  if (UnlockLevel() < value) SetUnlockLevel(value);
+}
+
+std::string GameData::IsAllLevelComplete() const {
+  return ProgressKeys::PerLanguage(LanguageCode(), ProgressKeys::kIsAllLevelComplete);
+}
+
+// ---- Words of the level being played ----
+
+std::string GameData::MatchedWordsKey() const {
+  return ProgressKeys::PerLevel(LanguageCode(), gameMode_, ProgressKeys::kMatchedWords,
+                                ProgressKeys::kDailyMatchedWords);
+}
+std::string GameData::UnmatchedWordsKey() const {
+  return ProgressKeys::PerLevel(LanguageCode(), gameMode_, ProgressKeys::kUnmatchedWords,
+                                ProgressKeys::kDailyUnmatchedWords);
+}
+std::string GameData::BonusWordsKey() const {
+  return ProgressKeys::PerLevel(LanguageCode(), gameMode_, ProgressKeys::kBonusWords,
+                                ProgressKeys::kDailyBonusWords);
+}
+std::string GameData::HintWordSaveKey() const {
+  return ProgressKeys::PerLevel(LanguageCode(), gameMode_, ProgressKeys::kHintWords,
+                                ProgressKeys::kDailyHintWords);
+}
+std::string GameData::HintWordIndexSaveKey() const {
+  return ProgressKeys::PerLevel(LanguageCode(), gameMode_, ProgressKeys::kHintIndexes,
+                                ProgressKeys::kDailyHintIndexes);
+}
+
+std::string GameData::MatchLevelWordString() const { return store_->GetString(MatchedWordsKey()); }
+void GameData::SetMatchLevelWordString(std::string_view value) {
+  store_->SetString(MatchedWordsKey(), value);
+}
+std::string GameData::UnMatchLevelWordString() const {
+  return store_->GetString(UnmatchedWordsKey());
+}
+void GameData::SetUnMatchLevelWordString(std::string_view value) {
+  store_->SetString(UnmatchedWordsKey(), value);
+}
+std::string GameData::BonusDictionaryWordString() const {
+  return store_->GetString(BonusWordsKey());
+}
+void GameData::SetBonusDictionaryWordString(std::string_view value) {
+  store_->SetString(BonusWordsKey(), value);
+}
+
+void GameData::ResetMatchedWord() {
+  store_->DeleteKey(MatchedWordsKey());
+  store_->DeleteKey(HintWordSaveKey());
+  store_->DeleteKey(HintWordIndexSaveKey());
+}
+
+void GameData::ResetDictionaryBonus() { store_->DeleteKey(BonusWordsKey()); }
+
+std::string GameData::arrayToString(const std::vector<std::string>& words) {
+  std::string text;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i > 0) text += ',';
+    text += words[i];
+  }
+  return text;
+}
+
+std::vector<std::string> GameData::stringToList(std::string_view text) {
+  std::vector<std::string> words;
+  if (text.empty()) return words;
+  size_t start = 0;
+  while (true) {
+    const size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) {
+      words.emplace_back(text.substr(start));
+      return words;
+    }
+    words.emplace_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+}
+
+// ---- Daily ----
+
+std::string GameData::DailyLevelIndex_Key() const {
+  return ProgressKeys::Daily(LanguageCode(), ProgressKeys::kDailyLevelIndex);
+}
+std::string GameData::IsDailyComplete_Key() const {
+  return ProgressKeys::Daily(LanguageCode(), ProgressKeys::kIsDailyComplete);
+}
+std::string GameData::AppLastLoginTime_Key() {
+  return std::string(ProgressKeys::kAppLastLoginTime);
+}
+std::string GameData::ShowBannerAdKey() { return std::string(ProgressKeys::kShowBannerAd); }
+
+bool GameData::IsNewDailyCompelte() const { return store_->GetInt(IsDailyComplete_Key(), 0) == 1; }
+
+void GameData::ClearDailyPlayerPers() {
+  static constexpr std::string_view kSuffixes[] = {
+      ProgressKeys::kIsDailyComplete,     ProgressKeys::kDailyLevelIndex,
+      ProgressKeys::kDailyUnmatchedWords, ProgressKeys::kDailyMatchedWords,
+      ProgressKeys::kDailyBonusWords,     ProgressKeys::kDailyHintWords,
+      ProgressKeys::kDailyHintIndexes,
+  };
+  for (int language = 0; language < kLanguageCount; ++language) {
+    const std::string_view code = letterfall::LanguageCode(language);
+    for (std::string_view suffix : kSuffixes) store_->DeleteKey(ProgressKeys::Daily(code, suffix));
+  }
+}
+
+// ---- Half-price hints ----
+
+void GameData::StartHalfPriceCountdown(int seconds) {
+  store_->SetInt(ProgressKeys::kHalfPriceLength, seconds);
+  SetHintCostMultiply(0.5f);
+  if (!countDown_) {
+    countDown_ = CreateChild<GUICountDown>(*store_, sources_.nowTicks);
+    countDownConnections_ += countDown_->UpdateAction.Connect(
+        [this](int64_t minutes, int64_t secs) { onCountDownUpdateAction.Raise(minutes, secs); });
+    countDownConnections_ +=
+        countDown_->FinishCountDownAction.Connect([this] { ExpireHalfPrice(); });
+  }
+  // A period already running keeps its stored start and takes the new length.
+  countDown_->GetSetGo(ProgressKeys::kHalfPriceStart, seconds);
+}
+
+void GameData::ExpireHalfPrice() {
+  SetHintCostMultiply(1.0f);
+  store_->DeleteKey(ProgressKeys::kHalfPriceStart);
+  store_->DeleteKey(ProgressKeys::kHalfPriceLength);
+  // The countdown is raising this very notification: let it finish the raise
+  // and go at the end of the frame; a later start creates a new one.
+  countDownConnections_.Clear();
+  countDown_->StopCountDown();
+  countDown_->Destroy();
+  countDown_ = nullptr;
+}
+
+void GameData::CheckCountDown() {
+  if (store_->HasKey(ProgressKeys::kHalfPriceStart)) {
+    StartHalfPriceCountdown(store_->GetInt(ProgressKeys::kHalfPriceLength, 0));
+  }
+}
+
+// ---- Counters and flags ----
+
+bool GameData::NeverPlayBefore() const { return store_->GetInt(ProgressKeys::kPlayBefore, 1) == 1; }
+void GameData::SetNeverPlayBefore(bool never) {
+  store_->SetInt(ProgressKeys::kPlayBefore, never ? 1 : 0);
+}
+
+bool GameData::isRated() const { return store_->GetInt(ProgressKeys::kDidRate, 0) == 1; }
+void GameData::RateCompleted() { store_->SetInt(ProgressKeys::kDidRate, 1); }
+
+int GameData::IAPCount() const { return store_->GetInt(ProgressKeys::kIapCount, 0); }
+void GameData::SetIAPCount(int value) { store_->SetInt(ProgressKeys::kIapCount, value); }
+
+int GameData::HintTimes() const { return store_->GetInt(ProgressKeys::kHintTime, 0); }
+void GameData::SetHintTimes(int value) { store_->SetInt(ProgressKeys::kHintTime, value); }
+void GameData::OnHintSuccess() { SetHintTimes(HintTimes() + 1); }
+
+int GameData::CompleteGameCount() const {
+  return store_->GetInt(ProgressKeys::kCompleteGameCount, 0);
+}
+void GameData::SetCompleteGameCount(int value) {
+  store_->SetInt(ProgressKeys::kCompleteGameCount, value);
+}
+
+int GameData::CompleteAdDisplayCount() {
+  if (adDisplayCountCache_ < 0) {
+    adDisplayCountCache_ = store_->GetInt(ProgressKeys::kCompleteAdDisplayCount, 0);
+  }
+  return adDisplayCountCache_;
+}
+void GameData::SetCompleteAdDisplayCount(int value) {
+  if (value == CompleteAdDisplayCount()) return;
+  adDisplayCountCache_ = value;
+  store_->SetInt(ProgressKeys::kCompleteAdDisplayCount, value);
+}
+
+bool GameData::HaveShowInterstitial() const {
+  return store_->HasKey(ProgressKeys::kHaveShowInterstitial);
+}
+void GameData::SetHaveShowInterstitial(bool shown) {
+  if (shown) {
+    store_->SetInt(ProgressKeys::kHaveShowInterstitial, 1);
+  } else {
+    store_->DeleteKey(ProgressKeys::kHaveShowInterstitial);
+  }
+}
+
+std::string GameData::CountryCode() const {
+  if (!store_->HasKey(ProgressKeys::kCountryCode)) return "unknown";
+  return store_->GetString(ProgressKeys::kCountryCode, "unknown");
+}
+void GameData::SetCountryCode(std::string_view code) {
+  store_->SetString(ProgressKeys::kCountryCode, code);
+}
+
+void GameData::SetCurrentView(std::string view) {
+  currentView_ = std::move(view);
+  ViewChangedEvent.Raise();
+}
+
+}  // namespace letterfall

@@ -1,0 +1,172 @@
+#pragma once
+// GameData: the single object through which the game reads and writes its
+// progress keys (coins, points, levels reached, the words found in the level
+// being played, counters, the half-price hint period). It keeps nothing in
+// memory beyond a few caches: every value is read from and written to the
+// key-value store at once, and each change notification is raised after the
+// stored value has changed. One instance for the whole run, registered as
+// GameData::Instance; it lives in the World's tree so its half-price
+// countdown ticks with the frame loop.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/KeyValueStore.h"
+#include "engine/Node.h"
+#include "engine/Signal.h"
+#include "progress/GUICountDown.h"
+#include "progress/GameMode.h"
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+struct ConfigClass;
+
+class GameData : public RegisteredInstance<GameData> {
+ public:
+  // What the progress store reads from the rest of the game. Every function
+  // may be left empty in tests; the defaults are noted.
+  struct Sources {
+    engine::KeyValueStore* store = nullptr;  // required
+    // Code of the current language ("en", "de", ...); default "en".
+    std::function<std::string()> languageCode;
+    // Number of the last level of the last chapter; default: no limit.
+    std::function<int()> lastLevelOfGame;
+    // The configuration record in force (init_coins, hint_coins, brilliance_number).
+    std::function<const ConfigClass&()> config;
+    // Local wall time in 100 ns ticks since 1 January of year 1.
+    std::function<int64_t()> nowTicks;
+  };
+
+  explicit GameData(Sources sources);
+
+  // ---- Notifications ----
+  engine::Signal<void()> onCoinBalanceChange;
+  engine::Signal<void()> onBrilliancePointChange;
+  engine::Signal<void()> onUnlockLevelChange;
+  engine::Signal<void()> onHintCostMultiplyChange;
+  engine::Signal<void(int64_t minutes, int64_t seconds)> onCountDownUpdateAction;
+  engine::Signal<void()> ViewChangedEvent;
+
+  // ---- Coins ----
+  // The first read on a fresh install stores init_coins.
+  float CoinBalance();
+  void SetCoinBalance(float value);
+  void GetCoin(float amount);
+  void SpendCoin(float cost);
+  float priceForHint() const;
+  float HintCostMultiply() const { return hintCostMultiply_; }
+  void SetHintCostMultiply(float value);
+
+  // ---- Brilliance points and combo ----
+  int BrilliancePoint() const;
+  void SetBrilliancePoint(int value);
+  void UpdateBrilliancePoint(int increment);
+  int PlayingGameCombos() const;
+  // Stores n; for n >= 1 also adds brilliance_number[min(n, count) - 1] to
+  // the level's running points.
+  void SetPlayingGameCombos(int n);
+  int PlayingGameBrilliancePoint() const;
+  void SetPlayingGameBrilliancePoint(int value);
+  void UpdateBrilliancePointAfterPlayingANewLevel();
+
+  // ---- Levels ----
+  // In Daily mode this reads the day's level number.
+  int UnlockLevel() const;
+  // Always writes the per-language unlock key, never the daily one.
+  void SetUnlockLevel(int value);
+  int LastPlayingLevelOrder() const;
+  // Ignored for v <= 0, in Daily mode and beyond the game's last level; raises
+  // the unlock level when v passes it.
+  void SetLastPlayingLevelOrder(int value);
+  // Name of the key whose presence means every level is complete.
+  std::string IsAllLevelComplete() const;
+
+  // ---- Words of the level being played ----
+  std::string MatchLevelWordString() const;
+  void SetMatchLevelWordString(std::string_view value);
+  std::string UnMatchLevelWordString() const;
+  void SetUnMatchLevelWordString(std::string_view value);
+  std::string BonusDictionaryWordString() const;
+  void SetBonusDictionaryWordString(std::string_view value);
+  // Deletes the matched-words, hint-letters and hint-indexes keys.
+  void ResetMatchedWord();
+  // Deletes the bonus-words key.
+  void ResetDictionaryBonus();
+  // Words joined with ","; the empty list is the empty text.
+  static std::string arrayToString(const std::vector<std::string>& words);
+  // Inverse of arrayToString; empty pieces stay as empty words.
+  static std::vector<std::string> stringToList(std::string_view text);
+
+  // ---- Key names ----
+  std::string MatchedWordsKey() const;
+  std::string UnmatchedWordsKey() const;
+  std::string BonusWordsKey() const;
+  std::string HintWordSaveKey() const;
+  std::string HintWordIndexSaveKey() const;
+  std::string UnlockLevelKey() const;
+  std::string LastPlayingOrderKey() const;
+  std::string DailyLevelIndex_Key() const;
+  std::string IsDailyComplete_Key() const;
+  static std::string AppLastLoginTime_Key();
+  static std::string ShowBannerAdKey();
+
+  // ---- Daily ----
+  bool IsNewDailyCompelte() const;
+  // Deletes the seven daily keys of every language.
+  void ClearDailyPlayerPers();
+
+  // ---- Half-price hints ----
+  void StartHalfPriceCountdown(int seconds);
+  // Resumes a period that was running when the app stopped.
+  void CheckCountDown();
+  GUICountDown* CardActiveCountDown() const { return countDown_; }
+
+  // ---- Counters and flags ----
+  bool NeverPlayBefore() const;
+  void SetNeverPlayBefore(bool never);
+  bool isRated() const;
+  void RateCompleted();
+  int IAPCount() const;
+  void SetIAPCount(int value);
+  int HintTimes() const;
+  void SetHintTimes(int value);
+  void OnHintSuccess();
+  int CompleteGameCount() const;
+  void SetCompleteGameCount(int value);
+  int CompleteAdDisplayCount();
+  void SetCompleteAdDisplayCount(int value);
+  bool HaveShowInterstitial() const;
+  void SetHaveShowInterstitial(bool shown);
+  std::string CountryCode() const;
+  void SetCountryCode(std::string_view code);
+  const std::string& CurrentView() const { return currentView_; }
+  void SetCurrentView(std::string view);
+  GameMode curGameMode() const { return gameMode_; }
+  void SetCurGameMode(GameMode mode) { gameMode_ = mode; }
+
+  std::string LanguageCode() const;
+  engine::KeyValueStore& Store() const { return *store_; }
+
+ protected:
+  // Schedules the resume check of a half-price period 1 s after start.
+  void OnStart() override;
+
+ private:
+  void ExpireHalfPrice();
+  const ConfigClass* Config() const;
+
+  Sources sources_;
+  engine::KeyValueStore* store_;
+  float hintCostMultiply_ = 1.0f;
+  std::string currentView_ = "Home";
+  GameMode gameMode_ = GameMode::Normal;
+  int adDisplayCountCache_ = -1;
+  GUICountDown* countDown_ = nullptr;  // child node, created on first use
+  engine::ScopedConnections countDownConnections_;
+};
+
+}  // namespace letterfall

@@ -1,0 +1,43 @@
+#pragma once
+// GameSetting: the player's three on/off settings (sound, music, reminder
+// notifications), kept in the key-value store as 1 or 0 and read as on unless
+// the stored value says otherwise. Every write is stored and announced, even
+// one that keeps the value. One instance for the whole run, registered as
+// GameSetting::Instance; it does not own the store.
+#include <string>
+#include <string_view>
+
+#include "engine/KeyValueStore.h"
+#include "engine/Signal.h"
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+class GameSetting : public RegisteredInstance<GameSetting> {
+ public:
+  static constexpr std::string_view kSoundKey = "letterfall_sound_setting";
+  static constexpr std::string_view kMusicKey = "letterfall_music_setting";
+  static constexpr std::string_view kNotificationKey = "notification_setting";
+
+  explicit GameSetting(engine::KeyValueStore& store);
+  GameSetting(const GameSetting&) = delete;
+  GameSetting& operator=(const GameSetting&) = delete;
+
+  // (setting name, new value): "Sound", "Music" or "Notification".
+  engine::Signal<void(const std::string&, bool)> SettingChange;
+
+  bool SoundOn() const { return Read(kSoundKey); }
+  void SetSoundOn(bool on) { Write(kSoundKey, "Sound", on); }
+  bool MusicOn() const { return Read(kMusicKey); }
+  void SetMusicOn(bool on) { Write(kMusicKey, "Music", on); }
+  bool NotificaitonOn() const { return Read(kNotificationKey); }
+  void SetNotificaitonOn(bool on) { Write(kNotificationKey, "Notification", on); }
+
+ private:
+  bool Read(std::string_view key) const;
+  void Write(std::string_view key, const std::string& name, bool on);
+
+  engine::KeyValueStore& store_;
+};
+
+}  // namespace letterfall

@@ -47,17 +47,29 @@ std::vector<std::string> Keys() {
 // Counters, coins and word lists, as the game writes them.
 void WriteOne(engine::KeyValueStore& store, const std::string& key, int n) {
   switch (n % 3) {
-    case 0: store.SetInt(key, n); break;
-    case 1: store.SetFloat(key, static_cast<float>(n) * 0.5f); break;
-    default: store.SetString(key, "WORD,OTHER,LETTERS,PUZZLE," + std::to_string(n)); break;
+    case 0:
+      store.SetInt(key, n);
+      break;
+    case 1:
+      store.SetFloat(key, static_cast<float>(n) * 0.5f);
+      break;
+    default:
+      store.SetString(key, "WORD,OTHER,LETTERS,PUZZLE," + std::to_string(n));
+      break;
   }
 }
 
 void ReadOne(const engine::KeyValueStore& store, const std::string& key, int n) {
   switch (n % 3) {
-    case 0: benchmark::DoNotOptimize(store.GetInt(key)); break;
-    case 1: benchmark::DoNotOptimize(store.GetFloat(key)); break;
-    default: benchmark::DoNotOptimize(store.GetString(key)); break;
+    case 0:
+      benchmark::DoNotOptimize(store.GetInt(key));
+      break;
+    case 1:
+      benchmark::DoNotOptimize(store.GetFloat(key));
+      break;
+    default:
+      benchmark::DoNotOptimize(store.GetString(key));
+      break;
   }
 }
 

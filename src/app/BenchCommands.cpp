@@ -44,9 +44,15 @@ double MicrosecondsSince(Clock::time_point start) {
 void WriteOne(engine::KeyValueStore& store, int n) {
   std::string key = "bench_key_" + std::to_string(n % kKeys);
   switch (n % 3) {
-    case 0: store.SetInt(key, n); break;
-    case 1: store.SetFloat(key, static_cast<float>(n) * 0.5f); break;
-    default: store.SetString(key, "WORD,OTHER,LETTERS,PUZZLE," + std::to_string(n)); break;
+    case 0:
+      store.SetInt(key, n);
+      break;
+    case 1:
+      store.SetFloat(key, static_cast<float>(n) * 0.5f);
+      break;
+    default:
+      store.SetString(key, "WORD,OTHER,LETTERS,PUZZLE," + std::to_string(n));
+      break;
   }
 }
 
@@ -85,9 +91,15 @@ int RunBenchStore(const Args&) {
       std::string key = "bench_key_" + std::to_string(n % kKeys);
       auto start = Clock::now();
       switch (n % 3) {
-        case 0: store.GetInt(key); break;
-        case 1: store.GetFloat(key); break;
-        default: store.GetString(key); break;
+        case 0:
+          store.GetInt(key);
+          break;
+        case 1:
+          store.GetFloat(key);
+          break;
+        default:
+          store.GetString(key);
+          break;
       }
       reads.push_back(MicrosecondsSince(start));
     }

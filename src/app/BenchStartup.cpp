@@ -5,7 +5,8 @@
 namespace letterfall::app {
 
 int RunBenchStartup(const Args&) {
-  std::fprintf(stderr, "letterfall: bench startup needs the game screens, which are not built yet\n");
+  std::fprintf(stderr,
+               "letterfall: bench startup needs the game screens, which are not built yet\n");
   return 2;
 }
 

@@ -108,8 +108,8 @@ int DateTime::DaysInMonth(int year, int month) {
 
 int64_t DateTime::DaysFromCivil(int year, int month, int day) {
   int64_t y = year - 1;
-  return y * 365 + y / 4 - y / 100 + y / 400 + kCumulativeDays[IsLeapYear(year)][month - 1] +
-         day - 1;
+  return y * 365 + y / 4 - y / 100 + y / 400 + kCumulativeDays[IsLeapYear(year)][month - 1] + day -
+         1;
 }
 
 DateTime::Civil DateTime::ToCivil() const {
@@ -171,8 +171,8 @@ DateTime DateTime::AddYears(int years) const {
 std::string DateTime::ToIsoString() const {
   Civil c = ToCivil();
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day,
-                Hour(), Minute(), Second());
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", c.year, c.month, c.day, Hour(),
+                Minute(), Second());
   return text;
 }
 

@@ -74,8 +74,8 @@ bool HasExpectedColumns(sqlite3* db) {
   size_t i = 0;
   for (int rc = info.Step(); rc == SQLITE_ROW; rc = info.Step(), ++i) {
     if (i >= std::size(expected)) return false;
-    if (info.Text(1) != expected[i].name || info.Text(2) != expected[i].type ||
-        info.Int(3) != 1 || info.Int(5) != expected[i].pk)
+    if (info.Text(1) != expected[i].name || info.Text(2) != expected[i].type || info.Int(3) != 1 ||
+        info.Int(5) != expected[i].pk)
       return false;
   }
   return i == std::size(expected);
@@ -147,9 +147,9 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const fs::path& path, std::string& e
     error = "not an SQLite database";
     return OpenResult::Damaged;
   }
-  int rc = sqlite3_open_v2(path.c_str(), &db_,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(path.c_str(), &db_,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     error = Describe(db_, rc);
     return OpenResult::Failed;
@@ -234,8 +234,7 @@ bool SqliteStore::PrepareStatements() {
       {&deleteAll_, "DELETE FROM prefs"},
   };
   for (const Entry& e : entries) {
-    if (sqlite3_prepare_v3(db_, e.sql, -1, SQLITE_PREPARE_PERSISTENT, e.stmt, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v3(db_, e.sql, -1, SQLITE_PREPARE_PERSISTENT, e.stmt, nullptr) != SQLITE_OK)
       return false;
   }
   return true;
@@ -349,9 +348,10 @@ std::optional<SqliteStore::Value> SqliteStore::Read(std::string_view key) const 
       const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
       result = std::string(text, sqlite3_column_bytes(select_, 1));
     }
-  } else if (rc != SQLITE_DONE) {
-    LogWarning("store: read failed: " + Describe(db_, rc));
+  } else if (rc != SQLITE_DONE && !readFailing_) {
+    LogWarning("store: read failed, answering defaults: " + Describe(db_, rc));
   }
+  readFailing_ = rc != SQLITE_ROW && rc != SQLITE_DONE;
   sqlite3_reset(select_);
   sqlite3_clear_bindings(select_);
   return result;

@@ -104,6 +104,8 @@ class SqliteStore final : public KeyValueStore {
   std::map<std::string, std::optional<Value>, std::less<>> overlay_;
   bool overlayCleared_ = false;
   bool writeFailing_ = false;
+  // Reads are const for callers; this only keeps a failing file from flooding the log.
+  mutable bool readFailing_ = false;
 };
 
 }  // namespace engine

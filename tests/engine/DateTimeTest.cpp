@@ -1,10 +1,9 @@
-#include "engine/DateTime.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 
+#include "engine/DateTime.h"
 #include "engine/LocalClock.h"
 #include "engine/Random.h"
 
@@ -22,13 +21,13 @@ TEST(DateTimeTest, KnownDaysHaveTheirWeekdayAndDayOfYear) {
     int y, m, d, dayOfWeek, dayOfYear;
   };
   const Case cases[] = {
-      {1, 1, 1, 1, 1},           // Monday
-      {1900, 3, 1, 4, 60},       // 1900 is not a leap year
-      {2000, 3, 1, 3, 61},       // 2000 is
-      {2024, 2, 29, 4, 60},      //
-      {2026, 12, 23, 3, 357},    //
-      {2026, 12, 31, 4, 365},    //
-      {9999, 12, 31, 5, 365},    //
+      {1, 1, 1, 1, 1},         // Monday
+      {1900, 3, 1, 4, 60},     // 1900 is not a leap year
+      {2000, 3, 1, 3, 61},     // 2000 is
+      {2024, 2, 29, 4, 60},    //
+      {2026, 12, 23, 3, 357},  //
+      {2026, 12, 31, 4, 365},  //
+      {9999, 12, 31, 5, 365},  //
   };
   for (const Case& c : cases) {
     DateTime t = At(c.y, c.m, c.d);
@@ -170,7 +169,8 @@ TEST(DateTimeTest, GarbageParsesAsNothing) {
 TEST(DateTimeTest, FormattedTextsParseBackToTheSameMoment) {
   Random random(17);
   for (int i = 0; i < 500; ++i) {
-    DateTime t = At(1, 1, 1).AddSeconds(random.Range(0, 1 << 30) * int64_t{300} + random.Range(0, 300));
+    DateTime t =
+        At(1, 1, 1).AddSeconds(random.Range(0, 1 << 30) * int64_t{300} + random.Range(0, 300));
     EXPECT_EQ(DateTime::Parse(t.ToGeneralString()), t) << t.ToGeneralString();
     EXPECT_EQ(DateTime::ParseIso(t.ToIsoString()), t) << t.ToIsoString();
     EXPECT_EQ(DateTime::Parse(t.ToShortDateString()), t.Date()) << t.ToShortDateString();

@@ -1,10 +1,10 @@
-#include "engine/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <set>
 #include <vector>
+
+#include "engine/Random.h"
 
 namespace engine {
 namespace {
@@ -39,7 +39,8 @@ TEST(RandomTest, IntegerRangeExcludesTheMaximum) {
   struct Case {
     int min, max;
   };
-  for (Case c : {Case{0, 1}, Case{-3, 3}, Case{10, 14}, Case{INT_MIN, INT_MAX}, Case{INT_MAX - 1, INT_MAX}}) {
+  for (Case c : {Case{0, 1}, Case{-3, 3}, Case{10, 14}, Case{INT_MIN, INT_MAX},
+                 Case{INT_MAX - 1, INT_MAX}}) {
     Random random(3);
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {

@@ -1,5 +1,3 @@
-#include "engine/SqliteStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -11,6 +9,7 @@
 
 #include "TempDataFolder.h"
 #include "engine/Log.h"
+#include "engine/SqliteStore.h"
 
 namespace engine {
 namespace {
@@ -56,7 +55,9 @@ class RawDb {
     sqlite3_finalize(stmt);
     return result;
   }
-  int Exec(const std::string& sql) { return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr); }
+  int Exec(const std::string& sql) {
+    return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+  }
 
  private:
   sqlite3* db_ = nullptr;
@@ -123,12 +124,15 @@ TEST_F(SqliteStoreTest, FileHoldsTheAgreedTableAndStorageTypes) {
             "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN "
             "('int','float','text')), value NOT NULL)");
   EXPECT_EQ(raw.Text("PRAGMA journal_mode"), "wal");
-  EXPECT_EQ(raw.Text("SELECT kind || ':' || typeof(value) || ':' || value FROM prefs WHERE key='i'"),
-            "int:integer:7");
-  EXPECT_EQ(raw.Text("SELECT kind || ':' || typeof(value) || ':' || value FROM prefs WHERE key='f'"),
-            "float:real:0.5");
-  EXPECT_EQ(raw.Text("SELECT kind || ':' || typeof(value) || ':' || value FROM prefs WHERE key='t'"),
-            "text:text:x");
+  EXPECT_EQ(
+      raw.Text("SELECT kind || ':' || typeof(value) || ':' || value FROM prefs WHERE key='i'"),
+      "int:integer:7");
+  EXPECT_EQ(
+      raw.Text("SELECT kind || ':' || typeof(value) || ':' || value FROM prefs WHERE key='f'"),
+      "float:real:0.5");
+  EXPECT_EQ(
+      raw.Text("SELECT kind || ':' || typeof(value) || ':' || value FROM prefs WHERE key='t'"),
+      "text:text:x");
 }
 
 TEST_F(SqliteStoreTest, KeyOfAnotherKindReadsAsTheDefault) {
@@ -184,8 +188,8 @@ TEST_F(SqliteStoreTest, DeletesArePersisted) {
 }
 
 TEST_F(SqliteStoreTest, KeysAndValuesWithSqlTextAreStoredLiterally) {
-  const std::vector<std::string> keys = {"'; DROP TABLE prefs; --", "a'b", "\"quoted\"", "%", "_",
-                                         "?1", "key = key OR 1=1"};
+  const std::vector<std::string> keys = {
+      "'; DROP TABLE prefs; --", "a'b", "\"quoted\"", "%", "_", "?1", "key = key OR 1=1"};
   {
     SqliteStore store(folder_.Path());
     store.SetInt("plain", 1);
@@ -225,8 +229,9 @@ void PrefsTableOfAnotherLayout(const fs::path& file) {
 void CorruptPages(const fs::path& file) {
   {
     RawDb raw(file);
-    raw.Exec("PRAGMA journal_mode=DELETE; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind "
-             "TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL);");
+    raw.Exec(
+        "PRAGMA journal_mode=DELETE; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind "
+        "TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL);");
     for (int i = 0; i < 300; ++i)
       raw.Exec("INSERT INTO prefs VALUES ('key" + std::to_string(i) + "', 'text', '" +
                std::string(200, 'v') + "')");
@@ -266,14 +271,13 @@ TEST_P(SqliteStoreDamageTest, DamagedFileIsMovedAsideAndAFreshStoreStarts) {
   EXPECT_NE(log.lines.front().find("damaged"), std::string::npos) << log.lines.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, SqliteStoreDamageTest,
-                         ::testing::Values(DamagedCase{"GarbageBytes", GarbageBytes},
-                                           DamagedCase{"OtherProgramsDatabase",
-                                                       OtherProgramsDatabase},
-                                           DamagedCase{"PrefsTableOfAnotherLayout",
-                                                       PrefsTableOfAnotherLayout},
-                                           DamagedCase{"CorruptPages", CorruptPages}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqliteStoreDamageTest,
+    ::testing::Values(DamagedCase{"GarbageBytes", GarbageBytes},
+                      DamagedCase{"OtherProgramsDatabase", OtherProgramsDatabase},
+                      DamagedCase{"PrefsTableOfAnotherLayout", PrefsTableOfAnotherLayout},
+                      DamagedCase{"CorruptPages", CorruptPages}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteStoreTest, EmptyFileIsAFreshStoreNotDamage) {
   WriteBytes(File(), "");

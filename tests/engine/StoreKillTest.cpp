@@ -39,10 +39,17 @@ struct Op {
 Op OpAt(uint32_t n) {
   Op op{"key" + std::to_string(n % kKeys), std::nullopt};
   switch ((n / kKeys + n) % 4) {
-    case 0: op.value = static_cast<int>(n); break;
-    case 1: op.value = static_cast<float>(n) * 0.25f; break;
-    case 2: op.value = "v'" + std::to_string(n); break;
-    default: break;  // delete
+    case 0:
+      op.value = static_cast<int>(n);
+      break;
+    case 1:
+      op.value = static_cast<float>(n) * 0.25f;
+      break;
+    case 2:
+      op.value = "v'" + std::to_string(n);
+      break;
+    default:
+      break;  // delete
   }
   return op;
 }

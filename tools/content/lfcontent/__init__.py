@@ -1,0 +1,2 @@
+"""Letterfall content pipeline: builds the shipped level, chapter, bonus-word,
+meaning, interface-text and configuration resources from public word data."""

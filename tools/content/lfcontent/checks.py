@@ -1,0 +1,291 @@
+"""Quality gates over the written content. Every check reads the shipped files
+back, so what is checked is what the game loads; each problem is one line."""
+
+import json
+from collections import Counter
+
+from . import clues
+from .chapters import contrast
+from .crossword import H, MAX_COLS, MAX_ROWS, runs
+from .levels import BIG_LETTERS, BIG_WORDS
+from .names import BACKGROUNDS
+from .trays import can_spell, signature
+
+
+class Report:
+    def __init__(self):
+        self.problems = []
+
+    def add(self, where, text):
+        self.problems.append(f"{where}: {text}")
+
+    @property
+    def ok(self):
+        return not self.problems
+
+
+def parse_bonus(text):
+    out = {}
+    for line in text.split("\n"):
+        if not line:
+            continue
+        key, _, rest = line.partition("-")
+        out.setdefault(key, [w for w in rest.split(";") if w] if rest else [])
+    return out
+
+
+def cells_of(item):
+    w, r, c, d = item
+    return [((r, c + k) if d == H else (r + k, c)) for k in range(len(w))]
+
+
+def check_board(rep, where, lv, allow_alone):
+    """Board invariants and crossword form of one level record."""
+    rows, cols = lv["rowLength"], lv["columnLength"]
+    items = [(p["puzzle"], p["row"], p["column"], p["direction"]) for p in lv["PuzzleItems"]]
+    if not (1 <= rows <= MAX_ROWS and 1 <= cols <= MAX_COLS):
+        rep.add(where, f"board {rows}x{cols} exceeds {MAX_ROWS}x{MAX_COLS}")
+    words = [i[0] for i in items]
+    if len(set(words)) != len(words):
+        rep.add(where, "a word is placed twice")
+    for it in items:
+        for (r, c) in cells_of(it):
+            if not (0 <= r < rows and 0 <= c < cols):
+                rep.add(where, f"{it[0]} leaves the board")
+                break
+    try:
+        found, grid = runs(items, rows, cols)
+    except ValueError as e:
+        rep.add(where, str(e))
+        return None
+    if sorted(found) != sorted(items):
+        extra = sorted(set(found) - set(items))
+        rep.add(where, f"runs on the board are not the level's words: {extra[:3]}")
+    # Words that cross no other word: at most one, English only, touching nothing.
+    owner = {}
+    for idx, it in enumerate(items):
+        for p in cells_of(it):
+            owner.setdefault(p, set()).add(idx)
+    alone = []
+    for idx, it in enumerate(items):
+        cells = cells_of(it)
+        if any(len(owner[p]) > 1 for p in cells):
+            continue
+        touching = False
+        for (r, c) in cells:
+            for dr in (-1, 0, 1):
+                for dc in (-1, 0, 1):
+                    q = (r + dr, c + dc)
+                    if q in owner and idx not in owner[q]:
+                        touching = True
+        if touching:
+            rep.add(where, f"{it[0]} crosses no word but touches one")
+        alone.append(it[0])
+    if len(items) > 1:
+        if len(alone) > (1 if allow_alone else 0):
+            rep.add(where, f"words that cross no other word: {alone}")
+        # The crossing words must form one connected board.
+        linked = [i for i, it in enumerate(items) if it[0] not in alone]
+        if linked:
+            seen = {linked[0]}
+            stack = [linked[0]]
+            while stack:
+                i = stack.pop()
+                for p in cells_of(items[i]):
+                    for j in owner[p]:
+                        if j not in seen:
+                            seen.add(j)
+                            stack.append(j)
+            if len(seen) != len(linked):
+                rep.add(where, "the board falls apart into separate groups")
+    return alone
+
+
+def check_levels(rep, code, text, bonus_text, common, lexicon, blocked, min_len,
+                 min_levels, clue_mode=False):
+    where0 = f"{code}{' clue' if clue_mode else ''}"
+    try:
+        bean = json.loads(text)
+    except ValueError as e:
+        rep.add(where0, f"level file is not JSON: {e}")
+        return []
+    lvs = bean.get("LevelItems", [])
+    if len(lvs) < min_levels:
+        rep.add(where0, f"{len(lvs)} levels, fewer than {min_levels}")
+    bonus = parse_bonus(bonus_text) if bonus_text is not None else {}
+    common, lexicon, blocked = set(common), set(lexicon), set(blocked)
+    seen_sets = set()
+    tray_uses = Counter()
+    prev_sig = None
+    stars = 0
+    big_after = 0
+    for i, lv in enumerate(lvs):
+        where = f"{where0} level {i + 1}"
+        if lv.get("order") != i + 1:
+            rep.add(where, f"order is {lv.get('order')}")
+        tray = lv.get("words", "")
+        if not (3 <= len(tray) <= 8):
+            rep.add(where, f"tray of {len(tray)} letters")
+        if tray != tray.upper():
+            rep.add(where, "tray letters are not upper case")
+        words = [p["puzzle"] for p in lv["PuzzleItems"]]
+        for w in words:
+            if not can_spell(tray, w):
+                rep.add(where, f"tray {tray} cannot spell {w}")
+            if len(w) < min_len:
+                rep.add(where, f"{w} is shorter than {min_len}")
+            if w not in common:
+                rep.add(where, f"{w} is not a common word")
+            if w in blocked:
+                rep.add(where, f"{w} is offensive")
+        alone = check_board(rep, where, lv, allow_alone=(code == "en"))
+        if alone and code == "en" and len(words) > 1:
+            stars += 1
+        wset = frozenset(words)
+        if wset in seen_sets:
+            rep.add(where, "same board words as an earlier level")
+        seen_sets.add(wset)
+        sig = signature(tray)
+        tray_uses[sig] += 1
+        if tray_uses[sig] > 2:
+            rep.add(where, f"tray {tray} used a third time")
+        if sig == prev_sig:
+            rep.add(where, "same tray letters as the level before")
+        prev_sig = sig
+        if bonus_text is not None:
+            if tray not in bonus:
+                rep.add(where, "no bonus line for its tray")
+            for b in bonus.get(tray, []):
+                if not can_spell(tray, b):
+                    rep.add(where, f"bonus {b} not spelled by the tray")
+                if b in wset:
+                    rep.add(where, f"bonus {b} is a board word")
+                if b in blocked or b not in lexicon:
+                    rep.add(where, f"bonus {b} is not a valid clean word")
+        if clue_mode:
+            for p in lv["PuzzleItems"]:
+                clue = p.get("wordclue", "")
+                if not clue:
+                    rep.add(where, f"{p['puzzle']} has no clue")
+                elif clues.leaks(p["puzzle"], clue):
+                    rep.add(where, f"clue of {p['puzzle']} gives the answer away")
+        if i + 1 > 100 and len(tray) >= BIG_LETTERS and len(words) >= BIG_WORDS:
+            big_after += 1
+    if lvs:
+        first = lvs[0]
+        n1 = len(first["PuzzleItems"])
+        if len(first["words"]) != 3 or not (2 <= n1 <= 3):
+            rep.add(where0, f"level 1 has {len(first['words'])} letters and {n1} words")
+        check_ramp(rep, where0, lvs)
+    after = len(lvs) - 100
+    if after > 0 and big_after * 3 < after:
+        rep.add(where0, f"only {big_after} of {after} levels after 100 have "
+                        f"{BIG_LETTERS}+ letters and {BIG_WORDS}+ words")
+    if code == "en" and not clue_mode and lvs:
+        share = stars / len(lvs)
+        if not (0.15 <= share <= 0.35):
+            rep.add(where0, f"{share:.0%} of levels have a star word, not about one in four")
+        if len(lvs) >= 8 and not check_board(Report(), "", lvs[7], True):
+            rep.add(where0, "level 8 has no star word for the star-word guide")
+    return lvs
+
+
+def check_ramp(rep, where, lvs):
+    """Letters and words grow over the first hundred levels (block averages)."""
+    head = lvs[:100]
+    blocks = [head[i:i + 20] for i in range(0, len(head), 20)]
+    letters = [sum(len(l["words"]) for l in b) / len(b) for b in blocks]
+    words = [sum(len(l["PuzzleItems"]) for l in b) / len(b) for b in blocks]
+    for name, seq in (("letters", letters), ("words", words)):
+        grows = seq[-1] > seq[0] if len(seq) > 1 else True
+        for a, b in zip(seq, seq[1:]):
+            if b < a - 0.5 or not grows:
+                rep.add(where, f"{name} per level fall over the first 100 levels: {seq}")
+                break
+
+
+def check_special(rep, code, text, lvs):
+    lines = [ln for ln in text.replace("\r", "\n").split("\n") if ln]
+    if len(lines) != len(lvs):
+        rep.add(code, f"{len(lines)} special words for {len(lvs)} levels")
+    for i, (ln, lv) in enumerate(zip(lines, lvs)):
+        parts = ln.split("-")
+        word = parts[1] if len(parts) > 1 else ""
+        if word.upper() not in {p["puzzle"] for p in lv["PuzzleItems"]}:
+            rep.add(f"{code} level {i + 1}", f"special word {word!r} is not a board word")
+
+
+def check_chapters(rep, code, text, level_count):
+    try:
+        chapters = json.loads(text)
+    except ValueError as e:
+        rep.add(code, f"chapter file is not JSON: {e}")
+        return
+    total = 0
+    names = set()
+    packs = set()
+    for ch in chapters:
+        pn = ch.get("package_name", "")
+        if not pn or pn in packs:
+            rep.add(code, f"chapter name {pn!r} empty or repeated")
+        packs.add(pn)
+        for se in ch.get("chapters", []):
+            n = se.get("levels", 0)
+            if not (8 <= n <= 20):
+                rep.add(code, f"series {se.get('name')} has {n} levels")
+            total += n
+            name = se.get("name", "")
+            if not name or name in names:
+                rep.add(code, f"series name {name!r} empty or repeated")
+            names.add(name)
+            fill, digit = se.get("fill_color", ""), se.get("digit_color", "")
+            try:
+                if contrast(fill, digit) < 4.5:
+                    rep.add(code, f"series {name}: digits {digit} on {fill} are hard to read")
+            except ValueError:
+                rep.add(code, f"series {name}: colours {fill!r} {digit!r} are not RRGGBB")
+            if len(fill) != 6 or len(digit) != 6:
+                rep.add(code, f"series {name}: colours must be six hex digits")
+            bg = se.get("bgimg", "")
+            if bg.split(".")[0] not in BACKGROUNDS or not bg.endswith(".jpg"):
+                rep.add(code, f"series {name}: unknown background {bg!r}")
+    if total != level_count:
+        rep.add(code, f"series hold {total} levels, the level file {level_count}")
+
+
+def check_clue_bonus(rep, text, clue_lvs, lexicon, blocked):
+    words = [w for w in text.replace("\r", "\n").split("\n") if w]
+    board = {p["puzzle"] for lv in clue_lvs for p in lv["PuzzleItems"]}
+    sigs = [Counter(w) for w in board]
+    lexicon, blocked = set(lexicon), set(blocked)
+    for w in words:
+        if w in board:
+            rep.add("en clue bonus", f"{w} is a clue board word")
+        if w not in lexicon or w in blocked or len(w) < 3:
+            rep.add("en clue bonus", f"{w} is not a valid clean word")
+        need = Counter(w)
+        if not any(all(s[ch] >= k for ch, k in need.items()) for s in sigs):
+            rep.add("en clue bonus", f"{w} is spelled by no clue board word")
+
+
+def check_meanings(rep, text, words, wn):
+    try:
+        entries = json.loads(text)
+    except ValueError as e:
+        rep.add("word_meanings", f"not JSON: {e}")
+        return
+    have = {}
+    for e in entries:
+        w = e.get("Word", "")
+        if w in have:
+            rep.add("word_meanings", f"{w} appears twice")
+        if w != w.lower():
+            rep.add("word_meanings", f"{w} is not lower case")
+        have[w] = e
+        for item in e.get("PartOfSpeechMeanings", []):
+            if not item.get("PartOfSpeech") or not item.get("MeaningList"):
+                rep.add("word_meanings", f"{w}: empty part of speech")
+    missing = [w for w in sorted(words) if w.lower() not in have and wn.knows(w.lower())]
+    if missing:
+        rep.add("word_meanings", f"{len(missing)} words WordNet knows lack a meaning: "
+                                 f"{missing[:5]}")

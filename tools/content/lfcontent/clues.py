@@ -1,0 +1,70 @@
+"""Clue texts for the English clue levels, taken from WordNet glosses, and the
+meanings file of the dictionary views."""
+
+import re
+
+CLUE_MAX = 80
+
+
+def stems(answer):
+    """Forms a clue must not contain for `answer` (lower case): the word and the
+    stems left after common suffixes."""
+    a = answer.lower()
+    out = {a}
+    for suffix in ("s", "es", "ed", "d", "ing", "er", "ers", "est", "ly", "y", "ies", "e"):
+        if a.endswith(suffix) and len(a) - len(suffix) >= 3:
+            out.add(a[: -len(suffix)])
+    return out
+
+
+def leaks(answer, text):
+    """True when `text` contains the answer or a word built on its stem."""
+    forbidden = stems(answer)
+    for token in re.findall(r"[a-z]+", text.lower()):
+        if token in forbidden:
+            return True
+        for s in forbidden:
+            if len(s) >= 3 and token.startswith(s):
+                return True
+            if len(token) >= 3 and len(s) >= 4 and s.startswith(token) and len(token) >= len(s) - 1:
+                return True
+    return False
+
+
+def clue_for(word, wn):
+    """A clue for an upper-case word, or "" when no gloss serves: the shortest
+    usable definition among the word's most frequent senses, the word being its
+    own lemma so the clue fits the answer's form."""
+    w = word.lower()
+    best = []
+    for pos in ("n", "v", "a", "r"):
+        entry = wn.index[pos].get(w)
+        if not entry:
+            continue
+        tagged = entry[1]
+        for rank, d in enumerate(wn.definitions(w, pos)[:3]):
+            best.append((-tagged, rank, d))
+    best.sort(key=lambda x: (x[0], x[1]))
+    for _, _, d in best:
+        # Keep the definition proper: drop a trailing ": examples" or "; note".
+        text = re.split(r":\s|;\s", d.strip(), maxsplit=1)[0].strip()
+        if not text or len(text) > CLUE_MAX or leaks(w, text):
+            continue
+        # A leading usage label such as "(postpositive)" is not a clue.
+        text = re.sub(r"^\([^)]*\)\s*", "", text)
+        if "_" in text or "(" in text[:1] or len(text.split()) < 2:
+            continue
+        return text[0].upper() + text[1:]
+    return ""
+
+
+def meanings_entries(words, wn):
+    """The meanings file's entries for the given upper-case words, sorted by word."""
+    out = []
+    for w in sorted({x.lower() for x in words}):
+        parts = wn.meanings(w)
+        if not parts:
+            continue
+        out.append({"Word": w, "PartOfSpeechMeanings": [
+            {"PartOfSpeech": label, "MeaningList": defs} for label, defs in parts]})
+    return out

@@ -1,0 +1,126 @@
+"""Generates every language's levels, chapters, bonus words and special words,
+and the English clue levels, as plain data ready to be written."""
+
+import json
+
+from . import chapters as chapters_mod
+from . import clues, english, levels, sources
+from .languages import BY_CODE
+from .wordnet import WordNet
+
+SEED = 20240601
+CLUE_LEVELS = 600
+
+
+def level_json(lv, series, with_clues=False):
+    return {
+        "wordSeriesName": series,
+        "words": lv.tray,
+        "rowLength": lv.rows,
+        "columnLength": lv.cols,
+        "order": lv.order,
+        "PuzzleItems": [{"puzzle": w, "row": r, "column": c, "direction": d,
+                         "wordclue": lv.clues.get(w, "") if with_clues else ""}
+                        for (w, r, c, d) in lv.items],
+        "specialWord": lv.special,
+    }
+
+
+def dump_levels(items):
+    return json.dumps({"LevelItems": items}, ensure_ascii=False, separators=(",", ":"))
+
+
+def bonus_text(lvs):
+    return "\n".join(f"{lv.tray}-{';'.join(lv.bonus)}" for lv in lvs) + "\n"
+
+
+def special_text(lvs):
+    return "\n".join(f"{lv.order}-{lv.special}" for lv in lvs) + "\n"
+
+
+def choose_special(lv, rng):
+    """The special word: a board word of four letters or more where there is one."""
+    words = sorted(lv.words, key=lambda w: (-len(w), w))
+    longer = [w for w in words if len(w) >= 4] or words
+    return longer[rng.randrange(len(longer))]
+
+
+def build_language(code, level_count=None):
+    import random
+    lang = BY_CODE[code]
+    data = sources.load(lang)
+    wn = None
+    if code == "en":
+        wn = WordNet()
+        caps = sources.english_capitalised_forms()
+        data.common = [w for w in data.common if english.board_ok(w.lower(), wn, caps)]
+        # Bonus words too must be real words, not the list's abbreviations (RECD, RTE).
+        data.lexicon = {w for w in data.lexicon if english.bonus_ok(w.lower(), wn)}
+        data.lexicon.update(data.common)
+        data.sources.append("Debian wordnet-base (WordNet 3.0: word check, meanings, clues)")
+    count = level_count or lang.min_levels
+    seed = SEED + sum(ord(ch) for ch in code) * 1000
+    lvs, maker = levels.generate(code, data, count, seed, lang.min_len)
+    rng = random.Random(seed + 7)
+    if code == "en":
+        for lv in lvs:
+            lv.special = lv.star
+    else:
+        for lv in lvs:
+            lv.special = choose_special(lv, rng)
+    chapter_list = chapters_mod.build(code, len(lvs))
+    series = chapters_mod.series_of_levels(chapter_list)
+    out = {
+        "code": code,
+        "levels": dump_levels([level_json(lv, s) for lv, s in zip(lvs, series)]),
+        "bonus": bonus_text(lvs),
+        "chapters": chapters_mod.dumps(chapter_list),
+        "special": special_text(lvs) if code != "en" else None,
+        "sources": data.sources,
+        "first_exact": getattr(maker, "exact_first", True),
+        "count": len(lvs),
+        "common": sorted(data.common),
+        "lexicon": sorted(data.lexicon),
+        "blocked": sorted(data.blocked),
+    }
+    if code == "en":
+        out.update(build_clue_levels(data, wn, series, seed))
+        words = set()
+        for lv in lvs:
+            words.update(lv.words)
+            words.update(lv.bonus)
+        words.update(out.pop("_clue_words"))
+        out["meanings"] = clues.meanings_entries(words, wn)
+    return out
+
+
+def build_clue_levels(data, wn, series, seed):
+    clue_cache = {}
+
+    def clue(w):
+        if w not in clue_cache:
+            clue_cache[w] = clues.clue_for(w, wn)
+        return clue_cache[w]
+
+    # The clue list shares the chapter file of the normal list, so it is never longer.
+    lvs, maker = levels.generate("en", data, min(CLUE_LEVELS, len(series)), seed + 99, 3,
+                                 clue_ok=lambda w: bool(clue(w)))
+    board = set()
+    for lv in lvs:
+        lv.clues = {w: clue(w) for w in lv.words}
+        lv.special = lv.star
+        board.update(lv.words)
+    # In clue mode the tray shows one card's word, so the bonus set holds words
+    # spelled from a single board word's letters; board words stay out of it.
+    bonus = set()
+    for w in board:
+        bonus.update(maker.lex_index.spellable(w, 3))
+    bonus -= board
+    bonus -= set(data.blocked)
+    bonus_sorted = sorted(bonus)
+    return {
+        "clue_levels": dump_levels([level_json(lv, s, True) for lv, s in zip(lvs, series)]),
+        "clue_bonus": "\n".join(bonus_sorted) + "\n",
+        "clue_count": len(lvs),
+        "_clue_words": board | bonus,
+    }

@@ -1,0 +1,342 @@
+"""Level generation for one language: a difficulty schedule, tray choice and
+crossword placement, deterministic for a given seed."""
+
+import random
+from collections import Counter
+from dataclasses import dataclass, field
+
+from .crossword import H, V, Grid
+from .trays import SignatureIndex, signature
+
+# Tray positions (1-based) of the first and second word of level 1, per language:
+# the first-play tracing guides animate these keys, so level 1 must match them.
+GUIDE_ORDERS = {
+    "en": ("123", "231"), "de": ("23", "123"), "fr": ("32", "123"), "es": ("321", "12"),
+    "it": ("12", "123"), "nl": ("123", "23"), "da": ("123", "21"), "pt": ("312", "12"),
+    "pl": ("213", "123"), "se": ("231", "132"), "cs": ("123", "321"), "hu": ("321", "123"),
+    "jp": ("123", "213"), "fi": ("312", "123"), "no": ("312", "321"), "ru": ("213", "132"),
+}
+
+BIG_LETTERS, BIG_WORDS = 7, 10  # what the daily challenge looks for after level 100
+STAR_LEVEL = 8  # English level of the star-word guide
+
+
+@dataclass
+class Level:
+    order: int
+    tray: str  # the `words` field: tray letters in tray order
+    items: list  # (word, row, col, direction)
+    rows: int
+    cols: int
+    bonus: list = field(default_factory=list)
+    star: str = ""  # the English word that stands alone, if any
+    special: str = ""  # special word (other languages)
+    clues: dict = field(default_factory=dict)
+
+    @property
+    def words(self):
+        return [w for (w, _, _, _) in self.items]
+
+
+@dataclass
+class Slot:
+    letters: tuple  # allowed tray sizes, preferred first
+    words: tuple  # (min, max) board words
+    star: bool = False
+
+
+def schedule(count, lang_code, rng):
+    """The difficulty of each level: tray sizes and word counts grow over the
+    first hundred levels; later on at least two levels in five are daily-sized."""
+    slots = []
+    star = lang_code == "en"
+    for n in range(1, count + 1):
+        if n == 1:
+            slots.append(Slot((3,), (2, 3)))
+        elif n <= 5:
+            slots.append(Slot((3, 4), (2, 3)))
+        elif n <= 15:
+            slots.append(Slot((4, 5), (3, 4)))
+        elif n <= 35:
+            slots.append(Slot((5, 4, 6), (4, 6)))
+        elif n <= 60:
+            slots.append(Slot((5, 6), (5, 7)))
+        elif n <= 100:
+            slots.append(Slot((6, 7, 5), (6, 9)))
+        else:
+            k = n % 5
+            if k in (1, 3):
+                slots.append(Slot((7, 8), (BIG_WORDS, 12)))
+            elif k == 2:
+                slots.append(Slot((6, 7, 5), (6, 9)))
+            else:
+                slots.append(Slot((5, 6, 7), (5, 9)))
+        if star and (n == STAR_LEVEL or (n > STAR_LEVEL + 2 and rng.random() < 0.25)):
+            slots[-1].star = True
+    return slots
+
+
+class LevelMaker:
+    def __init__(self, code, common, lexicon, min_len, seed, clue_ok=None):
+        self.code = code
+        self.min_len = min_len
+        self.rng = random.Random(seed)
+        self.rank = {w: i for i, w in enumerate(common)}
+        self.common = common
+        self.clue_ok = clue_ok  # word -> bool, for clue levels
+        board_words = [w for w in common if clue_ok is None or clue_ok(w)]
+        self.board_words = board_words
+        self.board_index = SignatureIndex(board_words)
+        self.used_trays = set()
+        self.lex_index = SignatureIndex(sorted(lexicon))
+        self.tray_uses = Counter()
+        self.word_sets = set()
+        self.pools = self._pools(board_words)
+
+    # --- trays -------------------------------------------------------------
+    def _pools(self, board_words):
+        """Candidate trays by size: the letters of each common word, then, for
+        languages whose common words are short, unions of two words."""
+        pools = {}
+        seen = set()
+        for w in board_words:
+            sig = signature(w)
+            if sig in seen or len(sig) < 3:
+                continue
+            seen.add(sig)
+            pools.setdefault(len(sig), []).append(sig)
+        big = sum(len(pools.get(n, [])) for n in (7, 8))
+        if big < 600:
+            extra = []
+            short = [w for w in board_words if 3 <= len(w) <= 5][:1500]
+            for i, a in enumerate(short):
+                for b in short[i + 1:i + 40]:
+                    merged = Counter(a) | Counter(b)
+                    size = sum(merged.values())
+                    if 7 <= size <= 8:
+                        sig = "".join(sorted(merged.elements()))
+                        if sig not in seen:
+                            seen.add(sig)
+                            extra.append(sig)
+            for sig in extra:
+                pools.setdefault(len(sig), []).append(sig)
+        return pools
+
+    def candidates(self, sig):
+        words = self.board_index.spellable(sig, self.min_len)
+        return sorted(set(words), key=lambda w: self.rank.get(w, 1 << 30))
+
+    # --- placement ---------------------------------------------------------
+    def place(self, cands, target_min, target_max, star, attempts):
+        best = None
+        rng = self.rng
+        longest = max(len(w) for w in cands)
+        firsts = [w for w in cands if len(w) == longest]
+        for attempt in range(attempts):
+            g = Grid()
+            first = firsts[attempt % len(firsts)]
+            g.place(first, 0, 0, H if rng.random() < 0.6 else V)
+            rest = [w for w in cands if w != first]
+            rng.shuffle(rest)
+            rest.sort(key=lambda w: -len(w) - rng.random() * 2.5)
+            goal = target_max - (1 if star else 0)
+            for _ in range(2):
+                for w in rest:
+                    if len(g.words) >= goal:
+                        break
+                    if any(w == x[0] for x in g.words):
+                        continue
+                    spots = g.crossing_spots(w)
+                    if not spots:
+                        continue
+                    b0 = g.bounds
+                    area0 = (b0[1] - b0[0] + 1) * (b0[3] - b0[2] + 1)
+
+                    def score(s):
+                        r, c, d, x = s
+                        b = g._grown(r, c, d, len(w))
+                        h, wd = b[1] - b[0] + 1, b[3] - b[2] + 1
+                        return (x * 4 - (h * wd - area0) * 0.35 - abs(h - wd * 1.1) * 0.3
+                                + rng.random())
+                    r, c, d, _ = max(spots, key=score)
+                    g.place(w, r, c, d)
+            count = len(g.words)
+            if count < target_min - (1 if star else 0):
+                continue
+            alone = ""
+            if star:
+                placed = {x[0] for x in g.words}
+                spare = [w for w in cands if w not in placed and len(w) <= 6]
+                spare.sort(key=lambda w: (len(w), self.rank.get(w, 0)))
+                for w in spare:
+                    spots = g.alone_spots(w)
+                    if spots:
+                        b0 = g.bounds
+
+                        def grow(s):
+                            b = g._grown(s[0], s[1], s[2], len(w))
+                            return (b[1] - b[0] + 1) * (b[3] - b[2] + 1) + rng.random()
+                        r, c, d = min(spots, key=grow)
+                        g.place(w, r, c, d)
+                        alone = w
+                        break
+                if not alone:
+                    continue
+            items, rows, cols = g.normalised()
+            key = (len(items), -rows * cols)
+            if best is None or key > best[0]:
+                best = (key, items, rows, cols, alone)
+            if len(items) >= target_max:
+                break
+        return best
+
+    # --- levels ------------------------------------------------------------
+    def tray_order(self, sig, words):
+        """Tray letters in a shuffled order that spells no board word and that no
+        other level uses (bonus lists are keyed by this text)."""
+        letters = list(sig)
+        t = sig
+        for attempt in range(60):
+            self.rng.shuffle(letters)
+            t = "".join(letters)
+            if t in self.used_trays:
+                continue
+            if t not in words or attempt > 30:
+                break
+        self.used_trays.add(t)
+        return t
+
+    def bonus_for(self, tray, board, blocked_board):
+        words = set(self.lex_index.spellable(tray, self.min_len))
+        words -= set(board)
+        words -= blocked_board
+        return sorted(words, key=lambda w: (len(w), w))
+
+    def make(self, order, slot, prev_sig, attempts=8):
+        for sizes_pass in range(2):
+            for n in slot.letters:
+                pool = self.pools.get(n, [])
+                tried = 0
+                for sig in self._pick_order(pool, order):
+                    if sig == prev_sig or self.tray_uses[sig] >= (1 if sizes_pass == 0 else 2):
+                        continue
+                    cands = self.candidates(sig)
+                    if len(cands) < slot.words[0] + (1 if slot.star else 0):
+                        continue
+                    tried += 1
+                    if tried > 40:
+                        break
+                    got = self.place(cands, slot.words[0], slot.words[1], slot.star, attempts)
+                    if not got:
+                        continue
+                    _, items, rows, cols, alone = got
+                    wset = frozenset(x[0] for x in items)
+                    if wset in self.word_sets:
+                        continue
+                    used = "".join(sorted(Counter("".join(wset)).elements()))
+                    self.word_sets.add(wset)
+                    self.tray_uses[sig] += 1
+                    tray = self.tray_order(sig, wset)
+                    return Level(order, tray, items, rows, cols, star=alone), sig
+        return None, None
+
+    def _pick_order(self, pool, order):
+        """Trays to try, most common first with a little shuffling, so early
+        levels use the most familiar words."""
+        window = 60
+        idx = list(range(len(pool)))
+        out = []
+        i = 0
+        while i < len(idx):
+            chunk = idx[i:i + window]
+            self.rng.shuffle(chunk)
+            out.extend(chunk)
+            i += window
+        return (pool[j] for j in out)
+
+    def first_level(self):
+        """Level 1: a 3-letter tray with two anagrams laid out as the tracing
+        guides expect (see GUIDE_ORDERS)."""
+        o1, o2 = GUIDE_ORDERS[self.code]
+        p1 = _complete(o1)
+        p2 = _complete(o2)
+        threes = [w for w in self.board_words if len(w) == 3][:800]
+        best = None
+        for w1 in threes:
+            # tray[p1[i]] = w1[i]
+            tray = [""] * 3
+            for i, p in enumerate(p1):
+                tray[p] = w1[i]
+            w2 = "".join(tray[p] for p in p2)
+            if w2 == w1 or w2 not in self.rank:
+                continue
+            score = self.rank[w1] + self.rank[w2]
+            if best is None or score < best[0]:
+                best = (score, "".join(tray), w1, w2, True)
+        if best is None:  # no pair in the guides' order: any two anagrams
+            for w1 in threes:
+                for w2 in threes:
+                    if w2 != w1 and signature(w2) == signature(w1):
+                        tray = [""] * 3
+                        for i, p in enumerate(p1):
+                            tray[p] = w1[i]
+                        score = self.rank[w1] + self.rank[w2]
+                        if best is None or score < best[0]:
+                            best = (score, "".join(tray), w1, w2, False)
+        if best is None:
+            raise RuntimeError(f"{self.code}: no pair of 3-letter anagrams for level 1")
+        _, tray, w1, w2, exact = best
+        g = Grid()
+        g.place(w1, 0, 0, H)
+        spots = g.crossing_spots(w2)
+        if not spots:
+            raise RuntimeError(f"{self.code}: level 1 words do not cross")
+        spots.sort(key=lambda s: (s[1], s[0]))
+        r, c, d, _ = spots[0]
+        g.place(w2, r, c, d)
+        items, rows, cols = g.normalised()
+        self.word_sets.add(frozenset((w1, w2)))
+        sig = signature(tray)
+        self.tray_uses[sig] += 1
+        self.used_trays.add(tray)
+        self.exact_first = exact
+        return Level(1, tray, items, rows, cols), sig
+
+
+def _complete(order):
+    """A guide order as 0-based positions, completed with the missing positions."""
+    ps = [int(ch) - 1 for ch in order]
+    return ps + [p for p in range(3) if p not in ps]
+
+
+def generate(code, data, count, seed, min_len, clue_ok=None, progress=None):
+    """`count` levels for a language, or fewer when the words run out."""
+    maker = LevelMaker(code, data.common, data.lexicon, min_len, seed, clue_ok)
+    rng = random.Random(seed + 1)
+    slots = schedule(count, code, rng)
+    levels = []
+    level, prev = maker.first_level()
+    levels.append(level)
+    failures = 0
+    for slot in slots[1:]:
+        order = len(levels) + 1
+        level, sig = maker.make(order, slot, prev)
+        if level is None and slot.star:
+            slot.star = False
+            level, sig = maker.make(order, slot, prev)
+        if level is None:
+            # Fall back to a smaller board rather than stopping.
+            relaxed = Slot(slot.letters + (6, 5, 7, 8), (max(3, slot.words[0] - 3), slot.words[1]))
+            level, sig = maker.make(order, relaxed, prev)
+        if level is None:
+            failures += 1
+            if failures > 30:
+                break
+            continue
+        levels.append(level)
+        prev = sig
+        if progress and order % 500 == 0:
+            progress(order)
+    for lv in levels:
+        lv.bonus = maker.bonus_for(lv.tray, lv.words, data.blocked)
+    return levels, maker

@@ -29,12 +29,14 @@ std::optional<std::string> DecryptLevelDataTool::DecryptFile(std::span<const uin
                                                              std::string_view entryName,
                                                              std::string_view password,
                                                              size_t maxBytes) {
+  // libzip opens a zero-length input as an empty archive; a resource that
+  // short cannot even hold the end-of-archive record, so it is damaged.
+  constexpr size_t kEndRecordBytes = 22;
+  if (archive.size() < kEndRecordBytes)
+    throw ContentReadError("not a zip archive (" + std::to_string(archive.size()) + " bytes)");
   zip_error_t error;
   zip_error_init(&error);
-  // libzip refuses a null buffer even for zero bytes; an empty input is simply not an archive.
-  static const uint8_t kEmpty = 0;
-  const void* data = archive.empty() ? &kEmpty : archive.data();
-  zip_source_t* source = zip_source_buffer_create(data, archive.size(), 0, &error);
+  zip_source_t* source = zip_source_buffer_create(archive.data(), archive.size(), 0, &error);
   if (!source) throw ContentReadError(ErrorText(&error));
   std::unique_ptr<zip_t, ArchiveCloser> zip(zip_open_from_source(source, ZIP_RDONLY, &error));
   if (!zip) {

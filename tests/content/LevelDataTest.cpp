@@ -1,0 +1,191 @@
+#include "content/LevelData.h"
+
+#include <gtest/gtest.h>
+
+#include "ContentFixture.h"
+#include "content/ContentReadError.h"
+#include "content/LevelFileBean.h"
+#include "content/JsonFields.h"
+#include "content/LanguageType.h"
+#include "engine/Log.h"
+
+namespace letterfall {
+namespace {
+
+using testing::LevelFile;
+using testing::TaggedLevelFile;
+using testing::TempResources;
+
+TEST(LanguageType, CodesAndEntryNames) {
+  struct Case {
+    int value;
+    const char* code;
+  } cases[] = {{0, "en"}, {1, "de"}, {6, "da"}, {9, "se"}, {10, "cs"}, {12, "jp"},
+               {15, "ru"}, {-1, "en"}, {16, "en"}, {1000, "en"}};
+  for (const auto& c : cases) EXPECT_EQ(LanguageCode(c.value), c.code) << c.value;
+  EXPECT_EQ(EntryName("{0}_levels_clue.txt", LanguageType::EN), "en_levels_clue.txt");
+  EXPECT_EQ(EntryName("chapters_{0}.json", LanguageType::NO), "chapters_no.json");
+}
+
+class LevelDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_.WriteZip("Data/levels_word.zip",
+                  {{"en_levels.txt", TaggedLevelFile("ENNORMAL")},
+                   {"en_levels_clue.txt", TaggedLevelFile("ENCLUE")},
+                   {"de_levels.txt", TaggedLevelFile("DENORMAL", 3)},
+                   {"fr_levels.txt", TaggedLevelFile("FRNORMAL", 2)}});
+    dir_.WriteZip("Data/special_words.zip",
+                  {{"de_special_words.txt", "x-EINS\r\n\r\nx-ZWEI-DREI\n"},
+                   {"en_special_words.txt", "x-NEVER"}});
+  }
+
+  LevelData Store(LanguageType language, bool clue) {
+    return LevelData(archive_, [language] { return language; }, [clue] { return clue; });
+  }
+
+  TempResources dir_;
+  engine::Resources resources_{dir_.Root()};
+  ContentArchive archive_{resources_, testing::kPassword};
+};
+
+TEST_F(LevelDataTest, ChoosesTheEntryByLanguageAndClueMode) {
+  struct Case {
+    LanguageType language;
+    bool clue;
+    const char* word;
+    size_t count;
+  } cases[] = {
+      {LanguageType::EN, false, "ENNORMAL", 1},
+      {LanguageType::EN, true, "ENCLUE", 1},
+      {LanguageType::DE, false, "DENORMAL", 3},
+      // The clue switch is only asked; the owner passes false outside English,
+      // but a store asked for clue in German reads "de_levels_clue.txt": missing.
+      {LanguageType::DE, true, nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    auto store = Store(c.language, c.clue);
+    store.CreaterWordLevelArray();
+    ASSERT_EQ(store.allLevelsData().size(), c.count) << LanguageCode(c.language) << c.clue;
+    if (c.word) EXPECT_EQ(store.allLevelsData()[0]->PuzzleItems.at(0).puzzle, c.word);
+  }
+}
+
+TEST_F(LevelDataTest, MissingEntryGivesAnEmptyListWithoutError) {
+  auto store = Store(LanguageType::RU, false);
+  EXPECT_NO_THROW(store.CreaterWordLevelArray());
+  EXPECT_TRUE(store.allLevelsData().empty());
+  EXPECT_TRUE(store.LoadError().empty());
+}
+
+TEST_F(LevelDataTest, WrongPasswordRaisesTheReadersError) {
+  ContentArchive wrong(resources_, "not-the-password");
+  LevelData store(wrong, [] { return LanguageType::EN; }, [] { return false; });
+  try {
+    store.CreaterWordLevelArray();
+    FAIL() << "no error";
+  } catch (const ContentReadError& error) {
+    EXPECT_STREQ(error.what(), "文件读取发生错误");
+  }
+}
+
+TEST_F(LevelDataTest, SpecialWordsApplyOutsideEnglishOnly) {
+  auto german = Store(LanguageType::DE, false);
+  german.CreaterWordLevelArray();
+  ASSERT_EQ(german.allLevelsData().size(), 3u);
+  EXPECT_EQ(german.allLevelsData()[0]->specialWord, "EINS");
+  EXPECT_EQ(german.allLevelsData()[1]->specialWord, "ZWEI");  // the empty line is skipped
+  EXPECT_EQ(german.allLevelsData()[2]->specialWord, "");      // fewer lines than levels
+
+  dir_.WriteZip("Data/levels_word.zip",
+                {{"en_levels.txt", LevelFile({{"AB", 1, 2, {{"AB", 0, 0, 0}}, "OWN"}})}});
+  auto english = Store(LanguageType::EN, false);
+  english.CreaterWordLevelArray();
+  EXPECT_EQ(english.allLevelsData()[0]->specialWord, "OWN");
+}
+
+TEST(SpecialWords, LinesAndPieces) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> expected;  // special word per level after applying
+  } cases[] = {
+      {"a-ONE\nb-TWO", {"ONE", "TWO", "keep"}},            // fewer lines: the rest keep theirs
+      {"a-ONE\nb-TWO\nc-THREE\nd-FOUR", {"ONE", "TWO", "THREE"}},  // surplus ignored
+      {"a-ONE-EXTRA", {"ONE", "keep", "keep"}},            // three pieces: the second
+      {"nodash\nb-TWO", {"", "TWO", "keep"}},              // no second piece: empty
+      {"\n\r\na-ONE\r\rb-TWO\n", {"ONE", "TWO", "keep"}},  // empty lines dropped
+      {"a-\nb-TWO", {"", "TWO", "keep"}},
+      {"", {"keep", "keep", "keep"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::shared_ptr<WordLevel>> levels;
+    for (int i = 0; i < 3; ++i) {
+      levels.push_back(std::make_shared<WordLevel>());
+      levels.back()->specialWord = "keep";
+    }
+    LevelData::ApplySpecialWords(c.text, levels);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(levels[i]->specialWord, c.expected[i]) << c.text << " " << i;
+  }
+}
+
+TEST_F(LevelDataTest, RebuildKeepsTheListObjectAndOldRecordsStayWithTheirHolders) {
+  LanguageType language = LanguageType::DE;
+  LevelData store(archive_, [&] { return language; }, [] { return false; });
+  store.CreaterWordLevelArray();
+  const auto& list = store.allLevelsData();
+  auto held = list[0];
+  language = LanguageType::FR;
+  store.CreaterWordLevelArray();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0]->PuzzleItems[0].puzzle, "FRNORMAL");
+  EXPECT_EQ(list[1]->order, 2);
+  EXPECT_EQ(held->PuzzleItems[0].puzzle, "DENORMAL");
+}
+
+TEST(LevelFileBean, FieldsByNameDefaultsAndTypeErrors) {
+  auto bean = LevelFileBean::Parse(
+      R"({"extra":1,"LevelItems":[{"words":"TAC","order":1,"unknown":[1,2],
+          "PuzzleItems":[{"puzzle":"CAT","row":2,"column":1,"direction":1}]}]})");
+  ASSERT_EQ(bean.LevelItems.size(), 1u);
+  const auto& level = *bean.LevelItems[0];
+  EXPECT_EQ(level.words, "TAC");
+  EXPECT_EQ(level.rowLength, 0);
+  EXPECT_EQ(level.specialWord, "");
+  EXPECT_EQ(level.PuzzleItems[0].Direction(), PuzzleDirection::Vertical);
+  EXPECT_EQ(level.PuzzleItems[0].wordclue, "");
+  EXPECT_TRUE(LevelFileBean::Parse("{}").LevelItems.empty());
+
+  struct Bad {
+    const char* text;
+    const char* field;
+  } bad[] = {
+      {R"({"LevelItems":[{"order":"1"}]})", "LevelItems[0].order"},
+      {R"({"LevelItems":[{},{"PuzzleItems":[{"row":1.5}]}]})", "LevelItems[1].PuzzleItems[0].row"},
+      {R"({"LevelItems":{"a":1}})", "LevelItems"},
+      {R"({"LevelItems":[{"order":99999999999}]})", "LevelItems[0].order"},
+      {R"([1,2])", "the root"},
+      {R"({"LevelItems":[)", "not valid JSON"},
+  };
+  for (const auto& b : bad) {
+    try {
+      LevelFileBean::Parse(b.text, "en_levels.txt");
+      ADD_FAILURE() << b.text;
+    } catch (const JsonFormatError& error) {
+      EXPECT_NE(std::string(error.what()).find(b.field), std::string::npos) << error.what();
+      EXPECT_NE(std::string(error.what()).find("en_levels.txt"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(LevelDataTest, AMalformedLevelFileLeavesTheListEmptyAndSaysWhy) {
+  dir_.WriteZip("Data/levels_word.zip", {{"en_levels.txt", R"({"LevelItems":[{"order":"one"}]})"}});
+  engine::Log::SetEchoToStderr(false);
+  auto store = Store(LanguageType::EN, false);
+  store.CreaterWordLevelArray();
+  engine::Log::SetEchoToStderr(true);
+  EXPECT_TRUE(store.allLevelsData().empty());
+  EXPECT_NE(store.LoadError().find("LevelItems[0].order"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace letterfall

@@ -34,7 +34,7 @@ class Co {
  public:
   struct promise_type {
     detail::RoutineState* routine = nullptr;  // the running root's record
-    std::coroutine_handle<> continuation;      // the awaiting parent, if nested
+    std::coroutine_handle<> continuation;     // the awaiting parent, if nested
 
     Co get_return_object() { return Co(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -45,7 +45,8 @@ std::vector<Vector2> GUIBezierPathTool::bezierPathForPoints(const std::vector<Ve
       }
       float t = static_cast<float>(j) / static_cast<float>(segments);
       float u = 1.0f - t;
-      out.push_back(p0 * (u * u * u) + c0 * (3 * u * u * t) + c1 * (3 * u * t * t) + p1 * (t * t * t));
+      out.push_back(p0 * (u * u * u) + c0 * (3 * u * u * t) + c1 * (3 * u * t * t) +
+                    p1 * (t * t * t));
     }
   }
   return out;

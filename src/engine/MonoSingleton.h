@@ -44,7 +44,8 @@ class MonoSingleton : public Node {
     WatchQuit(world);
     std::vector<T*> found;
     world->ForEachNode([&](Node& node) {
-      if (auto* t = dynamic_cast<T*>(&node); t && node.ActiveInHierarchy() && !node.IsDestroying()) {
+      if (auto* t = dynamic_cast<T*>(&node);
+          t && node.ActiveInHierarchy() && !node.IsDestroying()) {
         found.push_back(t);
       }
     });

@@ -100,13 +100,13 @@ void Node::SetParent(Node* newParent, bool keepWorldPosition) {
     LogError("Node::SetParent: '" + name_ + "' has no parent to move from; use AddChild");
     return;
   }
-  Vector2 worldPosition = WorldPosition();
-  std::unique_ptr<Node> owned = parent_->DetachChild(this);
   if (!newParent) {
-    // Detached nodes belong to whoever holds them; nobody would here.
-    LogError("Node::SetParent: '" + name_ + "' needs a new parent");
+    // A detached node belongs to whoever holds it: use RemoveChild for that.
+    LogError("Node::SetParent: '" + name_ + "' needs a new parent; use RemoveChild");
     return;
   }
+  Vector2 worldPosition = WorldPosition();
+  std::unique_ptr<Node> owned = parent_->DetachChild(this);
   if (newParent->world_ != world_) {
     RefreshActivation();
     SetWorldRecursive(nullptr);
@@ -135,7 +135,9 @@ void Node::SetSiblingIndex(int index) {
   parent_->RebuildChildViews();
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0)); }
+void Node::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(parent_ ? parent_->children_.size() : 0));
+}
 void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 bool Node::IsDescendantOf(const Node* ancestor) const {
@@ -253,9 +255,7 @@ Vector2 Node::LocalPosition() const {
   return reference + anchoredPosition;
 }
 
-void Node::SetLocalPosition(Vector2 position) {
-  anchoredPosition += position - LocalPosition();
-}
+void Node::SetLocalPosition(Vector2 position) { anchoredPosition += position - LocalPosition(); }
 
 void Node::StretchToParent() {
   anchorMin = {0, 0};

@@ -53,7 +53,9 @@ struct Rect {
   Vector2 Max() const { return {x + width, y + height}; }
   Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
   Vector2 Size() const { return {width, height}; }
-  bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  bool Contains(Vector2 p) const {
+    return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
+  }
 };
 
 // 2D affine transform: p' = (a*x + c*y + tx, b*x + d*y + ty).
@@ -98,7 +100,9 @@ class Node {
   World* GetWorld() const { return world_; }
   const std::vector<Node*>& Children() const { return childViews_; }
   size_t ChildCount() const { return children_.size(); }
-  Node* ChildAt(size_t index) const { return index < childViews_.size() ? childViews_[index] : nullptr; }
+  Node* ChildAt(size_t index) const {
+    return index < childViews_.size() ? childViews_[index] : nullptr;
+  }
 
   // Appends (or inserts at index) a child; returns it. A node that has a
   // parent must be moved with SetParent instead.
@@ -160,7 +164,10 @@ class Node {
   Vector2 LocalPosition() const;
   void SetLocalPosition(Vector2 position);
   // Sets anchors, pivot and anchoredPosition in one go (common layout setups).
-  void SetAnchors(Vector2 min, Vector2 max) { anchorMin = min; anchorMax = max; }
+  void SetAnchors(Vector2 min, Vector2 max) {
+    anchorMin = min;
+    anchorMax = max;
+  }
   void StretchToParent();  // anchors 0..1, sizeDelta 0, anchoredPosition 0
 
   Affine2 LocalMatrix() const;
@@ -177,14 +184,14 @@ class Node {
   bool HitTest(Vector2 worldPoint) const;
 
   // ---- Drawing and input state (read by the renderer and the input module) ----
-  bool visible = true;         // drawn or not (children too)
-  float opacity = 1.0f;        // 0..1, multiplied down the subtree (an opacity group)
+  bool visible = true;           // drawn or not (children too)
+  float opacity = 1.0f;          // 0..1, multiplied down the subtree (an opacity group)
   Color color = Color::White();  // tint that drawables multiply their colours by
   bool overrideSorting = false;  // draw this subtree in its own layer ...
   int sortingOrder = 0;          // ... ordered by this number (higher is in front)
   bool touchable = false;        // takes touches ("raycast target")
   HitShape hitShape = HitShape::Rect;
-  bool persistent = false;       // survives screen-set changes
+  bool persistent = false;  // survives screen-set changes
 
   Signal<void(const PointerEvent&)> onPointerDown;
   Signal<void(const PointerEvent&)> onPointerEnter;

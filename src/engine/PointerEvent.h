@@ -8,8 +8,8 @@ namespace engine {
 class Node;
 
 struct PointerEvent {
-  Vector2 position;       // canvas point of the pointer this frame
-  Vector2 pressPosition;  // canvas point where the current press began
+  Vector2 position;         // canvas point of the pointer this frame
+  Vector2 pressPosition;    // canvas point where the current press began
   Node* pressed = nullptr;  // node that took the press, if any
 };
 

@@ -77,7 +77,7 @@ class Scheduler {
   size_t RunningCoroutineCount() const;
 
   // ---- Frame phases, called by World::Step ----
-  void RunDue();        // due delayed calls, then coroutines
+  void RunDue();         // due delayed calls, then coroutines
   void RunEndOfFrame();  // coroutines waiting for EndOfFrame
 
  private:

@@ -34,7 +34,8 @@ class SignalCore {
 class Connection {
  public:
   Connection() = default;
-  Connection(std::weak_ptr<detail::SignalCore> core, uint64_t id) : core_(std::move(core)), id_(id) {}
+  Connection(std::weak_ptr<detail::SignalCore> core, uint64_t id)
+      : core_(std::move(core)), id_(id) {}
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   Connection(Connection&& other) noexcept : core_(std::move(other.core_)), id_(other.id_) {

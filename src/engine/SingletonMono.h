@@ -42,7 +42,8 @@ class SingletonMono : public Node {
     if (!world) return nullptr;
     std::vector<T*> found;
     world->ForEachNode([&](Node& node) {
-      if (auto* t = dynamic_cast<T*>(&node); t && node.ActiveInHierarchy() && !node.IsDestroying()) {
+      if (auto* t = dynamic_cast<T*>(&node);
+          t && node.ActiveInHierarchy() && !node.IsDestroying()) {
         found.push_back(t);
       }
     });

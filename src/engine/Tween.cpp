@@ -102,7 +102,13 @@ bool SequenceCore::PlayChildren(double local, bool toEnd) {
     if (!toEnd && !Clock::Reached(local, items[i].start)) break;
     if (items[i].step) {
       std::shared_ptr<TweenCore> step = items[i].step;
-      if (!step->Finished()) step->Evaluate(toEnd ? step->TotalDuration() + 1.0 : local - items[i].start);
+      if (!step->Finished()) {
+        if (toEnd) {
+          step->CompleteNow();  // also ends endless loops
+        } else {
+          step->Evaluate(local - items[i].start);
+        }
+      }
     } else if (!items[i].fired) {
       items[i].fired = true;
       std::function<void()> fn = items[i].callback;

@@ -120,9 +120,18 @@ class Sequence : public Tween {
   Sequence& InsertCallback(double atTime, std::function<void()> fn);
 
   // Fluent setters returning the sequence.
-  Sequence& SetDelay(double seconds) { Tween::SetDelay(seconds); return *this; }
-  Sequence& SetLink(Node* node) { Tween::SetLink(node); return *this; }
-  Sequence& OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return *this; }
+  Sequence& SetDelay(double seconds) {
+    Tween::SetDelay(seconds);
+    return *this;
+  }
+  Sequence& SetLink(Node* node) {
+    Tween::SetLink(node);
+    return *this;
+  }
+  Sequence& OnComplete(std::function<void()> fn) {
+    Tween::OnComplete(std::move(fn));
+    return *this;
+  }
 };
 
 }  // namespace engine

@@ -151,8 +151,8 @@ Tween TweenManager::AnchorPos(Node* node, Vector2 to, double duration) {
 
 Tween TweenManager::Scale(Node* node, Vector2 to, double duration) {
   return Add(MakeNodeValue(
-      node, [](Node& n) { return n.localScale; }, [](Node& n, Vector2 v) { n.localScale = v; },
-      to, duration));
+      node, [](Node& n) { return n.localScale; }, [](Node& n, Vector2 v) { n.localScale = v; }, to,
+      duration));
 }
 
 Tween TweenManager::Scale(Node* node, float to, double duration) {
@@ -230,7 +230,8 @@ Sequence TweenManager::NewSequence() {
 void TweenManager::KillTweensOf(const Node* node, bool complete) {
   for (size_t i = 0; i < tweens_.size(); ++i) {
     std::shared_ptr<detail::TweenCore> core = tweens_[i];
-    if (core->inSequence || core->Finished() || !core->hasLink || core->link.Get() != node) continue;
+    if (core->inSequence || core->Finished() || !core->hasLink || core->link.Get() != node)
+      continue;
     if (complete) {
       core->CompleteNow();
     } else {

@@ -51,7 +51,10 @@ TEST(GUIBezierPathToolTest, PointCountEndsAndSmoothness) {
   // Two anchors: a straight line sampled evenly in t.
   std::vector<Vector2> line = GUIBezierPathTool::bezierPathForPoints({{0, 0}, {90, 0}}, 3);
   ASSERT_EQ(line.size(), 3u);
-  EXPECT_NEAR(line[0].x, 90 * (3 * (1 / 3.f) * (2 / 3.f) * (2 / 3.f) * 0 + 3 * (2 / 3.f) * (1 / 9.f) + 1 / 27.f), 1e-3);
+  EXPECT_NEAR(
+      line[0].x,
+      90 * (3 * (1 / 3.f) * (2 / 3.f) * (2 / 3.f) * 0 + 3 * (2 / 3.f) * (1 / 9.f) + 1 / 27.f),
+      1e-3);
   EXPECT_EQ(line[2], (Vector2{90, 0}));
   EXPECT_EQ(line[0].y, 0);
 

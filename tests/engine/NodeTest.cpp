@@ -1,11 +1,10 @@
-#include "engine/Node.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Node.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -67,13 +66,13 @@ TEST_F(NodeTest, NodeCreatedInStartStartsSameFrameOneCreatedInUpdateWaitsAFrame)
   };
   journal.clear();
   world.Step(World::kFrameTime);
-  EXPECT_EQ(journal, (Journal{"a:start", "fromStart:create", "fromStart:enable", "fromStart:start",
-                              "a:update", "fromUpdate:create", "fromUpdate:enable",
-                              "fromStart:update"}));
+  EXPECT_EQ(journal,
+            (Journal{"a:start", "fromStart:create", "fromStart:enable", "fromStart:start",
+                     "a:update", "fromUpdate:create", "fromUpdate:enable", "fromStart:update"}));
   journal.clear();
   world.Step(World::kFrameTime);
-  EXPECT_EQ(journal, (Journal{"fromUpdate:start", "a:update", "fromStart:update",
-                              "fromUpdate:update"}));
+  EXPECT_EQ(journal,
+            (Journal{"fromUpdate:start", "a:update", "fromStart:update", "fromUpdate:update"}));
 }
 
 TEST_F(NodeTest, AncestorActivationDrivesEnableDisableAndInactiveNodesAreNotCreated) {
@@ -122,8 +121,8 @@ TEST_F(NodeTest, DestroyDuringUpdateWalkAndSignalRaiseWaitsForFrameEnd) {
   journal.clear();
   world.Step(World::kFrameTime);
   // b was marked during a's update: it is skipped by the walk, then torn down.
-  EXPECT_EQ(journal, (Journal{"a:update", "b:disable", "child:disable", "b:destroy",
-                              "child:destroy"}));
+  EXPECT_EQ(journal,
+            (Journal{"a:update", "b:disable", "child:disable", "b:destroy", "child:destroy"}));
   EXPECT_FALSE(bRef);
   EXPECT_FALSE(childRef);
   EXPECT_EQ(world.Root().ChildCount(), 1u);

@@ -41,7 +41,14 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeDelta) {
       // bottom-right corner, pivot bottom-right
       {{1, 0}, {1, 0}, {1, 0}, {0, 0}, {200, 80}, {1080, 0}, {200, 80}, {880, 0}},
       // stretched horizontally with 40 of margin in total, centred vertically
-      {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 100}, {-40, 60}, {540, 1060}, {1040, 60}, {20, 1030}},
+      {{0, 0.5f},
+       {1, 0.5f},
+       {0.5f, 0.5f},
+       {0, 100},
+       {-40, 60},
+       {540, 1060},
+       {1040, 60},
+       {20, 1030}},
   };
   for (const Case& c : cases) {
     Node* node = canvas.CreateChild<Node>("N");
@@ -96,7 +103,8 @@ TEST_F(RectTransformTest, ScreenPointToLocalPointInRectangle) {
 
   board->localScale = {0, 1};
   local = {7, 7};
-  EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(*board, {350, 870}, &local));
+  EXPECT_FALSE(
+      RectTransformUtility::ScreenPointToLocalPointInRectangle(*board, {350, 870}, &local));
   ExpectNear(local, {7, 7});
 }
 

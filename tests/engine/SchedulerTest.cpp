@@ -1,10 +1,9 @@
-#include "engine/Scheduler.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/Scheduler.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -34,15 +33,17 @@ TEST_F(SchedulerTest, DelayedCallRunsOnTheFirstFrameWhoseTimeReachesTheDelay) {
   };
   const float floatStep = static_cast<float>(1.0 / 60.0);
   const Case cases[] = {
-      {0.5, 1.0 / 60.0, 30}, {0.1, 1.0 / 60.0, 6},   {1.25, 1.0 / 60.0, 75},
-      {0.5, floatStep, 30},  {0.7, floatStep, 42},   {0.0, 1.0 / 60.0, 1},
-      {0.5, 0.1, 5},         {0.05, 0.2, 1},         {0.2, 0.2, 1},
+      {0.5, 1.0 / 60.0, 30}, {0.1, 1.0 / 60.0, 6}, {1.25, 1.0 / 60.0, 75},
+      {0.5, floatStep, 30},  {0.7, floatStep, 42}, {0.0, 1.0 / 60.0, 1},
+      {0.5, 0.1, 5},         {0.05, 0.2, 1},       {0.2, 0.2, 1},
   };
   for (const Case& c : cases) {
     World local;
     bool fired = false;
     local.GetScheduler().Invoke(&local, "x", c.delay, [&] { fired = true; });
-    EXPECT_EQ(FrameWhen(local, [&] { return fired; }, 600, c.dt), c.frame)
+    EXPECT_EQ(FrameWhen(
+                  local, [&] { return fired; }, 600, c.dt),
+              c.frame)
         << "delay " << c.delay << " dt " << c.dt;
   }
 }

@@ -1,10 +1,10 @@
-#include "engine/Signal.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/Signal.h"
 
 namespace engine {
 namespace {

@@ -1,10 +1,9 @@
-#include "engine/TweenManager.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/TweenManager.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -92,7 +91,7 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndDelayCapturesTheStartLate) {
   tweens.To([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0).SetDelay(0.5);
   world.StepSeconds(0.25);
   EXPECT_EQ(value, 0);
-  value = 2;  // still in the delay: the tween starts from here
+  value = 2;                // still in the delay: the tween starts from here
   world.StepSeconds(0.75);  // half way
   EXPECT_NEAR(value, 2 + 8 * 0.75f, 1e-3);
   world.StepSeconds(1);
@@ -101,7 +100,8 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndDelayCapturesTheStartLate) {
 
 TEST_F(TweenTest, KillStopsWhereItStandsCompleteJumpsToTheEnd) {
   int completions = 0;
-  Tween killed = tweens.Fade(node, 0.0f, 1.0).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
+  Tween killed =
+      tweens.Fade(node, 0.0f, 1.0).SetEase(Ease::Linear).OnComplete([&] { ++completions; });
   world.StepSeconds(0.5);
   killed.Kill();
   world.StepSeconds(1);
@@ -124,9 +124,9 @@ TEST_F(TweenTest, TweensOfADestroyedNodeEndSilently) {
   Node* doomed = world.Root().CreateChild<Node>("Doomed");
   int completions = 0;
   tweens.Scale(doomed, 3.0f, 0.5).OnComplete([&] { ++completions; });
-  tweens.NewSequence()
-      .Append(tweens.LocalMove(doomed, {10, 10}, 0.2))
-      .AppendCallback([&] { ++completions; });
+  tweens.NewSequence().Append(tweens.LocalMove(doomed, {10, 10}, 0.2)).AppendCallback([&] {
+    ++completions;
+  });
   world.StepSeconds(0.1);
   doomed->Destroy();
   world.StepSeconds(1);
@@ -179,6 +179,16 @@ TEST_F(TweenTest, ColourTweenAndHexParsing) {
   EXPECT_EQ(Color::FromHex("1a2B3c")->ToHex(), "#1A2B3CFF");
   EXPECT_FALSE(Color::FromHex("#12345").has_value());
   EXPECT_FALSE(Color::FromHex("#GG0000").has_value());
+}
+
+TEST_F(TweenTest, CompletingASequenceEndsItsEndlessSteps) {
+  float value = 0;
+  Sequence seq = tweens.NewSequence();
+  seq.Append(tweens.Float(0, 1, 0.5, [&](float v) { value = v; }).SetLoops(-1));
+  world.StepSeconds(0.2);
+  seq.Complete();
+  EXPECT_EQ(value, 1);
+  EXPECT_FALSE(seq.IsActive());
 }
 
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {

@@ -1,0 +1,39 @@
+#pragma once
+// GameController: turns "every level word found" into the completion of the
+// level once the last found word has landed on the board: plays "win", raises
+// onLevelCompleted and switches to the completion screen shortly after. One
+// instance for the whole run, registered as GameController::Instance.
+#include <functional>
+
+#include "engine/Signal.h"
+#include "play/PlaySound.h"
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+class GameController : public RegisteredInstance<GameController> {
+ public:
+  static constexpr double kCompleteSceneDelay = 0.5;
+  static constexpr double kClueCompleteSceneDelay = 1.8;
+
+  struct Sources {
+    PlaySound playSound;
+    std::function<bool()> isClueMode;             // empty: never clue
+    std::function<void()> switchToCompleteScene;  // SwitchToCompleteGameScene
+  };
+
+  explicit GameController(Sources sources);
+
+  // Handler of afterAddWordAnimation; also run for a level that was already
+  // complete when it was entered.
+  void checkCompletedWord();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  Sources sources_;
+  engine::Connection afterAddWord_;
+};
+
+}  // namespace letterfall

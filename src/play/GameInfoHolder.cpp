@@ -1,0 +1,100 @@
+#include "play/GameInfoHolder.h"
+
+#include <utility>
+
+#include "play/GameEventController.h"
+#include "progress/GameData.h"
+
+namespace letterfall {
+
+GameInfoHolder::GameInfoHolder(Sources sources)
+    : RegisteredInstance("GameInfoHolder"), sources_(std::move(sources)) {
+  persistent = true;
+}
+
+void GameInfoHolder::OnStart() {
+  RestorePlayingLevel();
+  if (sources_.subscribeLanguageChange) {
+    languageChange_ = sources_.subscribeLanguageChange([this] { OnChangeLanguage(); });
+  }
+}
+
+void GameInfoHolder::SetCurrentLevel(std::shared_ptr<WordLevel> level) {
+  GameData& data = *GameData::Instance;
+  if (currentLevel_ && level && currentLevel_->order != level->order) {
+    data.SetLastPlayingLevelOrder(level->order);
+    const bool backFromDaily = sources_.isBackFormDaily && sources_.isBackFormDaily();
+    if (!backFromDaily && data.curGameMode() == GameMode::Normal) {
+      data.ResetMatchedWord();
+      data.ResetDictionaryBonus();
+    }
+  }
+  currentLevel_ = std::move(level);
+}
+
+void GameInfoHolder::SetSeriesAndChapterOf(const WordLevel& level) {
+  currentSeries = level.Series(*sources_.chapters);
+  currentChapter = currentSeries ? currentSeries->Chapter(*sources_.chapters) : nullptr;
+}
+
+void GameInfoHolder::RestorePlayingLevel() {
+  const int n = GameData::Instance->LastPlayingLevelOrder();
+  if (n > LevelCount() || n < 1) return;
+  SetCurrentLevel(sources_.levels()[n - 1]);
+  SetSeriesAndChapterOf(*currentLevel_);
+}
+
+void GameInfoHolder::OnChangeLanguage() {
+  const int n = GameData::Instance->LastPlayingLevelOrder();
+  if (n >= LevelCount() || n < 1) return;
+  currentLevel_ = sources_.levels()[n - 1];
+  SetSeriesAndChapterOf(*currentLevel_);
+}
+
+void GameInfoHolder::saveCompletedLevelInfo() {
+  GameData& data = *GameData::Instance;
+  if (data.curGameMode() == GameMode::Daily) {
+    data.Store().SetInt(data.IsDailyComplete_Key(), 1);
+    if (sources_.recordDailyStar) sources_.recordDailyStar();
+    return;
+  }
+  completedLevel = currentLevel_;
+  lastUnlockLevel = data.UnlockLevel();
+  lastSeriesName = currentSeries ? currentSeries->name : std::string();
+  lastChapterName = currentChapter ? currentChapter->package_name : std::string();
+
+  data.SetCompleteGameCount(data.CompleteGameCount() + 1);
+  if (sources_.reportCompleteGameCount) sources_.reportCompleteGameCount();
+  if (sources_.reportLevelPassed) sources_.reportLevelPassed(data.LastPlayingLevelOrder());
+
+  data.SetLastPlayingLevelOrder(data.LastPlayingLevelOrder() + 1);
+}
+
+void GameInfoHolder::GoToNextLevel() {
+  GameEventController::Instance->BeforeGoToNextLevel();
+  RestorePlayingLevel();
+}
+
+GameInfoHolder::ChapterFinish GameInfoHolder::GoToChapterSelectAction() {
+  GameEventController::Instance->BeforeGoToNextLevel();
+  RestorePlayingLevel();
+  GameData& data = *GameData::Instance;
+  ChapterFinish finish = ChapterFinish::None;
+  if (lastUnlockLevel == data.UnlockLevel()) {
+    // The completed level was not the newest one, or it was the last level.
+    if (data.LastPlayingLevelOrder() >= LevelCount()) finish = ChapterFinish::FinishChapter;
+  } else if (currentChapter && lastChapterName == currentChapter->package_name) {
+    if (!currentSeries || lastSeriesName != currentSeries->name) {
+      finish = ChapterFinish::FinishSeries;
+    }
+  } else {
+    finish = ChapterFinish::FinishChapter;
+  }
+  if (finish == ChapterFinish::FinishSeries && sources_.setFinishSeries) sources_.setFinishSeries();
+  if (finish == ChapterFinish::FinishChapter && sources_.setFinishChapter) {
+    sources_.setFinishChapter();
+  }
+  return finish;
+}
+
+}  // namespace letterfall

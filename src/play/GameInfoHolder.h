@@ -1,0 +1,82 @@
+#pragma once
+// GameInfoHolder: which chapter, series and level are being played. Restores
+// the level to play after a restart or a language change, records a completed
+// level, and decides when the player leaves the completion screen whether a
+// series or a chapter was just finished. Holds shared references into the
+// level and chapter stores, owns nothing. One instance for the whole run,
+// registered as GameInfoHolder::Instance.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/ChapterData.h"
+#include "content/WordChapter.h"
+#include "content/WordLevel.h"
+#include "content/WordSeries.h"
+#include "engine/Signal.h"
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+class GameInfoHolder : public RegisteredInstance<GameInfoHolder> {
+ public:
+  // What GoToChapterSelectAction told the chapter screen to celebrate.
+  enum class ChapterFinish { None, FinishSeries, FinishChapter };
+
+  struct Sources {
+    // The level list of the current language (LevelData.allLevelsData).
+    std::function<const std::vector<std::shared_ptr<WordLevel>>&()> levels;  // required
+    ChapterData* chapters = nullptr;                                         // required
+    // Subscribed when the holder starts (may be empty).
+    std::function<engine::Connection(std::function<void()>)> subscribeLanguageChange;
+    // The home screen's flag: the player came back from the daily challenge.
+    std::function<bool()> isBackFormDaily;
+    // Daily completion: count the month's stars, mark today, record a
+    // reached milestone and save the daily save.
+    std::function<void()> recordDailyStar;
+    // Analytics after "Complete_Game_Count" grew (may report and reset it).
+    std::function<void()> reportCompleteGameCount;
+    // Analytics: the level passed, with the last-played level number.
+    std::function<void(int)> reportLevelPassed;
+    // The chapter-selection screen's celebration flags.
+    std::function<void()> setFinishSeries;
+    std::function<void()> setFinishChapter;
+  };
+
+  explicit GameInfoHolder(Sources sources);
+
+  std::shared_ptr<WordChapter> currentChapter;
+  std::shared_ptr<WordSeries> currentSeries;
+  const std::shared_ptr<WordLevel>& currentLevel() const { return currentLevel_; }
+  // Changing to another level moves the last-played number and, in normal
+  // play, clears the per-level record; the first assignment keeps it.
+  void SetCurrentLevel(std::shared_ptr<WordLevel> level);
+
+  std::shared_ptr<WordLevel> completedLevel;
+  int lastUnlockLevel = 0;
+  std::string lastSeriesName;
+  std::string lastChapterName;
+
+  void RestorePlayingLevel();
+  // First handler of onLevelCompleted.
+  void saveCompletedLevelInfo();
+  void GoToNextLevel();
+  ChapterFinish GoToChapterSelectAction();
+  void OnChangeLanguage();
+
+  ChapterData& Chapters() const { return *sources_.chapters; }
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void SetSeriesAndChapterOf(const WordLevel& level);
+  int LevelCount() const { return static_cast<int>(sources_.levels().size()); }
+
+  Sources sources_;
+  std::shared_ptr<WordLevel> currentLevel_;
+  engine::Connection languageChange_;
+};
+
+}  // namespace letterfall

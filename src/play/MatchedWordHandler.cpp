@@ -1,0 +1,124 @@
+#include "play/MatchedWordHandler.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/Utf8Text.h"
+#include "play/GameController.h"
+#include "play/GameEventController.h"
+#include "play/GameInfoHolder.h"
+#include "progress/GameData.h"
+
+namespace letterfall {
+
+namespace {
+bool Contains(const std::vector<std::string>& list, std::string_view word) {
+  return std::find(list.begin(), list.end(), word) != list.end();
+}
+int CharacterCount(std::string_view word) { return static_cast<int>(SplitCharacters(word).size()); }
+}  // namespace
+
+MatchedWordHandler::MatchedWordHandler(Sources sources)
+    : RegisteredInstance("MatchedWordHandler"), sources_(std::move(sources)) {}
+
+void MatchedWordHandler::OnCreate() {
+  Invoke("SubscribeLastWord", kSubscribeLastWordDelay, [this] {
+    lastWordConnection_ =
+        GameEventController::Instance->onOneWordToGo.Connect([this] { lastWord(); });
+  });
+}
+
+void MatchedWordHandler::OnEnable() {
+  Instance = this;
+  // Deactivation stopped a pending subscription; arm it again.
+  if (IsCreated() && !lastWordConnection_.Connected() && !IsInvoking("SubscribeLastWord")) {
+    OnCreate();
+  }
+  Reload();
+  Invoke("StartUpCheck", kStartUpCheckDelay, [this] { StartUpCheck(); });
+}
+
+void MatchedWordHandler::Reload() {
+  levelWord.clear();
+  matchedLevelWord.clear();
+  unMatchedLevelWord.clear();
+  wordLengthList.clear();
+  completionRaised = false;
+  const GameInfoHolder* holder = GameInfoHolder::Instance;
+  if (holder && holder->currentLevel()) {
+    for (const auto& item : holder->currentLevel()->PuzzleItems) levelWord.push_back(item.puzzle);
+  }
+  // Stale words of another level never count.
+  for (std::string& word : GameData::stringToList(GameData::Instance->MatchLevelWordString())) {
+    if (Match(word) && !Contains(matchedLevelWord, word))
+      matchedLevelWord.push_back(std::move(word));
+  }
+  for (const std::string& word : levelWord) {
+    if (!Contains(matchedLevelWord, word) && !Contains(unMatchedLevelWord, word)) {
+      unMatchedLevelWord.push_back(word);
+    }
+  }
+  for (const std::string& word : levelWord) {
+    const int length = CharacterCount(word);
+    if (std::find(wordLengthList.begin(), wordLengthList.end(), length) == wordLengthList.end()) {
+      wordLengthList.push_back(length);
+    }
+  }
+}
+
+void MatchedWordHandler::StartUpCheck() {
+  if (unMatchedLevelWord.size() == 1) {
+    Invoke("oneWordToGo", kStartUpOneWordToGoDelay, [this] { oneWordToGo(); });
+  }
+  if (levelCompleted()) {
+    GameEventController::Instance->WordCollectCompleted();
+    Invoke("CheckIfAlreadyFinishLevelLastTime", kAlreadyFinishedDelay,
+           [this] { CheckIfAlreadyFinishLevelLastTime(); });
+  }
+}
+
+bool MatchedWordHandler::Match(std::string_view word) const { return Contains(levelWord, word); }
+
+bool MatchedWordHandler::isNewMatchWord(std::string_view word) const {
+  return !Contains(matchedLevelWord, word);
+}
+
+bool MatchedWordHandler::isWordLengthWrong(int length) const {
+  if (sources_.isClueMode && sources_.isClueMode()) return false;
+  return std::find(wordLengthList.begin(), wordLengthList.end(), length) == wordLengthList.end();
+}
+
+void MatchedWordHandler::AddWord(const std::string& word) {
+  matchedLevelWord.push_back(word);
+  std::erase(unMatchedLevelWord, word);
+  GameData& data = *GameData::Instance;
+  data.SetMatchLevelWordString(GameData::arrayToString(matchedLevelWord));
+  data.SetUnMatchLevelWordString(GameData::arrayToString(unMatchedLevelWord));
+  GameEventController::Instance->WordReveal();
+  if (unMatchedLevelWord.size() == 1) {
+    Invoke("oneWordToGo", kOneWordToGoDelay, [this] { oneWordToGo(); });
+  }
+  if (levelCompleted()) {
+    CancelInvoke("oneWordToGo");
+    GameEventController::Instance->WordCollectCompleted();
+  }
+}
+
+bool MatchedWordHandler::levelCompleted() const {
+  if (matchedLevelWord.size() >= levelWord.size()) return true;
+  return sources_.boardAllFilled && sources_.boardAllFilled();
+}
+
+void MatchedWordHandler::oneWordToGo() {
+  if (unMatchedLevelWord.size() == 1) GameEventController::Instance->OneWordToGo();
+}
+
+void MatchedWordHandler::lastWord() {
+  if (sources_.hintLastWord) sources_.hintLastWord();
+}
+
+void MatchedWordHandler::CheckIfAlreadyFinishLevelLastTime() {
+  if (GameController::Instance) GameController::Instance->checkCompletedWord();
+}
+
+}  // namespace letterfall

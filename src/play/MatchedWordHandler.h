@@ -1,0 +1,74 @@
+#pragma once
+// MatchedWordHandler: the record of the level being played: its level words,
+// the ones found (in the order found) and the ones still missing, and the
+// lengths a level word can have. Rebuilt from the store each time the play
+// screen becomes active, stored after every found word; decides when the
+// level is complete and schedules onOneWordToGo, which makes the board point
+// at the last missing word. Lives with the play screen; registered as
+// MatchedWordHandler::Instance when created and each time it becomes active.
+// Its scheduled steps stop when it becomes inactive.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Signal.h"
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+class MatchedWordHandler : public RegisteredInstance<MatchedWordHandler> {
+ public:
+  static constexpr double kStartUpCheckDelay = 0.15;
+  static constexpr double kStartUpOneWordToGoDelay = 2.85;
+  static constexpr double kOneWordToGoDelay = 3.0;
+  static constexpr double kAlreadyFinishedDelay = 0.35;
+  static constexpr double kSubscribeLastWordDelay = 0.2;
+
+  struct Sources {
+    std::function<bool()> isClueMode;  // empty: never clue
+    // The board points at the last missing word (LetterGridLayout.HintLastWord).
+    std::function<void()> hintLastWord;
+    // The board's own completion test: every cell of every word is filled.
+    std::function<bool()> boardAllFilled;
+  };
+
+  explicit MatchedWordHandler(Sources sources = {});
+
+  std::vector<std::string> levelWord;
+  std::vector<std::string> matchedLevelWord;
+  std::vector<std::string> unMatchedLevelWord;
+  std::vector<int> wordLengthList;  // in characters, distinct, in order of first appearance
+  std::vector<std::string> wordClueList;
+
+  bool Match(std::string_view word) const;
+  bool isNewMatchWord(std::string_view word) const;
+  // `length` in characters.
+  bool isWordLengthWrong(int length) const;
+  // For a word that is a new level word.
+  void AddWord(const std::string& word);
+  bool levelCompleted() const;
+  void oneWordToGo();
+  void lastWord();
+  void CheckIfAlreadyFinishLevelLastTime();
+
+  // Rebuilds the record from the current level and the store (done on
+  // every activation).
+  void Reload();
+
+  // Set once the completion of this record has been raised, so a second
+  // landing flight cannot complete the same level again.
+  bool completionRaised = false;
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+
+ private:
+  void StartUpCheck();
+
+  Sources sources_;
+  engine::Connection lastWordConnection_;
+};
+
+}  // namespace letterfall

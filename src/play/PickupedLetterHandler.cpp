@@ -1,0 +1,165 @@
+#include "play/PickupedLetterHandler.h"
+
+#include <utility>
+
+#include "content/Utf8Text.h"
+#include "play/BonusWordBtn.h"
+#include "play/GameEventController.h"
+#include "play/GameInfoHolder.h"
+#include "play/MatchedWordHandler.h"
+#include "progress/GameData.h"
+
+namespace letterfall {
+
+PickupedLetterHandler::PickupedLetterHandler(Sources sources)
+    : RegisteredInstance("PickupedLetterHandler"), sources_(std::move(sources)) {}
+
+void PickupedLetterHandler::OnCreate() {
+  GameEventController& hub = *GameEventController::Instance;
+  connections_ += hub.onFingerLeftScreen.Connect([this] { CheckOnFingerLeftScreen(); });
+  connections_ += hub.onWordReveal.Connect([this] { Combo(); });
+  connections_ += hub.onBonusWordReveal.Connect([this] { Combo(); });
+  connections_ +=
+      hub.onLevelCompleted.Connect([this] { SyncTempBrilliancePointOnLevelCompleted(); });
+  connections_ += onPickupExistedDictionaryWord.Connect([](const std::string& word) {
+    if (BonusWordBtn::Instance) BonusWordBtn::Instance->BonusWordAlreadyExist(word);
+  });
+}
+
+void PickupedLetterHandler::OnEnable() { Instance = this; }
+
+int PickupedLetterHandler::tempPlayingBrilliancePoint() const {
+  return GameData::Instance->Store().GetInt(tempPlayingBrilliancePointKey, 0);
+}
+
+void PickupedLetterHandler::SetTempPlayingBrilliancePoint(int value) {
+  GameData& data = *GameData::Instance;
+  data.Store().SetInt(tempPlayingBrilliancePointKey, value);
+  tempBrillianceComboPoint = value;
+  data.SetPlayingGameCombos(value);
+}
+
+void PickupedLetterHandler::Combo() {
+  SetTempPlayingBrilliancePoint(tempPlayingBrilliancePoint() + 1);
+}
+
+void PickupedLetterHandler::SyncTempBrilliancePointOnLevelCompleted() {
+  ResetCombo();
+  bnousIndex = 0;
+}
+
+void PickupedLetterHandler::cleanWords() {
+  pickupedWords.clear();
+  if (sources_.cleanedWords) sources_.cleanedWords();
+}
+
+void PickupedLetterHandler::pickupWordChange() {
+  std::string word;
+  for (const std::string& letter : pickupedWords) word += letter;
+  onPickupWordChange.Raise(ToUpperUtf8(word));
+}
+
+void PickupedLetterHandler::JudgePickedLetters(std::vector<std::string> letters) {
+  pickupedWords = std::move(letters);
+  CheckOnFingerLeftScreen();
+}
+
+bool PickupedLetterHandler::AcceptsBonusWord(const std::string& word) const {
+  // Only on the newest level, and never once every level is complete.
+  const GameData& data = *GameData::Instance;
+  const GameInfoHolder* holder = GameInfoHolder::Instance;
+  if (!holder || !holder->currentLevel()) return false;
+  return sources_.dictionary.Match(word) && holder->currentLevel()->order == data.UnlockLevel() &&
+         !data.Store().HasKey(data.IsAllLevelComplete());
+}
+
+void PickupedLetterHandler::JudgeBonusCandidate(const std::string& word) {
+  if (!AcceptsBonusWord(word)) {
+    ResetCombo();
+    Play(sources_.playSound, "word_wrong");
+    PickupWrongWord();
+  } else if (sources_.dictionary.isNewMatchWord(word)) {
+    PickupCorrectWord();
+    Play(sources_.playSound, "word_bonus");
+    sources_.dictionary.AddWord(word);  // raises onBonusWordReveal: combo + 1
+    PickupNewDictionaryWord(word);
+  } else {
+    PickupCorrectWord();
+    Play(sources_.playSound, "word_already");
+    PickupExistedDictionaryWord(word);
+    ResetCombo();
+  }
+  cleanWords();
+}
+
+void PickupedLetterHandler::RecordNewLevelWord(const std::string& word) {
+  MatchedWordHandler::Instance->AddWord(word);  // raises onWordReveal: combo + 1
+  PickupNewLevelWord(word);
+  cleanWords();
+}
+
+void PickupedLetterHandler::CheckOnFingerLeftScreen() {
+  const size_t k = pickupedWords.size();
+  const bool requested = !RequestMatchWord.empty();
+  MatchedWordHandler& record = *MatchedWordHandler::Instance;
+
+  if (k == 0) {
+    if (!requested) return;  // a tap keeps the combo
+    Play(sources_.playSound, "word_wrong");
+    PickupWrongWord();
+    ResetCombo();
+    return;
+  }
+  if (record.isWordLengthWrong(static_cast<int>(k))) WordLengthWrong();
+  if (k == 1) {
+    if (requested) {
+      Play(sources_.playSound, "word_wrong");
+      PickupWrongWord();
+    }
+    cleanWords();
+    onPickupWordChange.Raise(std::string());
+    ResetCombo();
+    return;
+  }
+
+  std::string joined;
+  for (const std::string& letter : pickupedWords) joined += letter;
+  const std::string word = ToUpperUtf8(joined);
+
+  if (!requested) {
+    if (!record.Match(word)) {
+      JudgeBonusCandidate(word);
+      return;
+    }
+    PickupCorrectWord();
+    if (!record.isNewMatchWord(word)) {
+      Play(sources_.playSound, "word_already");
+      PickupExistedLevelWord(word);
+      ResetCombo();
+      cleanWords();
+      return;
+    }
+    Play(sources_.playSound, "word_right");
+    RecordNewLevelWord(word);
+    return;
+  }
+
+  if (word != ToUpperUtf8(RequestMatchWord)) {
+    Play(sources_.playSound, "word_wrong");
+    PickupWrongWord();
+    ResetCombo();
+    cleanWords();
+    return;
+  }
+  Play(sources_.playSound, "word_right");
+  PickupCorrectWord();
+  if (!record.isNewMatchWord(word)) {
+    PickupExistedLevelWord(word);
+    ResetCombo();
+    cleanWords();
+    return;
+  }
+  RecordNewLevelWord(word);
+}
+
+}  // namespace letterfall

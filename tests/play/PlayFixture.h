@@ -1,0 +1,195 @@
+#pragma once
+// The puzzle core without its screens: a World with the progress store, the
+// event hub, the level holder, the completion controller and the coin
+// manager, plus a play-screen node holding the word record, the judge and the
+// bonus button. Levels and chapters are small fixtures; the bonus dictionary
+// is a table per tray. Sounds, scene switches and the screen-level standing
+// handlers are recorded.
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/ChapterData.h"
+#include "content/ContentArchive.h"
+#include "content/Utf8Text.h"
+#include "engine/LocalClock.h"
+#include "engine/MemoryStore.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "play/BonusWordBtn.h"
+#include "play/GameController.h"
+#include "play/GameEventController.h"
+#include "play/GameInfoHolder.h"
+#include "play/MatchedWordHandler.h"
+#include "play/PickupedLetterHandler.h"
+#include "progress/GameData.h"
+#include "progress/PlayerCoinManager.h"
+#include "services/ConfigClass.h"
+
+namespace letterfall::testing {
+
+// Two chapters: C1 = S1 (levels 1-5), S2 (6-10); C2 = S3 (11-20).
+inline constexpr const char* kChapters =
+    R"([{"package_name":"C1","chapters":[{"name":"S1","levels":5},{"name":"S2","levels":5}]},)"
+    R"({"package_name":"C2","chapters":[{"name":"S3","levels":10}]}])";
+
+inline std::shared_ptr<WordLevel> MakeLevel(int order, std::string tray,
+                                            std::vector<std::string> words) {
+  auto level = std::make_shared<WordLevel>();
+  level->order = order;
+  level->words = std::move(tray);
+  int row = 0;
+  for (auto& word : words) {
+    WordPuzzleItem item;
+    item.puzzle = std::move(word);
+    item.row = row++;
+    level->PuzzleItems.push_back(std::move(item));
+  }
+  return level;
+}
+
+inline std::vector<std::string> Letters(const std::string& word) { return SplitCharacters(word); }
+
+struct PlayFixture {
+  engine::World world;
+  engine::MemoryStore memoryStore;
+  engine::KeyValueStore* store;
+  engine::LocalClock clock;
+  engine::Resources resources{std::filesystem::path("tests/play")};
+  ContentArchive archive{resources, ""};
+  ChapterData chapters{archive, [] { return LanguageType::EN; }};
+  std::vector<std::shared_ptr<WordLevel>> levels;
+  ConfigClass config;
+  bool clueMode = false;
+  bool backFromDaily = false;
+
+  std::map<std::string, std::set<std::string>> bonusByTray;
+  std::vector<std::string> foundBonus;
+
+  std::vector<std::string> sounds;
+  std::vector<std::string> calls;  // standing handlers and screen hooks, in order
+  int sceneSwitches = 0;
+  int dailyStars = 0;
+  std::vector<double> coinFlights;
+  float paidBonusWords = -1;
+
+  GameData* data = nullptr;
+  GameEventController* hub = nullptr;
+  GameInfoHolder* holder = nullptr;
+  GameController* controller = nullptr;
+  PlayerCoinManager* coins = nullptr;
+  engine::Node* playScreen = nullptr;
+  MatchedWordHandler* record = nullptr;
+  PickupedLetterHandler* judge = nullptr;
+  BonusWordBtn* bonusButton = nullptr;
+
+  explicit PlayFixture(engine::KeyValueStore* useStore = nullptr)
+      : store(useStore ? useStore : &memoryStore) {
+    config.init_coins = 100;
+    config.hint_coins = 100;
+    config.bonus_coins = 3;
+    config.brilliance_number = {1, 2};
+    chapters.Replace(ChapterData::Parse(kChapters));
+    for (int order = 1; order <= 20; ++order) {
+      levels.push_back(MakeLevel(order, "CATS", {"CAT", "ACT", "CATS"}));
+    }
+    bonusByTray["CATS"] = {"AT", "TA", "SAT", "ACTS", "SCAT", "CAST", "TAS", "AS"};
+    clock.StartAt(*engine::DateTime::FromParts(2026, 12, 23, 13, 0, 0),
+                  [this] { return world.Time(); });
+  }
+
+  // The run-wide objects, then one frame so they start.
+  void StartGame() {
+    GameData::Sources progress;
+    progress.store = store;
+    progress.languageCode = [] { return std::string("en"); };
+    progress.lastLevelOfGame = [this] { return chapters.TotalLevels(); };
+    progress.config = [this]() -> const ConfigClass& { return config; };
+    progress.nowTicks = [this] { return clock.Now().Ticks(); };
+    data = world.Root().CreateChild<GameData>(std::move(progress));
+
+    GameEventController::StandingHandlers standing;
+    standing.showBonusWordBtn = [this] { calls.push_back("ShowBonusWordBtn"); };
+    standing.showIAPViewOnCoinNotEnough = [this] { calls.push_back("ShowIAPView"); };
+    standing.guideOnBonusWordReveal = [this] { calls.push_back("Guide"); };
+    standing.disableButtonOnGameComplete = [this] { calls.push_back("DisableButtons"); };
+    standing.reportHintUse = [this] {
+      calls.push_back("HintReport:" + std::to_string(data->HintTimes()));
+    };
+    standing.sceneOnLevelCompleted = [this] { calls.push_back("SceneLevelCompleted"); };
+    hub = world.Root().CreateChild<GameEventController>(std::move(standing));
+
+    GameInfoHolder::Sources info;
+    info.levels = [this]() -> const std::vector<std::shared_ptr<WordLevel>>& { return levels; };
+    info.chapters = &chapters;
+    info.isBackFormDaily = [this] { return backFromDaily; };
+    info.recordDailyStar = [this] { ++dailyStars; };
+    holder = world.Root().CreateChild<GameInfoHolder>(std::move(info));
+
+    GameController::Sources control;
+    control.playSound = [this](std::string_view s) { sounds.emplace_back(s); };
+    control.isClueMode = [this] { return clueMode; };
+    control.switchToCompleteScene = [this] { ++sceneSwitches; };
+    controller = world.Root().CreateChild<GameController>(std::move(control));
+
+    PlayerCoinManager::Sources coinSources;
+    coinSources.gameData = data;
+    coinSources.config = [this]() -> const ConfigClass& { return config; };
+    coinSources.levelCount = [this] { return static_cast<int>(levels.size()); };
+    coins = world.Root().CreateChild<PlayerCoinManager>(std::move(coinSources));
+    world.StepFrames(1);
+  }
+
+  // The play screen's record, judge and bonus button.
+  void OpenPlayScreen() {
+    playScreen = world.Root().CreateChild<engine::Node>("PlayScreen");
+    MatchedWordHandler::Sources recordSources;
+    recordSources.isClueMode = [this] { return clueMode; };
+    recordSources.hintLastWord = [this] { calls.push_back("HintLastWord"); };
+    record = playScreen->CreateChild<MatchedWordHandler>(std::move(recordSources));
+
+    PickupedLetterHandler::Sources judgeSources;
+    judgeSources.playSound = [this](std::string_view s) { sounds.emplace_back(s); };
+    judgeSources.dictionary.Match = [this](const std::string& word) {
+      const auto& level = holder->currentLevel();
+      auto table = bonusByTray.find(level ? level->words : std::string());
+      return table != bonusByTray.end() && table->second.count(word) > 0;
+    };
+    judgeSources.dictionary.isNewMatchWord = [this](const std::string& word) {
+      return std::find(foundBonus.begin(), foundBonus.end(), word) == foundBonus.end();
+    };
+    judgeSources.dictionary.AddWord = [this](const std::string& word) {
+      foundBonus.push_back(word);
+      data->SetBonusDictionaryWordString(GameData::arrayToString(foundBonus));
+      hub->BonusWordReveal();
+    };
+    judge = playScreen->CreateChild<PickupedLetterHandler>(std::move(judgeSources));
+
+    BonusWordBtn::Sources buttonSources;
+    buttonSources.foundBonusWords = [this]() -> const std::vector<std::string>& {
+      return foundBonus;
+    };
+    buttonSources.flyCoin = [this](int, double delay) { coinFlights.push_back(delay); };
+    buttonSources.pulse = [this] { calls.push_back("Pulse"); };
+    buttonSources.payBonusWords = [this](int count) { coins->PlayerFindBonusWord(count); };
+    bonusButton = playScreen->CreateChild<BonusWordBtn>(std::move(buttonSources));
+  }
+
+  void Swipe(const std::string& word) { judge->JudgePickedLetters(Letters(word)); }
+  // What the word flight does when its last letter lands.
+  void Land() { hub->InvokeAfterAddWordAnimation(); }
+  void SwipeAndLand(const std::string& word) {
+    Swipe(word);
+    Land();
+  }
+  std::string LastSound() const { return sounds.empty() ? std::string() : sounds.back(); }
+  bool Called(const std::string& name) const {
+    return std::find(calls.begin(), calls.end(), name) != calls.end();
+  }
+};
+
+}  // namespace letterfall::testing

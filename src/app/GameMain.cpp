@@ -1,12 +1,102 @@
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "app/Commands.h"
+#include "app/DesktopHost.h"
+#include "app/GameOptions.h"
+#include "app/HeadlessHost.h"
+#include "app/KeyboardSwipe.h"
+#include "app/ScriptDriver.h"
+#include "app/TestScene.h"
+#include "engine/DateTime.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SqliteStore.h"
+#include "presentation/BGMControl.h"
+#include "presentation/SoundManager.h"
 
 namespace letterfall::app {
 
-int RunGame(const Args&) {
-  std::fprintf(stderr, "letterfall: this command is not built yet\n");
-  return 2;
+namespace {
+
+std::filesystem::path ExecutablePath() {
+  std::error_code ec;
+  auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() / "letterfall" : path;
+}
+
+}  // namespace
+
+int RunGame(const Args& args) {
+  GameOptions options;
+  std::string error;
+  if (!GameOptions::Parse(args, &options, &error)) {
+    std::fprintf(stderr, "letterfall: %s\n%s", error.c_str(), GameOptions::Usage());
+    return 2;
+  }
+  if (options.help) {
+    std::printf("%s\n%s", GameOptions::Usage(), GameOptions::Help());
+    return 0;
+  }
+
+  HostConfig config;
+  config.resourcesRoot = engine::Resources::Locate(
+      options.resources ? std::optional<std::filesystem::path>(*options.resources) : std::nullopt,
+      ExecutablePath());
+  config.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : engine::DefaultDataFolder();
+  config.deviceLanguage = options.deviceLanguage.value_or("");
+  config.windowWidth = options.windowWidth;
+  config.windowHeight = options.windowHeight;
+  std::error_code ec;
+  std::filesystem::create_directories(config.dataDir, ec);
+  engine::Log::SetFile(config.dataDir / "log.txt");
+  if (options.seed) engine::Random::Current().Seed(*options.seed);
+
+  // The store outlives the host, whose tree holds references to it.
+  engine::SqliteStore store(config.dataDir);
+  std::unique_ptr<GameHost> host;
+  if (options.headless)
+    host = std::make_unique<HeadlessHost>(config);
+  else
+    host = std::make_unique<DesktopHost>(config);
+  if (!host->Start(&error)) {
+    std::fprintf(stderr, "letterfall: %s\n", error.c_str());
+    return 1;
+  }
+  engine::World& world = host->GetWorld();
+  if (options.now) {
+    engine::World* w = &world;
+    host->Clock().StartAt(*engine::DateTime::ParseIso(*options.now), [w] { return w->Time(); });
+  }
+
+  // Until the game's screens exist, the game shows the renderer's test scene;
+  // the start-up screen replaces it here.
+  engine::Node& root = world.Root();
+  root.CreateChild<SoundManager>(store, host->Audio());
+  root.CreateChild<BGMControl>(store, host->Audio());
+  auto* scene = root.CreateChild<TestScene>();
+  KeyboardSwipe keyboard(host->Input(), *scene);
+  const GameProbe* probe = scene;
+
+  int code = 0;
+  if (options.script) {
+    std::ifstream script(*options.script);
+    if (!script) {
+      std::fprintf(stderr, "letterfall: cannot read the script %s\n", options.script->c_str());
+      return 1;
+    }
+    ScriptDriver driver(*host, probe);
+    // The first frame runs before the first command, as when a player starts.
+    host->Frame(engine::World::kFrameTime);
+    code = driver.Run(script);
+    if (code != 0) std::fprintf(stderr, "letterfall: script %s\n", driver.Error().c_str());
+  } else {
+    code = host->RunUntilQuit();
+  }
+  world.Quit();
+  return code;
 }
 
 }  // namespace letterfall::app

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-// The faces shipped in assets/fonts/. Every text face falls back to the
-// Japanese-capable sans and then to the icon font, glyph by glyph, so any
-// label can mix scripts and icons.
+// The faces shipped in assets/fonts/. Every text face falls back, glyph by
+// glyph, to the Latin and Cyrillic sans, the Japanese sans and the icon
+// font, so any label can mix scripts and icons.
 enum class FontFace { Regular, Bold, Display, Icons };
 
 enum class TextAlign {

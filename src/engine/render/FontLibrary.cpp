@@ -13,9 +13,10 @@ namespace engine {
 
 namespace {
 
-const char* const kFiles[] = {"fonts/NotoSansJP-Regular", "fonts/NotoSansJP-Bold",
+const char* const kFiles[] = {"fonts/NotoSans-Regular", "fonts/NotoSans-Bold",
+                              "fonts/NotoSansJP-Regular", "fonts/NotoSansJP-Bold",
                               "fonts/Comfortaa-Bold", "fonts/FontAwesome"};
-enum { kRegular, kBold, kDisplay, kIcons };
+enum { kRegular, kBold, kJapaneseRegular, kJapaneseBold, kDisplay, kIcons };
 
 // Decodes one UTF-8 sequence at `i` (advancing it); malformed bytes give U+FFFD.
 char32_t NextCodepoint(std::string_view s, size_t& i) {
@@ -76,10 +77,10 @@ FontLibrary::FontLibrary(const Resources& resources) {
     loaded_ = loaded_ || !file.bytes.empty();
     files_.push_back(std::move(file));
   }
-  chains_[FontFace::Regular] = {kRegular, kIcons};
-  chains_[FontFace::Bold] = {kBold, kIcons};
-  chains_[FontFace::Display] = {kDisplay, kBold, kIcons};
-  chains_[FontFace::Icons] = {kIcons, kBold};
+  chains_[FontFace::Regular] = {kRegular, kJapaneseRegular, kIcons};
+  chains_[FontFace::Bold] = {kBold, kJapaneseBold, kIcons};
+  chains_[FontFace::Display] = {kDisplay, kBold, kJapaneseBold, kIcons};
+  chains_[FontFace::Icons] = {kIcons, kBold, kJapaneseBold};
 }
 
 FontLibrary::~FontLibrary() {

@@ -1,0 +1,106 @@
+#pragma once
+// What both hosts share: SDL start-up, the World and its input dispatcher,
+// fonts, the draw context, the audio device, the local clock, and one frame
+// (events, World::Step, drawing, screen captures). It is the game's Device.
+// DesktopHost adds the window and real time; HeadlessHost draws with the
+// software renderer into a 1080 x 1920 surface. Owns everything it creates;
+// created and destroyed on the main thread, one at a time.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Device.h"
+#include "engine/InputDispatcher.h"
+#include "engine/Resources.h"
+#include "engine/World.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/CanvasMapping.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlDrawContext.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace letterfall::app {
+
+struct HostConfig {
+  std::filesystem::path resourcesRoot;
+  std::filesystem::path dataDir;
+  std::string deviceLanguage;  // empty: ask the system
+  int windowWidth = 540, windowHeight = 960;
+};
+
+class GameHost : public engine::Device {
+ public:
+  ~GameHost() override;
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // Starts SDL, the renderer, fonts and sound. False with a reason on failure.
+  bool Start(std::string* error);
+
+  engine::World& GetWorld() { return *world_; }
+  engine::InputDispatcher& Input() { return *input_; }
+  engine::AudioDevice& Audio() { return *audio_; }
+  const engine::Resources& GetResources() const { return resources_; }
+  const engine::CanvasMapping& Mapping() const { return mapping_; }
+  bool IsHeadless() const { return headless_; }
+
+  // One frame of `dt` seconds: events, the world's step, drawing, captures.
+  void Frame(double dt);
+  // Frames until the game quits: real time on the desktop, 1/60 s headless.
+  int RunUntilQuit();
+  // The frame last drawn, as a PNG.
+  bool SaveScreenshot(const std::filesystem::path& file);
+  bool QuitRequested() const { return quit_; }
+
+  // engine::Device
+  std::string SystemLanguage() const override;
+  engine::Vector2 ScreenSize() const override;
+  engine::LocalClock& Clock() override { return clock_; }
+  void Quit() override { quit_ = true; }
+  void CaptureScreen(const std::filesystem::path& file, std::function<void(bool)> done) override;
+
+  // English name of a language code ("pt" -> "Portuguese"; unknown -> "Unknown").
+  static std::string LanguageName(const std::string& code);
+
+ protected:
+  GameHost(HostConfig config, bool headless);
+
+  // Creates renderer_ (and the window or surface).
+  virtual bool OpenRenderer(std::string* error) = 0;
+  // Feeds pending SDL events to the input dispatcher and the device.
+  virtual void PumpEvents() = 0;
+  virtual void Present() = 0;
+  // Pixel size of what the renderer draws into.
+  virtual void OutputSize(int* width, int* height) const = 0;
+  // A copy of the last drawn frame (caller frees), or null.
+  virtual SDL_Surface* ReadFrame() = 0;
+  virtual void CloseRenderer() = 0;
+  // Deletes the world, sound, fonts and textures; the renderer must still
+  // exist. Subclasses call it first in their destructors.
+  void ReleaseScene();
+
+  HostConfig config_;
+  SDL_Renderer* renderer_ = nullptr;
+  engine::CanvasMapping mapping_;
+
+ private:
+  void Draw();
+
+  bool headless_;
+  engine::Resources resources_;
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::InputDispatcher> input_;
+  std::unique_ptr<engine::FontLibrary> fonts_;
+  std::unique_ptr<engine::SdlDrawContext> draw_;
+  std::unique_ptr<engine::AudioDevice> audio_;
+  engine::LocalClock clock_;
+  std::vector<std::pair<std::filesystem::path, std::function<void(bool)>>> captures_;
+  bool quit_ = false;
+  bool sdlStarted_ = false;
+};
+
+}  // namespace letterfall::app

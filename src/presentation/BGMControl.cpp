@@ -1,0 +1,47 @@
+#include "presentation/BGMControl.h"
+
+#include "engine/Log.h"
+
+namespace letterfall {
+
+BGMControl::BGMControl(engine::KeyValueStore& store, engine::AudioDevice& audio,
+                       SettingSignal* settingChange)
+    : engine::Node("BGMControl"), store_(store), audio_(audio), settingChange_(settingChange) {}
+
+void BGMControl::OnStart() {
+  EnsureSource();
+  TryPlayBGM();
+  if (settingChange_) {
+    connection_ = settingChange_->Connect(
+        [this](const std::string& name, bool value) { onMusicSettingChange(name, value); });
+  }
+}
+
+void BGMControl::EnsureSource() {
+  if (!source_) source_ = audio_.CreateSource(true);
+}
+
+void BGMControl::PlayTrack() {
+  EnsureSource();
+  auto clip = audio_.Load(std::string("SoundClip/") + kTrack);
+  if (!clip) {
+    engine::LogWarning("music: no clip named \"background_music\"");
+    return;
+  }
+  source_->Play(clip, true);
+}
+
+void BGMControl::TryPlayBGM() {
+  if (store_.GetInt(kMusicKey, 1) == 1) PlayTrack();
+}
+
+void BGMControl::onMusicSettingChange(const std::string& name, bool value) {
+  if (name != "Music") return;
+  if (value) {
+    PlayTrack();
+  } else if (source_ && source_->IsPlaying()) {
+    source_->Stop();
+  }
+}
+
+}  // namespace letterfall

@@ -1,0 +1,43 @@
+#pragma once
+// BGMControl: the background music. When it starts it makes its music
+// player and plays "background_music" (looping) if music is on, then follows
+// the "Music" setting: on starts the track from the beginning, off stops it.
+// The settings signal is injected (GameSetting::SettingChange in the game).
+#include <memory>
+#include <string>
+
+#include "engine/KeyValueStore.h"
+#include "engine/Node.h"
+#include "engine/Signal.h"
+#include "engine/audio/AudioDevice.h"
+
+namespace letterfall {
+
+class BGMControl : public engine::Node {
+ public:
+  static constexpr const char* kMusicKey = "letterfall_music_setting";
+  static constexpr const char* kTrack = "background_music";
+  using SettingSignal = engine::Signal<void(const std::string&, bool)>;
+
+  BGMControl(engine::KeyValueStore& store, engine::AudioDevice& audio,
+             SettingSignal* settingChange = nullptr);
+
+  void TryPlayBGM();
+  void onMusicSettingChange(const std::string& name, bool value);
+  bool IsPlaying() const { return source_ && source_->IsPlaying(); }
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void EnsureSource();
+  void PlayTrack();
+
+  engine::KeyValueStore& store_;
+  engine::AudioDevice& audio_;
+  SettingSignal* settingChange_;
+  engine::Connection connection_;
+  std::unique_ptr<engine::AudioSource> source_;
+};
+
+}  // namespace letterfall

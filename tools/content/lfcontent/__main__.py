@@ -49,7 +49,20 @@ def build(assets, codes, count, jobs):
         for r in pool.imap_unordered(_work, tasks):
             results[r["code"]] = r
             print(f"content: {r['code']} {r['count']} levels in {r['seconds']} s", flush=True)
-    levels_entries, special, chapters, bonus = {}, {}, {}, {}
+    data = os.path.join(assets, "Data")
+    os.makedirs(data, exist_ok=True)
+
+    def existing(name):
+        # A build of some languages keeps the other languages' entries.
+        path = os.path.join(data, name)
+        if set(codes) == set(ORDER) or not os.path.exists(path):
+            return {}
+        return zipcrypto.read_archive(path, pw)
+
+    levels_entries = existing("levels_word.zip")
+    special = existing("special_words.zip")
+    chapters = existing("chapters.zip")
+    bonus = existing("bonus_word.zip")
     for code, r in results.items():
         levels_entries[f"{code}_levels.txt"] = r["levels"]
         bonus[f"{code}_bonus_words.txt"] = r["bonus"]
@@ -61,12 +74,14 @@ def build(assets, codes, count, jobs):
             bonus["en_bonus_words_clue.txt"] = r["clue_bonus"]
             meanings = json.dumps(r["meanings"], ensure_ascii=False, separators=(",", ":"))
             write_text(os.path.join(assets, "Data", "word_meanings.json"), meanings)
-    data = os.path.join(assets, "Data")
-    os.makedirs(data, exist_ok=True)
     zipcrypto.write_archive(os.path.join(data, "levels_word.zip"), levels_entries, pw, ZIP_SEED)
     zipcrypto.write_archive(os.path.join(data, "special_words.zip"), special, pw, ZIP_SEED + 1)
     zipcrypto.write_archive(os.path.join(data, "chapters.zip"), chapters, pw, ZIP_SEED + 2)
     zipcrypto.write_archive(os.path.join(data, "bonus_word.zip"), bonus, pw, ZIP_SEED + 3)
+    from . import config, localization
+    write_text(os.path.join(data, "ws_config.json"),
+               json.dumps(config.ws_config(), ensure_ascii=False, indent=1) + "\n")
+    localization.write(assets)
     write_stats(results)
     print(f"content: generated in {time.time() - t0:.0f} s", flush=True)
     return results
@@ -116,6 +131,13 @@ def check(assets, codes, results=None):
     except (OSError, RuntimeError, ValueError) as e:
         rep.add("archives", f"cannot be read: {e}")
         return rep
+    from . import config, localization
+    localization.check(assets, rep)
+    try:
+        with open(os.path.join(data, "ws_config.json"), encoding="utf-8") as f:
+            config.check(json.load(f), rep)
+    except (OSError, ValueError) as e:
+        rep.add("ws_config", str(e))
     wn = WordNet()
     english_words = set()
     for code in codes:

@@ -215,7 +215,8 @@ def load(lang: Language) -> WordData:
 
     if lang.code == "en":
         valid = {w for w in valid if w in wordlist and w not in ENGLISH_STOP}
-    if lang.code == "de":
+    if lang.code != "en" and lang.letters.startswith("a"):
+        # Names the word lists also carry in lower case (pedro, tom): off the board.
         names = _english_proper_names()
         valid = {w for w in valid if w not in names}
 
@@ -236,11 +237,28 @@ def load(lang: Language) -> WordData:
     return WordData(common, lexicon, blocked, sources)
 
 
+def _whole_japanese_word(w):
+    """The frequency list holds tokens of running text; keep whole words: kanji
+    compounds, kana words, and kanji with the kana ending of a dictionary-form
+    verb or adjective (食べる, 赤い), not bare stems (忘れ)."""
+    kanji = [c for c in w if "\u4e00" <= c <= "\u9fff" or c == "々"]
+    if not kanji or len(kanji) == len(w):
+        return True
+    return w[-1] in "うくぐすつぬぶむるい" or w.endswith("ちゃん") or w.endswith("さん")
+
+
+def _kana_word_ok(reading):
+    if len(set(reading)) == 1:  # ああ, うう: interjections
+        return False
+    return reading[-1] not in "ぁぃぅぇぉっゃゅょゎ"
+
+
 def _load_japanese(lang, ranked, offensive, sources):
     katakana = {chr(c) for c in range(0x30A0, 0x3100)}
     # Words written in katakana are loanwords and names; boards use native words.
     native = [w for w in ranked if w and not any(c in katakana for c in w)
-              and all(c in HIRAGANA or "\u4e00" <= c <= "\u9fff" or c == "々" for c in w)]
+              and all(c in HIRAGANA or "\u4e00" <= c <= "\u9fff" or c == "々" for c in w)
+              and _whole_japanese_word(w)]
     readings = to_hiragana(native)
     sources.append("Debian kakasi + kakasi-dic (kana readings)")
     common, blocked = [], set()
@@ -250,7 +268,7 @@ def _load_japanese(lang, ranked, offensive, sources):
         # Fragments: a reading that opens on a small kana or ん, or ends on っ.
         if not reading or reading[0] in "ぁぃぅぇぉっゃゅょゎゕゖん" or reading[-1] == "っ":
             continue
-        if not _shape_ok(lang, reading) or reading in seen:
+        if not _shape_ok(lang, reading) or not _kana_word_ok(reading) or reading in seen:
             continue
         seen.add(reading)
         if offensive(word) or offensive(reading):

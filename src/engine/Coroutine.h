@@ -12,6 +12,11 @@
 // A Co does nothing until it is started (or awaited by a running one). The
 // scheduler owns started coroutines; stopping one destroys its frame, and the
 // nested sequences it is waiting on, at once.
+//
+// Write coroutines as member functions or as lambdas without captures that
+// take what they need as parameters: parameters are copied into the
+// coroutine's frame, but a lambda's captures live in the lambda object, which
+// is usually gone after the first wait.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
@@ -81,6 +86,9 @@ class Co {
  private:
   Handle handle_;
 };
+
+// The same task type under the name some callers prefer.
+using Routine = Co;
 
 // Awaitables. Each records what the running coroutine waits for; the
 // scheduler resumes it when that is reached.

@@ -20,7 +20,9 @@
 // replays it.
 //
 // Destroy() is safe anywhere (signal raises, tree walks, a node's own hooks):
-// the node stays in the tree, marked, until the end of the frame.
+// the node stays in the tree, marked and no longer updated, until the end of
+// the frame (of the next frame when called between frames). RemoveChild and
+// SetParent act at once, so during an update walk prefer Destroy.
 //
 // Rect transform (Unity UI conventions, y up): positions are in the parent's
 // local space, whose origin is the parent's pivot. The anchors (0..1 of the

@@ -1,11 +1,25 @@
 #include "engine/Random.h"
 
 #include <algorithm>
+#include <chrono>
+#include <random>
 
 namespace engine {
 
 namespace {
+
 Random* installed = nullptr;
+
+// Without `--seed` every launch must play differently, as on the device.
+uint64_t EntropySeed() {
+  try {
+    std::random_device device;
+    return (uint64_t{device()} << 32) ^ device();
+  } catch (...) {
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  }
+}
+
 }  // namespace
 
 Random::Random(uint64_t seed, uint64_t stream) { Seed(seed, stream); }
@@ -58,7 +72,7 @@ float Random::Range(float min, float max) {
 }
 
 Random& Random::Current() {
-  static Random fallback;
+  static Random fallback(EntropySeed());
   return installed ? *installed : fallback;
 }
 

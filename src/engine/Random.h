@@ -30,7 +30,8 @@ class Random {
   uint32_t NextUInt32();
 
   // The source game code draws from. Never null: without an installed source it
-  // is a process-wide default, which `Seed` on it reseeds.
+  // is a process-wide default seeded from the system's entropy, so only a seed
+  // (`--seed`, or a test's `Seed`) makes it repeat.
   static Random& Current();
   // Installs `source` as the current one (not owned; nullptr restores the default).
   static void SetCurrent(Random* source);

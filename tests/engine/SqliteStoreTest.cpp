@@ -212,6 +212,7 @@ TEST_F(SqliteStoreTest, KeysAndValuesWithSqlTextAreStoredLiterally) {
 struct DamagedCase {
   const char* name;
   void (*make)(const fs::path& file);
+  friend void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 void GarbageBytes(const fs::path& file) {

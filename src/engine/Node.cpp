@@ -237,8 +237,9 @@ Rect Node::ParentRect() const {
   return Rect{};
 }
 
-Rect Node::GetRect() const {
-  Rect parent = ParentRect();
+Rect Node::GetRect() const { return GetRectIn(ParentRect()); }
+
+Rect Node::GetRectIn(const Rect& parent) const {
   Vector2 size = (anchorMax - anchorMin).Scaled(parent.Size()) + sizeDelta;
   return Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
@@ -264,11 +265,15 @@ void Node::StretchToParent() {
   anchoredPosition = {0, 0};
 }
 
-Affine2 Node::LocalMatrix() const {
+Affine2 Node::LocalMatrix() const { return LocalMatrixIn(ParentRect()); }
+
+Affine2 Node::LocalMatrixIn(const Rect& parent) const {
   float radians = localRotation * kDegToRad;
-  float cs = std::cos(radians);
-  float sn = std::sin(radians);
-  Vector2 position = LocalPosition();
+  float cs = radians == 0.0f ? 1.0f : std::cos(radians);
+  float sn = radians == 0.0f ? 0.0f : std::sin(radians);
+  Vector2 anchorMinPos = parent.Min() + anchorMin.Scaled(parent.Size());
+  Vector2 anchorMaxPos = parent.Min() + anchorMax.Scaled(parent.Size());
+  Vector2 position = anchorMinPos + (anchorMaxPos - anchorMinPos).Scaled(pivot) + anchoredPosition;
   Affine2 m;
   m.a = cs * localScale.x;
   m.b = sn * localScale.x;
@@ -280,8 +285,20 @@ Affine2 Node::LocalMatrix() const {
 }
 
 Affine2 Node::LocalToWorldMatrix() const {
-  Affine2 m = LocalMatrix();
-  for (const Node* n = parent_; n; n = n->parent_) m = n->LocalMatrix() * m;
+  // Root first, each level reusing its parent's rectangle.
+  const Node* chain[64];
+  size_t depth = 0;
+  for (const Node* n = this; n; n = n->parent_) {
+    if (depth == 64) return parent_->LocalToWorldMatrix() * LocalMatrix();  // very deep trees
+    chain[depth++] = n;
+  }
+  Affine2 m;
+  Rect parentRect;
+  while (depth > 0) {
+    const Node* n = chain[--depth];
+    m = m * n->LocalMatrixIn(parentRect);
+    parentRect = n->GetRectIn(parentRect);
+  }
   return m;
 }
 

@@ -173,6 +173,10 @@ class Node {
   void StretchToParent();  // anchors 0..1, sizeDelta 0, anchoredPosition 0
 
   Affine2 LocalMatrix() const;
+  // The same, given the parent's rectangle: lets a top-down walk (drawing,
+  // hit testing) place every node in one pass instead of climbing to the root.
+  Rect GetRectIn(const Rect& parentRect) const;
+  Affine2 LocalMatrixIn(const Rect& parentRect) const;
   Affine2 LocalToWorldMatrix() const;
   Vector2 WorldPosition() const;  // of the pivot
   void SetWorldPosition(Vector2 position);

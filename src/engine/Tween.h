@@ -77,7 +77,7 @@ class Tween {
 
   Tween& SetEase(Ease ease);
   Tween& SetDelay(double seconds);
-  // count -1 loops forever.
+  // count -1 loops forever. Value tweens only (a sequence plays once).
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
   // Ends silently when this node is deleted.
   Tween& SetLink(Node* node);

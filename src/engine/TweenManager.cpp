@@ -245,6 +245,12 @@ void TweenManager::KillAll() {
   for (auto& core : tweens_) core->KillSilently();
 }
 
+bool TweenManager::IsTweening(const Node* node) const {
+  return std::any_of(tweens_.begin(), tweens_.end(), [node](const auto& core) {
+    return !core->inSequence && !core->Finished() && core->hasLink && core->link.Get() == node;
+  });
+}
+
 size_t TweenManager::ActiveCount() const {
   return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& core) {
     return !core->inSequence && !core->Finished();

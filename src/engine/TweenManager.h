@@ -56,6 +56,8 @@ class TweenManager {
   // to their ends with callbacks).
   void KillTweensOf(const Node* node, bool complete = false);
   void KillAll();
+  // Is a top-level tween linked to this node still running?
+  bool IsTweening(const Node* node) const;
   size_t ActiveCount() const;
 
   // One frame: called by World::Step.

@@ -90,6 +90,18 @@ TEST_F(RectTransformTest, RotationScaleAndWorldLocalRoundTrip) {
   ExpectNear(key->LossyScale(), {2, 2});
 }
 
+TEST_F(RectTransformTest, DeepChainsAccumulateEveryLevel) {
+  Node* node = &canvas;
+  for (int i = 0; i < 100; ++i) {
+    node = node->CreateChild<Node>("Level");
+    node->anchoredPosition = {1, 0};
+    node->localRotation = i == 70 ? 90.0f : 0.0f;
+  }
+  // Levels 0..70 step right; the turn at level 70 sends its 29 descendants up.
+  ExpectNear(node->WorldPosition(), {540 + 71, 960 + 29});
+  ExpectNear(node->InverseTransformPoint(node->WorldPosition()), {0, 0});
+}
+
 TEST_F(RectTransformTest, ScreenPointToLocalPointInRectangle) {
   Node* board = canvas.CreateChild<Node>("Board");
   board->sizeDelta = {400, 200};

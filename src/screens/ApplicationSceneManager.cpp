@@ -1,0 +1,133 @@
+#include "screens/ApplicationSceneManager.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "progress/GameData.h"
+
+namespace letterfall {
+
+namespace {
+size_t Index(SceneType type) { return static_cast<size_t>(type); }
+}  // namespace
+
+ApplicationSceneManager::ApplicationSceneManager(Sources sources)
+    : RegisteredInstance("ApplicationSceneManager"), sources_(std::move(sources)) {
+  persistent = true;
+}
+
+void ApplicationSceneManager::RegisterScene(SceneType type, engine::Node* root,
+                                            MachineFactory factory) {
+  SceneEntry& entry = scenes_[Index(type)];
+  entry.root = root;
+  entry.factory = std::move(factory);
+  if (entry.machine && entry.machine.get() != currentFSM_) entry.machine.reset();
+}
+
+engine::Node* ApplicationSceneManager::SceneRoot(SceneType type) const {
+  return scenes_[Index(type)].root.Get();
+}
+
+bool ApplicationSceneManager::HasScene(SceneType type) const {
+  return static_cast<bool>(scenes_[Index(type)].factory);
+}
+
+void ApplicationSceneManager::ActivateRoot(SceneType type) {
+  if (engine::Node* root = SceneRoot(type)) root->SetActive(true);
+}
+
+UISceneStateMachine* ApplicationSceneManager::GetStateMachine(SceneType type) {
+  SceneEntry& entry = scenes_[Index(type)];
+  if (!entry.machine) {
+    // The controller of a screen whose root never ran does not exist yet.
+    ActivateRoot(type);
+    if (entry.factory) entry.machine = entry.factory();
+    if (!entry.machine) {
+      engine::LogWarning("scene " + SceneTypeName(type) + " has no screen yet");
+      entry.machine = std::make_unique<UISceneStateMachine>(type, nullptr);
+    }
+  }
+  return entry.machine.get();
+}
+
+UISceneStateMachine* ApplicationSceneManager::PlayFSM() {
+  bool clue = sources_.isClueMode && sources_.isClueMode() && HasScene(SceneType::ClueGamePlay);
+  SceneType type = clue ? SceneType::ClueGamePlay : SceneType::GamePlay;
+  UISceneStateMachine* machine = GetStateMachine(type);
+  ActivateRoot(type);
+  return machine;
+}
+
+void ApplicationSceneManager::Switch(const std::string& viewName, UISceneStateMachine* target) {
+  // Stored before the switch is attempted, also when it is then refused.
+  if (sources_.setCurrentView) {
+    sources_.setCurrentView(viewName);
+  } else if (GameData* data = GameData::Instance) {
+    data->SetCurrentView(viewName);
+  }
+  SetPresentingSceneFSM(target);
+}
+
+void ApplicationSceneManager::SwitchToHomeScene() {
+  Switch("HomeView", GetStateMachine(SceneType::Home));
+}
+void ApplicationSceneManager::SwitchToPlayGameScene() { Switch("GamePlayView", PlayFSM()); }
+void ApplicationSceneManager::SwitchToCompleteGameScene() {
+  Switch("GameCompleteView", GetStateMachine(SceneType::GameComplete));
+}
+void ApplicationSceneManager::SwitchToSelectChapterScene() {
+  Switch("SelectChapterView", GetStateMachine(SceneType::ChapterSelect));
+}
+void ApplicationSceneManager::SwitchToSelectLevelScene() {
+  Switch("SelectLevelView", GetStateMachine(SceneType::LevelSelect));
+}
+void ApplicationSceneManager::SwitchToCalendarScene() {
+  Switch("Calendar", GetStateMachine(SceneType::Calendar));
+}
+
+void ApplicationSceneManager::SetPresentingSceneFSM(UISceneStateMachine* target) {
+  if (!target) return;
+  if (target == currentFSM_) {
+    engine::LogError("you're attempt getting into the same scene twice");
+    target->EnterFrom(nullptr);
+    return;
+  }
+  if (isWordFlying || isChangingScene) return;
+  isChangingScene = true;
+  CancelInvoke("ResetIsChangingScene");
+  Invoke("ResetIsChangingScene", kChangingSceneGuard, [this] { isChangingScene = false; });
+
+  UISceneStateMachine* previous = currentFSM_;
+  currentFSM_ = target;
+  SceneType source = SceneType::Undefined;
+  if (previous) {
+    ActivateRoot(target->type);
+    source = previous->type;
+    previous->LeaveTo(target);
+  } else {
+    target->EnterFrom(nullptr);
+  }
+  onPresentingSceneChange.Raise(source, target->type);
+}
+
+void ApplicationSceneManager::ShowBackgroundCanvas() {
+  engine::Node* canvas = backgroundCanvas;
+  if (!canvas || canvas->ActiveSelf()) return;
+  canvas->SetActive(true);
+  canvas->opacity = 0;
+  if (engine::World* world = GetWorld()) world->Tweens().Fade(canvas, 1.0f, kBackgroundFade);
+}
+
+void ApplicationSceneManager::HideBackgroundCanvas() {
+  engine::Node* canvas = backgroundCanvas;
+  if (!canvas || !canvas->ActiveSelf()) return;
+  engine::World* world = GetWorld();
+  if (!world) {
+    canvas->SetActive(false);
+    return;
+  }
+  world->Tweens().Fade(canvas, 0.0f, kBackgroundFade).OnComplete([canvas] {
+    canvas->SetActive(false);
+  });
+}
+
+}  // namespace letterfall

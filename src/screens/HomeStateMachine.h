@@ -1,0 +1,16 @@
+#pragma once
+// The home screen's state: back quits the game, unless a switch is still
+// settling. The invite button does nothing here.
+#include "screens/UISceneStateMachine.h"
+
+namespace letterfall {
+
+class HomeStateMachine : public UISceneStateMachine, public IInvite {
+ public:
+  explicit HomeStateMachine(std::unique_ptr<IViewControllerDelegate> controller)
+      : UISceneStateMachine(SceneType::Home, std::move(controller)) {}
+  void OnBackBtnTap() override;
+  void OnInviteBtnTap() override {}
+};
+
+}  // namespace letterfall

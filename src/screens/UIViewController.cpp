@@ -1,0 +1,279 @@
+#include "screens/UIViewController.h"
+
+#include <algorithm>
+
+#include "screens/ApplicationSceneManager.h"
+#include "screens/SceneButtonHandlers.h"
+
+namespace letterfall {
+
+UIViewController::UIViewController(Sources sources)
+    : RegisteredInstance("UIViewController"), sources_(std::move(sources)) {
+  StretchToParent();
+  ButtonIndexArrayForScene = {{
+      {0, 1, 3},           // Home
+      {1, 2, 3, 4, 5, 8},  // GamePlay
+      {3, 7},              // GameComplete
+      {1, 2, 3},           // LevelSelect
+      {1, 2, 3},           // ChapterSelect
+      {1, 2, 3},           // Calendar
+      {1, 2, 3, 4, 5, 8},  // ClueGamePlay
+      {0, 1, 2, 3},        // IAP
+      {},                  // Undefined
+  }};
+}
+
+void UIViewController::OnCreate() {
+  if (ApplicationSceneManager* scenes = ApplicationSceneManager::Instance) {
+    sceneChange_ = scenes->onPresentingSceneChange.Connect(
+        [this](SceneType source, SceneType destination) { PrepareForView(source, destination); });
+  }
+}
+
+// ---- Popup stack ----
+
+void UIViewController::HideForegroundPopView() {
+  if (currentPresendingViewObjectStack_.empty()) return;
+  // Not drawn and not touchable while another popup is in front.
+  if (engine::Node* node = currentPresendingViewObjectStack_.back().Get()) node->visible = false;
+  onPopupViewClear.Raise();
+}
+
+void UIViewController::ShowForegroundPopView() {
+  if (currentPresendingViewObjectStack_.empty()) return;
+  if (engine::Node* node = currentPresendingViewObjectStack_.back().Get()) node->visible = true;
+  onPopupViewOnScreen.Raise();
+}
+
+void UIViewController::onPopupViewNumbersChange() {
+  if (!currentPresendingViewStack_.empty()) {
+    onPopupViewOnScreen.Raise();
+  } else {
+    onPopupViewClear.Raise();
+  }
+}
+
+void UIViewController::PushViewToPresendingStack(IPopupView* view) {
+  if (!currentPresendingViewStack_.empty()) HideForegroundPopView();
+  if (view) {
+    currentPresendingViewStack_.push_back(view);
+    engine::Node* node = view->PopupNode();
+    if (node) node->visible = true;
+    currentPresendingViewObjectStack_.push_back(engine::NodeRef<engine::Node>(node));
+  }
+  onPopupViewNumbersChange();
+}
+
+void UIViewController::PopViewFromPresendingStack() {
+  if (!currentPresendingViewStack_.empty()) {
+    // Popped before CloseView, so a popup that then asks to be removed finds
+    // itself no longer in front.
+    IPopupView* front = currentPresendingViewStack_.back();
+    currentPresendingViewStack_.pop_back();
+    front->CloseView();
+    currentPresendingViewObjectStack_.pop_back();
+  }
+  ShowForegroundPopView();
+  onPopupViewNumbersChange();
+}
+
+void UIViewController::PopPresendingViewMatchNode(IPopupView* view) {
+  if (currentPresendingViewStack_.empty()) return;
+  if (currentPresendingViewStack_.back() == view) {
+    currentPresendingViewStack_.pop_back();
+    view->CloseView();
+    currentPresendingViewObjectStack_.pop_back();
+  }
+  ShowForegroundPopView();
+  onPopupViewNumbersChange();
+}
+
+bool UIViewController::TryHidePresendingView() {
+  if (currentPresendingViewStack_.empty()) return false;
+  PopViewFromPresendingStack();
+  return true;
+}
+
+std::vector<std::string> UIViewController::PopupNames() const {
+  std::vector<std::string> names;
+  for (const auto& ref : currentPresendingViewObjectStack_) {
+    if (engine::Node* node = ref.Get()) names.push_back(node->Name());
+  }
+  return names;
+}
+
+// ---- Screen buttons ----
+
+void UIViewController::PrepareForView(SceneType source, SceneType destination) {
+  const std::vector<int>& from = ButtonIndexArrayForScene[static_cast<size_t>(source)];
+  const std::vector<int>& to = ButtonIndexArrayForScene[static_cast<size_t>(destination)];
+  auto contains = [](const std::vector<int>& list, int index) {
+    return std::find(list.begin(), list.end(), index) != list.end();
+  };
+  for (int index : from) {
+    if (contains(to, index)) continue;
+    if (UIViewAnimatableButton* button = ButtonAnimationController[index]) button->Evacuate();
+  }
+  for (int index : to) {
+    if (contains(from, index)) continue;
+    if (index == 1) {
+      if (!isFirstInHomeView) continue;
+      isFirstInHomeView = false;
+    }
+    if (UIViewAnimatableButton* button = ButtonAnimationController[index]) button->Enter();
+  }
+
+  UIViewAnimatableButton* bonus = ButtonAnimationController[kBonusWordButton];
+  if (!bonus) return;
+  const bool leavingPlay =
+      IsGamePlayScene(source) && destination != SceneType::GameComplete;
+  const bool leavingComplete =
+      source == SceneType::GameComplete && !IsGamePlayScene(destination);
+  if (bonus->didEnter && (leavingPlay || leavingComplete)) bonus->Evacuate();
+  if (IsGamePlayScene(destination) && !bonus->didEnter && sources_.bonusWordButtonAllowed &&
+      sources_.bonusWordButtonAllowed()) {
+    bonus->Enter();
+  }
+}
+
+void UIViewController::ShowBonusWordBtn() {
+  UIViewAnimatableButton* bonus = ButtonAnimationController[kBonusWordButton];
+  if (bonus && !bonus->didEnter) bonus->Enter();
+}
+
+void UIViewController::HideBonusWordBtn() {
+  if (UIViewAnimatableButton* bonus = ButtonAnimationController[kBonusWordButton]) {
+    bonus->Evacuate();
+  }
+}
+
+void UIViewController::DisableButtonFor(double delay) {
+  buttonCanResponse = false;
+  // Every call schedules its own re-enable; the first to fire unlocks.
+  if (ActiveInHierarchy()) {
+    Invoke("EnableButton", delay, [this] { EnableButton(); });
+  }
+}
+
+// ---- Routed buttons ----
+
+template <typename Handler, typename Call>
+void UIViewController::Route(Call call) {
+  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+  if (!scenes) return;
+  if (auto* handler = dynamic_cast<Handler*>(scenes->PresentingSceneFSM())) call(*handler);
+}
+
+void UIViewController::GoBack() {
+  if (!buttonCanResponse) return;
+  Route<IBack>([](IBack& h) { h.OnBackBtnTap(); });
+}
+
+void UIViewController::InviteFriends() {
+  if (!buttonCanResponse) return;
+  Route<IInvite>([](IInvite& h) { h.OnInviteBtnTap(); });
+}
+
+void UIViewController::ShuffleWord() {
+  if (!buttonCanResponse) return;
+  if (sources_.playSound) sources_.playSound("shuffle");
+  Route<IShuffle>([](IShuffle& h) { h.OnShuffleBtnTap(); });
+}
+
+void UIViewController::TakeTheHint() {
+  if (!buttonCanResponse) return;
+  Route<IHint>([](IHint& h) { h.OnHintBtnTap(); });
+}
+
+void UIViewController::CheckBonusWord() {
+  if (!buttonCanResponse) return;
+  Route<IBonusWords>([](IBonusWords& h) { h.OnBonusWordBtnTap(); });
+}
+
+void UIViewController::OpenDictionary() {
+  if (!buttonCanResponse) return;
+  Route<IDic>([](IDic& h) { h.OnDictionaryBtnTap(); });
+}
+
+void UIViewController::OpenSettingPage() {
+  if (!buttonCanResponse) return;
+  const bool home = sources_.currentViewName && sources_.currentViewName() == "HomeView";
+  Open(settingPage[home ? 0 : 1]);
+}
+
+void UIViewController::OpenIAP() {
+  if (!buttonCanResponse) return;
+  if (sources_.setStoreShowNormalView) sources_.setStoreShowNormalView(true);
+  Open(IAPPage);
+}
+
+void UIViewController::ShowLanguageDialog() {
+  if (!buttonCanResponse) return;
+  Open(LanguageDialogObj);
+}
+
+// ---- Openers ----
+
+void UIViewController::Open(engine::Node* popup) {
+  if (!popup) return;
+  // Activation makes the popup push itself.
+  if (popup->ActiveSelf()) return;
+  popup->SetActive(true);
+}
+
+void UIViewController::OpenMainDictionary() {
+  const bool clue = isClueMode && isClueMode();
+  Open(clue && ClueWordDictionaryPage ? ClueWordDictionaryPage : MainDictionaryPage);
+}
+
+void UIViewController::OpenBonusWordDictionary() {
+  if (BonusWordDictionaryPage && BonusWordDictionaryPage->ActiveSelf()) {
+    PopViewFromPresendingStack();
+    return;
+  }
+  Open(BonusWordDictionaryPage);
+}
+
+void UIViewController::OpenSimpleDictionary() { Open(simpleDictionary); }
+
+void UIViewController::ShowIAPViewOnCoinNotEnough() {
+  if (sources_.setStoreShowNormalView) sources_.setStoreShowNormalView(false);
+  Open(IAPPage);
+}
+
+void UIViewController::DisplayRateView() { Open(rateView); }
+void UIViewController::ShowDailyReward() { Open(dailyRewardPanel); }
+
+void UIViewController::ShowOnSaleView() {
+  if (adRemovalBought && adRemovalBought()) return;
+  displayedOnsaleThisLaunch = true;
+  Open(onSaleViewObject);
+}
+
+// ---- Guides ----
+
+void UIViewController::onGuideViewPresent(const std::string& type) {
+  buttonCanResponse = false;
+  if (type == "ShuffleHint") {
+    for (int index : {kShuffleButton, kHintButton}) {
+      if (UIViewAnimatableButton* button = ButtonAnimationController[index]) {
+        button->overrideSorting = true;
+        button->sortingOrder = 12;
+      }
+    }
+  }
+}
+
+void UIViewController::onGuideViewDismiss(const std::string& type) {
+  if (type != "FirstEnterGame1") buttonCanResponse = true;
+  if (type == "ShuffleHint") {
+    for (int index : {kShuffleButton, kHintButton}) {
+      if (UIViewAnimatableButton* button = ButtonAnimationController[index]) {
+        button->overrideSorting = false;
+        button->sortingOrder = 0;
+      }
+    }
+  }
+}
+
+}  // namespace letterfall

@@ -1,0 +1,127 @@
+#pragma once
+// UIViewController: the single top-level controller in front of every
+// screen. It owns the popup stack (which popup is in front, which are hidden
+// behind it, what the back key closes), the row of screen buttons that
+// slide in and out when the screen changes, the global button lock, and the
+// openers of the app-wide popups. Screen-button taps go to the state machine
+// of the presented screen. Registered as Instance when created; popups are
+// owned by the popup layer, the stack only refers to them.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Signal.h"
+#include "progress/RegisteredInstance.h"
+#include "screens/IPopupView.h"
+#include "screens/SceneType.h"
+#include "screens/UIViewAnimatableButton.h"
+
+namespace letterfall {
+
+class UIViewController : public RegisteredInstance<UIViewController> {
+ public:
+  static constexpr int kButtonCount = 9;
+  static constexpr int kShuffleButton = 4;
+  static constexpr int kHintButton = 5;
+  static constexpr int kBonusWordButton = 6;
+  static constexpr double kGameCompleteButtonLock = 1.25;
+
+  struct Sources {
+    std::function<void(const std::string&)> playSound;  // "shuffle"
+    // The current level is the newest one and not every level is complete:
+    // the bonus-word button belongs on the play screen.
+    std::function<bool()> bonusWordButtonAllowed;
+    std::function<std::string()> currentViewName;  // GameData.CurrentView
+    // The store popup's flag: show the normal store, or the "more coins" line.
+    std::function<void(bool)> setStoreShowNormalView;
+  };
+
+  explicit UIViewController(Sources sources = {});
+
+  bool displayedOnsaleThisLaunch = false;
+  std::array<UIViewAnimatableButton*, kButtonCount> ButtonAnimationController{};
+  std::array<std::vector<int>, kSceneTypeCount> ButtonIndexArrayForScene;
+  bool isFirstInHomeView = true;
+  bool buttonCanResponse = true;
+
+  engine::Signal<void()> onPopupViewClear;
+  engine::Signal<void()> onPopupViewOnScreen;
+
+  // The app-wide popups (any may be absent until its screen exists).
+  engine::Node* simpleDictionary = nullptr;
+  std::array<engine::Node*, 2> settingPage{};
+  engine::Node* IAPPage = nullptr;
+  engine::Node* MainDictionaryPage = nullptr;
+  engine::Node* BonusWordDictionaryPage = nullptr;
+  engine::Node* ClueWordDictionaryPage = nullptr;
+  engine::Node* rateView = nullptr;
+  engine::Node* LanguageDialogObj = nullptr;
+  engine::Node* dailyRewardPanel = nullptr;
+  engine::Node* onSaleViewObject = nullptr;
+  std::function<bool()> isClueMode;
+  std::function<bool()> adRemovalBought;
+
+  // ---- Popup stack ----
+  void PushViewToPresendingStack(IPopupView* view);
+  void PopPresendingViewMatchNode(IPopupView* view);
+  void PopViewFromPresendingStack();
+  bool TryHidePresendingView();
+  IPopupView* FrontPopup() const {
+    return currentPresendingViewStack_.empty() ? nullptr : currentPresendingViewStack_.back();
+  }
+  size_t PopupCount() const { return currentPresendingViewStack_.size(); }
+  // Names of the open popups' nodes, front-most last.
+  std::vector<std::string> PopupNames() const;
+
+  // ---- Screen buttons and the lock ----
+  void PrepareForView(SceneType source, SceneType destination);
+  void ShowBonusWordBtn();
+  void HideBonusWordBtn();
+  void DisableButtonFor(double delay);
+  void EnableButton() { buttonCanResponse = true; }
+  void disableButtonOnGameComplete() { DisableButtonFor(kGameCompleteButtonLock); }
+
+  // ---- Button handlers (nothing while the lock is set) ----
+  void GoBack();
+  void InviteFriends();
+  void ShuffleWord();
+  void TakeTheHint();
+  void CheckBonusWord();
+  void OpenDictionary();
+  void OpenSettingPage();
+  void OpenIAP();
+  void ShowLanguageDialog();
+
+  // ---- Popup openers ----
+  void OpenMainDictionary();
+  void OpenBonusWordDictionary();
+  void OpenSimpleDictionary();
+  void ShowIAPViewOnCoinNotEnough();
+  void DisplayRateView();
+  void ShowDailyReward();
+  void ShowOnSaleView();
+
+  // ---- Guides ----
+  void onGuideViewPresent(const std::string& type);
+  void onGuideViewDismiss(const std::string& type);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void HideForegroundPopView();
+  void ShowForegroundPopView();
+  void onPopupViewNumbersChange();
+  static void Open(engine::Node* popup);
+  template <typename Handler, typename Call>
+  void Route(Call call);
+
+  Sources sources_;
+  std::vector<IPopupView*> currentPresendingViewStack_;
+  std::vector<engine::NodeRef<engine::Node>> currentPresendingViewObjectStack_;
+  engine::Connection sceneChange_;
+};
+
+}  // namespace letterfall

@@ -1,0 +1,80 @@
+#pragma once
+// A world with the scene manager, the top-level view controller and the
+// application controller, screens whose controllers record their calls,
+// and simple popups; stepped frame by frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/InputDispatcher.h"
+#include "engine/World.h"
+#include "screens/ApplicationController.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/GUIShadowViewController.h"
+#include "screens/HomeStateMachine.h"
+#include "screens/IViewControllerDelegate.h"
+#include "screens/PlayStateMachine.h"
+#include "screens/UIViewController.h"
+
+namespace letterfall::testing {
+
+class RecordingController : public IViewControllerDelegate {
+ public:
+  RecordingController(engine::Node* node, std::string name, std::vector<std::string>* calls)
+      : node_(node), name_(std::move(name)), calls_(calls) {}
+  void ViewWillAppear() override { calls_->push_back(name_ + ".appear"); }
+  void ViewWillDisappear() override { calls_->push_back(name_ + ".disappear"); }
+  engine::Node* ControllerNode() override { return node_; }
+
+ private:
+  engine::Node* node_;
+  std::string name_;
+  std::vector<std::string>* calls_;
+};
+
+class ScreenFlowFixture {
+ public:
+  ScreenFlowFixture() : input(world) {
+    scenes = world.Root().CreateChild<ApplicationSceneManager>();
+    views = world.Root().CreateChild<UIViewController>();
+    app = world.Root().CreateChild<ApplicationController>();
+    AddScene(SceneType::Home, "home");
+    AddScene(SceneType::GamePlay, "play");
+    AddScene(SceneType::GameComplete, "complete");
+    world.StepFrames(1);
+  }
+
+  void AddScene(SceneType type, const std::string& name) {
+    engine::Node* root = world.Root().CreateChild<engine::Node>(name);
+    std::vector<std::string>* log = &calls;
+    scenes->RegisterScene(type, root, [=]() -> std::unique_ptr<UISceneStateMachine> {
+      auto controller = std::make_unique<RecordingController>(root, name, log);
+      if (type == SceneType::Home) return std::make_unique<HomeStateMachine>(std::move(controller));
+      if (type == SceneType::GamePlay) {
+        return std::make_unique<PlayStateMachine>(type, std::move(controller),
+                                                  PlayStateMachine::Actions{});
+      }
+      return std::make_unique<UISceneStateMachine>(type, std::move(controller));
+    });
+  }
+
+  GUIShadowViewController* AddPopup(const std::string& name) {
+    auto* popup = world.Root().CreateChild<GUIShadowViewController>(name, name);
+    popup->SetActive(false);
+    return popup;
+  }
+
+  void PressBack() {
+    input.BackKey();
+    world.StepFrames(1);
+  }
+
+  engine::World world;
+  engine::InputDispatcher input;
+  ApplicationSceneManager* scenes = nullptr;
+  UIViewController* views = nullptr;
+  ApplicationController* app = nullptr;
+  std::vector<std::string> calls;
+};
+
+}  // namespace letterfall::testing

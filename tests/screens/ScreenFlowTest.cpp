@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "ScreenFlowFixture.h"
+#include "engine/Log.h"
+
+namespace letterfall::testing {
+namespace {
+
+TEST(SceneSwitch, FirstSwitchEntersAndAppearsAfterADelay) {
+  ScreenFlowFixture f;
+  std::vector<std::pair<SceneType, SceneType>> changes;
+  auto c = f.scenes->onPresentingSceneChange.Connect(
+      [&](SceneType s, SceneType d) { changes.emplace_back(s, d); });
+  f.scenes->SwitchToHomeScene();
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::Home);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].first, SceneType::Undefined);
+  f.world.StepSeconds(0.05);
+  EXPECT_TRUE(f.calls.empty());
+  f.world.StepSeconds(0.06);
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"home.appear"}));
+}
+
+TEST(SceneSwitch, SecondSwitchWithinGuardIsDropped) {
+  ScreenFlowFixture f;
+  f.scenes->SwitchToHomeScene();
+  f.world.StepSeconds(0.5);
+  f.scenes->SwitchToPlayGameScene();  // 0.5 s after the first: refused
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::Home);
+  f.world.StepSeconds(0.11);
+  f.scenes->SwitchToPlayGameScene();
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::GamePlay);
+  f.world.StepSeconds(0.2);
+  EXPECT_EQ(f.calls,
+            (std::vector<std::string>{"home.appear", "home.disappear", "play.appear"}));
+}
+
+TEST(SceneSwitch, RefusedWhileAWordFlies) {
+  ScreenFlowFixture f;
+  f.scenes->SwitchToPlayGameScene();
+  f.world.StepSeconds(1);
+  f.scenes->OnWordFlying();
+  f.scenes->SwitchToCompleteGameScene();
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::GamePlay);
+  f.scenes->OnWordStopFlying();
+  f.scenes->SwitchToCompleteGameScene();
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::GameComplete);
+}
+
+TEST(SceneSwitch, SameSceneTwiceLogsAndAppearsAgain) {
+  ScreenFlowFixture f;
+  std::vector<std::string> errors;
+  int id = engine::Log::AddObserver([&](engine::LogLevel level, const std::string& line) {
+    if (level == engine::LogLevel::Error) errors.push_back(line);
+  });
+  f.scenes->SwitchToPlayGameScene();
+  f.world.StepSeconds(0.2);
+  f.scenes->SwitchToPlayGameScene();  // within 0.6 s, yet not refused
+  f.world.StepSeconds(0.2);
+  engine::Log::RemoveObserver(id);
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"play.appear", "play.appear"}));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("you're attempt getting into the same scene twice"),
+            std::string::npos);
+}
+
+TEST(SceneSwitch, SceneRegisteredLaterIsUsed) {
+  ScreenFlowFixture f;
+  f.scenes->SwitchToSelectLevelScene();  // nothing registered: a bare state
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::LevelSelect);
+  f.world.StepSeconds(1);
+  f.AddScene(SceneType::Calendar, "calendar");
+  f.scenes->SwitchToCalendarScene();
+  f.world.StepSeconds(0.2);
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"calendar.appear"}));
+}
+
+TEST(BackKey, RestsForPointSevenSecondsAfterASwitch) {
+  ScreenFlowFixture f;
+  f.scenes->SwitchToPlayGameScene();
+  f.world.StepSeconds(1);
+  f.scenes->SwitchToHomeScene();
+  f.world.StepSeconds(0.6);
+  f.PressBack();  // about 0.62 s after the switch: ignored
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::Home);
+  f.world.StepSeconds(0.1);
+  f.PressBack();
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::Home);
+  // Back on home quits the game; there is no device here, so nothing else moves.
+}
+
+TEST(BackKey, FromPlayGoesHomeButNotOnceTheLevelIsDone) {
+  ScreenFlowFixture f;
+  f.scenes->SwitchToPlayGameScene();
+  f.world.StepSeconds(1);
+  f.scenes->OnLevelCompleted();
+  f.PressBack();
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::GamePlay);
+  f.scenes->IsLevelCompletedSetToFalse();
+  f.PressBack();
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::Home);
+}
+
+TEST(PopupStack, TwoPopupsAndTheBackKey) {
+  ScreenFlowFixture f;
+  f.scenes->SwitchToPlayGameScene();
+  f.world.StepSeconds(1);
+  auto* settings = f.AddPopup("Settings");
+  auto* store = f.AddPopup("Store");
+  int onScreen = 0, clear = 0;
+  auto a = f.views->onPopupViewOnScreen.Connect([&] { ++onScreen; });
+  auto b = f.views->onPopupViewClear.Connect([&] { ++clear; });
+
+  settings->SetActive(true);
+  store->SetActive(true);
+  EXPECT_EQ(f.views->PopupNames(), (std::vector<std::string>{"Settings", "Store"}));
+  EXPECT_FALSE(settings->visible);  // hidden behind the store, so it takes no touch
+  EXPECT_TRUE(store->visible);
+
+  f.PressBack();  // closes only the front-most popup
+  f.world.StepSeconds(0.6);
+  EXPECT_FALSE(store->ActiveSelf());
+  EXPECT_TRUE(settings->visible);
+  EXPECT_EQ(f.views->PopupNames(), (std::vector<std::string>{"Settings"}));
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::GamePlay);
+
+  // Its own close button: the popup pops itself, and the second CloseView is ignored.
+  f.views->PopPresendingViewMatchNode(settings);
+  f.world.StepSeconds(0.6);
+  EXPECT_FALSE(settings->ActiveSelf());
+  EXPECT_EQ(f.views->PopupCount(), 0u);
+  EXPECT_GT(clear, 0);
+  EXPECT_GT(onScreen, 0);
+
+  f.PressBack();  // no popup left: the screen's own back
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::Home);
+}
+
+TEST(PopupStack, ARemovalRequestFromBehindRemovesNothing) {
+  ScreenFlowFixture f;
+  auto* lower = f.AddPopup("Lower");
+  auto* upper = f.AddPopup("Upper");
+  lower->SetActive(true);
+  upper->SetActive(true);
+  f.views->PopPresendingViewMatchNode(lower);
+  EXPECT_EQ(f.views->PopupNames(), (std::vector<std::string>{"Lower", "Upper"}));
+  EXPECT_TRUE(upper->visible);
+  EXPECT_TRUE(lower->ActiveSelf());
+}
+
+TEST(PopupStack, EmptyStackPopStillAnnouncesClear) {
+  ScreenFlowFixture f;
+  int clear = 0;
+  auto c = f.views->onPopupViewClear.Connect([&] { ++clear; });
+  f.views->PopPresendingViewMatchNode(nullptr);
+  EXPECT_EQ(clear, 0);
+  f.views->PopViewFromPresendingStack();
+  EXPECT_EQ(clear, 1);
+}
+
+TEST(ButtonLock, LevelCompletionLocksRoutedButtonsFor125Seconds) {
+  ScreenFlowFixture f;
+  f.world.StepFrames(1);
+  f.views->disableButtonOnGameComplete();
+  EXPECT_FALSE(f.views->buttonCanResponse);
+  f.world.StepSeconds(1.2);
+  EXPECT_FALSE(f.views->buttonCanResponse);
+  f.world.StepSeconds(0.06);
+  EXPECT_TRUE(f.views->buttonCanResponse);
+}
+
+struct BonusCase {
+  SceneType from, to;
+  bool startIn, allowed, expectIn;
+};
+
+TEST(ScreenButtons, BonusWordButtonRules) {
+  const BonusCase cases[] = {
+      {SceneType::Home, SceneType::GamePlay, false, true, true},
+      {SceneType::Home, SceneType::GamePlay, false, false, false},  // an older level
+      {SceneType::GamePlay, SceneType::GameComplete, true, true, true},
+      {SceneType::GamePlay, SceneType::Home, true, true, false},
+      {SceneType::GameComplete, SceneType::ChapterSelect, true, true, false},
+      {SceneType::GameComplete, SceneType::GamePlay, true, true, true},
+  };
+  for (const BonusCase& c : cases) {
+    engine::World world;
+    world.Root().CreateChild<ApplicationSceneManager>();
+    auto* views = world.Root().CreateChild<UIViewController>(UIViewController::Sources{
+        .bonusWordButtonAllowed = [&] { return c.allowed; }});
+    auto* bonus = world.Root().CreateChild<UIViewAnimatableButton>("Bonus");
+    bonus->SetEntered(c.startIn);
+    views->ButtonAnimationController[UIViewController::kBonusWordButton] = bonus;
+    views->PrepareForView(c.from, c.to);
+    world.StepSeconds(0.5);
+    EXPECT_EQ(bonus->didEnter, c.expectIn)
+        << SceneTypeName(c.from) << " -> " << SceneTypeName(c.to);
+    EXPECT_EQ(bonus->ActiveSelf(), c.expectIn);
+  }
+}
+
+TEST(ScreenButtons, ButtonOneEntersOnlyTheFirstTime) {
+  ScreenFlowFixture f;
+  auto* one = f.world.Root().CreateChild<UIViewAnimatableButton>("One");
+  one->SetEntered(false);
+  f.views->ButtonAnimationController[1] = one;
+  f.views->PrepareForView(SceneType::Undefined, SceneType::Home);
+  EXPECT_TRUE(one->didEnter);
+  one->SetEntered(false);
+  f.views->PrepareForView(SceneType::Undefined, SceneType::Home);
+  EXPECT_FALSE(one->didEnter);
+}
+
+}  // namespace
+}  // namespace letterfall::testing

@@ -53,7 +53,8 @@ class Scheduler {
 
   // ---- Delayed calls ----
   void Invoke(const void* owner, const std::string& name, double delay, std::function<void()> fn);
-  // First after delay, then every interval seconds (at most once per frame).
+  // First after delay, then every interval seconds (at most once per frame;
+  // an interval <= 0 runs once).
   void InvokeRepeating(const void* owner, const std::string& name, double delay, double interval,
                        std::function<void()> fn);
   // Cancels every pending call of this owner with this name.

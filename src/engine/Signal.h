@@ -97,11 +97,12 @@ class Signal<void(Args...)> {
  public:
   using Handler = std::function<void(Args...)>;
 
-  Signal() : core_(std::make_shared<Core>()) {}
+  Signal() = default;  // the shared state is made on first Connect
   Signal(const Signal&) = delete;
   Signal& operator=(const Signal&) = delete;
 
   [[nodiscard]] Connection Connect(Handler handler) {
+    if (!core_) core_ = std::make_shared<Core>();
     uint64_t id = core_->nextId++;
     core_->slots.push_back(std::make_shared<Slot>(Slot{id, std::move(handler), true}));
     return Connection(core_, id);
@@ -109,6 +110,7 @@ class Signal<void(Args...)> {
 
   // Calls every handler connected before this call, in order.
   void Raise(Args... args) const {
+    if (!core_) return;
     std::shared_ptr<Core> core = core_;  // survives a handler destroying the signal
     const size_t count = core->slots.size();
     ++core->raising;
@@ -121,10 +123,12 @@ class Signal<void(Args...)> {
   void operator()(Args... args) const { Raise(args...); }
 
   void DisconnectAll() {
+    if (!core_) return;
     for (auto& slot : core_->slots) slot->alive = false;
     if (core_->raising == 0) core_->Compact();
   }
   size_t HandlerCount() const {
+    if (!core_) return 0;
     size_t count = 0;
     for (auto& slot : core_->slots) count += slot->alive ? 1 : 0;
     return count;

@@ -247,6 +247,16 @@ def _whole_japanese_word(w):
     return w[-1] in "うくぐすつぬぶむるい" or w.endswith("ちゃん") or w.endswith("さん")
 
 
+def _in_jis(w):
+    # kakasi's dictionary is JIS: for other characters (simplified 尔, 这) it
+    # prints uninitialised memory, which would make builds differ.
+    try:
+        w.encode("euc_jp")
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
 def _kana_word_ok(reading):
     if len(set(reading)) == 1:  # ああ, うう: interjections
         return False
@@ -258,7 +268,7 @@ def _load_japanese(lang, ranked, offensive, sources):
     # Words written in katakana are loanwords and names; boards use native words.
     native = [w for w in ranked if w and not any(c in katakana for c in w)
               and all(c in HIRAGANA or "\u4e00" <= c <= "\u9fff" or c == "々" for c in w)
-              and _whole_japanese_word(w)]
+              and _in_jis(w) and _whole_japanese_word(w)]
     readings = to_hiragana(native)
     sources.append("Debian kakasi + kakasi-dic (kana readings)")
     common, blocked = [], set()

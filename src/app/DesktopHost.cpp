@@ -90,6 +90,13 @@ void DesktopHost::PumpEvents() {
         if (e.key.repeat) break;
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.BackKey();
         if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.EnterKey();
+        // F12: a screenshot into the data folder, for bug reports and checks.
+        if (e.key.keysym.sym == SDLK_F12) {
+          auto file = config_.dataDir / ("screenshot-" + std::to_string(++screenshots_) + ".png");
+          CaptureScreen(file, [file](bool ok) {
+            if (ok) engine::LogInfo("screenshot: saved " + file.string());
+          });
+        }
         break;
       case SDL_TEXTINPUT: {
         // Letters only, upper-cased for ASCII; other scripts pass as typed.

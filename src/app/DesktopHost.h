@@ -28,6 +28,7 @@ class DesktopHost : public GameHost {
 
   SDL_Window* window_ = nullptr;
   long long finger_ = -1;  // the touch that acts as the primary pointer
+  int screenshots_ = 0;
 };
 
 }  // namespace letterfall::app

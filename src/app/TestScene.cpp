@@ -7,6 +7,7 @@
 #include "engine/Circle.h"
 #include "engine/Image.h"
 #include "engine/InputDispatcher.h"
+#include "engine/Log.h"
 #include "engine/Ring.h"
 #include "engine/RoundedRect.h"
 #include "engine/Star.h"
@@ -282,7 +283,9 @@ void TestScene::Release() {
     bool known = std::find(std::begin(kWords), std::end(kWords), word) != std::end(kWords);
     bool again = std::find(found_.begin(), found_.end(), word) != found_.end();
     if (known && !again) found_.push_back(word);
-    PlaySound(!known ? "word_wrong" : again ? "word_already" : "word_right");
+    const char* sound = !known ? "word_wrong" : again ? "word_already" : "word_right";
+    engine::LogInfo("test scene: swiped " + word + " (" + sound + ")");
+    PlaySound(sound);
   }
   selected_.clear();
   pressed_ = false;

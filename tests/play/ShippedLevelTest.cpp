@@ -1,0 +1,207 @@
+// Plays the first shipped English level through the puzzle rules alone (the
+// words reach the judge as a swipe hands them over), on the real SQLite store,
+// then reads the store file with SQL.
+#include <gtest/gtest.h>
+#include <simdjson.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "content/ContentStores.h"
+#include "content/Utf8Text.h"
+#include "engine/LocalClock.h"
+#include "engine/Resources.h"
+#include "engine/SqliteStore.h"
+#include "engine/World.h"
+#include "play/BonusWordBtn.h"
+#include "play/GameController.h"
+#include "play/GameEventController.h"
+#include "play/GameInfoHolder.h"
+#include "play/MatchedWordHandler.h"
+#include "play/PickupedLetterHandler.h"
+#include "play/PuzzleHooks.h"
+#include "progress/GameData.h"
+#include "progress/PlayerCoinManager.h"
+#include "services/ConfigClass.h"
+
+namespace letterfall {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One row of the prefs table, read back with SQL.
+struct Row {
+  std::string kind;
+  std::string value;
+};
+
+std::optional<Row> ReadRow(const fs::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return std::nullopt;
+  }
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT kind, CAST(value AS TEXT) FROM prefs WHERE key = ?1", -1,
+                     &statement, nullptr);
+  sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+  std::optional<Row> row;
+  if (sqlite3_step(statement) == SQLITE_ROW) {
+    row = Row{reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+              reinterpret_cast<const char*>(sqlite3_column_text(statement, 1))};
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return row;
+}
+
+// The archive password setting of the shipped resources.
+std::string ArchivePassword(const fs::path& assets) {
+  auto text = engine::ReadFileText(assets / "settings.json");
+  if (!text) return {};
+  simdjson::dom::parser parser;
+  simdjson::dom::element root;
+  std::string_view value;
+  if (parser.parse(*text).get(root) || root["archive_password"].get_string().get(value)) return {};
+  return std::string(value);
+}
+
+class ShippedLevelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir_ = fs::temp_directory_path() / ("letterfall-shipped-" + std::to_string(getpid()));
+    fs::remove_all(dataDir_);
+    fs::create_directories(dataDir_);
+  }
+  void TearDown() override { fs::remove_all(dataDir_); }
+  fs::path dataDir_;
+};
+
+TEST_F(ShippedLevelTest, FirstEnglishLevelAdvancesProgressAndClearsItsRecord) {
+  const fs::path assets = fs::path(LETTERFALL_SOURCE_DIR) / "assets";
+  if (!fs::exists(assets / "Data" / "levels_word.zip")) GTEST_SKIP() << "no shipped levels";
+
+  engine::World world;
+  engine::LocalClock clock;
+  clock.StartAt(*engine::DateTime::FromParts(2026, 12, 23, 13, 0, 0), [&] { return world.Time(); });
+  engine::Resources resources(assets);
+  const std::string password = ArchivePassword(assets);
+  auto store = std::make_unique<engine::SqliteStore>(dataDir_);
+  const ConfigClass config =
+      ConfigClass::Parse(*resources.ReadText("Data/ws_config", ".json"), "ws_config");
+
+  ContentStores content(
+      resources, password, *store, "English", [] { return false; }, PuzzleHooks::ForDictionary());
+  content.Load();
+  content.Dictionary().WaitForTables();
+  ASSERT_FALSE(content.Levels().allLevelsData().empty());
+
+  GameData::Sources progress;
+  progress.store = store.get();
+  progress.languageCode = [&] { return std::string(content.Language().GetLanguageName()); };
+  progress.lastLevelOfGame = [&] { return content.Chapters().TotalLevels(); };
+  progress.config = [&]() -> const ConfigClass& { return config; };
+  progress.nowTicks = [&] { return clock.Now().Ticks(); };
+  GameData* data = world.Root().CreateChild<GameData>(std::move(progress));
+  auto* hub = world.Root().CreateChild<GameEventController>();
+  GameInfoHolder::Sources info;
+  info.levels = [&]() -> const std::vector<std::shared_ptr<WordLevel>>& {
+    return content.Levels().allLevelsData();
+  };
+  info.chapters = &content.Chapters();
+  auto* holder = world.Root().CreateChild<GameInfoHolder>(std::move(info));
+  std::vector<std::string> sounds;
+  int completionScreens = 0;
+  GameController::Sources control;
+  control.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
+  control.switchToCompleteScene = [&] { ++completionScreens; };
+  world.Root().CreateChild<GameController>(std::move(control));
+  PlayerCoinManager::Sources coinSources;
+  coinSources.gameData = data;
+  coinSources.config = [&]() -> const ConfigClass& { return config; };
+  coinSources.levelCount = [&] {
+    return static_cast<int>(content.Levels().allLevelsData().size());
+  };
+  auto* coins = world.Root().CreateChild<PlayerCoinManager>(std::move(coinSources));
+  world.StepFrames(1);
+  ASSERT_EQ(holder->currentLevel()->order, 1);
+  const WordLevel level = *holder->currentLevel();
+
+  auto* screen = world.Root().CreateChild<engine::Node>("PlayScreen");
+  content.Dictionary().FetchLastRecordBonusWord();
+  auto* record = screen->CreateChild<MatchedWordHandler>();
+  PickupedLetterHandler::Sources judgeSources;
+  judgeSources.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
+  judgeSources.dictionary = PuzzleHooks::BonusDictionaryOf(content.Dictionary());
+  auto* judge = screen->CreateChild<PickupedLetterHandler>(std::move(judgeSources));
+  BonusWordBtn::Sources button;
+  button.foundBonusWords = [&]() -> const std::vector<std::string>& {
+    return content.Dictionary().playerDiscoveredBonusWord();
+  };
+  button.payBonusWords = [&](int count) { coins->PlayerFindBonusWord(count); };
+  auto* bonusButton = screen->CreateChild<BonusWordBtn>(std::move(button));
+  world.StepSeconds(0.5);
+
+  // The tray's bonus words first (all new), then every board word in board order.
+  std::vector<std::string> bonusWords;
+  if (auto table = content.Dictionary().BonusTable()) {
+    auto found = table->AllLevelBonusWord.find(level.words);
+    if (found != table->AllLevelBonusWord.end()) bonusWords = found->second;
+  }
+  const float startCoins = data->CoinBalance();
+  int expectedPoints = 0;
+  int combo = 0;
+  auto earn = [&] {
+    ++combo;
+    const auto& points = config.brilliance_number;
+    expectedPoints += points[std::min<size_t>(combo - 1, points.size() - 1)];
+  };
+  for (const std::string& word : bonusWords) {
+    judge->JudgePickedLetters(SplitCharacters(ToLowerUtf8(word)));
+    earn();
+  }
+  for (const WordPuzzleItem& item : level.PuzzleItems) {
+    judge->JudgePickedLetters(SplitCharacters(ToLowerUtf8(item.puzzle)));
+    earn();
+    hub->InvokeAfterAddWordAnimation();  // the word's letters have landed
+  }
+  EXPECT_TRUE(record->levelCompleted());
+  EXPECT_EQ(sounds.back(), "win");
+  world.StepSeconds(0.6);
+  EXPECT_EQ(completionScreens, 1);
+
+  // What the completion screen does next: pay the bonus words, bank the points.
+  bonusButton->DeliverBonusCredit();
+  world.StepSeconds(1.5);
+  data->UpdateBrilliancePointAfterPlayingANewLevel();
+
+  const fs::path file = store->FilePath();
+  auto unlock = ReadRow(file, "current_unlock_level");
+  auto last = ReadRow(file, "last_playing_order");
+  ASSERT_TRUE(unlock && last);
+  EXPECT_EQ(unlock->kind, "int");
+  EXPECT_EQ(unlock->value, "2");
+  EXPECT_EQ(last->value, "2");
+  for (const char* key :
+       {"matched_level_word", "bonus_Dictionary_Word", "save_hint_word", "hint_word_index"}) {
+    EXPECT_FALSE(ReadRow(file, key)) << key;
+  }
+  auto points = ReadRow(file, "brilliance_point");
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->value, std::to_string(expectedPoints));
+  EXPECT_EQ(ReadRow(file, "playing_Game_Brilliance_Point_Key")->value, "0");
+  EXPECT_EQ(ReadRow(file, "temp_Playing_BrilliancePointKey")->value, "0");
+  auto balance = ReadRow(file, "player_own_coins");
+  ASSERT_TRUE(balance);
+  EXPECT_EQ(balance->kind, "float");
+  EXPECT_DOUBLE_EQ(std::stod(balance->value),
+                   startCoins + config.bonus_coins * static_cast<float>(bonusWords.size()));
+  EXPECT_FLOAT_EQ(startCoins, config.init_coins);
+  EXPECT_EQ(ReadRow(file, "Complete_Game_Count")->value, "1");
+}
+
+}  // namespace
+}  // namespace letterfall

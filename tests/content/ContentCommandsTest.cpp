@@ -19,7 +19,7 @@ using testing::ChapterFile;
 using testing::LevelFile;
 using testing::TempResources;
 
-struct Run {
+struct CommandRun {
   int status = -1;
   std::string out;
   std::string err;
@@ -61,11 +61,11 @@ class ContentCommandsTest : public ::testing::Test {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
-  Run Letterfall(const std::string& args) {
+  CommandRun Letterfall(const std::string& args) {
     auto errFile = dir_.Root() / "stderr.txt";
     std::string command = std::string(LETTERFALL_BINARY) + " " + args + " --data-dir '" +
                           (dir_.Root() / "data").string() + "' 2>'" + errFile.string() + "'";
-    Run run;
+    CommandRun run;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer;
     size_t got;
@@ -166,16 +166,13 @@ TEST_F(ContentCommandsTest, CheckListsEveryProblemOfEveryLanguage) {
            "en: chapters_en.json covers 2 levels, the level list has 3",
            "en: en_bonus_words.txt: tray OOBK cannot spell BOOOK",
            "en: en_bonus_words.txt has no line for any level's tray letters",
-           "de: de_special_words.txt",  // present: no problem listed for German special words
+           "de: de_levels.txt is missing from Data/levels_word",
+           "de: de_special_words.txt has 1 lines for 0 levels",
            "fr: fr_levels.txt is missing from Data/levels_word",
            "LocalizationConfig.json is missing",
            "Data/ws_config.json is missing",
        }) {
-    bool listed = run.out.find(expected) != std::string::npos;
-    if (std::string(expected) == "de: de_special_words.txt")
-      EXPECT_FALSE(listed) << run.out;
-    else
-      EXPECT_TRUE(listed) << expected << "\n" << run.out;
+    EXPECT_NE(run.out.find(expected), std::string::npos) << expected << "\n" << run.out;
   }
   EXPECT_NE(run.out.find("\ncontent check: "), std::string::npos) << run.out;
 }

@@ -2,7 +2,7 @@
 // A node class whose static Instance is set to the node in its creation step
 // (OnCreate). No lookup and no creation on demand: a second instance simply
 // overwrites the first. Instance is cleared when that node is deleted and
-// when a World is created or destroyed, so tests start clean.
+// when the current World is created or destroyed, so tests start clean.
 //
 //   class GameData : public engine::SingleInstance<GameData> { ... };
 //   GameData::Instance->...

@@ -64,7 +64,7 @@ class SingletonMono : public Node {
     return instance_;
   }
 
-  // Test hook (also run by every World's creation and destruction).
+  // Test hook (also run when the current World is created and destroyed).
   static void ResetSingleton() {
     instance_ = nullptr;
     quitting_ = false;

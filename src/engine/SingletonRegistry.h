@@ -1,7 +1,8 @@
 #pragma once
 // Reset hooks of the singleton helpers. Each singleton class registers its
-// reset on first use; every World resets them all when it is created and when
-// it is destroyed, so one test's instances and flags never leak into the next.
+// reset on first use; the current World resets them all when it becomes
+// current and when it is destroyed, so one test's instances and flags never
+// leak into the next.
 #include <functional>
 
 namespace engine {

@@ -12,8 +12,12 @@ World* gCurrent = nullptr;
 }  // namespace
 
 World::World() : scheduler_(clock_), tweens_(clock_), root_(std::make_unique<Node>("Canvas")) {
-  if (!gCurrent) gCurrent = this;
-  SingletonRegistry::ResetAll();
+  // Only the world that becomes current starts the singletons afresh, so a
+  // second, scratch World does not clear the instances of the running one.
+  if (!gCurrent) {
+    gCurrent = this;
+    SingletonRegistry::ResetAll();
+  }
   root_->sizeDelta = {kCanvasWidth, kCanvasHeight};
   root_->anchoredPosition = {kCanvasWidth * 0.5f, kCanvasHeight * 0.5f};
   root_->world_ = this;
@@ -25,8 +29,10 @@ World::~World() {
   tweens_.KillAll();
   scheduler_.Clear();
   root_.reset();
-  if (gCurrent == this) gCurrent = nullptr;
-  SingletonRegistry::ResetAll();
+  if (gCurrent == this) {
+    gCurrent = nullptr;
+    SingletonRegistry::ResetAll();
+  }
 }
 
 World* World::Current() { return gCurrent; }

@@ -17,8 +17,10 @@
 //   9. onFrameEnd.
 // Drawing happens after Step, from the tree as it stands.
 //
-// World::Current() is the world the game's singletons reach; the first World
-// created becomes current and a destroyed one stops being current. The tree is
+// World::Current() is the world the game's singletons reach; a World created
+// while none is current becomes current, and stops being current when
+// destroyed. Becoming and ceasing to be current resets every singleton's
+// static state (SingletonRegistry), so each test starts clean. The tree is
 // torn down (OnDisable, OnDestroy) when the World is destroyed.
 #include <functional>
 #include <memory>

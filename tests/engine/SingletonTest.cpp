@@ -69,6 +69,13 @@ TEST(SingleInstanceTest, CreationSetsInstanceLaterOneOverwritesDeletionClears) {
   EXPECT_EQ(GameData::Instance, nullptr);
 }
 
+TEST(SingleInstanceTest, AScratchWorldLeavesTheCurrentWorldsInstancesAlone) {
+  World world;
+  auto* data = world.Root().CreateChild<GameData>();
+  { World scratch; }
+  EXPECT_EQ(GameData::Instance, data);
+}
+
 TEST(SingletonMonoTest, CreatesOnDemandFindsExistingAndLogsOnDestroy) {
   LogWatch watch;
   {

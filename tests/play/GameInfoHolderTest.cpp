@@ -45,6 +45,16 @@ TEST(GameInfoHolderTest, CompletingTheNewestLevelOpensTheNextOneWithAnEmptyRecor
   EXPECT_EQ(f.record->unMatchedLevelWord.size(), 3u);
 }
 
+TEST(GameInfoHolderTest, ClueModeShowsTheCompletionScreenLater) {
+  PlayFixture f;
+  f.clueMode = true;
+  PlayLevel(f, 7, 7);
+  f.world.StepSeconds(1.7);
+  EXPECT_EQ(f.sceneSwitches, 0);
+  f.world.StepSeconds(0.15);
+  EXPECT_EQ(f.sceneSwitches, 1);
+}
+
 TEST(GameInfoHolderTest, SecondFlightLandingAfterCompletionDoesNotCompleteAgain) {
   PlayFixture f;
   PlayLevel(f, 7, 7);
@@ -58,8 +68,8 @@ TEST(GameInfoHolderTest, SecondFlightLandingAfterCompletionDoesNotCompleteAgain)
 
 TEST(GameInfoHolderTest, ReplayingAnOlderLevelKeepsTheUnlockLevel) {
   PlayFixture f;
-  PlayLevel(f, 5, 9);  // level 5 closes series S1
-  EXPECT_EQ(f.store->GetInt("last_playing_order"), 6);
+  PlayLevel(f, 3, 9);  // level 3 closes series S1
+  EXPECT_EQ(f.store->GetInt("last_playing_order"), 4);
   EXPECT_EQ(f.store->GetInt("current_unlock_level"), 9);
   EXPECT_EQ(f.holder->GoToChapterSelectAction(), Finish::None);
 }
@@ -71,8 +81,8 @@ struct FinishRow {
 
 TEST(GameInfoHolderTest, ChapterSelectFlagsOfTheNewestLevel) {
   const std::vector<FinishRow> rows = {
-      {4, Finish::None},            // inside a series
-      {5, Finish::FinishSeries},    // last of S1, same chapter
+      {2, Finish::None},            // inside a series
+      {3, Finish::FinishSeries},    // last of S1, same chapter
       {10, Finish::FinishChapter},  // last of C1
       {20, Finish::FinishChapter},  // last level of the game
   };
@@ -134,6 +144,7 @@ TEST(GameInfoHolderTest, ChangingLevelClearsTheRecordOnlyInNormalPlay) {
   f.store->SetString("bonus_Dictionary_Word", "SAT");
   f.holder->SetCurrentLevel(f.levels[4]);
   EXPECT_EQ(f.store->GetInt("last_playing_order"), 5);
+  EXPECT_EQ(f.holder->currentSeries->name, "S1") << "the setter leaves the series alone";
   EXPECT_FALSE(f.store->HasKey("matched_level_word"));
   EXPECT_FALSE(f.store->HasKey("bonus_Dictionary_Word"));
 }

@@ -32,9 +32,9 @@
 
 namespace letterfall::testing {
 
-// Two chapters: C1 = S1 (levels 1-5), S2 (6-10); C2 = S3 (11-20).
+// Two chapters: C1 = S1 (levels 1-3), S2 (4-10); C2 = S3 (11-20).
 inline constexpr const char* kChapters =
-    R"([{"package_name":"C1","chapters":[{"name":"S1","levels":5},{"name":"S2","levels":5}]},)"
+    R"([{"package_name":"C1","chapters":[{"name":"S1","levels":3},{"name":"S2","levels":7}]},)"
     R"({"package_name":"C2","chapters":[{"name":"S3","levels":10}]}])";
 
 inline std::shared_ptr<WordLevel> MakeLevel(int order, std::string tray,

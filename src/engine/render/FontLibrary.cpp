@@ -119,6 +119,14 @@ int FontLibrary::PickFont(FontFace face, char32_t cp, int pixelSize) const {
   return -1;
 }
 
+bool FontLibrary::Covers(FontFace face, char32_t codepoint) const {
+  for (int file : chains_.at(face)) {
+    TTF_Font* font = Font(file, 32);
+    if (font && TTF_GlyphIsProvided32(font, codepoint)) return true;
+  }
+  return false;
+}
+
 TextLayout FontLibrary::LayoutOnce(const TextStyle& style, std::string_view text,
                                    float pixelsPerUnit, float boxWidth, float shrink) const {
   std::vector<TextSpan> spans = style.richText

@@ -28,6 +28,8 @@ class FontLibrary : public TextMetrics {
   // False when no font file could be read (text is then skipped, not fatal).
   bool Loaded() const { return loaded_; }
   TTF_Font* Font(int file, int pixelSize) const;
+  // Does some file of the face's chain have a glyph for this character?
+  bool Covers(FontFace face, char32_t codepoint) const;
 
   // Lays `text` into a box of the given size in pixels; `pixelsPerUnit`
   // turns the style's canvas-unit sizes into pixels.

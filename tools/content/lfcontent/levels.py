@@ -61,8 +61,10 @@ def schedule(count, lang_code, rng):
             slots.append(Slot((5, 4, 6), (4, 6)))
         elif n <= 60:
             slots.append(Slot((5, 6), (5, 7)))
+        elif n <= 80:
+            slots.append(Slot((6, 5, 7), (6, 8)))
         elif n <= 100:
-            slots.append(Slot((6, 7, 5), (6, 9)))
+            slots.append(Slot((6, 7), (7, 9)))
         else:
             k = n % 5
             if k in (1, 3):

@@ -30,6 +30,12 @@ ENGLISH_STOP = {
     "lol", "omg", "cos", "coz", "ain",
 }
 
+# Abbreviations and interjections the other languages' spell checkers accept.
+COMMON_STOP = {"etc", "ahaa", "aha", "ach", "ähm", "hmm", "ok", "okay", "sir", "bla", "pff"}
+
+# Japanese words kept off boards: curses and crude slang the lists do not carry.
+JAPANESE_STOP = {"ちん", "ちくしょう", "くそ", "ばか", "あほ", "しり", "ちんぽ", "まんこ", "うんこ"}
+
 
 class SourceMissing(RuntimeError):
     pass
@@ -215,6 +221,11 @@ def load(lang: Language) -> WordData:
 
     if lang.code == "en":
         valid = {w for w in valid if w in wordlist and w not in ENGLISH_STOP}
+    else:
+        valid -= COMMON_STOP
+        if wordlist:
+            # Both the spell checker and the word list must know a board word.
+            valid &= wordlist
     if lang.code != "en" and lang.letters.startswith("a"):
         # Names the word lists also carry in lower case (pedro, tom): off the board.
         names = _english_proper_names()
@@ -281,7 +292,7 @@ def _load_japanese(lang, ranked, offensive, sources):
         if not _shape_ok(lang, reading) or not _kana_word_ok(reading) or reading in seen:
             continue
         seen.add(reading)
-        if offensive(word) or offensive(reading):
+        if offensive(word) or offensive(reading) or reading in JAPANESE_STOP:
             blocked.add(reading)
             continue
         common.append(reading)

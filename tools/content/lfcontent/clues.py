@@ -17,9 +17,22 @@ def stems(answer):
     return out
 
 
+def inflections(answer):
+    """Regular inflected forms of `answer` (lower case): use → using, run → running."""
+    a = answer.lower()
+    out = {a + s for s in ("s", "es", "ed", "d", "ing", "er", "ers", "est", "ly", "y")}
+    if a.endswith("e"):
+        out |= {a[:-1] + s for s in ("ing", "ings", "ed", "er", "ers", "es", "y")}
+    if a.endswith("y"):
+        out |= {a[:-1] + s for s in ("ies", "ied", "ier", "iest", "ily")}
+    if len(a) >= 3 and a[-1] not in "aeiouwxy" and a[-2] in "aeiou":
+        out |= {a + a[-1] + s for s in ("ing", "ed", "er", "ers", "y")}
+    return out
+
+
 def leaks(answer, text):
     """True when `text` contains the answer or a word built on its stem."""
-    forbidden = stems(answer)
+    forbidden = stems(answer) | inflections(answer)
     for token in re.findall(r"[a-z]+", text.lower()):
         if token in forbidden:
             return True

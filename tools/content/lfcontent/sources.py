@@ -34,7 +34,7 @@ ENGLISH_STOP = {
 COMMON_STOP = {"etc", "ahaa", "aha", "ach", "ähm", "hmm", "ok", "okay", "sir", "bla", "pff"}
 
 # Japanese words kept off boards: curses and crude slang the lists do not carry.
-JAPANESE_STOP = {"ちん", "ちくしょう", "くそ", "ばか", "あほ", "しり", "ちんぽ", "まんこ", "うんこ"}
+JAPANESE_STOP = {"たいい", "ちん", "ちくしょう", "くそ", "ばか", "あほ", "しり", "ちんぽ", "まんこ", "うんこ"}
 
 
 class SourceMissing(RuntimeError):

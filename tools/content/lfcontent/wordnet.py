@@ -25,6 +25,7 @@ class WordNet:
         self.index = {}  # pos -> lemma -> (offsets, tagged sense count)
         self.glosses = {}  # pos -> offset -> gloss
         self.exc = {}  # pos -> inflected -> [bases]
+        self.proper = {}  # pos -> offset -> lemmas written as names in that synset
         for pos, name, _ in POS:
             idx = {}
             with open(os.path.join(root, f"index.{name}"), encoding="utf-8") as f:
@@ -38,13 +39,24 @@ class WordNet:
                     idx[lemma] = (rest[2:], tagged)
             self.index[pos] = idx
             gl = {}
+            proper = {}
             with open(os.path.join(root, f"data.{name}"), encoding="utf-8") as f:
                 for line in f:
                     if line.startswith(" "):
                         continue
-                    off, _, gloss = line.partition(" | ")
-                    gl[off.split(" ", 1)[0]] = gloss.strip()
+                    head, _, gloss = line.partition(" | ")
+                    fields = head.split(" ")
+                    off = fields[0]
+                    gl[off] = gloss.strip()
+                    count = int(fields[3], 16)
+                    words = fields[4:4 + 2 * count:2]
+                    # Lemmas this synset spells capitalised only: a name sense (Ate).
+                    caps = {w.lower() for w in words if not w.islower()}
+                    caps -= {w for w in words if w.islower()}
+                    if caps:
+                        proper[off] = caps
             self.glosses[pos] = gl
+            self.proper[pos] = proper
             exc = {}
             with open(os.path.join(root, f"{name}.exc"), encoding="utf-8") as f:
                 for line in f:
@@ -78,7 +90,8 @@ class WordNet:
     def definitions(self, lemma, pos):
         """The definitions of a lemma's senses, most frequent sense first."""
         offsets, _ = self.index[pos].get(lemma, ((), 0))
-        return [definition(self.glosses[pos][o]) for o in offsets if o in self.glosses[pos]]
+        return [definition(self.glosses[pos][o]) for o in offsets
+                if o in self.glosses[pos] and lemma not in self.proper[pos].get(o, ())]
 
     def meanings(self, word, per_pos=4):
         """[(label, [definitions])] for a surface word, in noun, verb, adj, adv order."""

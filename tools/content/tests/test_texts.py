@@ -29,6 +29,9 @@ class ClueTest(unittest.TestCase):
             ("HOUSE", "A dwelling for families", False),
             ("TRADE", "Traded goods", True),
             ("STAR", "A celestial body", False),
+            ("USE", "The act of using", True),
+            ("RUN", "Running fast", True),
+            ("TRY", "He tried hard", True),
         ]
         for word, text, leak in cases:
             with self.subTest(word):

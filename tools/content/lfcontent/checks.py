@@ -285,7 +285,7 @@ def check_meanings(rep, text, words, wn):
         for item in e.get("PartOfSpeechMeanings", []):
             if not item.get("PartOfSpeech") or not item.get("MeaningList"):
                 rep.add("word_meanings", f"{w}: empty part of speech")
-    missing = [w for w in sorted(words) if w.lower() not in have and wn.knows(w.lower())]
+    missing = [w for w in sorted(words) if w.lower() not in have and wn.meanings(w.lower())]
     if missing:
         rep.add("word_meanings", f"{len(missing)} words WordNet knows lack a meaning: "
                                  f"{missing[:5]}")

@@ -27,6 +27,8 @@ class SequenceCore : public TweenCore {
 
  protected:
   bool PlayChildren(double local, bool toEnd) override;
+  void SeekChildren(double local) override;
+  void RewindChildren() override;
   bool IsSequence() const override { return true; }
 };
 

@@ -10,9 +10,34 @@ namespace engine {
 namespace detail {
 
 double TweenCore::TotalDuration() const {
-  if (IsSequence()) return delay + duration;
   if (loops < 0) return std::numeric_limits<double>::infinity();
   return delay + duration * std::max(1, loops);
+}
+
+float TweenCore::Eased(double progress) const {
+  if (progress >= 1.0) return 1.0f;
+  float p = static_cast<float>(progress);
+  return curve ? curve(p) : engine::Evaluate(ease, p);
+}
+
+TweenCore::Position TweenCore::PositionAt(double local) const {
+  Position at;
+  const int count = std::max(1, loops);
+  if (duration <= 0) {
+    at.complete = true;
+    at.cycle = count - 1;
+    at.pos = 0;
+  } else if (loops >= 0 && Clock::Reached(local, duration * count)) {
+    at.complete = true;
+    at.cycle = count - 1;
+    at.pos = duration;
+  } else {
+    double cycles = local / duration;
+    at.cycle = static_cast<long>(std::floor(cycles));
+    at.pos = local - static_cast<double>(at.cycle) * duration;
+  }
+  at.backward = loopType == LoopType::Yoyo && at.cycle % 2 == 1;
+  return at;
 }
 
 bool TweenCore::Evaluate(double t) {
@@ -29,34 +54,54 @@ bool TweenCore::Evaluate(double t) {
     if (Finished()) return true;
     Begin();
   }
+  Position at = PositionAt(local);
   if (IsSequence()) {
-    bool toEnd = Clock::Reached(local, duration);
-    PlayChildren(local, toEnd);
-    if (Finished()) return true;
-    if (onUpdate) onUpdate();
-    if (toEnd) Finish();
-    return Finished();
-  }
-  bool complete = false;
-  double progress = 1.0;
-  long cycle = 0;
-  if (duration <= 0) {
-    complete = true;
-    cycle = std::max(1, loops) - 1;
-  } else if (loops >= 0 && Clock::Reached(local, duration * std::max(1, loops))) {
-    complete = true;
-    cycle = std::max(1, loops) - 1;
+    if (at.cycle != cycle_) {
+      // Close the loop we were in, then replay the timeline from its start.
+      if (cycleBackward_) {
+        SeekChildren(0);
+      } else {
+        PlayChildren(duration, true);
+      }
+      if (Finished()) return true;
+      RewindChildren();
+      cycle_ = at.cycle;
+      cycleBackward_ = at.backward;
+    }
+    if (at.backward) {
+      SeekChildren(duration - at.pos);
+    } else {
+      PlayChildren(at.pos, at.complete);
+    }
   } else {
-    double cycles = local / duration;
-    cycle = static_cast<long>(std::floor(cycles));
-    progress = cycles - static_cast<double>(cycle);
+    double progress = duration > 0 ? at.pos / duration : 1.0;
+    if (at.backward) progress = 1.0 - progress;
+    Apply(Eased(progress));
   }
-  if (loopType == LoopType::Yoyo && cycle % 2 == 1) progress = 1.0 - progress;
-  Apply(progress >= 1.0 ? 1.0f : engine::Evaluate(ease, static_cast<float>(progress)));
   if (Finished()) return true;
   if (onUpdate) onUpdate();
-  if (complete) Finish();
+  if (at.complete) Finish();
   return Finished();
+}
+
+void TweenCore::Seek(double t) {
+  if (!begun || killed) return;
+  Position at = PositionAt(std::max(0.0, t - delay));
+  if (IsSequence()) {
+    SeekChildren(at.backward ? duration - at.pos : at.pos);
+    return;
+  }
+  double progress = duration > 0 ? at.pos / duration : 1.0;
+  if (at.backward) progress = 1.0 - progress;
+  Apply(Eased(progress));
+}
+
+void TweenCore::Rewind() {
+  if (killed) return;
+  done = false;
+  cycle_ = 0;
+  cycleBackward_ = false;
+  RewindChildren();
 }
 
 void TweenCore::Finish() {
@@ -119,12 +164,40 @@ bool SequenceCore::PlayChildren(double local, bool toEnd) {
   return true;
 }
 
+void SequenceCore::SeekChildren(double local) {
+  // Steps not yet reached show their start values, latest first, so that in a
+  // chain on one property the step under way has the last word.
+  for (size_t i = items.size(); i-- > 0;) {
+    if (items[i].step && items[i].start > local) items[i].step->Seek(0);
+  }
+  for (Item& item : items) {
+    if (item.step && item.start <= local) item.step->Seek(local - item.start);
+  }
+}
+
+void SequenceCore::RewindChildren() {
+  for (Item& item : items) {
+    item.fired = false;
+    if (item.step) item.step->Rewind();
+  }
+}
+
 }  // namespace detail
 
 // ---- Handles ----
 
 Tween& Tween::SetEase(Ease ease) {
   if (core_) core_->ease = ease;
+  return *this;
+}
+
+Tween& Tween::SetEase(std::function<float(float)> curve) {
+  if (core_) core_->curve = std::move(curve);
+  return *this;
+}
+
+Tween& Tween::SetUnscaledTime(bool unscaled) {
+  if (core_) core_->unscaled = unscaled;
   return *this;
 }
 

@@ -31,6 +31,12 @@ class TweenCore {
   // Plays the step at local time t (seconds since it started, delay
   // included). Returns true once it has finished or been killed.
   bool Evaluate(double t);
+  // Shows the values at local time t without callbacks or state changes
+  // (a sequence playing backwards in a yoyo loop).
+  void Seek(double t);
+  // Ready to play again from the start, keeping the captured start values
+  // (a sequence's next loop).
+  void Rewind();
   // Jumps to the end: final values, remaining callbacks, OnComplete.
   void CompleteNow();
   void KillSilently() { killed = true; }
@@ -42,7 +48,9 @@ class TweenCore {
   double delay = 0;
   double duration = 0;
   Ease ease = kDefaultEase;
-  int loops = 1;  // -1: endless
+  std::function<float(float)> curve;  // replaces the ease when set
+  bool unscaled = false;              // runs on unscaled time
+  int loops = 1;                      // -1: endless
   LoopType loopType = LoopType::Restart;
   NodeRef<Node> link;
   bool hasLink = false;
@@ -50,7 +58,8 @@ class TweenCore {
   bool begun = false;
   bool done = false;
   bool killed = false;
-  double startTime = 0;  // clock time at creation (top-level tweens)
+  double startTime = 0;          // clock time at creation (top-level tweens)
+  double startUnscaledTime = 0;  // the same on the unscaled clock
   std::vector<std::function<void()>> onStart;
   std::vector<std::function<void()>> onComplete;
   std::function<void()> onUpdate;
@@ -62,10 +71,23 @@ class TweenCore {
   virtual void Apply(float eased) {}
   // Sequences play their children instead of a single progress value.
   virtual bool PlayChildren(double local, bool toEnd) { return true; }
+  virtual void SeekChildren(double local) {}
+  virtual void RewindChildren() {}
   virtual bool IsSequence() const { return false; }
 
  private:
+  struct Position {
+    long cycle = 0;
+    double pos = 0;  // seconds into the cycle
+    bool backward = false;
+    bool complete = false;
+  };
+  Position PositionAt(double local) const;
+  float Eased(double progress) const;
   void Finish();
+
+  long cycle_ = 0;  // sequences: the loop being played
+  bool cycleBackward_ = false;
 };
 
 }  // namespace detail
@@ -76,8 +98,14 @@ class Tween {
   explicit Tween(std::shared_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
 
   Tween& SetEase(Ease ease);
+  // A custom curve from progress 0..1 to eased progress (an animation curve).
+  Tween& SetEase(std::function<float(float)> curve);
+  // Runs on unscaled time, unaffected by the clock's time scale.
+  Tween& SetUnscaledTime(bool unscaled = true);
   Tween& SetDelay(double seconds);
-  // count -1 loops forever. Value tweens only (a sequence plays once).
+  // count -1 loops forever. A looping sequence replays its timeline (Restart)
+  // or plays it backwards every other time (Yoyo); its callbacks fire on the
+  // forward passes only.
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
   // Ends silently when this node is deleted.
   Tween& SetLink(Node* node);
@@ -120,6 +148,10 @@ class Sequence : public Tween {
   Sequence& InsertCallback(double atTime, std::function<void()> fn);
 
   // Fluent setters returning the sequence.
+  Sequence& SetLoops(int count, LoopType type = LoopType::Restart) {
+    Tween::SetLoops(count, type);
+    return *this;
+  }
   Sequence& SetDelay(double seconds) {
     Tween::SetDelay(seconds);
     return *this;

@@ -105,6 +105,7 @@ TweenManager::~TweenManager() = default;
 
 Tween TweenManager::Add(std::shared_ptr<detail::TweenCore> core) {
   core->startTime = clock_.Time();
+  core->startUnscaledTime = clock_.UnscaledTime();
   tweens_.push_back(core);
   return Tween(std::move(core));
 }
@@ -223,6 +224,7 @@ Sequence TweenManager::NewSequence() {
   auto core = std::make_shared<detail::SequenceCore>();
   core->ease = Ease::Linear;
   core->startTime = clock_.Time();
+  core->startUnscaledTime = clock_.UnscaledTime();
   tweens_.push_back(core);
   return Sequence(std::move(core));
 }
@@ -259,11 +261,12 @@ size_t TweenManager::ActiveCount() const {
 
 void TweenManager::Advance() {
   const double now = clock_.Time();
+  const double unscaledNow = clock_.UnscaledTime();
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<detail::TweenCore> core = tweens_[i];
     if (core->inSequence || core->Finished()) continue;
-    core->Evaluate(now - core->startTime);
+    core->Evaluate(core->unscaled ? unscaledNow - core->startUnscaledTime : now - core->startTime);
   }
   std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenCore>& core) {
     return core->inSequence || core->Finished();

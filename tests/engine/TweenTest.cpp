@@ -191,6 +191,57 @@ TEST_F(TweenTest, CompletingASequenceEndsItsEndlessSteps) {
   EXPECT_FALSE(seq.IsActive());
 }
 
+TEST_F(TweenTest, LoopingSequencesReplayOrRewindTheirTimeline) {
+  struct Case {
+    LoopType type;
+    std::vector<float> expected;  // x after each 0.25 s
+  };
+  const Case cases[] = {
+      // At 1 s the second loop begins, back at the start.
+      {LoopType::Restart, {50, 100, 150, 0, 50, 100, 150, 200}},
+      {LoopType::Yoyo, {50, 100, 150, 200, 150, 100, 50, 0}},
+  };
+  for (const Case& c : cases) {
+    World local;
+    Node* n = local.Root().CreateChild<Node>("N");
+    int callbacks = 0;
+    int completions = 0;
+    local.Tweens()
+        .NewSequence()
+        .Append(local.Tweens().AnchorPos(n, {100, 0}, 0.5).SetEase(Ease::Linear))
+        .AppendCallback([&] { ++callbacks; })
+        .Append(local.Tweens().AnchorPos(n, {200, 0}, 0.5).SetEase(Ease::Linear))
+        .SetLoops(2, c.type)
+        .OnComplete([&] { ++completions; });
+    std::vector<float> seen;
+    for (int i = 0; i < 8; ++i) {
+      local.StepSeconds(0.25, 0.05);
+      seen.push_back(n->anchoredPosition.x);
+    }
+    for (size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_NEAR(seen[i], c.expected[i], 1e-2) << static_cast<int>(c.type) << " at " << i;
+    }
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(callbacks, c.type == LoopType::Restart ? 2 : 1);
+  }
+}
+
+TEST_F(TweenTest, CustomCurveAndUnscaledTime) {
+  float value = 0;
+  tweens.Float(0, 1, 1.0, [&](float v) { value = v; }).SetEase([](float t) { return t * t * t; });
+  world.StepSeconds(0.5);
+  EXPECT_NEAR(value, 0.125f, 1e-3);
+
+  float unscaledValue = 0;
+  world.GetClock().SetTimeScale(0);
+  tweens.Float(0, 1, 1.0, [&](float v) { unscaledValue = v; })
+      .SetEase(Ease::Linear)
+      .SetUnscaledTime();
+  world.StepFrames(30);
+  EXPECT_NEAR(unscaledValue, 0.5f, 1e-3);
+  EXPECT_NEAR(value, 0.125f, 1e-3);  // the scaled one stood still
+}
+
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
   for (int e = 0; e <= static_cast<int>(Ease::InOutSine); ++e) {
     Ease ease = static_cast<Ease>(e);

@@ -1,0 +1,84 @@
+#include "play/GestureController.h"
+
+#include "engine/InputDispatcher.h"
+#include "play/GameEventController.h"
+#include "play/PlayGameViewController.h"
+#include "play/WordGestureReceiver.h"
+
+namespace letterfall {
+
+GestureController::GestureController(Sources sources)
+    : RegisteredInstance("GestureController"), sources_(std::move(sources)) {}
+
+void GestureController::OnStart() {
+  if (GameEventController* hub = GameEventController::Instance) {
+    standing_ += hub->onLevelCompleted.Connect([this] { dg_ = true; });
+  }
+  if (PlayGameViewController* view = PlayGameViewController::Instance) {
+    standing_ += view->onViewWillDisAppear.Connect([this] { dg_ = true; });
+  }
+}
+
+void GestureController::OnEnable() {
+  Instance = this;
+  // The play screen coming back re-enables input stopped by the last word.
+  dg_ = false;
+  const PlayOverlaySignals& overlay = sources_.overlay;
+  if (overlay.popupViewClear) {
+    whileEnabled_ += overlay.popupViewClear->Connect([this] { dg_ = false; });
+  }
+  if (overlay.popupViewOnScreen) {
+    whileEnabled_ += overlay.popupViewOnScreen->Connect([this] { dg_ = true; });
+  }
+  if (overlay.guideViewPresent) {
+    whileEnabled_ += overlay.guideViewPresent->Connect([this](const std::string& type) {
+      if (!PlayOverlaySignals::IsFirstPlayGuide(type)) dg_ = true;
+    });
+  }
+  if (overlay.guideViewDismiss) {
+    whileEnabled_ += overlay.guideViewDismiss->Connect([this](const std::string& type) {
+      if (!PlayOverlaySignals::IsFirstPlayGuide(type)) dg_ = false;
+    });
+  }
+  if (GameEventController* hub = GameEventController::Instance) {
+    whileEnabled_ += hub->onWordCollectCompleted.Connect([this] { dg_ = true; });
+  }
+}
+
+void GestureController::OnDisable() { whileEnabled_.Clear(); }
+
+void GestureController::DisableButtonFor(double delay) {
+  dg_ = true;
+  if (ActiveInHierarchy()) Invoke("EnableButton", delay, [this] { EnableButton(); });
+}
+
+bool GestureController::PointerOverInterface() {
+  engine::InputDispatcher* input = engine::InputDispatcher::Current();
+  if (!input) return false;
+  return input->IsPointerOverTouchable([](const engine::Node& node) {
+    return dynamic_cast<const WordGestureReceiver*>(&node) != nullptr;
+  });
+}
+
+engine::Vector2 GestureController::ToTarget(engine::Vector2 canvasPoint) const {
+  return targetRect ? targetRect->InverseTransformPoint(canvasPoint) : canvasPoint;
+}
+
+void GestureController::OnUpdate(float) {
+  if (dg_) return;
+  engine::InputDispatcher* input = engine::InputDispatcher::Current();
+  GameEventController* hub = GameEventController::Instance;
+  if (!input || !hub) return;
+  if (input->PointerWentDown()) {
+    if ((sources_.isClueAnimating && sources_.isClueAnimating()) || PointerOverInterface()) return;
+    pressed_ = true;
+    hub->AddAnchorPoint(ToTarget(input->PointerPosition()), true);
+  }
+  if (input->PointerHeld()) hub->UpdateLastAnchorPoint(ToTarget(input->PointerPosition()));
+  if (input->PointerWentUp()) {
+    pressed_ = false;
+    hub->FingerLeftScreen();
+  }
+}
+
+}  // namespace letterfall

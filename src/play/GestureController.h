@@ -1,0 +1,59 @@
+#pragma once
+// GestureController: follows the primary pointer every frame during a
+// stroke over the tray and reports it as play events: the press (the finger
+// point as the stroke's last anchor), the finger's movement, and the
+// release (the judge runs, then the line clears). Input stops while a popup
+// or a guide other than the first-play steps is on screen, once the level's
+// last word is found and while the play screen disappears. One per play
+// screen, published as Instance when created and when enabled.
+#include <functional>
+
+#include "engine/Node.h"
+#include "engine/Signal.h"
+#include "play/PlayOverlaySignals.h"
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+class GestureController : public RegisteredInstance<GestureController> {
+ public:
+  struct Sources {
+    PlayOverlaySignals overlay;
+    // The clue board is running an animation (presses are skipped then).
+    std::function<bool()> isClueAnimating;
+  };
+
+  explicit GestureController(Sources sources = {});
+
+  // The rectangle whose local space finger points are reported in (the
+  // parent of the tray keys, so points and key positions line up).
+  engine::Node* targetRect = nullptr;
+
+  bool Pressed() const { return pressed_; }
+  void SetPressed(bool pressed) { pressed_ = pressed; }
+  bool disableGesture() const { return dg_; }
+  void SetDisableGesture(bool disabled) { dg_ = disabled; }
+  void DisableButtonFor(double delay);
+  void EnableButton() { dg_ = false; }
+
+  // Is the pointer over an interface element that takes touches (tray keys
+  // do not count).
+  static bool PointerOverInterface();
+  // A canvas point in targetRect's local space.
+  engine::Vector2 ToTarget(engine::Vector2 canvasPoint) const;
+
+ protected:
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnUpdate(float dt) override;
+
+ private:
+  Sources sources_;
+  bool pressed_ = false;
+  bool dg_ = false;
+  engine::ScopedConnections standing_;
+  engine::ScopedConnections whileEnabled_;
+};
+
+}  // namespace letterfall

@@ -1,0 +1,50 @@
+#pragma once
+// The selection list of a stroke: the tray keys picked so far, first
+// selected first, kept in step with the judge's letter list
+// (PickupedLetterHandler.pickupedWords), which announces the spelled word.
+// Keys light up as they join and go dark as they leave. Emptied by the
+// judge after every release, when a popup interrupts the stroke, when a
+// guide appears and when the play screen leaves. Lives with the play
+// screen; registered as Instance when created and when enabled. Refers to
+// the keys, which the tray's pool owns.
+#include <vector>
+
+#include "engine/Node.h"
+#include "play/PlayOverlaySignals.h"
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+class WordGestureReceiver;
+
+class PickupedLetterSelection : public RegisteredInstance<PickupedLetterSelection> {
+ public:
+  explicit PickupedLetterSelection(PlayOverlaySignals overlay = {});
+
+  const std::vector<WordGestureReceiver*>& pickupedWords() const { return keys_; }
+  size_t Count() const { return keys_.size(); }
+
+  void AddWord(WordGestureReceiver* key);
+  void removeWord(int index);
+  // Unselects every key and empties both lists; announces nothing.
+  void cleanWords();
+  void onSwipeInterrupt();
+  // The judge emptied its letter list: unselect the keys to match.
+  void OnJudgeCleaned();
+
+ protected:
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void UnselectAll();
+  void Announce();
+
+  PlayOverlaySignals overlay_;
+  std::vector<WordGestureReceiver*> keys_;
+  engine::ScopedConnections standing_;
+  engine::ScopedConnections whileEnabled_;
+};
+
+}  // namespace letterfall

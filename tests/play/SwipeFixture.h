@@ -1,0 +1,101 @@
+#pragma once
+// The swipe pieces on a tray of given letters in a world stepped frame by
+// frame: the hub, the play screen controller, the swipe tracker, the
+// selection, the stroke line and the picked-letters strip, with a fake popup
+// stack whose two notifications the pieces listen to. Sounds are recorded.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/InputDispatcher.h"
+#include "engine/World.h"
+#include "play/GUILinePath.h"
+#include "play/GameEventController.h"
+#include "play/GestureController.h"
+#include "play/LetterTray.h"
+#include "play/PickupLetterTextController.h"
+#include "play/PickupedLetterSelection.h"
+#include "play/PlayGameViewController.h"
+#include "play/WordGestureReceiver.h"
+
+namespace letterfall::testing {
+
+class SwipeFixture {
+ public:
+  explicit SwipeFixture(std::string letters) : input(world), letters_(std::move(letters)) {
+    engine::Node& root = world.Root();
+    hub = root.CreateChild<GameEventController>();
+    view = root.CreateChild<PlayGameViewController>();
+    overlay.popupViewClear = &popupClear;
+    overlay.popupViewOnScreen = &popupOnScreen;
+    gesture = view->CreateChild<GestureController>(GestureController::Sources{overlay, {}});
+    selection = view->CreateChild<PickupedLetterSelection>(overlay);
+    tray = view->CreateChild<LetterTray>(LetterTray::Sources{
+        [this] { return letters_; },
+        [this](std::string_view name) { sounds.emplace_back(name); }});
+    tray->anchoredPosition = {0, -500};
+    line = tray->CreateChild<GUILinePath>(overlay);
+    line->SetSiblingIndex(tray->letterTransform->SiblingIndex());
+    strip = view->CreateChild<PickupLetterTextController>(overlay);
+    gesture->targetRect = tray->letterTransform;
+    world.StepFrames(1);
+    tray->LayoutLetterAtTray();
+  }
+
+  // Canvas point of key `slot`'s centre.
+  engine::Vector2 KeyPoint(size_t slot) const {
+    return tray->letterObjectRects[slot]->WorldPosition();
+  }
+  void Down(engine::Vector2 p) {
+    input.PointerDown(p);
+    world.StepFrames(2);
+  }
+  void Move(engine::Vector2 p) {
+    input.PointerMove(p);
+    world.StepFrames(2);
+  }
+  void Up(engine::Vector2 p) {
+    input.PointerUp(p);
+    world.StepFrames(2);
+  }
+  std::string Selected() const {
+    std::string word;
+    for (WordGestureReceiver* key : selection->pickupedWords()) word += key->character;
+    return word;
+  }
+  // The stroke's anchors as slot numbers, "F" for the finger point.
+  std::string LineSlots() const {
+    std::string out;
+    for (size_t i = 0; i < line->anchorPointsList.size(); ++i) {
+      bool matched = false;
+      for (size_t s = 0; s < tray->letterAnchorPositions.size(); ++s) {
+        if (i + 1 < line->anchorPointsList.size() &&
+            line->anchorPointsList[i] == tray->letterObjectRects[s]->LocalPosition()) {
+          out += tray->letterObjectRects[s]->character;
+          matched = true;
+          break;
+        }
+      }
+      if (!matched) out += "F";
+    }
+    return out;
+  }
+
+  engine::World world;
+  engine::InputDispatcher input;
+  engine::Signal<void()> popupClear, popupOnScreen;
+  PlayOverlaySignals overlay;
+  GameEventController* hub = nullptr;
+  PlayGameViewController* view = nullptr;
+  GestureController* gesture = nullptr;
+  PickupedLetterSelection* selection = nullptr;
+  LetterTray* tray = nullptr;
+  GUILinePath* line = nullptr;
+  PickupLetterTextController* strip = nullptr;
+  std::vector<std::string> sounds;
+
+ private:
+  std::string letters_;
+};
+
+}  // namespace letterfall::testing

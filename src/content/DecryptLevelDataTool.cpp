@@ -54,6 +54,20 @@ std::optional<std::string> DecryptLevelDataTool::DecryptFile(std::span<const uin
     if (!name) throw ContentReadError(zip_strerror(zip.get()));
     if (entryName != name) continue;
 
+    // Only stored or supported compression under no or traditional PKWARE
+    // encryption is ours; anything else is refused before libzip opens it
+    // (its open path leaks on an unsupported encryption method).
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(zip.get(), static_cast<zip_uint64_t>(i), 0, &stat) != 0)
+      throw ContentReadError(zip_strerror(zip.get()));
+    if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE &&
+        stat.encryption_method != ZIP_EM_TRAD_PKWARE)
+      throw ContentReadError("entry \"" + std::string(entryName) + "\": encryption method " +
+                             std::to_string(stat.encryption_method) + " not supported");
+    if ((stat.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(stat.comp_method, 0))
+      throw ContentReadError("entry \"" + std::string(entryName) + "\": compression method " +
+                             std::to_string(stat.comp_method) + " not supported");
     std::unique_ptr<zip_file_t, EntryCloser> file(
         zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0));
     if (!file) throw ContentReadError(zip_strerror(zip.get()));

@@ -11,10 +11,10 @@
 //              in the same step, before the node's first OnUpdate
 //   OnUpdate   every frame while active in the hierarchy (tree order)
 //   OnDisable  each time it stops being active in the hierarchy
-//   OnDestroy  once, at the end of the frame in which Destroy() was called
-//              (only for nodes whose OnCreate ran)
+//   OnDestroy  once, at the end of the frame in which Destroy() was called,
+//              or when the World goes (only for nodes whose OnCreate ran)
 // Activation walks a subtree parent first. Deactivating a node also stops its
-// delayed calls and coroutines (World::Scheduler), so a deactivated screen's
+// delayed calls and coroutines (the World's Scheduler), so a deactivated screen's
 // timed steps never fire. One-shot animations restart in OnEnable: an
 // animation component restarts itself there, so switching a node off and on
 // replays it.

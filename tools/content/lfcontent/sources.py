@@ -27,8 +27,24 @@ ENGLISH_STOP = {
     "ugh", "aww", "shh", "psst", "hah", "heh", "nah", "yep", "yup", "nope", "mrs", "okay",
     "gee", "whoa", "wow", "ooh", "ahh", "oops", "yay", "ouch", "hon", "sis", "bro",
     "ext", "pref", "approx", "dept", "misc", "info", "demo", "mic", "sec", "min", "max",
-    "lol", "omg", "cos", "coz", "ain",
+    "lol", "omg", "cos", "coz", "ain", "alt", "eds", "mil", "var", "doc", "docs", "ref",
+    "refs", "med", "meds", "temp", "temps", "spec", "specs", "exec", "cad", "cam", "cams",
+    "mod", "mods", "lite", "tech", "prep", "grad", "mart", "non", "semi", "iii", "vii",
+    "viii", "xii", "xiv", "xvi", "xix", "xxi", "blah", "bye", "dude", "ids", "pic", "pics",
+    "repo", "app", "apps", "cert", "admin", "config", "dept",
 }
+
+# Vulgar, sexual or grim words the English offensive list leaves out; neither board
+# nor bonus words in English (other languages keep their own meanings: Swedish sex = six).
+ENGLISH_VULGAR = [
+    "crap", "craps", "crappy", "pee", "peed", "peeing", "piss", "pissed", "spank", "spanking",
+    "sperm", "fetish", "nudist", "nude", "nudes", "nudity", "lesbian", "lesbians", "gay",
+    "gays", "bra", "bras", "sexy", "sex", "sexes", "sexual", "horny", "booty", "kinky",
+    "erotic", "porn", "porno", "slut", "whore", "hooker", "pimp", "boob", "boobs", "butt",
+    "butts", "fart", "farts", "turd", "poop", "puke", "damn", "hell", "bloody", "bugger",
+    "naked", "stripper", "strip", "thong", "orgy", "rape", "raped", "rapist", "nazi", "nazis",
+    "kill", "killed", "killer", "killing", "suicide", "drug", "drugs", "weed", "cocaine",
+]
 
 # Abbreviations and interjections the other languages' spell checkers accept.
 COMMON_STOP = {"etc", "ahaa", "aha", "ach", "ähm", "hmm", "ok", "okay", "sir", "bla", "pff"}
@@ -153,7 +169,7 @@ def load_offensive(lang: Language):
     with open(path, encoding="utf-8") as f:
         entries = json.load(f)
     if lang.code == "en":
-        return Offensive(entries)
+        return Offensive(entries + ENGLISH_VULGAR)
     # Every language also blocks the English list: players mix them freely.
     with open(os.path.join(NAUGHTY_DIR, "en.json"), encoding="utf-8") as f:
         entries = entries + json.load(f)

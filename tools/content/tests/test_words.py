@@ -1,0 +1,56 @@
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+from lfcontent import english, sources  # noqa: E402
+from lfcontent.trays import SignatureIndex, can_spell  # noqa: E402
+
+
+class OffensiveTest(unittest.TestCase):
+    def test_listed_words_inflections_and_long_roots(self):
+        bad = sources.Offensive(["damn", "bastard", "two words"])
+        cases = [("DAMN", True), ("DAMNS", True), ("BASTARDS", True), ("XBASTARDX", True),
+                 ("DAM", False), ("TWO", False), ("WORDS", False)]
+        for word, expected in cases:
+            with self.subTest(word):
+                self.assertEqual(bad(word), expected)
+
+
+class FakeWordNet:
+    def __init__(self, known, tagged):
+        self.known, self.tagged = known, tagged
+
+    def knows(self, w):
+        return w in self.known
+
+    def tagged_count(self, w):
+        return self.tagged.get(w, 0)
+
+
+class EnglishBoardTest(unittest.TestCase):
+    def test_names_need_a_sense_seen_in_text(self):
+        wn = FakeWordNet({"troy", "bill", "cat"}, {"bill": 6, "cat": 3})
+        proper = {"troy", "bill"}
+        cases = [("troy", False), ("bill", True), ("cat", True), ("the", True), ("zorb", False)]
+        for word, expected in cases:
+            with self.subTest(word):
+                self.assertEqual(english.board_ok(word, wn, proper), expected)
+
+
+class TrayTest(unittest.TestCase):
+    def test_spelling_counts_letters(self):
+        self.assertTrue(can_spell("LETTER", "TREE"))
+        self.assertFalse(can_spell("LETTER", "TERROR"))  # one R only
+        self.assertTrue(can_spell("LETTER", "LETTER"))
+        self.assertFalse(can_spell("LETER", "LETTER"))
+
+    def test_spellable_finds_every_sub_word_once(self):
+        idx = SignatureIndex(["TEA", "EAT", "ATE", "AT", "TEAS", "SEAT"])
+        got = idx.spellable("ETA", 2)
+        self.assertEqual(sorted(got), ["AT", "ATE", "EAT", "TEA"])
+
+
+if __name__ == "__main__":
+    unittest.main()

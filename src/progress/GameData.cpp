@@ -16,6 +16,9 @@ GameData::GameData(Sources sources)
 }
 
 void GameData::OnStart() {
+  if (sources_.subscribeRateCompleted) {
+    rateCompleted_ = sources_.subscribeRateCompleted([this] { RateCompleted(); });
+  }
   Invoke("CheckCountDown", 1.0, [this] { CheckCountDown(); });
 }
 

@@ -37,8 +37,10 @@ class GameData : public RegisteredInstance<GameData> {
     std::function<int()> lastLevelOfGame;
     // The configuration record in force (init_coins, hint_coins, brilliance_number).
     std::function<const ConfigClass&()> config;
-    // Local wall time in 100 ns ticks since 1 January of year 1.
+    // Local wall time in 100 ns ticks since 1 January of year 1 (required).
     std::function<int64_t()> nowTicks;
+    // Connects a handler to the rating flow's completion (may be empty).
+    std::function<engine::Connection(std::function<void()>)> subscribeRateCompleted;
   };
 
   explicit GameData(Sources sources);
@@ -152,7 +154,8 @@ class GameData : public RegisteredInstance<GameData> {
   engine::KeyValueStore& Store() const { return *store_; }
 
  protected:
-  // Schedules the resume check of a half-price period 1 s after start.
+  // Listens for a finished rating and schedules the resume check of a
+  // half-price period 1 s later.
   void OnStart() override;
 
  private:
@@ -167,6 +170,7 @@ class GameData : public RegisteredInstance<GameData> {
   int adDisplayCountCache_ = -1;
   GUICountDown* countDown_ = nullptr;  // child node, created on first use
   engine::ScopedConnections countDownConnections_;
+  engine::Connection rateCompleted_;
 };
 
 }  // namespace letterfall

@@ -10,6 +10,13 @@ namespace letterfall {
 PlayerCoinManager::PlayerCoinManager(Sources sources)
     : RegisteredInstance("PlayerCoinManager"), sources_(std::move(sources)) {}
 
+void PlayerCoinManager::OnStart() {
+  if (sources_.subscribeRewardVideoCompleted) {
+    rewardVideoCompleted_ =
+        sources_.subscribeRewardVideoCompleted([this] { PlayerWatchRewardVideo(); });
+  }
+}
+
 void PlayerCoinManager::PlayerUseAHint() {
   GameData& data = *sources_.gameData;
   data.SpendCoin(sources_.config().hint_coins * data.HintCostMultiply());

@@ -3,10 +3,10 @@
 // delivered, star cells revealed, a series finished, a rewarded video watched)
 // into changes of the balance kept by GameData, with the amounts of the
 // configuration record in force. No state of its own; one instance for the
-// whole run, registered as PlayerCoinManager::Instance. The owner connects
-// PlayerWatchRewardVideo to the rewarded-video-completed notification.
+// whole run, registered as PlayerCoinManager::Instance.
 #include <functional>
 
+#include "engine/Signal.h"
 #include "progress/RegisteredInstance.h"
 
 namespace letterfall {
@@ -20,6 +20,8 @@ class PlayerCoinManager : public RegisteredInstance<PlayerCoinManager> {
     GameData* gameData = nullptr;                // required
     std::function<const ConfigClass&()> config;  // required
     std::function<int()> levelCount;             // number of levels of the language
+    // Connects a handler to "a rewarded video was watched to the end" (may be empty).
+    std::function<engine::Connection(std::function<void()>)> subscribeRewardVideoCompleted;
   };
 
   explicit PlayerCoinManager(Sources sources);
@@ -38,8 +40,13 @@ class PlayerCoinManager : public RegisteredInstance<PlayerCoinManager> {
   // + video_reward_coins.
   void PlayerWatchRewardVideo();
 
+ protected:
+  // Listens for completed rewarded videos.
+  void OnStart() override;
+
  private:
   Sources sources_;
+  engine::Connection rewardVideoCompleted_;
 };
 
 }  // namespace letterfall

@@ -240,7 +240,8 @@ TEST(GameDataFlags, BooleansAreTrueOnlyForOne) {
   EXPECT_FALSE(f.data->isRated());
   EXPECT_FALSE(f.data->NeverPlayBefore());
   EXPECT_FALSE(f.data->IsNewDailyCompelte());
-  f.data->RateCompleted();
+  f.world.StepFrames(1);
+  f.rateCompleted.Raise();  // the rating flow finished
   f.data->SetNeverPlayBefore(false);
   EXPECT_EQ(f.store.GetInt("did_rate_flag"), 1);
   EXPECT_EQ(f.store.GetInt("play_before", -1), 0);

@@ -11,11 +11,15 @@ using testing::ProgressFixture;
 struct CoinFixture : ProgressFixture {
   int levelCount = 50;
   PlayerCoinManager* coins = nullptr;
+  engine::Signal<void()> rewardVideoCompleted;
   CoinFixture() {
     PlayerCoinManager::Sources sources;
     sources.gameData = data;
     sources.config = [this]() -> const ConfigClass& { return config; };
     sources.levelCount = [this] { return levelCount; };
+    sources.subscribeRewardVideoCompleted = [this](std::function<void()> handler) {
+      return rewardVideoCompleted.Connect(std::move(handler));
+    };
     coins = world.Root().CreateChild<PlayerCoinManager>(std::move(sources));
     store.SetFloat("player_own_coins", 100.0f);
   }
@@ -28,7 +32,8 @@ TEST(PlayerCoinManagerTest, EachEventUsesItsConfiguredAmount) {
   EXPECT_FLOAT_EQ(f.Balance(), 121.0f);
   f.coins->PlayerRevealStarWord(4);
   EXPECT_FLOAT_EQ(f.Balance(), 129.0f);
-  f.coins->PlayerWatchRewardVideo();
+  f.world.StepFrames(1);
+  f.rewardVideoCompleted.Raise();
   EXPECT_FLOAT_EQ(f.Balance(), 149.0f);
   f.coins->PlayerFinishChapter(true);
   EXPECT_FLOAT_EQ(f.Balance(), 199.0f);

@@ -25,6 +25,7 @@ struct ProgressFixture {
   std::string language = "en";
   int lastLevel = 100;
   GameData* data = nullptr;
+  engine::Signal<void()> rateCompleted;
 
   explicit ProgressFixture(engine::KeyValueStore* useStore = nullptr,
                            engine::DateTime start = At(2026, 12, 23, 13, 0, 0)) {
@@ -42,6 +43,9 @@ struct ProgressFixture {
     sources.lastLevelOfGame = [this] { return lastLevel; };
     sources.config = [this]() -> const ConfigClass& { return config; };
     sources.nowTicks = [this] { return clock.Now().Ticks(); };
+    sources.subscribeRateCompleted = [this](std::function<void()> handler) {
+      return rateCompleted.Connect(std::move(handler));
+    };
     data = world.Root().CreateChild<GameData>(std::move(sources));
   }
 };

@@ -195,7 +195,7 @@ void Node::SetActive(bool active) {
 void Node::RefreshActivation() {
   bool nowActive = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   bool inWorldTree = parent_ ? parent_->live_ : (world_ && &world_->Root() == this);
-  bool nowLive = nowActive && inWorldTree && !destroying_;
+  bool nowLive = nowActive && inWorldTree && !dying_;
   activeInHierarchy_ = nowActive;
   if (nowLive != live_) {
     live_ = nowLive;

@@ -254,7 +254,8 @@ class Node {
   bool live_ = false;              // enabled hooks delivered (active in a World)
   bool created_ = false;
   bool started_ = false;
-  bool destroying_ = false;
+  bool destroying_ = false;            // Destroy() called, deletion pending
+  bool dying_ = false;                 // being torn down: never live again
   std::shared_ptr<Node* const> cell_;  // NodeRef target
 };
 

@@ -120,7 +120,7 @@ void World::TearDown(Node* node) {
   collect(node);
   std::vector<NodeRef<Node>> refs(order.begin(), order.end());
   for (auto& ref : refs) {
-    if (Node* n = ref.Get()) n->destroying_ = true;
+    if (Node* n = ref.Get()) n->destroying_ = n->dying_ = true;
   }
   for (auto& ref : refs) {
     Node* n = ref.Get();

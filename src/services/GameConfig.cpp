@@ -1,0 +1,275 @@
+#include "services/GameConfig.h"
+
+#include <cctype>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+
+#include "content/JsonFields.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "services/CurlRequest.h"
+
+namespace letterfall {
+
+namespace {
+
+// Progress steps compare with a little slack so 0.1 + 50 x 0.01 counts as 0.6.
+constexpr float kSlack = 1e-4f;
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// "1.5" -> 1.5 with a decimal point whatever the C locale says.
+float ParseVersion(std::string_view text) {
+  float value = 0;
+  auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc() ? value : 0.0f;
+}
+
+}  // namespace
+
+GameConfig::GameConfig(Sources sources)
+    : sources_(std::move(sources)), record_(*sources_.resources, sources_.dataDir) {
+  SetName("GameConfig");
+}
+
+void GameConfig::OnCreate() {
+  // Numbers and version texts parse the same on every device.
+  std::setlocale(LC_NUMERIC, "C");
+  loadCountryCode();
+}
+
+void GameConfig::OnStart() { StartCoroutine(StartUp()); }
+
+engine::Co GameConfig::StartUp() {
+  engine::KeyValueStore& store = *sources_.store;
+  IsInstallPlay = false;
+  if (!store.HasKey(IsFirstIn)) {
+    store.SetInt(IsFirstIn, 1);
+    if (sources_.analytics) sources_.analytics("PageLoading");
+    IsInstallPlay = true;
+  }
+  if (sources_.initClueMode) sources_.initClueMode(IsInstallPlay);
+  if (sources_.initTheme) sources_.initTheme(IsInstallPlay);
+
+  float version = ParseVersion(sources_.appVersion);
+  if (StoredVersion() != version) {
+    store.SetFloat(versionNow, version);
+    store.SetInt(VersionRemindCount, 0);
+  }
+  if (sources_.dailyDayChange) sources_.dailyDayChange();
+
+  std::string scene = "Scene/main";
+  if (sources_.themeSceneName) scene = sources_.themeSceneName(scene);
+  if (sources_.startLoadingMainScreens) sources_.startLoadingMainScreens(scene);
+
+  ShowProgress();
+  StartCoroutine(SliderMove());
+  StartCoroutine(Init());
+  if (sources_.analytics) sources_.analytics("NetworkConnect");
+  StartCoroutine(WaitPingDone());
+
+  // A first start never shows an app-open advert: the flag below is written
+  // only once an interstitial was allowed.
+  showOpenAd = store.HasKey(kHaveShowInterstitialKey) && store.GetInt(kAdRemovalKey) != 1 &&
+               sources_.showOpenAd;
+  if (showOpenAd) {
+    if (sources_.subscribeOpenAdLoaded)
+      openAdLoadedConnection_ = sources_.subscribeOpenAdLoaded([this] { OnOpenAdLoaded(); });
+    Invoke("OpenAdMaxWait", kOpenAdMaxWait, [this] { OpenAdMaxWait(); });
+    if (sources_.loadOpenAd) sources_.loadOpenAd();
+  }
+  co_return;
+}
+
+void GameConfig::ShowProgress() {
+  if (jinduBar) jinduBar(process);
+}
+
+engine::Co GameConfig::SliderMove() {
+  while (process < kDownloadProgress - kSlack) {
+    co_await engine::Wait(0.02);
+    process += 0.01f;
+    ShowProgress();
+  }
+}
+
+engine::Co GameConfig::Init() {
+  co_await downloadCor();
+  if (process < kDownloadProgress - kSlack) {
+    while (process < kDownloadProgress - kSlack) {
+      co_await engine::Wait(0.02);
+      process += 0.01f;
+      ShowProgress();
+    }
+    co_await engine::Wait(0.2);
+  }
+  if (showOpenAd && !openAdLoaded) {
+    sceneReady = true;  // OnOpenAdLoaded or OpenAdMaxWait goes on
+    co_return;
+  }
+  StartCoroutine(QuickAd(showOpenAd));
+}
+
+void GameConfig::OnOpenAdLoaded() {
+  if (sceneReady)
+    StartCoroutine(QuickAd(true));
+  else
+    openAdLoaded = true;
+}
+
+void GameConfig::OpenAdMaxWait() {
+  if (sources_.isShowingOpenAd && sources_.isShowingOpenAd()) return;
+  StartCoroutine(QuickAd(false));
+}
+
+engine::Co GameConfig::QuickAd(bool ad) {
+  while (process < 1.0f - kSlack) {
+    co_await engine::Wait(0.01);
+    process += 0.12f;
+    ShowProgress();
+  }
+  process = 1.0f;
+  ShowProgress();
+  co_await engine::EndOfFrame();
+  if (ad && sources_.showOpenAd) sources_.showOpenAd();
+  openAdLoadedConnection_.Disconnect();
+  CancelInvoke("OpenAdMaxWait");
+  // A second QuickAd (the advert timer and Init both finishing) only repeats
+  // the permission already given.
+  if (!activated_) {
+    activated_ = true;
+    if (sources_.activateMainScreens) sources_.activateMainScreens();
+  }
+}
+
+std::unique_ptr<HttpRequest> GameConfig::StartRequest(const std::string& url,
+                                                      double timeout) const {
+  if (sources_.startRequest) return sources_.startRequest(url, timeout);
+  return std::make_unique<CurlRequest>(url, timeout);
+}
+
+bool GameConfig::AdoptDownloaded(const std::string& body) {
+  // A body that is not a configuration (an error page, garbage, a record
+  // without "Update") is treated as a failed download and never saved, so
+  // the next start still has the last good copy.
+  try {
+    ConfigClass parsed = ConfigClass::Parse(body, "downloaded configuration");
+    if (!parsed.Update) {
+      engine::LogWarning("downloaded configuration has no \"Update\"; kept the stored one");
+      return false;
+    }
+  } catch (const std::exception& error) {
+    engine::LogWarning(std::string("downloaded configuration refused: ") + error.what());
+    return false;
+  }
+  if (!engine::WriteFileAtomically(onlineFilePath(), body))
+    engine::LogWarning("could not save the downloaded configuration");
+  record_.UpdateAppEditor(body);
+  return true;
+}
+
+engine::Co GameConfig::downloadCor() {
+  downloadFinished_ = false;
+  downloadSucceeded_ = false;
+  std::unique_ptr<HttpRequest> request;
+  if (!sources_.gameServer.empty())
+    request = StartRequest(sources_.gameServer + std::string(kConfigPath), kDownloadTimeout + 1);
+  if (request) {
+    double elapsed = 0;
+    double last = GetWorld() ? GetWorld()->Time() : 0;
+    while (!request->IsDone() && elapsed <= kDownloadTimeout) {
+      co_await engine::NextFrame();
+      double now = GetWorld() ? GetWorld()->Time() : last;
+      elapsed += now - last;
+      last = now;
+    }
+    if (request->Succeeded()) {
+      downloadSucceeded_ = AdoptDownloaded(request->Body());
+    } else {
+      engine::LogInfo(request->IsDone() ? "configuration download failed: " + request->Error()
+                                        : std::string("configuration download timed out"));
+    }
+  }
+  if (!downloadSucceeded_) record_.UpdateAppEditor("");
+  downloadFinished_ = true;
+  onConfigReady.Raise();
+}
+
+engine::Co GameConfig::WaitPingDone() {
+  if (sources_.reachabilityUrl.empty()) co_return;
+  auto request = StartRequest(sources_.reachabilityUrl, kPingTimeout);
+  double elapsed = 0;
+  double last = GetWorld() ? GetWorld()->Time() : 0;
+  while (!request->IsDone() && elapsed <= kPingTimeout) {
+    co_await engine::NextFrame();
+    double now = GetWorld() ? GetWorld()->Time() : last;
+    elapsed += now - last;
+    last = now;
+  }
+  if (sources_.networkUseable) sources_.networkUseable(request->Succeeded());
+}
+
+void GameConfig::UpdateAppEditor(std::string_view json) {
+  record_.UpdateAppEditor(json);
+  onConfigReady.Raise();
+}
+
+bool GameConfig::isOnlineFileExist() const {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(onlineFilePath(), ec);
+}
+
+std::filesystem::path GameConfig::onlineFilePath() const {
+  return sources_.dataDir / std::string(ConfigRecord::kOnlineFile);
+}
+
+void GameConfig::TryFetchConfigFileOnline() { StartCoroutine(downloadCor()); }
+
+void GameConfig::loadCountryCode() {
+  sources_.store->SetString(kCountryCodeKey, GetISOCountryCode());
+}
+
+std::string GameConfig::GetISOCountryCode() const {
+  std::string code = sources_.telephonyCountryCode ? sources_.telephonyCountryCode() : "";
+  engine::LogInfo("iso Code:" + code);
+  return code.empty() ? "null" : code;
+}
+
+std::array<std::string, 3> GameConfig::GetUpdateStr(LanguageType language) const {
+  if (!config().Update) return {};
+  const PopupBean& popup = config().Update->Popup;
+  return {UpperCase(popup.Title.getValue(language)), popup.Content.getValue(language),
+          popup.Button.getValue(language)};
+}
+
+float GameConfig::StoredVersion() const { return sources_.store->GetFloat(versionNow, 0.0f); }
+
+int GameConfig::GetRemindTimes() {
+  float version = StoredVersion();
+  if (config().Update) {
+    for (const TypeitemBean& entry : config().Update->Type) {
+      std::string_view list = entry.RemindVersion;
+      while (!list.empty()) {
+        size_t comma = list.find(',');
+        std::string_view piece = list.substr(0, comma);
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        while (!piece.empty() && piece.front() == ' ') piece.remove_prefix(1);
+        while (!piece.empty() && piece.back() == ' ') piece.remove_suffix(1);
+        int number = 0;
+        auto result = std::from_chars(piece.data(), piece.data() + piece.size(), number);
+        if (result.ec != std::errc() || result.ptr != piece.data() + piece.size()) continue;
+        // Compared as floats: 1.5 x 10 against 15.
+        if (std::fabs(version * 10.0f - static_cast<float>(number)) < 1e-3f)
+          return entry.RemindTimes;
+      }
+    }
+  }
+  sources_.store->SetInt(VersionRemindCount, 0);
+  return 0;
+}
+
+}  // namespace letterfall

@@ -1,0 +1,317 @@
+// The start-up controller: the configuration download and its fallbacks, the
+// loading bar's timing, the first-run and version facts, the app-open advert
+// decision and the update reminder's version match.
+#include "services/GameConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+
+#include "../engine/TempDataFolder.h"
+#include "LocalHttpServer.h"
+#include "engine/MemoryStore.h"
+#include "engine/World.h"
+#include "services/CurlRequest.h"
+
+namespace letterfall {
+namespace {
+
+// A configuration that differs from the shipped one where the tests look.
+std::string ConfigText(int initCoins) {
+  return R"({"init_coins":)" + std::to_string(initCoins) +
+         R"(,"brilliance_number":[1],"notification":[{},{},{},{}],"Update":{"NewAppID":"x",)"
+         R"("Type":[{"RemindTimes":2,"RemindVersion":"14,15"}]}})";
+}
+
+// A request whose answer the test gives by hand (or never).
+class ManualRequest : public HttpRequest {
+ public:
+  bool IsDone() const override { return done; }
+  bool Succeeded() const override { return done && ok; }
+  std::string Body() const override { return body; }
+  std::string Error() const override { return ok ? "" : "refused"; }
+  bool done = false, ok = false;
+  std::string body;
+};
+
+// libcurl for real, but the first poll waits for the worker, so frame
+// counting never races the socket.
+class SettledCurl : public HttpRequest {
+ public:
+  SettledCurl(const std::string& url, double timeout) : curl_(url, timeout) {}
+  bool IsDone() const override {
+    curl_.WaitUntilDone();
+    return true;
+  }
+  bool Succeeded() const override { return curl_.Succeeded(); }
+  std::string Body() const override { return curl_.Body(); }
+  std::string Error() const override { return curl_.Error(); }
+
+ private:
+  CurlRequest curl_;
+};
+
+struct StartUpFixture : ::testing::Test {
+  engine::World world;
+  engine::MemoryStore store;
+  engine::testing::TempDataFolder data;
+  engine::Resources resources{std::filesystem::path(LETTERFALL_SOURCE_DIR) / "assets"};
+  GameConfig::Sources sources;
+  GameConfig* config = nullptr;
+  ManualRequest* manual = nullptr;
+  std::vector<std::string> events;
+  double activatedAt = -1;
+  int activations = 0;
+  int adsShown = 0;
+  std::function<void()> adLoaded;
+
+  StartUpFixture() {
+    sources.store = &store;
+    sources.resources = &resources;
+    sources.dataDir = data.Path();
+    sources.analytics = [this](const std::string& e) { events.push_back(e); };
+    sources.activateMainScreens = [this] {
+      ++activations;
+      activatedAt = world.Time();
+    };
+    sources.startLoadingMainScreens = [this](const std::string& s) { events.push_back("load " + s); };
+  }
+
+  void UseManualRequest() {
+    sources.gameServer = "http://game.invalid";
+    sources.startRequest = [this](const std::string&, double) {
+      auto request = std::make_unique<ManualRequest>();
+      manual = request.get();
+      return request;
+    };
+  }
+  void UseServer(const test::LocalHttpServer& server) {
+    sources.gameServer = server.BaseUrl();
+    sources.startRequest = [](const std::string& url, double timeout) {
+      return std::make_unique<SettledCurl>(url, timeout);
+    };
+  }
+  void EnableOpenAd() {
+    store.SetInt(GameConfig::kHaveShowInterstitialKey, 1);
+    sources.showOpenAd = [this] { ++adsShown; };
+    sources.loadOpenAd = [] {};
+    sources.subscribeOpenAdLoaded = [this](std::function<void()> fn) {
+      adLoaded = fn;
+      return engine::Connection();
+    };
+  }
+  void Start() {
+    config = world.Root().CreateChild<GameConfig>(sources);
+    world.StepFrames(1);
+  }
+  void RunSeconds(double seconds) { world.StepSeconds(seconds); }
+  void WriteOnlineCopy(int initCoins) {
+    std::ofstream(data.Path() / "ws_config_online.json") << ConfigText(initCoins);
+  }
+  std::string OnlineCopy() const {
+    std::ifstream in(data.Path() / "ws_config_online.json");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(StartUpFixture, WithoutServerTheShippedDefaultIsAdoptedAndTheGameOpens) {
+  Start();
+  RunSeconds(3);
+  EXPECT_TRUE(config->Ready());
+  EXPECT_FLOAT_EQ(config->config().init_coins, 200);  // assets/Data/ws_config.json
+  EXPECT_EQ(activations, 1);
+  EXPECT_FLOAT_EQ(config->process, 1.0f);
+  EXPECT_FALSE(config->isOnlineFileExist());
+  EXPECT_EQ(events.front(), "PageLoading");
+  EXPECT_EQ(events[1], "load Scene/main");
+}
+
+TEST_F(StartUpFixture, BarFloorWithAnInstantDownload) {
+  // Both fillers run: 0.1 -> 0.6 in 0.01 steps each 0.02 s (two 60 Hz
+  // frames), a 0.2 s pause, then 0.6 -> 1 in 0.12 steps each 0.01 s (one
+  // frame): about 1.1 s of frames.
+  Start();
+  RunSeconds(3);
+  EXPECT_GT(activatedAt, 1.0) << activatedAt;
+  EXPECT_LT(activatedAt, 1.2) << activatedAt;
+}
+
+TEST_F(StartUpFixture, DownloadedConfigurationIsSavedAndAdopted) {
+  test::LocalHttpServer server(200, ConfigText(777));
+  UseServer(server);
+  Start();
+  RunSeconds(2);
+  EXPECT_TRUE(config->Ready());
+  EXPECT_TRUE(config->DownloadSucceeded());
+  EXPECT_FLOAT_EQ(config->config().init_coins, 777);
+  EXPECT_EQ(server.LastPath(), "/VozaRazari/ws_config.json");
+  EXPECT_EQ(OnlineCopy(), ConfigText(777));
+  EXPECT_EQ(activations, 1);
+}
+
+// Each failure falls back to the copy saved by an earlier run, which stays.
+struct FailureCase {
+  const char* name;
+  int status;
+  const char* body;
+};
+
+class DownloadFailure : public StartUpFixture,
+                        public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(DownloadFailure, FallsBackToTheEarlierOnlineCopyAndKeepsIt) {
+  WriteOnlineCopy(555);
+  test::LocalHttpServer server(GetParam().status, GetParam().body);
+  UseServer(server);
+  Start();
+  RunSeconds(2);
+  EXPECT_TRUE(config->Ready());
+  EXPECT_FALSE(config->DownloadSucceeded());
+  EXPECT_FLOAT_EQ(config->config().init_coins, 555);
+  EXPECT_EQ(OnlineCopy(), ConfigText(555));
+  EXPECT_EQ(activations, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DownloadFailure,
+    ::testing::Values(FailureCase{"ServerError", 500, "oops"},
+                      FailureCase{"Garbage", 200, "<html>not json"},
+                      FailureCase{"NoUpdateObject", 200, R"({"init_coins":1})"},
+                      FailureCase{"WrongTypes", 200, R"({"init_coins":"many","Update":{}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartUpFixture, ServerDownUsesTheShippedDefault) {
+  {
+    test::LocalHttpServer gone(200, "");
+    sources.gameServer = gone.BaseUrl();
+  }
+  sources.startRequest = [](const std::string& url, double timeout) {
+    return std::make_unique<SettledCurl>(url, timeout);
+  };
+  Start();
+  RunSeconds(2);
+  EXPECT_TRUE(config->Ready());
+  EXPECT_FLOAT_EQ(config->config().init_coins, 200);
+  EXPECT_EQ(activations, 1);
+}
+
+TEST_F(StartUpFixture, SlowServerIsGivenUpAfterFourSecondsOfFrames) {
+  UseManualRequest();
+  Start();
+  RunSeconds(3.9);
+  EXPECT_FALSE(config->Ready());
+  EXPECT_EQ(activations, 0);
+  EXPECT_LT(config->process, 0.61f);  // the bar waits at 0.6
+  RunSeconds(0.5);
+  EXPECT_TRUE(config->Ready());
+  EXPECT_FLOAT_EQ(config->config().init_coins, 200);
+  RunSeconds(0.3);
+  EXPECT_EQ(activations, 1);
+}
+
+TEST_F(StartUpFixture, StalledRealServerStillOpensTheGame) {
+  test::LocalHttpServer server(200, "", test::LocalHttpServer::Mode::Stall);
+  sources.gameServer = server.BaseUrl();  // plain libcurl, polled per frame
+  Start();
+  RunSeconds(5);
+  EXPECT_TRUE(config->Ready());
+  EXPECT_EQ(activations, 1);
+}
+
+TEST_F(StartUpFixture, FirstRunAndVersionFacts) {
+  sources.appVersion = "1.5";
+  Start();
+  EXPECT_EQ(store.GetInt(GameConfig::IsFirstIn), 1);
+  EXPECT_TRUE(GameConfig::IsInstallPlay);
+  EXPECT_FLOAT_EQ(store.GetFloat(GameConfig::versionNow), 1.5f);
+  EXPECT_EQ(store.GetString(GameConfig::kCountryCodeKey), "null");
+}
+
+TEST_F(StartUpFixture, LaterRunKeepsTheFunnelAndTheRemindCounter) {
+  store.SetInt(GameConfig::IsFirstIn, 2);
+  store.SetFloat(GameConfig::versionNow, 1.5f);
+  store.SetInt(GameConfig::VersionRemindCount, 1);
+  sources.appVersion = "1.5";
+  Start();
+  EXPECT_EQ(store.GetInt(GameConfig::IsFirstIn), 2);
+  EXPECT_FALSE(GameConfig::IsInstallPlay);
+  EXPECT_EQ(store.GetInt(GameConfig::VersionRemindCount), 1);
+  EXPECT_TRUE(std::find(events.begin(), events.end(), "PageLoading") == events.end());
+}
+
+TEST_F(StartUpFixture, RemindTimesByStoredVersion) {
+  struct Case {
+    const char* version;
+    int expected;
+  };
+  for (Case c : {Case{"1.5", 2}, Case{"1.4", 2}, Case{"1.6", 0}}) {
+    store.DeleteAll();
+    store.SetInt(GameConfig::VersionRemindCount, 1);
+    sources.appVersion = c.version;
+    GameConfig* gc = world.Root().CreateChild<GameConfig>(sources);
+    world.StepFrames(1);
+    gc->UpdateAppEditor(ConfigText(1));
+    EXPECT_EQ(gc->GetRemindTimes(), c.expected) << c.version;
+    if (c.expected == 0) EXPECT_EQ(store.GetInt(GameConfig::VersionRemindCount), 0);
+    gc->Destroy();
+    world.StepFrames(1);
+  }
+}
+
+TEST_F(StartUpFixture, FirstStartNeverTriesTheOpenAd) {
+  EnableOpenAd();
+  store.DeleteKey(GameConfig::kHaveShowInterstitialKey);
+  Start();
+  EXPECT_FALSE(config->showOpenAd);
+  RunSeconds(6);
+  EXPECT_EQ(adsShown, 0);
+  EXPECT_EQ(activations, 1);
+}
+
+TEST_F(StartUpFixture, OpenAdLoadingLateIsShownAtTheEndOfTheBar) {
+  EnableOpenAd();
+  Start();
+  EXPECT_TRUE(config->showOpenAd);
+  RunSeconds(1.5);  // Init has finished and waits for the advert
+  EXPECT_TRUE(config->sceneReady);
+  EXPECT_EQ(activations, 0);
+  adLoaded();
+  RunSeconds(0.2);
+  EXPECT_EQ(adsShown, 1);
+  EXPECT_EQ(activations, 1);
+  RunSeconds(5);  // the 5 s timer was cancelled with the advert shown
+  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(adsShown, 1);
+}
+
+TEST_F(StartUpFixture, OpenAdThatNeverLoadsOpensTheGameAfterFiveSeconds) {
+  EnableOpenAd();
+  Start();
+  RunSeconds(4.8);
+  EXPECT_EQ(activations, 0);
+  RunSeconds(0.4);
+  EXPECT_EQ(activations, 1);
+  EXPECT_EQ(adsShown, 0);
+}
+
+TEST_F(StartUpFixture, AdRemovalMeansNoOpenAdAndNoTimer) {
+  EnableOpenAd();
+  store.SetInt(GameConfig::kAdRemovalKey, 1);
+  Start();
+  EXPECT_FALSE(config->showOpenAd);
+  EXPECT_FALSE(config->IsInvoking("OpenAdMaxWait"));
+  RunSeconds(1.5);
+  EXPECT_EQ(activations, 1);
+}
+
+TEST(CurlRequestTest, OversizedAnswerIsRefused) {
+  test::LocalHttpServer server(200, std::string(4096, 'x'));
+  CurlRequest request(server.BaseUrl() + "/big", 5, 1024);
+  request.WaitUntilDone();
+  EXPECT_FALSE(request.Succeeded());
+  EXPECT_NE(request.Error().find("1024"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace letterfall

@@ -3,7 +3,7 @@ meanings file of the dictionary views."""
 
 import re
 
-CLUE_MAX = 80
+CLUE_MAX = 90
 
 
 def stems(answer):
@@ -45,26 +45,33 @@ def leaks(answer, text):
 
 
 def clue_for(word, wn):
-    """A clue for an upper-case word, or "" when no gloss serves: the shortest
-    usable definition among the word's most frequent senses, the word being its
-    own lemma so the clue fits the answer's form."""
+    """A clue for an upper-case word, or "" when no gloss serves. The word must be
+    its own lemma and no inflection of another (NAMES, SENT have none), so the
+    clue fits the answer's form; only the main senses are used: the first two of
+    the word's most used part of speech and the first of the next."""
     w = word.lower()
-    best = []
+    entries = []
     for pos in ("n", "v", "a", "r"):
+        bases = wn.base_forms(w, pos)
+        if any(b != w for b in bases):
+            return ""
         entry = wn.index[pos].get(w)
-        if not entry:
-            continue
-        tagged = entry[1]
-        for rank, d in enumerate(wn.definitions(w, pos)[:3]):
-            best.append((-tagged, rank, d))
-    best.sort(key=lambda x: (x[0], x[1]))
-    for _, _, d in best:
+        if entry:
+            entries.append((entry[1], pos))
+    entries.sort(key=lambda e: -e[0])
+    candidates = []
+    for i, (_, pos) in enumerate(entries[:2]):
+        defs = wn.definitions(w, pos)
+        candidates += defs[: 2 if i == 0 else 1]
+    for d in candidates:
         # Keep the definition proper: drop a trailing ": examples" or "; note".
         text = re.split(r":\s|;\s", d.strip(), maxsplit=1)[0].strip()
-        if not text or len(text) > CLUE_MAX or leaks(w, text):
-            continue
         # A leading usage label such as "(postpositive)" is not a clue.
         text = re.sub(r"^\([^)]*\)\s*", "", text)
+        if len(text) > CLUE_MAX:
+            text = re.sub(r"\s*\([^)]*\)", "", text).strip()
+        if not text or len(text) > CLUE_MAX or leaks(w, text):
+            continue
         if "_" in text or "(" in text[:1] or len(text.split()) < 2:
             continue
         return text[0].upper() + text[1:]

@@ -206,9 +206,16 @@ void Node::RefreshActivation() {
         OnRegister();
         OnCreate();
       }
-      if (live_) OnEnable();
+      // OnCreate may have switched the node off again.
+      if (live_ && !enabled_) {
+        enabled_ = true;
+        OnEnable();
+      }
     } else {
-      OnDisable();
+      if (enabled_) {
+        enabled_ = false;
+        OnDisable();
+      }
       if (world_) world_->NodeDisabled(this);
     }
   }

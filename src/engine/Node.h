@@ -252,6 +252,7 @@ class Node {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;  // activeSelf_ and every ancestor's
   bool live_ = false;              // enabled hooks delivered (active in a World)
+  bool enabled_ = false;           // OnEnable delivered, OnDisable not yet
   bool created_ = false;
   bool started_ = false;
   bool destroying_ = false;            // Destroy() called, deletion pending

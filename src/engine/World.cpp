@@ -126,7 +126,10 @@ void World::TearDown(Node* node) {
     Node* n = ref.Get();
     if (n && n->live_) {
       n->live_ = false;
-      n->OnDisable();
+      if (n->enabled_) {
+        n->enabled_ = false;
+        n->OnDisable();
+      }
     }
   }
   for (auto& ref : refs) {

@@ -21,7 +21,10 @@ class Counting : public Node {
   bool enabledNow() const { return enables - disables == 1; }
 
  protected:
-  void OnCreate() override { ++creates; }
+  void OnCreate() override {
+    ++creates;
+    MaybeMeddle();
+  }
   void OnStart() override { ++starts; }
   void OnEnable() override {
     ++enables;

@@ -103,6 +103,24 @@ TEST_F(NodeTest, AncestorActivationDrivesEnableDisableAndInactiveNodesAreNotCrea
   (void)hidden;
 }
 
+TEST_F(NodeTest, NodeThatSwitchesItselfOffWhileCreatedGetsNeitherEnableNorDisable) {
+  class SelfHiding : public Probe {
+   public:
+    using Probe::Probe;
+
+   protected:
+    void OnCreate() override {
+      Probe::OnCreate();
+      SetActive(false);
+    }
+  };
+  auto* node = world.Root().CreateChild<SelfHiding>("hider", &journal);
+  EXPECT_EQ(journal, (Journal{"hider:create"}));
+  journal.clear();
+  node->SetActive(true);
+  EXPECT_EQ(journal, (Journal{"hider:enable"}));
+}
+
 TEST_F(NodeTest, DestroyDuringUpdateWalkAndSignalRaiseWaitsForFrameEnd) {
   Probe* a = Add(world.Root(), "a");
   Probe* b = Add(world.Root(), "b");

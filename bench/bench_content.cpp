@@ -24,7 +24,8 @@ struct Content {
   std::string password;
   Content() {
     engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-    password = engine::Settings::Load(resources.Root(), std::filesystem::path()).GetString("archive_password");
+    password = engine::Settings::Load(resources.Root(), std::filesystem::path())
+                   .GetString("archive_password");
   }
   std::optional<std::vector<uint8_t>> Bytes(std::string_view name) const {
     return resources.ReadBytes(name, ".zip");
@@ -126,7 +127,8 @@ void BM_BonusTable_InflateFloor(benchmark::State& state) {
 void BM_Meanings(benchmark::State& state) {
   auto text = Shipped().resources.ReadText("Data/word_meanings", ".json");
   if (!text) return state.SkipWithError("meanings missing");
-  for (auto _ : state) benchmark::DoNotOptimize(WordMeaningsTable::Parse(*text).AllWordDictionary.size());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(WordMeaningsTable::Parse(*text).AllWordDictionary.size());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text->size()));
 }
 void BM_Meanings_ParseFloor(benchmark::State& state) {

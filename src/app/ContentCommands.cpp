@@ -15,13 +15,13 @@
 #include "content/ContentChecker.h"
 #include "content/ContentReadError.h"
 #include "content/ContentStores.h"
+#include "content/JsonFields.h"
 #include "content/JsonWriter.h"
 #include "content/LevelConVertTool.h"
 #include "content/Utf8Text.h"
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
 #include "services/ConfigClass.h"
-#include "content/JsonFields.h"
 
 namespace letterfall::app {
 
@@ -146,9 +146,11 @@ struct Session {
   void Load(LanguageType language, bool clue) {
     store.SetInt("language", static_cast<int>(language));
     store.SetInt(std::string(ClueGameModeStrategy::kUserTypeKey), clue ? 2 : 0);
-    stores = std::make_unique<ContentStores>(resources, password, store, "English",
-                                             [] { return ClueGameModeStrategy::IsShowClueGameMode(); });
-    ClueGameModeStrategy::Init(false, store, [this] { return stores->Language().CurrentLanguage(); });
+    stores = std::make_unique<ContentStores>(resources, password, store, "English", [] {
+      return ClueGameModeStrategy::IsShowClueGameMode();
+    });
+    ClueGameModeStrategy::Init(false, store,
+                               [this] { return stores->Language().CurrentLanguage(); });
     stores->Load();
   }
 };
@@ -247,9 +249,11 @@ int Match(Session& s, const ContentOptions& o) {
     // The swipe judge builds words in upper case; board words are compared that way.
     const std::string word = ToUpperUtf8(typed);
     bool onBoard = false;
-    for (const auto& item : level->PuzzleItems) onBoard = onBoard || ToUpperUtf8(item.puzzle) == word;
-    const char* verdict =
-        onBoard ? "level" : stores.Dictionary().Match(word, level->words) ? "bonus" : "none";
+    for (const auto& item : level->PuzzleItems)
+      onBoard = onBoard || ToUpperUtf8(item.puzzle) == word;
+    const char* verdict = onBoard                                         ? "level"
+                          : stores.Dictionary().Match(word, level->words) ? "bonus"
+                                                                          : "none";
     std::printf("%s %s\n", typed.c_str(), verdict);
   }
   return 0;

@@ -22,7 +22,8 @@ BonusWordTable BonusWordTable::ParseNormal(std::string_view text, std::stop_toke
       size_t from = 0;
       for (;;) {
         size_t semi = rest.find(';', from);
-        words.emplace_back(rest.substr(from, semi == std::string_view::npos ? rest.npos : semi - from));
+        words.emplace_back(
+            rest.substr(from, semi == std::string_view::npos ? rest.npos : semi - from));
         if (semi == std::string_view::npos) break;
         from = semi + 1;
       }

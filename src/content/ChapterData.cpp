@@ -5,7 +5,8 @@
 
 namespace letterfall {
 
-ChapterData::ChapterData(const ContentArchive& archive, std::function<LanguageType()> currentLanguage)
+ChapterData::ChapterData(const ContentArchive& archive,
+                         std::function<LanguageType()> currentLanguage)
     : archive_(&archive), currentLanguage_(std::move(currentLanguage)) {}
 
 void ChapterData::CreaterWordChapterArray() {

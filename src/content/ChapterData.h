@@ -30,10 +30,12 @@ class ChapterData {
   int TotalLevels() const;
 
   // Builds the chapter list from a chapter file's text; throws JsonFormatError.
-  static std::vector<std::shared_ptr<WordChapter>> Parse(std::string_view text,
-                                                         std::string_view document = "chapter file");
+  static std::vector<std::shared_ptr<WordChapter>> Parse(
+      std::string_view text, std::string_view document = "chapter file");
   // For tests and tools that hold chapters without an archive.
-  void Replace(std::vector<std::shared_ptr<WordChapter>> chapters) { chapters_ = std::move(chapters); }
+  void Replace(std::vector<std::shared_ptr<WordChapter>> chapters) {
+    chapters_ = std::move(chapters);
+  }
 
  private:
   const ContentArchive* archive_;

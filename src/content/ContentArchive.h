@@ -18,7 +18,8 @@ class ContentArchive {
 
   // The entry's text; nothing when the archive or the entry is missing.
   // A damaged archive or a wrong password throws ContentReadError.
-  std::optional<std::string> ReadEntry(std::string_view resourceName, std::string_view entryName) const;
+  std::optional<std::string> ReadEntry(std::string_view resourceName,
+                                       std::string_view entryName) const;
   // Whether the archive file itself exists.
   bool HasArchive(std::string_view resourceName) const;
 

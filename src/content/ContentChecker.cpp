@@ -86,7 +86,8 @@ std::optional<std::string> ContentChecker::Read(const std::string& code, std::st
   }
   try {
     auto text = archive_.ReadEntry(archive, entry);
-    if (!text && required) Problem(code + ": " + entry + " is missing from " + std::string(archive));
+    if (!text && required)
+      Problem(code + ": " + entry + " is missing from " + std::string(archive));
     return text;
   } catch (const ContentReadError& error) {
     readErrors_.push_back(std::string(archive) + ": " + error.Describe());
@@ -151,11 +152,11 @@ void ContentChecker::CheckChapters(const std::string& code, size_t levelCount,
   }
   int total = chapters.empty() ? 0 : chapters.back()->lastLevelAtChapter;
   if (static_cast<size_t>(total) != levelCount)
-    Problem(code + ": " + entry + " covers " + std::to_string(total) + " levels, the level list has " +
-            std::to_string(levelCount));
+    Problem(code + ": " + entry + " covers " + std::to_string(total) +
+            " levels, the level list has " + std::to_string(levelCount));
   if (clueLevelCount && *clueLevelCount > static_cast<size_t>(total))
-    Problem(code + ": " + entry + " covers " + std::to_string(total) + " levels, the clue level list has " +
-            std::to_string(*clueLevelCount));
+    Problem(code + ": " + entry + " covers " + std::to_string(total) +
+            " levels, the clue level list has " + std::to_string(*clueLevelCount));
 }
 
 void ContentChecker::CheckBonus(const std::string& code, const std::string& entry, bool clue,
@@ -178,7 +179,8 @@ void ContentChecker::CheckBonus(const std::string& code, const std::string& entr
         Problem(code + ": " + entry + ": tray " + tray + " lists an empty word");
         continue;
       }
-      if (!TraySpells(tray, word)) Problem(code + ": " + entry + ": tray " + tray + " cannot spell " + word);
+      if (!TraySpells(tray, word))
+        Problem(code + ": " + entry + ": tray " + tray + " cannot spell " + word);
     }
   }
   if (!levels.empty() && covered == 0)

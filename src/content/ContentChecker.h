@@ -29,11 +29,13 @@ class ContentChecker {
   const std::vector<std::string>& ReadErrors() const { return readErrors_; }
 
  private:
-  std::vector<std::shared_ptr<WordLevel>> CheckLevels(const std::string& code, const std::string& entry);
+  std::vector<std::shared_ptr<WordLevel>> CheckLevels(const std::string& code,
+                                                      const std::string& entry);
   void CheckSpecialWords(const std::string& code, size_t levelCount);
   // The normal level list must fill the chapters exactly; the clue list (which
   // shares them) must lie inside them.
-  void CheckChapters(const std::string& code, size_t levelCount, std::optional<size_t> clueLevelCount);
+  void CheckChapters(const std::string& code, size_t levelCount,
+                     std::optional<size_t> clueLevelCount);
   void CheckBonus(const std::string& code, const std::string& entry, bool clue,
                   const std::vector<std::shared_ptr<WordLevel>>& levels);
   void CheckMeanings();

@@ -10,7 +10,8 @@ class ContentReadError : public std::runtime_error {
  public:
   static constexpr const char* kMessage = "文件读取发生错误";
 
-  explicit ContentReadError(std::string cause) : std::runtime_error(kMessage), cause_(std::move(cause)) {}
+  explicit ContentReadError(std::string cause)
+      : std::runtime_error(kMessage), cause_(std::move(cause)) {}
 
   const std::string& Cause() const { return cause_; }
   // "文件读取发生错误: <cause>", for logs and the content commands.

@@ -5,7 +5,8 @@ namespace letterfall {
 ContentStores::ContentStores(const engine::Resources& resources, std::string archivePassword,
                              engine::KeyValueStore& store, std::string_view deviceLanguageName,
                              std::function<bool()> isShowClueGameMode, WordDictionaryHooks hooks)
-    : archive_(resources, std::move(archivePassword)), language_(resources, store, deviceLanguageName) {
+    : archive_(resources, std::move(archivePassword)),
+      language_(resources, store, deviceLanguageName) {
   auto current = [this] { return language_.CurrentLanguage(); };
   auto clue = [show = std::move(isShowClueGameMode)] { return show && show(); };
   levels_ = std::make_unique<LevelData>(archive_, current, clue);

@@ -65,7 +65,8 @@ std::optional<std::string> DecryptLevelDataTool::DecryptFile(std::span<const uin
         stat.encryption_method != ZIP_EM_TRAD_PKWARE)
       throw ContentReadError("entry \"" + std::string(entryName) + "\": encryption method " +
                              std::to_string(stat.encryption_method) + " not supported");
-    if ((stat.valid & ZIP_STAT_COMP_METHOD) && !zip_compression_method_supported(stat.comp_method, 0))
+    if ((stat.valid & ZIP_STAT_COMP_METHOD) &&
+        !zip_compression_method_supported(stat.comp_method, 0))
       throw ContentReadError("entry \"" + std::string(entryName) + "\": compression method " +
                              std::to_string(stat.comp_method) + " not supported");
     std::unique_ptr<zip_file_t, EntryCloser> file(

@@ -18,7 +18,8 @@ namespace {
 [[noreturn]] void Fail(const JsonPath& path, std::string_view document, std::string_view expected) {
   std::string where = path.Text();
   if (where.empty()) where = "the root";
-  throw JsonFormatError(std::string(document) + ": " + where + " should be " + std::string(expected));
+  throw JsonFormatError(std::string(document) + ": " + where + " should be " +
+                        std::string(expected));
 }
 
 }  // namespace
@@ -94,7 +95,8 @@ void Read(object parent, std::string_view key, std::vector<int32_t>& out, const 
   JsonPath here = path.Field(key);
   std::vector<int32_t> items;
   size_t i = 0;
-  for (element item : AsArray(value, here, document)) items.push_back(AsInt(item, here.Item(i++), document));
+  for (element item : AsArray(value, here, document))
+    items.push_back(AsInt(item, here.Item(i++), document));
   out = std::move(items);
 }
 

@@ -91,7 +91,7 @@ std::string LanguageService::GetFromFile(std::string_view groupId, std::string_v
 }
 
 std::vector<std::string> LanguageService::ParseLanguageConfig(std::string_view text,
-                                                             std::string_view doc) {
+                                                              std::string_view doc) {
   simdjson::dom::parser parser;
   JsonPath root;
   std::vector<std::string> names;
@@ -100,13 +100,14 @@ std::vector<std::string> LanguageService::ParseLanguageConfig(std::string_view t
   return names;
 }
 
-std::vector<std::pair<std::string, std::string>> LanguageService::ParseTextFile(std::string_view text,
-                                                                               std::string_view doc) {
+std::vector<std::pair<std::string, std::string>> LanguageService::ParseTextFile(
+    std::string_view text, std::string_view doc) {
   simdjson::dom::parser parser;
   JsonPath root;
   std::vector<std::pair<std::string, std::string>> entries;
   for (auto field : json::AsObject(json::Parse(parser, text, doc), root, doc))
-    entries.emplace_back(std::string(field.key), json::AsString(field.value, root.Field(field.key), doc));
+    entries.emplace_back(std::string(field.key),
+                         json::AsString(field.value, root.Field(field.key), doc));
   return entries;
 }
 

@@ -43,16 +43,16 @@ class LanguageService {
 
   const std::vector<std::string>& LanguageNames() const { return languageNames_; }
   const std::vector<std::string>& Files() const { return files_; }
-  const std::unordered_map<std::string, std::unordered_map<std::string, std::string>>& GetValueByFile()
-      const {
+  const std::unordered_map<std::string, std::unordered_map<std::string, std::string>>&
+  GetValueByFile() const {
     return valueByFile_;
   }
   const std::unordered_map<std::string, std::string>& LanguageKeyValue() const { return keyValue_; }
   bool isFirstIn() const { return firstIn_; }
 
   // "LocalizationConfig": the values of its object, in order (folder of language n at n).
-  static std::vector<std::string> ParseLanguageConfig(std::string_view text,
-                                                      std::string_view document = "LocalizationConfig");
+  static std::vector<std::string> ParseLanguageConfig(
+      std::string_view text, std::string_view document = "LocalizationConfig");
   // One text file of a language folder: its keys and texts, in file order.
   static std::vector<std::pair<std::string, std::string>> ParseTextFile(std::string_view text,
                                                                         std::string_view document);

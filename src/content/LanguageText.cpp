@@ -4,8 +4,8 @@
 
 namespace letterfall {
 
-LanguageText::LanguageText(LanguageService& service, std::string file, std::string key, bool isToUpper,
-                           Label label)
+LanguageText::LanguageText(LanguageService& service, std::string file, std::string key,
+                           bool isToUpper, Label label)
     : service_(service),
       file_(std::move(file)),
       key_(std::move(key)),

@@ -18,7 +18,8 @@ class LanguageText {
     std::function<void(const std::string&)> setText;
   };
 
-  LanguageText(LanguageService& service, std::string file, std::string key, bool isToUpper, Label label);
+  LanguageText(LanguageService& service, std::string file, std::string key, bool isToUpper,
+               Label label);
 
   // Applies the text now and follows every later language change.
   void Start();

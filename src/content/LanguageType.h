@@ -9,15 +9,31 @@
 namespace letterfall {
 
 enum class LanguageType : int {
-  EN = 0, DE = 1, FR = 2, ES = 3, IT = 4, NL = 5, DA = 6, PT = 7,
-  PL = 8, SE = 9, CS = 10, HU = 11, JP = 12, FI = 13, NO = 14, RU = 15,
+  EN = 0,
+  DE = 1,
+  FR = 2,
+  ES = 3,
+  IT = 4,
+  NL = 5,
+  DA = 6,
+  PT = 7,
+  PL = 8,
+  SE = 9,
+  CS = 10,
+  HU = 11,
+  JP = 12,
+  FI = 13,
+  NO = 14,
+  RU = 15,
 };
 
 inline constexpr int kLanguageCount = 16;
 
 // Code of a language value; any value outside 1..15 is English ("en").
 std::string_view LanguageCode(int value);
-inline std::string_view LanguageCode(LanguageType type) { return LanguageCode(static_cast<int>(type)); }
+inline std::string_view LanguageCode(LanguageType type) {
+  return LanguageCode(static_cast<int>(type));
+}
 
 // The language of a code ("de" → DE); unknown codes give nothing.
 bool LanguageFromCode(std::string_view code, LanguageType& out);

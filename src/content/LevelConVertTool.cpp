@@ -41,7 +41,8 @@ std::vector<WordPuzzleItem> LevelConVertTool::ParseWords(std::string_view w) {
     if (entry.empty()) continue;
     auto fields = Split(entry, '|');
     if (fields.size() < 5)
-      throw std::invalid_argument("word entry \"" + std::string(entry) + "\" has fewer than 5 fields");
+      throw std::invalid_argument("word entry \"" + std::string(entry) +
+                                  "\" has fewer than 5 fields");
     WordPuzzleItem item;
     item.row = ParseInt(fields[0], "row", entry);
     item.column = ParseInt(fields[1], "column", entry);
@@ -154,7 +155,8 @@ bool LevelConVertTool::Run(const std::filesystem::path& sectionsDir,
     return false;
   };
   std::error_code ec;
-  if (std::filesystem::exists(outFile, ec)) return fail("Level exists. Please delete it before exporting");
+  if (std::filesystem::exists(outFile, ec))
+    return fail("Level exists. Please delete it before exporting");
   std::vector<WordLevel> levels;
   try {
     levels = ConvertLevels([&](int n) {

@@ -39,7 +39,8 @@ class LevelData {
   const std::string& LoadError() const { return loadError_; }
 
   // Sets the special words of `levels` from the text of a special-word entry.
-  static void ApplySpecialWords(std::string_view text, std::vector<std::shared_ptr<WordLevel>>& levels);
+  static void ApplySpecialWords(std::string_view text,
+                                std::vector<std::shared_ptr<WordLevel>>& levels);
   // Lines split at carriage returns and line feeds, empty lines dropped.
   static std::vector<std::string_view> SplitLines(std::string_view text);
 

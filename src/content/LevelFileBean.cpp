@@ -17,7 +17,8 @@ WordPuzzleItem ReadItem(json::element value, const JsonPath& path, std::string_v
   return item;
 }
 
-std::shared_ptr<WordLevel> ReadLevel(json::element value, const JsonPath& path, std::string_view doc) {
+std::shared_ptr<WordLevel> ReadLevel(json::element value, const JsonPath& path,
+                                     std::string_view doc) {
   auto object = json::AsObject(value, path, doc);
   auto level = std::make_shared<WordLevel>();
   json::Read(object, "wordSeriesName", level->wordSeriesName, path, doc);

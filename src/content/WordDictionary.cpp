@@ -19,46 +19,46 @@ WordDictionary::~WordDictionary() {
 
 void WordDictionary::Start() {
   auto meaningsText = archive_.Resources().ReadText(kMeaningsResource, ".json");
-  if (!meaningsText) engine::LogWarning("meanings file not found: " + std::string(kMeaningsResource));
+  if (!meaningsText)
+    engine::LogWarning("meanings file not found: " + std::string(kMeaningsResource));
   OnLanguageChanged();
-  meaningsWorker_ = std::jthread([this, jsonString = std::move(meaningsText).value_or(std::string())](
-                                     std::stop_token stop) {
-    std::scoped_lock lock(meaningsLock_);
-    if (jsonString.empty() || stop.stop_requested()) return;
-    try {
-      auto table = std::make_shared<const WordMeaningsTable>(
-          WordMeaningsTable::Parse(jsonString, std::string(kMeaningsResource)));
-      if (!stop.stop_requested()) meanings_.store(std::move(table));
-    } catch (const JsonFormatError& error) {
-      engine::LogError(std::string("meanings refused: ") + error.what());
-    }
-  });
+  meaningsWorker_ = std::jthread(
+      [this, jsonString = std::move(meaningsText).value_or(std::string())](std::stop_token stop) {
+        std::scoped_lock lock(meaningsLock_);
+        if (jsonString.empty() || stop.stop_requested()) return;
+        try {
+          auto table = std::make_shared<const WordMeaningsTable>(
+              WordMeaningsTable::Parse(jsonString, std::string(kMeaningsResource)));
+          if (!stop.stop_requested()) meanings_.Publish(std::move(table), 0);
+        } catch (const JsonFormatError& error) {
+          engine::LogError(std::string("meanings refused: ") + error.what());
+        }
+      });
 }
 
 void WordDictionary::OnLanguageChanged() {
   const bool clue = hooks_.isShowClueGameMode && hooks_.isShowClueGameMode();
-  const LanguageType language = hooks_.currentLanguage ? hooks_.currentLanguage() : LanguageType::EN;
+  const LanguageType language =
+      hooks_.currentLanguage ? hooks_.currentLanguage() : LanguageType::EN;
   // Until the new table is complete nothing answers, never the previous language.
-  bonus_.store(nullptr);
-  ++bonusGeneration_;
+  const uint64_t generation = bonus_.Invalidate();
   auto text = archive_.ReadEntry(
-      kBonusArchive, EntryName(clue ? "{0}_bonus_words_clue.txt" : "{0}_bonus_words.txt", language));
+      kBonusArchive,
+      EntryName(clue ? "{0}_bonus_words_clue.txt" : "{0}_bonus_words.txt", language));
   if (!text) engine::LogWarning("bonus words not found for " + std::string(LanguageCode(language)));
-  StartBonusWorker(std::move(text).value_or(std::string()), clue);
+  StartBonusWorker(std::move(text).value_or(std::string()), clue, generation);
 }
 
-void WordDictionary::StartBonusWorker(std::string text, bool clue) {
-  const uint64_t generation = bonusGeneration_.load();
-  bonusWorker_ = std::jthread([this, generation, clue, bonusWordString = std::move(text)](
-                                  std::stop_token stop) {
-    std::scoped_lock lock(bonusLock_);
-    if (stop.stop_requested() || generation != bonusGeneration_.load()) return;
-    auto table = std::make_shared<const BonusWordTable>(
-        clue ? BonusWordTable::ParseClue(bonusWordString, stop)
-             : BonusWordTable::ParseNormal(bonusWordString, stop));
-    if (stop.stop_requested() || generation != bonusGeneration_.load()) return;
-    bonus_.store(std::move(table));
-  });
+void WordDictionary::StartBonusWorker(std::string text, bool clue, uint64_t generation) {
+  bonusWorker_ = std::jthread(
+      [this, generation, clue, bonusWordString = std::move(text)](std::stop_token stop) {
+        std::scoped_lock lock(bonusLock_);
+        if (stop.stop_requested() || !bonus_.IsCurrent(generation)) return;
+        auto table = std::make_shared<const BonusWordTable>(
+            clue ? BonusWordTable::ParseClue(bonusWordString, stop)
+                 : BonusWordTable::ParseNormal(bonusWordString, stop));
+        if (!stop.stop_requested()) bonus_.Publish(std::move(table), generation);
+      });
 }
 
 bool WordDictionary::Match(std::string_view word) const {
@@ -67,7 +67,7 @@ bool WordDictionary::Match(std::string_view word) const {
 }
 
 bool WordDictionary::Match(std::string_view word, std::string_view trayLetters) const {
-  auto table = bonus_.load();
+  auto table = bonus_.Load();
   if (!table) {
     engine::LogDebug("bonus words not ready");
     return false;
@@ -102,8 +102,9 @@ void WordDictionary::SaveLastResourdBonusWord() {
   if (hooks_.saveFoundWords) hooks_.saveFoundWords(found_);
 }
 
-std::shared_ptr<const PartOfSpeechMeanings> WordDictionary::FindMeaning(std::string_view word) const {
-  auto table = meanings_.load();
+std::shared_ptr<const PartOfSpeechMeanings> WordDictionary::FindMeaning(
+    std::string_view word) const {
+  auto table = meanings_.Load();
   if (!table) return nullptr;
   const PartOfSpeechMeanings* found = table->Find(word);
   if (!found) return nullptr;

@@ -62,8 +62,8 @@ class WordDictionary {
   void SaveLastResourdBonusWord();
 
   // The published tables; null until their worker has finished.
-  std::shared_ptr<const BonusWordTable> BonusTable() const { return bonus_.load(); }
-  std::shared_ptr<const WordMeaningsTable> MeaningsTable() const { return meanings_.load(); }
+  std::shared_ptr<const BonusWordTable> BonusTable() const { return bonus_.Load(); }
+  std::shared_ptr<const WordMeaningsTable> MeaningsTable() const { return meanings_.Load(); }
   // The meanings of `word`, or null (also while the table is not published).
   // The pointer stays valid while the returned owner is held.
   std::shared_ptr<const PartOfSpeechMeanings> FindMeaning(std::string_view word) const;
@@ -74,19 +74,49 @@ class WordDictionary {
   void WaitForTables();
 
  private:
-  void StartBonusWorker(std::string text, bool clue);
+  void StartBonusWorker(std::string text, bool clue, uint64_t generation);
 
   const ContentArchive& archive_;
   WordDictionaryHooks hooks_;
   std::vector<std::string> found_;
 
-  std::atomic<std::shared_ptr<const BonusWordTable>> bonus_;
-  std::atomic<std::shared_ptr<const WordMeaningsTable>> meanings_;
+  // A table pointer swapped in one step. Its own small lock is held only for
+  // a copy or a swap, never while a table is built, so readers never wait for
+  // a parse. Each build carries the generation it was started for; a build
+  // overtaken by a later Invalidate() is never published.
+  template <typename Table>
+  class Published {
+   public:
+    std::shared_ptr<const Table> Load() const {
+      std::scoped_lock lock(mutex_);
+      return table_;
+    }
+    // Drops the table; builds started before this call will not publish.
+    uint64_t Invalidate() {
+      std::scoped_lock lock(mutex_);
+      table_.reset();
+      return ++generation_;
+    }
+    bool IsCurrent(uint64_t generation) const {
+      std::scoped_lock lock(mutex_);
+      return generation == generation_;
+    }
+    void Publish(std::shared_ptr<const Table> table, uint64_t generation) {
+      std::scoped_lock lock(mutex_);
+      if (generation == generation_) table_.swap(table);
+    }
+
+   private:
+    mutable std::mutex mutex_;
+    std::shared_ptr<const Table> table_;
+    uint64_t generation_ = 0;
+  };
+
+  Published<BonusWordTable> bonus_;
+  Published<WordMeaningsTable> meanings_;
   // Held by a worker for its whole parse, so two builds of a table never interleave.
   std::mutex bonusLock_;
   std::mutex meaningsLock_;
-  // Bumped by every bonus build; a worker publishes only if it is still the latest.
-  std::atomic<uint64_t> bonusGeneration_{0};
   std::jthread bonusWorker_;
   std::jthread meaningsWorker_;
 };

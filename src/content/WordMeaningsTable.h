@@ -14,7 +14,8 @@ struct WordMeaningsTable {
 
   // A JSON array of {"Word", "PartOfSpeechMeanings": [{"PartOfSpeech", "MeaningList"}]};
   // throws JsonFormatError. A repeated word keeps its first entry.
-  static WordMeaningsTable Parse(std::string_view text, std::string_view document = "word_meanings");
+  static WordMeaningsTable Parse(std::string_view text,
+                                 std::string_view document = "word_meanings");
   // The meanings of `word` (any case), or null.
   const PartOfSpeechMeanings* Find(std::string_view word) const;
 };

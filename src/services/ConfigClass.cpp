@@ -60,8 +60,9 @@ void ReadPopupItem(json::object o, const JsonPath& p, std::string_view d, Popupi
 UpdateBean ReadUpdate(json::object o, const JsonPath& p, std::string_view d) {
   UpdateBean update;
   WithObject(o, "Popup", p, d, [&](json::object popup, const JsonPath& pp) {
-    WithObject(popup, "Title", pp, d,
-               [&](json::object x, const JsonPath& xp) { ReadPopupItem(x, xp, d, update.Popup.Title); });
+    WithObject(popup, "Title", pp, d, [&](json::object x, const JsonPath& xp) {
+      ReadPopupItem(x, xp, d, update.Popup.Title);
+    });
     WithObject(popup, "Content", pp, d, [&](json::object x, const JsonPath& xp) {
       ReadPopupItem(x, xp, d, update.Popup.Content);
     });
@@ -85,22 +86,38 @@ UpdateBean ReadUpdate(json::object o, const JsonPath& p, std::string_view d) {
 
 const std::string& PopupitemBean::getValue(LanguageType language) const {
   switch (language) {
-    case LanguageType::DE: return DE;
-    case LanguageType::FR: return FR;
-    case LanguageType::ES: return ES;
-    case LanguageType::IT: return IT;
-    case LanguageType::NL: return NL;
-    case LanguageType::DA: return DK;
-    case LanguageType::PT: return PT;
-    case LanguageType::PL: return PL;
-    case LanguageType::SE: return SE;
-    case LanguageType::CS: return CZ;
-    case LanguageType::HU: return HU;
-    case LanguageType::JP: return JP;
-    case LanguageType::FI: return FI;
-    case LanguageType::NO: return NO;
-    case LanguageType::RU: return RU;
-    default: return US;
+    case LanguageType::DE:
+      return DE;
+    case LanguageType::FR:
+      return FR;
+    case LanguageType::ES:
+      return ES;
+    case LanguageType::IT:
+      return IT;
+    case LanguageType::NL:
+      return NL;
+    case LanguageType::DA:
+      return DK;
+    case LanguageType::PT:
+      return PT;
+    case LanguageType::PL:
+      return PL;
+    case LanguageType::SE:
+      return SE;
+    case LanguageType::CS:
+      return CZ;
+    case LanguageType::HU:
+      return HU;
+    case LanguageType::JP:
+      return JP;
+    case LanguageType::FI:
+      return FI;
+    case LanguageType::NO:
+      return NO;
+    case LanguageType::RU:
+      return RU;
+    default:
+      return US;
   }
 }
 

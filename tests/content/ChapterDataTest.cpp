@@ -1,8 +1,7 @@
-#include "content/ChapterData.h"
-
 #include <gtest/gtest.h>
 
 #include "ContentFixture.h"
+#include "content/ChapterData.h"
 #include "content/JsonFields.h"
 #include "content/WordLevel.h"
 
@@ -105,7 +104,8 @@ TEST(SeriesColor, ParsesSixHexDigitsWithFullAlpha) {
 
 TEST_F(ChapterDataTest, ReadsItsEntryAndAbsentKeysReadAsEmpty) {
   dir_.WriteZip("Data/chapters.zip",
-                {{"chapters_en.json", R"([{"package_name":"Only","chapters":[{"levels":3},{"name":"N"}]}])"}});
+                {{"chapters_en.json",
+                  R"([{"package_name":"Only","chapters":[{"levels":3},{"name":"N"}]}])"}});
   chapters_.CreaterWordChapterArray();
   ASSERT_EQ(chapters_.allChapters().size(), 1u);
   const auto& series = chapters_.allChapters()[0]->wordSeriesInChapter;

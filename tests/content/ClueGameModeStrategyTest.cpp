@@ -1,7 +1,6 @@
-#include "clue/ClueGameModeStrategy.h"
-
 #include <gtest/gtest.h>
 
+#include "clue/ClueGameModeStrategy.h"
 #include "engine/MemoryStore.h"
 
 namespace letterfall {
@@ -11,8 +10,8 @@ class ClueGameModeStrategyTest : public ::testing::Test {
  protected:
   void TearDown() override { ClueGameModeStrategy::Reset(); }
   void Init(bool isNewUser) {
-    ClueGameModeStrategy::Init(isNewUser, store_, [this] { return language_; },
-                               [this] { ++theme2_; });
+    ClueGameModeStrategy::Init(
+        isNewUser, store_, [this] { return language_; }, [this] { ++theme2_; });
   }
   engine::MemoryStore store_;
   LanguageType language_ = LanguageType::EN;

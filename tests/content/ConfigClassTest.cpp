@@ -1,10 +1,9 @@
-#include "services/ConfigClass.h"
-
 #include <gtest/gtest.h>
 
 #include "TestZip.h"
 #include "content/JsonFields.h"
 #include "engine/Log.h"
+#include "services/ConfigClass.h"
 #include "services/ConfigRecord.h"
 
 namespace letterfall {
@@ -92,7 +91,8 @@ TEST_F(ConfigRecordTest, EmptyTextAdoptsTheOnlineCopyElseTheBuiltInDefault) {
 
 TEST_F(ConfigRecordTest, TextsWithoutUpdateOrOfTheWrongShapeLeaveTheRecordInForce) {
   ASSERT_TRUE(record_.UpdateAppEditor(R"({"init_coins": 500, "Update": {}})"));
-  for (const char* text : {R"({"init_coins": 1})", R"({"init_coins": "x", "Update": {}})", "not json"}) {
+  for (const char* text :
+       {R"({"init_coins": 1})", R"({"init_coins": "x", "Update": {}})", "not json"}) {
     EXPECT_FALSE(record_.UpdateAppEditor(text)) << text;
     EXPECT_FLOAT_EQ(record_.config().init_coins, 500);
     EXPECT_TRUE(record_.Ready());

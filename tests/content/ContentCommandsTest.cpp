@@ -1,13 +1,13 @@
 // The `letterfall content` commands, run as a player's tools would run them,
 // on archives made by Info-ZIP (`zip -P`), not by our own writer.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "ContentFixture.h"
 #include "content/LanguageType.h"
@@ -30,18 +30,20 @@ class ContentCommandsTest : public ::testing::Test {
   void SetUp() override {
     dir_.Write("assets/settings.json", R"({"archive_password": "7590317246qx"})");
     // Level 1: tray "OOBK" spells BOOK (two O keys); level 2 crosses CAT and ACT.
-    Zip("levels_word", {{"en_levels.txt", LevelFile({{"OOBK", 1, 4, {{"BOOK", 0, 0, 0}}},
-                                                     {"TAC", 3, 3, {{"CAT", 0, 0, 0}, {"ACT", 0, 1, 1}}}})},
-                        {"en_levels_clue.txt", LevelFile({{"TAC", 1, 3, {{"CAT", 0, 0, 0}}}})},
-                        {"de_levels.txt", LevelFile({{"AB", 1, 2, {{"AB", 0, 0, 0}}}})}});
+    Zip("levels_word",
+        {{"en_levels.txt", LevelFile({{"OOBK", 1, 4, {{"BOOK", 0, 0, 0}}},
+                                      {"TAC", 3, 3, {{"CAT", 0, 0, 0}, {"ACT", 0, 1, 1}}}})},
+         {"en_levels_clue.txt", LevelFile({{"TAC", 1, 3, {{"CAT", 0, 0, 0}}}})},
+         {"de_levels.txt", LevelFile({{"AB", 1, 2, {{"AB", 0, 0, 0}}}})}});
     Zip("special_words", {{"de_special_words.txt", "x-AB\n"}});
     Zip("chapters", {{"chapters_en.json", ChapterFile({{"Start \"quoted\"", {1, 1}}})},
                      {"chapters_de.json", ChapterFile({{"Anfang", {1}}})}});
     Zip("bonus_word", {{"en_bonus_words.txt", "OOBK-BOO;KOB\nTAC-TA\n"},
                        {"en_bonus_words_clue.txt", "AT\nTAC\n"},
                        {"de_bonus_words.txt", "AB-BA\n"}});
-    dir_.Write("assets/Data/word_meanings.json",
-               R"([{"Word":"book","PartOfSpeechMeanings":[{"PartOfSpeech":"n","MeaningList":["pages","a record"]},
+    dir_.Write(
+        "assets/Data/word_meanings.json",
+        R"([{"Word":"book","PartOfSpeechMeanings":[{"PartOfSpeech":"n","MeaningList":["pages","a record"]},
                                                           {"PartOfSpeech":"v","MeaningList":["to reserve"]}]}])");
   }
 
@@ -57,7 +59,8 @@ class ContentCommandsTest : public ::testing::Test {
     auto zip = dir_.Root() / "assets" / "Data" / (name + ".zip");
     std::filesystem::create_directories(zip.parent_path());
     std::filesystem::remove(zip);
-    std::string command = "cd '" + src.string() + "' && zip -q -P '" + password + "' '" + zip.string() + "'" + files;
+    std::string command =
+        "cd '" + src.string() + "' && zip -q -P '" + password + "' '" + zip.string() + "'" + files;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
 
@@ -69,14 +72,17 @@ class ContentCommandsTest : public ::testing::Test {
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer;
     size_t got;
-    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), got);
+    while ((got = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+      run.out.append(buffer.data(), got);
     int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream err(errFile);
     run.err.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
     return run;
   }
-  std::string Resources() const { return "--resources '" + (dir_.Root() / "assets").string() + "'"; }
+  std::string Resources() const {
+    return "--resources '" + (dir_.Root() / "assets").string() + "'";
+  }
 
   TempResources dir_;
 };
@@ -84,11 +90,12 @@ class ContentCommandsTest : public ::testing::Test {
 TEST_F(ContentCommandsTest, LevelsPrintsOneObjectPerLevelWithItsSeriesAndChapter) {
   auto run = Letterfall("content levels --lang en " + Resources());
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            R"({"order":1,"words":"OOBK","rowLength":1,"columnLength":4,"specialWord":"","series":"Series 1","chapter":"Start \"quoted\"","PuzzleItems":[{"puzzle":"BOOK","row":0,"column":0,"direction":0,"wordclue":"clue of BOOK"}]})"
-            "\n"
-            R"({"order":2,"words":"TAC","rowLength":3,"columnLength":3,"specialWord":"","series":"Series 2","chapter":"Start \"quoted\"","PuzzleItems":[{"puzzle":"CAT","row":0,"column":0,"direction":0,"wordclue":"clue of CAT"},{"puzzle":"ACT","row":0,"column":1,"direction":1,"wordclue":"clue of ACT"}]})"
-            "\n");
+  EXPECT_EQ(
+      run.out,
+      R"({"order":1,"words":"OOBK","rowLength":1,"columnLength":4,"specialWord":"","series":"Series 1","chapter":"Start \"quoted\"","PuzzleItems":[{"puzzle":"BOOK","row":0,"column":0,"direction":0,"wordclue":"clue of BOOK"}]})"
+      "\n"
+      R"({"order":2,"words":"TAC","rowLength":3,"columnLength":3,"specialWord":"","series":"Series 2","chapter":"Start \"quoted\"","PuzzleItems":[{"puzzle":"CAT","row":0,"column":0,"direction":0,"wordclue":"clue of CAT"},{"puzzle":"ACT","row":0,"column":1,"direction":1,"wordclue":"clue of ACT"}]})"
+      "\n");
   auto clue = Letterfall(Resources() + " content levels --clue --lang en");
   ASSERT_EQ(clue.status, 0) << clue.err;
   EXPECT_NE(clue.out.find(R"("words":"TAC","rowLength":1)"), std::string::npos) << clue.out;
@@ -101,11 +108,12 @@ TEST_F(ContentCommandsTest, LevelsPrintsOneObjectPerLevelWithItsSeriesAndChapter
 TEST_F(ContentCommandsTest, ChaptersPrintsOneObjectPerSeries) {
   auto run = Letterfall("content chapters --lang en " + Resources());
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            R"({"chapter":"Start \"quoted\"","chapterIndex":0,"firstLevelAtChapter":1,"lastLevelAtChapter":2,"series":"Series 1","firstLevelAtSet":1,"lastLevelAtSet":1,"levels":1,"fill_color":"FFFFFF","digit_color":"3A7BD5","bgimg":"bg1"})"
-            "\n"
-            R"({"chapter":"Start \"quoted\"","chapterIndex":0,"firstLevelAtChapter":1,"lastLevelAtChapter":2,"series":"Series 2","firstLevelAtSet":2,"lastLevelAtSet":2,"levels":1,"fill_color":"FFFFFF","digit_color":"3A7BD5","bgimg":"bg2"})"
-            "\n");
+  EXPECT_EQ(
+      run.out,
+      R"({"chapter":"Start \"quoted\"","chapterIndex":0,"firstLevelAtChapter":1,"lastLevelAtChapter":2,"series":"Series 1","firstLevelAtSet":1,"lastLevelAtSet":1,"levels":1,"fill_color":"FFFFFF","digit_color":"3A7BD5","bgimg":"bg1"})"
+      "\n"
+      R"({"chapter":"Start \"quoted\"","chapterIndex":0,"firstLevelAtChapter":1,"lastLevelAtChapter":2,"series":"Series 2","firstLevelAtSet":2,"lastLevelAtSet":2,"levels":1,"fill_color":"FFFFFF","digit_color":"3A7BD5","bgimg":"bg2"})"
+      "\n");
 }
 
 TEST_F(ContentCommandsTest, MatchJudgesBoardBonusAndOtherWords) {
@@ -114,7 +122,8 @@ TEST_F(ContentCommandsTest, MatchJudgesBoardBonusAndOtherWords) {
   EXPECT_EQ(run.out, "BOOK level\nBOO bonus\nkob bonus\nTA none\nNOPE none\n");
   auto clue = Letterfall("content match --lang en --clue --level 1 CAT TAC AT " + Resources());
   ASSERT_EQ(clue.status, 0) << clue.err;
-  EXPECT_EQ(clue.out, "CAT level\nTAC bonus\nAT none\n");  // two-letter words never match in clue mode
+  EXPECT_EQ(clue.out,
+            "CAT level\nTAC bonus\nAT none\n");  // two-letter words never match in clue mode
   auto beyond = Letterfall("content match --lang en --level 9 CAT " + Resources());
   EXPECT_EQ(beyond.status, 1);
 }
@@ -151,9 +160,10 @@ TEST_F(ContentCommandsTest, UnknownOptionsAndCommandsAreUsageErrors) {
 
 TEST_F(ContentCommandsTest, CheckListsEveryProblemOfEveryLanguage) {
   // A sound English set, then faults a checker must see.
-  Zip("levels_word", {{"en_levels.txt", LevelFile({{"OBK", 1, 4, {{"BOOK", 0, 0, 0}}},
-                                                   {"TACX", 3, 3, {{"CAT", 0, 0, 0}, {"TAX", 0, 1, 1}}},
-                                                   {"AB", 1, 1, {{"AB", 0, 0, 0}, {"AB", 0, 0, 0}}}})}});
+  Zip("levels_word",
+      {{"en_levels.txt", LevelFile({{"OBK", 1, 4, {{"BOOK", 0, 0, 0}}},
+                                    {"TACX", 3, 3, {{"CAT", 0, 0, 0}, {"TAX", 0, 1, 1}}},
+                                    {"AB", 1, 1, {{"AB", 0, 0, 0}, {"AB", 0, 0, 0}}}})}});
   Zip("bonus_word", {{"en_bonus_words.txt", "OOBK-BOOK;BOOOK\n"}});
   auto run = Letterfall("content check " + Resources());
   EXPECT_EQ(run.status, 1);
@@ -186,8 +196,9 @@ TEST_F(ContentCommandsTest, ConvertWritesTheLevelFileOnce) {
   ASSERT_EQ(Letterfall(args).status, 0);
   std::ifstream in(out);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text,
-            R"({"LevelItems":[{"words":"BOOK","rowLength":1,"columnLength":4,"order":1,"PuzzleItems":[{"puzzle":"BOOK","row":0,"column":0,"direction":0,"wordclue":"read it"}]}]})");
+  EXPECT_EQ(
+      text,
+      R"({"LevelItems":[{"words":"BOOK","rowLength":1,"columnLength":4,"order":1,"PuzzleItems":[{"puzzle":"BOOK","row":0,"column":0,"direction":0,"wordclue":"read it"}]}]})");
   auto again = Letterfall(args);
   EXPECT_EQ(again.status, 1);
   EXPECT_NE(again.err.find("Level exists. Please delete it before exporting"), std::string::npos);

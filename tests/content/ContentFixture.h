@@ -50,12 +50,14 @@ inline std::string LevelFile(const std::vector<LevelSpec>& levels) {
 // One level whose single word names it, so tests can see which file was read.
 inline std::string TaggedLevelFile(const std::string& tag, int count = 1) {
   std::vector<LevelSpec> levels;
-  for (int i = 0; i < count; ++i) levels.push_back({tag, 1, static_cast<int>(tag.size()), {{tag, 0, 0, 0}}});
+  for (int i = 0; i < count; ++i)
+    levels.push_back({tag, 1, static_cast<int>(tag.size()), {{tag, 0, 0, 0}}});
   return LevelFile(levels);
 }
 
 // A chapter file: chapters of series, each series given by its level count.
-inline std::string ChapterFile(const std::vector<std::pair<std::string, std::vector<int>>>& chapters) {
+inline std::string ChapterFile(
+    const std::vector<std::pair<std::string, std::vector<int>>>& chapters) {
   JsonWriter out;
   out.BeginArray();
   int n = 0;

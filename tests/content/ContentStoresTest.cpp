@@ -1,8 +1,7 @@
-#include "content/ContentStores.h"
-
 #include <gtest/gtest.h>
 
 #include "ContentFixture.h"
+#include "content/ContentStores.h"
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
 

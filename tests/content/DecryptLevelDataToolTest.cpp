@@ -1,5 +1,3 @@
-#include "content/DecryptLevelDataTool.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 
 #include "TestZip.h"
 #include "content/ContentReadError.h"
+#include "content/DecryptLevelDataTool.h"
 
 namespace letterfall {
 namespace {
@@ -45,7 +44,8 @@ TEST(DecryptLevelDataTool, ReadsTheNamedEntryStoredOrDeflatedWithOrWithoutPasswo
 }
 
 TEST(DecryptLevelDataTool, NamesCompareExactlyAndTheFirstMatchWins) {
-  auto zip = MakeZip({{"EN_levels.txt", "upper"}, {"en_levels.txt", "first"}, {"en_levels.txt", "second"}});
+  auto zip = MakeZip(
+      {{"EN_levels.txt", "upper"}, {"en_levels.txt", "first"}, {"en_levels.txt", "second"}});
   EXPECT_EQ(Read(zip, "en_levels.txt"), "first");
   EXPECT_EQ(Read(zip, "en_levels"), std::nullopt);
 }
@@ -61,11 +61,15 @@ TEST(DecryptLevelDataTool, FailuresBecomeTheReadersErrorWithACause) {
   std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
   std::vector<uint8_t> corrupted = good;
   corrupted[60] ^= 0xff;  // inside the compressed data
+  auto strong = MakeZip({{"en_levels.txt", "x", false, std::nullopt, uint16_t{0x41}}}, kPassword);
+  auto bzip = MakeZip({{"en_levels.txt", "x", false, std::nullopt, std::nullopt, uint16_t{99}}});
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
     std::string password;
   } cases[] = {
+      {"strong encryption", strong, kPassword},
+      {"unknown compression", bzip, kPassword},
       {"wrong password", good, "wrong-password"},
       {"no password", good, ""},
       {"empty input", {}, kPassword},
@@ -110,11 +114,12 @@ TEST(DecryptLevelDataTool, AHeaderClaimingAHugeSizeIsNeverTrustedForAllocation) 
 TEST(DecryptLevelDataTool, ReadsArchivesMadeByInfoZip) {
   testing::TempResources dir;
   dir.Write("src/en_levels.txt", "made by zip -P\n");
-  const std::string command = "cd '" + (dir.Root() / "src").string() + "' && zip -q -P " + kPassword +
-                              " ../levels_word.zip en_levels.txt";
+  const std::string command = "cd '" + (dir.Root() / "src").string() + "' && zip -q -P " +
+                              kPassword + " ../levels_word.zip en_levels.txt";
   ASSERT_EQ(std::system(command.c_str()), 0);
   std::ifstream in(dir.Root() / "levels_word.zip", std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   EXPECT_EQ(Read(bytes, "en_levels.txt"), "made by zip -P\n");
   auto error = ExpectReadError([&] { Read(bytes, "en_levels.txt", "7590317246qy"); });
   EXPECT_STREQ(error.what(), "文件读取发生错误");

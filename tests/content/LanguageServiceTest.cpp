@@ -1,8 +1,7 @@
-#include "content/LanguageService.h"
-
 #include <gtest/gtest.h>
 
 #include "TestZip.h"
+#include "content/LanguageService.h"
 #include "content/LanguageText.h"
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
@@ -20,9 +19,8 @@ class LanguageServiceTest : public ::testing::Test {
     dir_.Write("Localization/English/b_home.json", R"({"shared":"from home","title":"Welcome"})");
     dir_.Write("Localization/German/a_common.json", R"({"play":"Spielen","title":"Willkommen"})");
     engine::Log::SetEchoToStderr(false);
-    observer_ = engine::Log::AddObserver([this](engine::LogLevel, const std::string& line) {
-      log_.push_back(line);
-    });
+    observer_ = engine::Log::AddObserver(
+        [this](engine::LogLevel, const std::string& line) { log_.push_back(line); });
   }
   void TearDown() override {
     engine::Log::RemoveObserver(observer_);

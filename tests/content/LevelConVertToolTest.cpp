@@ -1,10 +1,9 @@
-#include "content/LevelConVertTool.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "TestZip.h"
+#include "content/LevelConVertTool.h"
 #include "content/LevelFileBean.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"

@@ -1,12 +1,11 @@
-#include "content/LevelData.h"
-
 #include <gtest/gtest.h>
 
 #include "ContentFixture.h"
 #include "content/ContentReadError.h"
-#include "content/LevelFileBean.h"
 #include "content/JsonFields.h"
 #include "content/LanguageType.h"
+#include "content/LevelData.h"
+#include "content/LevelFileBean.h"
 #include "engine/Log.h"
 
 namespace letterfall {
@@ -20,8 +19,8 @@ TEST(LanguageType, CodesAndEntryNames) {
   struct Case {
     int value;
     const char* code;
-  } cases[] = {{0, "en"}, {1, "de"}, {6, "da"}, {9, "se"}, {10, "cs"}, {12, "jp"},
-               {15, "ru"}, {-1, "en"}, {16, "en"}, {1000, "en"}};
+  } cases[] = {{0, "en"},  {1, "de"},  {6, "da"},  {9, "se"},  {10, "cs"},
+               {12, "jp"}, {15, "ru"}, {-1, "en"}, {16, "en"}, {1000, "en"}};
   for (const auto& c : cases) EXPECT_EQ(LanguageCode(c.value), c.code) << c.value;
   EXPECT_EQ(EntryName("{0}_levels_clue.txt", LanguageType::EN), "en_levels_clue.txt");
   EXPECT_EQ(EntryName("chapters_{0}.json", LanguageType::NO), "chapters_no.json");
@@ -30,18 +29,18 @@ TEST(LanguageType, CodesAndEntryNames) {
 class LevelDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_.WriteZip("Data/levels_word.zip",
-                  {{"en_levels.txt", TaggedLevelFile("ENNORMAL")},
-                   {"en_levels_clue.txt", TaggedLevelFile("ENCLUE")},
-                   {"de_levels.txt", TaggedLevelFile("DENORMAL", 3)},
-                   {"fr_levels.txt", TaggedLevelFile("FRNORMAL", 2)}});
+    dir_.WriteZip("Data/levels_word.zip", {{"en_levels.txt", TaggedLevelFile("ENNORMAL")},
+                                           {"en_levels_clue.txt", TaggedLevelFile("ENCLUE")},
+                                           {"de_levels.txt", TaggedLevelFile("DENORMAL", 3)},
+                                           {"fr_levels.txt", TaggedLevelFile("FRNORMAL", 2)}});
     dir_.WriteZip("Data/special_words.zip",
                   {{"de_special_words.txt", "x-EINS\r\n\r\nx-ZWEI-DREI\n"},
                    {"en_special_words.txt", "x-NEVER"}});
   }
 
   LevelData Store(LanguageType language, bool clue) {
-    return LevelData(archive_, [language] { return language; }, [clue] { return clue; });
+    return LevelData(
+        archive_, [language] { return language; }, [clue] { return clue; });
   }
 
   TempResources dir_;
@@ -80,7 +79,8 @@ TEST_F(LevelDataTest, MissingEntryGivesAnEmptyListWithoutError) {
 
 TEST_F(LevelDataTest, WrongPasswordRaisesTheReadersError) {
   ContentArchive wrong(resources_, "not-the-password");
-  LevelData store(wrong, [] { return LanguageType::EN; }, [] { return false; });
+  LevelData store(
+      wrong, [] { return LanguageType::EN; }, [] { return false; });
   try {
     store.CreaterWordLevelArray();
     FAIL() << "no error";
@@ -109,11 +109,11 @@ TEST(SpecialWords, LinesAndPieces) {
     const char* text;
     std::vector<std::string> expected;  // special word per level after applying
   } cases[] = {
-      {"a-ONE\nb-TWO", {"ONE", "TWO", "keep"}},            // fewer lines: the rest keep theirs
+      {"a-ONE\nb-TWO", {"ONE", "TWO", "keep"}},  // fewer lines: the rest keep theirs
       {"a-ONE\nb-TWO\nc-THREE\nd-FOUR", {"ONE", "TWO", "THREE"}},  // surplus ignored
-      {"a-ONE-EXTRA", {"ONE", "keep", "keep"}},            // three pieces: the second
-      {"nodash\nb-TWO", {"", "TWO", "keep"}},              // no second piece: empty
-      {"\n\r\na-ONE\r\rb-TWO\n", {"ONE", "TWO", "keep"}},  // empty lines dropped
+      {"a-ONE-EXTRA", {"ONE", "keep", "keep"}},                    // three pieces: the second
+      {"nodash\nb-TWO", {"", "TWO", "keep"}},                      // no second piece: empty
+      {"\n\r\na-ONE\r\rb-TWO\n", {"ONE", "TWO", "keep"}},          // empty lines dropped
       {"a-\nb-TWO", {"", "TWO", "keep"}},
       {"", {"keep", "keep", "keep"}},
   };
@@ -124,13 +124,15 @@ TEST(SpecialWords, LinesAndPieces) {
       levels.back()->specialWord = "keep";
     }
     LevelData::ApplySpecialWords(c.text, levels);
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(levels[i]->specialWord, c.expected[i]) << c.text << " " << i;
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(levels[i]->specialWord, c.expected[i]) << c.text << " " << i;
   }
 }
 
 TEST_F(LevelDataTest, RebuildKeepsTheListObjectAndOldRecordsStayWithTheirHolders) {
   LanguageType language = LanguageType::DE;
-  LevelData store(archive_, [&] { return language; }, [] { return false; });
+  LevelData store(
+      archive_, [&] { return language; }, [] { return false; });
   store.CreaterWordLevelArray();
   const auto& list = store.allLevelsData();
   auto held = list[0];

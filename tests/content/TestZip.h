@@ -21,6 +21,10 @@ struct ZipEntry {
   bool deflate = true;
   // Written into both headers in place of the real uncompressed size.
   std::optional<uint32_t> claimedSize;
+  // General-purpose flags written in place of the real ones.
+  std::optional<uint16_t> flags;
+  // Compression method written in place of the real one.
+  std::optional<uint16_t> method;
 };
 
 class ZipCrypto {
@@ -78,9 +82,8 @@ inline std::vector<uint8_t> MakeZip(const std::vector<ZipEntry>& entries,
   std::vector<uint8_t> central;
   std::mt19937 random(7);
   for (const auto& e : entries) {
-    const uint32_t crc =
-        static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(e.content.data()),
-                                    static_cast<uInt>(e.content.size())));
+    const uint32_t crc = static_cast<uint32_t>(crc32(
+        0, reinterpret_cast<const Bytef*>(e.content.data()), static_cast<uInt>(e.content.size())));
     std::string body = e.deflate ? RawDeflate(e.content) : e.content;
     std::vector<uint8_t> data;
     if (!password.empty()) {
@@ -92,8 +95,8 @@ inline std::vector<uint8_t> MakeZip(const std::vector<ZipEntry>& entries,
       data.assign(body.begin(), body.end());
     }
     const uint32_t usize = e.claimedSize.value_or(static_cast<uint32_t>(e.content.size()));
-    const uint16_t flags = password.empty() ? 0 : 1;
-    const uint16_t method = e.deflate ? 8 : 0;
+    const uint16_t flags = e.flags.value_or(password.empty() ? 0 : 1);
+    const uint16_t method = e.method.value_or(e.deflate ? 8 : 0);
     const uint32_t offset = static_cast<uint32_t>(out.size());
     u32(out, 0x04034b50);
     u16(out, 20);
@@ -148,8 +151,9 @@ class TempResources {
  public:
   TempResources() {
     static int counter = 0;
-    root_ = std::filesystem::temp_directory_path() /
-            ("letterfall-content-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    root_ =
+        std::filesystem::temp_directory_path() /
+        ("letterfall-content-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_);
   }

@@ -1,9 +1,8 @@
-#include "content/WordDictionary.h"
-
 #include <gtest/gtest.h>
 
 #include "ContentFixture.h"
 #include "content/PartOfSpeechMeanings.h"
+#include "content/WordDictionary.h"
 
 namespace letterfall {
 namespace {
@@ -37,8 +36,9 @@ class WordDictionaryTest : public ::testing::Test {
                   {{"en_bonus_words.txt", "ABCDE-BAD;CAB;DAB\nABCDE-LATER\nTRAY-\n"},
                    {"en_bonus_words_clue.txt", "AT\nCAT\r\nDOG\n"},
                    {"de_bonus_words.txt", "ABCDE-ABC\nOTHER-WORT\n"}});
-    dir_.Write("Data/word_meanings.json",
-               R"([{"Word":"cab","PartOfSpeechMeanings":[{"PartOfSpeech":"n","MeaningList":["a taxi"]}]},
+    dir_.Write(
+        "Data/word_meanings.json",
+        R"([{"Word":"cab","PartOfSpeechMeanings":[{"PartOfSpeech":"n","MeaningList":["a taxi"]}]},
                    {"Word":"cab","PartOfSpeechMeanings":[]}])");
   }
 

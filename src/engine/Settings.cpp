@@ -15,12 +15,17 @@ void Flatten(simdjson::dom::element element, const std::string& prefix,
              std::map<std::string, std::string, std::less<>>& out) {
   using simdjson::dom::element_type;
   switch (element.type()) {
-    case element_type::OBJECT:
-      for (auto field : element.get_object().value_unsafe()) {
+    case element_type::OBJECT: {
+      // Keep the object in a named variable: iterating the temporary result
+      // would leave the loop reading a destroyed value.
+      simdjson::dom::object object;
+      if (element.get_object().get(object) != simdjson::SUCCESS) break;
+      for (auto field : object) {
         std::string key = prefix.empty() ? std::string(field.key) : prefix + "." + std::string(field.key);
         Flatten(field.value, key, out);
       }
       break;
+    }
     case element_type::STRING:
       out[prefix] = std::string(element.get_string().value_unsafe());
       break;

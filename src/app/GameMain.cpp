@@ -5,6 +5,7 @@
 
 #include "app/Commands.h"
 #include "app/DesktopHost.h"
+#include "app/GameBootstrap.h"
 #include "app/GameOptions.h"
 #include "app/HeadlessHost.h"
 #include "app/KeyboardSwipe.h"
@@ -71,14 +72,17 @@ int RunGame(const Args& args) {
     host->Clock().StartAt(*engine::DateTime::ParseIso(*options.now), [w] { return w->Time(); });
   }
 
-  // Until the game's screens exist, the game shows the renderer's test scene;
-  // the start-up screen replaces it here.
+  // The game itself: content, progress, screens; it enters play at start.
   engine::Node& root = world.Root();
   root.CreateChild<SoundManager>(store, host->Audio());
   root.CreateChild<BGMControl>(store, host->Audio());
-  auto* scene = root.CreateChild<TestScene>();
-  KeyboardSwipe keyboard(host->Input(), *scene);
-  const GameProbe* probe = scene;
+  GameBootstrap game(*host, store, {config.deviceLanguage});
+  if (!game.Ready()) {
+    std::fprintf(stderr, "letterfall: %s\n", game.Error().c_str());
+    return 1;
+  }
+  KeyboardSwipe keyboard(host->Input(), game);
+  const GameProbe* probe = &game;
 
   int code = 0;
   if (options.script) {

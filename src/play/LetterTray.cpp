@@ -113,8 +113,8 @@ void LetterTray::UpdateTrayColor() {
   } else {
     // Dark or busy backgrounds: a deep glass tray with white letters.
     trayImage->paint = engine::Paint::Gradient(engine::GradientKind::Radial,
-                                               engine::Color(0.16f, 0.19f, 0.32f, 0.78f),
-                                               engine::Color(0.06f, 0.08f, 0.16f, 0.86f));
+                                               engine::Color(0.16f, 0.19f, 0.32f, 0.93f),
+                                               engine::Color(0.07f, 0.09f, 0.18f, 0.95f));
     rim_->paint = engine::Paint::Gradient(engine::GradientKind::Vertical,
                                           engine::Color(1, 1, 1, 0), engine::Color(1, 1, 1, 0.12f));
   }

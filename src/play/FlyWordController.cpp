@@ -1,0 +1,119 @@
+#include "play/FlyWordController.h"
+
+#include "content/Utf8Text.h"
+#include "engine/RoundedRect.h"
+#include "engine/World.h"
+#include "play/GameEventController.h"
+#include "play/PlayLook.h"
+
+namespace letterfall {
+
+FlyWordController::FlyWordController(Sources sources)
+    : RegisteredInstance("FlyWordController"), sources_(std::move(sources)) {
+  SetSize({1000, 120});
+  for (int i = 0; i < kContainerCount; ++i) {
+    auto* container = CreateChild<engine::Node>("LetterContainer_" + std::to_string(i));
+    container->SetSize({kLetterSpacing, kLetterSpacing});
+    engine::TextStyle style;
+    style.face = engine::FontFace::Display;
+    style.fontSize = 84;
+    style.color = engine::Color::White();
+    auto* label = container->CreateChild<engine::Label>("Letter", "", style);
+    label->SetSize({kLetterSpacing, kLetterSpacing});
+    auto* disc = label->CreateChild<engine::RoundedRect>("Tile", engine::Paint{}, 22);
+    disc->StretchToParent();
+    disc->SetSiblingIndex(0);
+    // The label draws over its own tile: keep the text last.
+    wordContainers.push_back(container);
+    wordText.push_back(label);
+  }
+  HideContainers();
+}
+
+void FlyWordController::HideContainers() {
+  for (size_t i = 0; i < wordContainers.size(); ++i) {
+    wordContainers[i]->visible = false;
+    engine::Label* label = wordText[i];
+    if (GetWorld()) GetWorld()->Tweens().KillTweensOf(label);
+    label->text.clear();
+    label->SetParent(wordContainers[i]);
+    label->SetLocalPosition({0, 0});
+    label->localScale = {1, 1};
+  }
+}
+
+void FlyWordController::LayoutRow(size_t count) {
+  const float start = -0.5f * kLetterSpacing * static_cast<float>(count - 1);
+  for (size_t i = 0; i < count; ++i) {
+    wordContainers[i]->SetLocalPosition({start + kLetterSpacing * static_cast<float>(i), 0});
+  }
+}
+
+void FlyWordController::AnimationWordToCell(std::vector<FlyWordTarget> cells,
+                                            std::function<void()> completion) {
+  // A word still in the air lands at once, so its cells fill and its
+  // completion runs before the new word takes the containers.
+  if (engine::World* running = GetWorld()) {
+    for (engine::Label* label : wordText) running->Tweens().KillTweensOf(label, true);
+  }
+  HideContainers();
+  if (sources_.onWordFlying) sources_.onWordFlying();
+  const size_t count = std::min(cells.size(), wordContainers.size());
+  auto finish = [this, completion] {
+    --flying_;
+    for (engine::Node* container : wordContainers) container->visible = false;
+    if (completion) completion();
+    if (sources_.onWordStopFlying) sources_.onWordStopFlying();
+    if (GameEventController* hub = GameEventController::Instance) {
+      hub->InvokeAfterAddWordAnimation();
+    }
+  };
+  engine::World* world = GetWorld();
+  if (count == 0 || !world) {
+    for (FlyWordTarget& cell : cells) {
+      if (cell.landed) cell.landed();
+    }
+    ++flying_;
+    finish();
+    return;
+  }
+  ++flying_;
+  LayoutRow(count);
+  const engine::Color tile = PlayLook::Current().seriesColor;
+  for (size_t k = 0; k < count; ++k) {
+    wordContainers[k]->visible = true;
+    engine::Label* label = wordText[k];
+    label->text = ToUpperUtf8(cells[k].letter);
+    static_cast<engine::RoundedRect*>(label->ChildAt(0))->paint = engine::Paint::Solid(tile);
+  }
+  auto& tweens = world->Tweens();
+  for (size_t k = 0; k < count; ++k) {
+    engine::Label* label = wordText[k];
+    engine::Node* cell = cells[k].cellView;
+    // Flown above everything else of the screen, from where it stands.
+    const engine::Vector2 from = label->WorldPosition();
+    label->SetParent(this);
+    label->SetWorldPosition(from);
+    engine::Vector2 to = cell ? cell->WorldPosition() : from;
+    float scale = cell ? cell->LossyScale().x * cell->Size().x / kLetterSpacing /
+                             std::max(1e-3f, LossyScale().x)
+                       : 1.0f;
+    const double delay = kLetterStagger * static_cast<double>(k);
+    tweens.Scale(label, scale, kFlightDuration).SetDelay(delay);
+    std::function<void()> landed = cells[k].landed;
+    const bool last = k + 1 == count;
+    tweens.Move(label, to, kFlightDuration)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::InOutQuad)
+        .OnComplete([this, label, k, landed, last, finish] {
+          if (landed) landed();
+          label->text.clear();
+          label->SetParent(wordContainers[k]);
+          label->SetLocalPosition({0, 0});
+          label->localScale = {1, 1};
+          if (last) finish();
+        });
+  }
+}
+
+}  // namespace letterfall

@@ -1,0 +1,60 @@
+#pragma once
+// FlyWordController: a found board word flies letter by letter from the
+// row above the tray into its cells. Each letter starts 0.03 s after the
+// previous one and takes 0.4 s; its cell shows the letter as it lands. When
+// the last letter lands the completion runs, the scene manager hears the
+// flight stopped, and the hub raises afterAddWordAnimation. Lives with the
+// play screen, above the board; registered as Instance. Owns its letter
+// containers.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+// One cell a letter flies to: its letter, its view (the world position and
+// size to land on) and what the cell does when the letter lands
+// (GameLetterGridCell.SetViewToFillLetter).
+struct FlyWordTarget {
+  std::string letter;
+  engine::Node* cellView = nullptr;
+  std::function<void()> landed;
+};
+
+class FlyWordController : public RegisteredInstance<FlyWordController> {
+ public:
+  static constexpr double kFlightDuration = 0.4;
+  static constexpr double kLetterStagger = 0.03;
+  static constexpr int kContainerCount = 16;
+  static constexpr float kLetterSpacing = 96;
+
+  struct Sources {
+    std::function<void()> onWordFlying;      // ApplicationSceneManager.OnWordFlying
+    std::function<void()> onWordStopFlying;  // ApplicationSceneManager.OnWordStopFlying
+  };
+
+  explicit FlyWordController(Sources sources = {});
+
+  std::vector<engine::Node*> wordContainers;
+  std::vector<engine::Label*> wordText;
+
+  void AnimationWordToCell(std::vector<FlyWordTarget> cells, std::function<void()> completion);
+  bool IsFlying() const { return flying_ > 0; }
+
+ protected:
+  void OnEnable() override { HideContainers(); }
+  void OnDisable() override { HideContainers(); }
+
+ private:
+  void HideContainers();
+  void LayoutRow(size_t count);
+
+  Sources sources_;
+  int flying_ = 0;
+};
+
+}  // namespace letterfall

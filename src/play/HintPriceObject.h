@@ -1,0 +1,35 @@
+#pragma once
+// HintPriceObject: the hint price on the hint button and, while hints are at
+// half price, the offer's running mm:ss countdown. Waits a frame at a time
+// for the configuration, then follows the price multiplier and the
+// countdown. Registered as Instance.
+#include <functional>
+
+#include "engine/Label.h"
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+class HintPriceObject : public RegisteredInstance<HintPriceObject> {
+ public:
+  HintPriceObject(engine::Label* priceText, engine::Label* countDownText,
+                  engine::Node* countDownObject, std::function<float()> hintCoins,
+                  std::function<bool()> configReady = {});
+
+  engine::Label* priceText;
+  engine::Label* coundDownText;
+  engine::Node* coundDownObject;
+
+  void ShowPrice();
+
+ protected:
+  void OnUpdate(float dt) override;
+
+ private:
+  std::function<float()> hintCoins_;
+  std::function<bool()> configReady_;
+  bool following_ = false;
+  engine::ScopedConnections connections_;
+};
+
+}  // namespace letterfall

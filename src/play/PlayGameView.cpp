@@ -1,0 +1,268 @@
+#include "play/PlayGameView.h"
+
+#include "engine/RoundedRect.h"
+#include "engine/World.h"
+#include "play/FlyBonusWordController.h"
+#include "play/FlyWordController.h"
+#include "play/GUILinePath.h"
+#include "play/GameEventController.h"
+#include "play/GameInfoHolder.h"
+#include "play/LetterTray.h"
+#include "play/MatchedWordHandler.h"
+#include "play/PickupLetterTextController.h"
+#include "play/PlayGameViewController.h"
+#include "progress/GameData.h"
+
+namespace letterfall {
+
+namespace {
+// Tray frame parts, from its bottom edge (the frame is 1080 x 858).
+constexpr float kTrayCentreY = 372;
+constexpr float kStripY = 778;
+}  // namespace
+
+PlayGameView::PlayGameView(Sources sources)
+    : RegisteredInstance("PlayGameView"), sources_(std::move(sources)) {
+  StretchToParent();
+
+  gridLayoutRect = CreateChild<engine::Node>("GridLayoutRect");
+  gridLayoutRect->StretchToParent();
+  wordViewRect = gridLayoutRect->CreateChild<engine::Node>("WordViewRect");
+  wordViewRect->SetSize({1080, PlayScreenLayout::kBoardDesignHeight});
+
+  letterTrayRect = CreateChild<engine::Node>("LetterTrayRect");
+  letterTrayRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+  letterTrayRect->pivot = {0.5f, 0};
+  letterTrayRect->SetSize({1080, PlayScreenLayout::kTrayDesignHeight});
+
+  tray = letterTrayRect->CreateChild<LetterTray>(LetterTray::Sources{{}, sources_.playSound});
+  tray->SetAnchors({0.5f, 0}, {0.5f, 0});
+  tray->anchoredPosition = {0, kTrayCentreY};
+  line = tray->CreateChild<GUILinePath>(sources_.overlay);
+  line->SetSiblingIndex(tray->letterTransform->SiblingIndex());
+
+  pickedLetters = letterTrayRect->CreateChild<PickupLetterTextController>(sources_.overlay);
+  pickedLetters->isClueMode = sources_.isClueMode;
+  pickedLetters->SetAnchors({0.5f, 0}, {0.5f, 0});
+  pickedLetters->anchoredPosition = {0, kStripY};
+
+  FlyBonusWordController::Sources bonusFlight{sources_.onWordFlying, sources_.onWordStopFlying};
+  flyBonusWord = letterTrayRect->CreateChild<FlyBonusWordController>(bonusFlight);
+  flyBonusWord->SetAnchors({0.5f, 0}, {0.5f, 0});
+  flyBonusWord->anchoredPosition = {0, kStripY};
+
+  // Title and chapter button in the top bar.
+  engine::TextStyle title;
+  title.face = engine::FontFace::Display;
+  title.fontSize = 68;
+  title.color = engine::Color::White();
+  LevelText = CreateChild<engine::Label>("LevelText", "", title);
+  LevelText->SetAnchors({0.5f, 1}, {0.5f, 1});
+  LevelText->SetSize({560, 100});
+  LevelText->anchoredPosition = {0, -80};
+  auto* titleShadow = CreateChild<engine::Label>("LevelTextShadow", "", title);
+  titleShadow->SetAnchors({0.5f, 1}, {0.5f, 1});
+  titleShadow->SetSize({560, 100});
+  titleShadow->anchoredPosition = {3, -85};
+  titleShadow->style.color = engine::Color(0, 0, 0, 0.35f);
+  titleShadow->SetSiblingIndex(LevelText->SiblingIndex());
+
+  // U+F03A: list, the chapters.
+  SelectChapterObj = MakeButton(this, "ChapterButton", {116, 116},
+                                engine::Color::FromBytes(120, 96, 214), "\xEF\x80\xBA");
+  SelectChapterObj->SetAnchors({0, 1}, {0, 1});
+  SelectChapterObj->anchoredPosition = {220, -80};
+  SelectChapterObj->onClick.Connect([this](const engine::PointerEvent&) { SelectChapter(); })
+      .Release();
+
+  AaBtn = MakeButton(letterTrayRect, "DictionaryButton", {128, 128},
+                     engine::Color::FromBytes(34, 168, 132), "Aa");
+  AaBtn->SetAnchors({0.5f, 0}, {0.5f, 0});
+  aaHome_ = {425, 640};
+  AaBtn->anchoredPosition = aaHome_ + engine::Vector2{300, 0};
+  AaBtn->SetActive(false);
+  AaBtn->onClick.Connect([this](const engine::PointerEvent&) { OpenDictionary(); }).Release();
+
+  // The found word flies from the strip, above the board and the tray.
+  flyWord = CreateChild<FlyWordController>(
+      FlyWordController::Sources{sources_.onWordFlying, sources_.onWordStopFlying});
+  flyWord->SetAnchors({0.5f, 0}, {0.5f, 0});
+  flyWord->overrideSorting = true;
+  flyWord->sortingOrder = 3;
+}
+
+engine::Node* PlayGameView::MakeButton(engine::Node* parent, const std::string& name,
+                                       engine::Vector2 size, engine::Color face,
+                                       const std::string& icon) {
+  auto* button = parent->CreateChild<engine::RoundedRect>(
+      name,
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color::Lerp(face, engine::Color::Black(), 0.18f),
+                              engine::Color::Lerp(face, engine::Color::White(), 0.2f)),
+      std::min(size.x, size.y) * 0.5f);
+  button->SetSize(size);
+  button->touchable = true;
+  button->hitShape = engine::HitShape::Circle;
+  auto* shadow = button->CreateChild<engine::RoundedRect>(
+      "Shadow", engine::Paint::Solid(engine::Color(0, 0, 0, 0.28f)), button->cornerRadius);
+  shadow->StretchToParent();
+  shadow->anchoredPosition = {0, -8};
+  shadow->softness = 14;
+  engine::TextStyle style;
+  style.face = static_cast<unsigned char>(icon[0]) >= 0xE0 ? engine::FontFace::Icons
+                                                          : engine::FontFace::Display;
+  style.fontSize = size.y * 0.46f;
+  style.color = engine::Color::White();
+  auto* label = button->CreateChild<engine::Label>("Icon", icon, style);
+  label->StretchToParent();
+  return button;
+}
+
+void PlayGameView::SetBoard(engine::Node* board) {
+  if (!board) return;
+  board->SetParent(wordViewRect);
+  board->StretchToParent();
+}
+
+void PlayGameView::OnStart() {
+  if (PlayGameViewController* view = PlayGameViewController::Instance) {
+    standing_ += view->onViewWillAppear.Connect([this] { prepareGameView(); });
+    standing_ += view->onViewWillDisAppear.Connect([this] { TryHideAaBtn(); });
+  }
+  if (GameEventController* hub = GameEventController::Instance) {
+    standing_ += hub->onWordReveal.Connect([this] { TryShowAaBtn(); });
+    standing_ += hub->onBonusWordReveal.Connect([this] { TryShowAaBtn(); });
+    standing_ += hub->onWordCollectCompleted.Connect([this] { disableButtonOnGameComplete(); });
+  }
+  handleBannerAdLayout();
+}
+
+void PlayGameView::OnEnable() {
+  if (sources_.enterPlayGameView) sources_.enterPlayGameView();
+  buttonCanResponse = true;
+  if (sources_.resetLevelCompleted) sources_.resetLevelCompleted();
+  if (sources_.overlay.guideViewPresent) {
+    whileEnabled_ += sources_.overlay.guideViewPresent->Connect(
+        [this](const std::string&) { buttonCanResponse = false; });
+  }
+  if (sources_.overlay.guideViewDismiss) {
+    whileEnabled_ += sources_.overlay.guideViewDismiss->Connect([this](const std::string& type) {
+      if (type != "FirstEnterGame1") buttonCanResponse = true;
+    });
+  }
+}
+
+void PlayGameView::OnDisable() {
+  whileEnabled_.Clear();
+  if (sources_.resetLevelCompleted) sources_.resetLevelCompleted();
+}
+
+std::string PlayGameView::Text(const std::string& key, const std::string& fallback) const {
+  return sources_.text ? sources_.text(key, fallback) : fallback;
+}
+
+void PlayGameView::UpdateTitle() {
+  GameData* data = GameData::Instance;
+  const bool daily = data && data->curGameMode() == GameMode::Daily;
+  std::string title;
+  if (daily) {
+    title = Text("Daily", "DAILY");
+  } else {
+    title = Text("Level", "Level {0}");
+    GameInfoHolder* holder = GameInfoHolder::Instance;
+    const int order = holder && holder->currentLevel() ? holder->currentLevel()->order : 0;
+    size_t at = title.find("{0}");
+    if (at != std::string::npos) title.replace(at, 3, std::to_string(order));
+  }
+  LevelText->text = title;
+  if (auto* shadow = dynamic_cast<engine::Label*>(FindChild("LevelTextShadow"))) {
+    shadow->text = title;
+  }
+}
+
+void PlayGameView::prepareGameView() {
+  if (sources_.setBackground) sources_.setBackground();
+  GameData* data = GameData::Instance;
+  const bool daily = data && data->curGameMode() == GameMode::Daily;
+  SelectChapterObj->SetActive(!daily);
+  if (sources_.layoutBoard) sources_.layoutBoard(daily);
+  UpdateTitle();
+  TryShowAaBtn();
+  TryShowBonusWordBtn();
+  handleBannerAdLayout();
+  if (sources_.updateBonusBadge) sources_.updateBonusBadge();
+}
+
+void PlayGameView::SlideAa(bool in) {
+  if (in == aaIn_) return;
+  aaIn_ = in;
+  aaSlide_.Kill();
+  engine::World* world = GetWorld();
+  const engine::Vector2 out = aaHome_ + engine::Vector2{300, 0};
+  if (in) AaBtn->SetActive(true);
+  if (!world || !ActiveInHierarchy()) {
+    AaBtn->anchoredPosition = in ? aaHome_ : out;
+    AaBtn->SetActive(in);
+    return;
+  }
+  if (in) {
+    AaBtn->anchoredPosition = out;
+    aaSlide_ = world->Tweens().AnchorPos(AaBtn, aaHome_, kAaSlideDuration)
+                   .SetEase(engine::Ease::OutBack);
+  } else {
+    aaSlide_ = world->Tweens().AnchorPos(AaBtn, out, kAaSlideDuration).OnComplete([this] {
+      if (!aaIn_) AaBtn->SetActive(false);
+    });
+  }
+}
+
+void PlayGameView::TryShowAaBtn() {
+  MatchedWordHandler* record = MatchedWordHandler::Instance;
+  if (!aaIn_ && record && !record->matchedLevelWord.empty()) SlideAa(true);
+}
+
+void PlayGameView::TryHideAaBtn() {
+  if (aaIn_) SlideAa(false);
+}
+
+void PlayGameView::TryShowBonusWordBtn() {
+  if (sources_.foundBonusWordCount && sources_.foundBonusWordCount() > 0 &&
+      sources_.showBonusWordBtn) {
+    sources_.showBonusWordBtn();
+  }
+}
+
+void PlayGameView::OpenDictionary() {
+  if (sources_.openDictionary) sources_.openDictionary();
+}
+
+void PlayGameView::SelectChapter() {
+  if (buttonCanResponse && sources_.selectChapter) sources_.selectChapter();
+}
+
+void PlayGameView::DisableButtonFor(double delay) {
+  buttonCanResponse = false;
+  if (ActiveInHierarchy()) Invoke("EnableButton", delay, [this] { EnableButton(); });
+}
+
+void PlayGameView::handleBannerAdLayout() {
+  const bool shown = sources_.bannerShown && sources_.bannerShown();
+  const float height = sources_.bannerHeight ? sources_.bannerHeight() : 0;
+  const bool clue = sources_.isClueMode && sources_.isClueMode();
+  const float ratio = sources_.screenRatio ? sources_.screenRatio() : 1.0f;
+  currentLayout = clue ? PlayScreenLayout::Clue(height, shown, 1920, 0)
+                       : PlayScreenLayout::Normal(ratio, height, shown, offset);
+  letterTrayRect->anchoredPosition = currentLayout.trayPosition;
+  letterTrayRect->localScale = {currentLayout.trayScale, currentLayout.trayScale};
+  // Insets left 0, top, right 0, bottom.
+  gridLayoutRect->SetAnchors({0, 0}, {1, 1});
+  gridLayoutRect->sizeDelta = {0, -(currentLayout.boardTop + currentLayout.boardBottom)};
+  gridLayoutRect->anchoredPosition = {0, (currentLayout.boardBottom - currentLayout.boardTop) * 0.5f};
+  wordViewRect->localScale = {currentLayout.boardContentScale, currentLayout.boardContentScale};
+  // The word flight starts where the strip stands.
+  flyWord->anchoredPosition = {0, currentLayout.trayPosition.y +
+                                      kStripY * currentLayout.trayScale};
+  flyWord->localScale = {currentLayout.trayScale, currentLayout.trayScale};
+}
+
+}  // namespace letterfall

@@ -1,0 +1,108 @@
+#pragma once
+// PlayGameView: composes the play screen for the level in play: the board
+// area (stretched between the top bar and the tray, its content scaled to
+// fit), the tray frame with the tray, the stroke line, the picked-letters
+// strip and the two word flights, the level title, the chapter button and
+// the dictionary ("Aa") button that slides in once a word is found. Places
+// tray and board for the screen shape and banner, and locks its buttons
+// while guides show and once the level's last word is found. Lives under
+// the play screen's controller and owns the nodes it builds; the board node
+// itself is handed in.
+#include <functional>
+#include <string>
+
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "engine/Tween.h"
+#include "play/PlayOverlaySignals.h"
+#include "play/PlayScreenLayout.h"
+#include "play/PlaySound.h"
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+class LetterTray;
+class GUILinePath;
+class PickupLetterTextController;
+class FlyWordController;
+class FlyBonusWordController;
+
+class PlayGameView : public RegisteredInstance<PlayGameView> {
+ public:
+  static constexpr double kAaSlideDuration = 0.35;
+
+  struct Sources {
+    PlaySound playSound;
+    PlayOverlaySignals overlay;
+    std::function<void()> setBackground;          // BackgroundControl.SetBackgrounImage
+    std::function<void(bool daily)> layoutBoard;  // lay out the level and show it
+    std::function<std::string(const std::string& key, const std::string& fallback)> text;
+    std::function<int()> foundBonusWordCount;
+    std::function<void()> showBonusWordBtn;       // UIViewController.ShowBonusWordBtn
+    std::function<void()> updateBonusBadge;       // BonusWordBtn.UpdateText
+    std::function<void()> selectChapter;          // to the chapter selection
+    std::function<void()> openDictionary;         // UIViewController.OpenDictionary
+    std::function<void()> enterPlayGameView;      // GUIEventHandler.EnterPlayGameView
+    std::function<void()> resetLevelCompleted;    // ApplicationSceneManager.IsLevelCompletedSetToFalse
+    std::function<void()> onWordFlying;
+    std::function<void()> onWordStopFlying;
+    std::function<float()> bannerHeight;
+    std::function<bool()> bannerShown;
+    std::function<bool()> isClueMode;
+    std::function<float()> screenRatio;           // R; empty: 1
+  };
+
+  explicit PlayGameView(Sources sources);
+
+  engine::Node* SelectChapterObj = nullptr;  // "ChapterButton"
+  engine::Node* AaBtn = nullptr;             // "DictionaryButton"
+  engine::Label* LevelText = nullptr;
+  engine::Node* gridLayoutRect = nullptr;
+  engine::Node* wordViewRect = nullptr;
+  engine::Node* letterTrayRect = nullptr;
+  LetterTray* tray = nullptr;
+  GUILinePath* line = nullptr;
+  PickupLetterTextController* pickedLetters = nullptr;
+  FlyWordController* flyWord = nullptr;
+  FlyBonusWordController* flyBonusWord = nullptr;
+  bool buttonCanResponse = true;
+  float offset = PlayScreenLayout::kDefaultOffset;
+  PlayScreenLayout currentLayout;
+
+  // Puts the board (LetterGridLayout) in the board area.
+  void SetBoard(engine::Node* board);
+
+  void prepareGameView();
+  void TryShowAaBtn();
+  void TryHideAaBtn();
+  void OnWordMatched() { SlideAa(true); }
+  bool AaShown() const { return aaIn_; }
+  void TryShowBonusWordBtn();
+  void OpenDictionary();
+  void SelectChapter();
+  void handleBannerAdLayout();
+  void disableButtonOnGameComplete() { buttonCanResponse = false; }
+  void DisableButtonFor(double delay);
+  void EnableButton() { buttonCanResponse = true; }
+  void UpdateTitle();
+
+ protected:
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Node* MakeButton(engine::Node* parent, const std::string& name, engine::Vector2 size,
+                           engine::Color face, const std::string& icon);
+  void SlideAa(bool in);
+  std::string Text(const std::string& key, const std::string& fallback) const;
+
+  Sources sources_;
+  bool aaIn_ = false;
+  engine::Vector2 aaHome_{};
+  engine::Tween aaSlide_;
+  engine::ScopedConnections standing_;
+  engine::ScopedConnections whileEnabled_;
+};
+
+}  // namespace letterfall

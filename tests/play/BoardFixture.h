@@ -1,0 +1,111 @@
+#pragma once
+// The crossword board on the puzzle core: the play fixture's run-wide objects
+// and play screen, plus a LetterGridLayout of 1000 x 610 units (so the cells
+// get 1000 x 600) under the play screen. Word flights, dictionary opening,
+// coin sounds and the completion switch are recorded.
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/Random.h"
+#include "play/LetterGridLayout.h"
+#include "PlayFixture.h"
+
+namespace letterfall::testing {
+
+struct PlacedWord {
+  std::string word;
+  int column = 0;
+  int row = 0;
+  bool vertical = false;
+};
+
+inline std::shared_ptr<WordLevel> MakeBoard(int order, int rows, int columns,
+                                            const std::vector<PlacedWord>& words,
+                                            std::string special = {}) {
+  auto level = std::make_shared<WordLevel>();
+  level->order = order;
+  level->rowLength = rows;
+  level->columnLength = columns;
+  level->specialWord = std::move(special);
+  for (const auto& placed : words) {
+    WordPuzzleItem item;
+    item.puzzle = placed.word;
+    item.column = placed.column;
+    item.row = placed.row;
+    item.direction = placed.vertical ? 1 : 0;
+    level->PuzzleItems.push_back(item);
+    level->words += placed.word;
+  }
+  return level;
+}
+
+struct BoardFixture {
+  PlayFixture play;
+  engine::Random random{12345};
+  LetterGridLayout* board = nullptr;
+  int language = 0;
+  std::vector<std::vector<std::string>> dictionaryOpened;
+  std::vector<double> coinSoundDelays;
+  int coinLanded = 0;
+  int completeSwitches = 0;
+  std::vector<std::string> sounds;
+
+  explicit BoardFixture(engine::KeyValueStore* store = nullptr) : play(store) {
+    engine::Random::SetCurrent(&random);
+    play.config.star_coins = 2;
+  }
+  ~BoardFixture() { engine::Random::SetCurrent(nullptr); }
+
+  // Level 1 of the game is `level`; the play screen opens on it.
+  void Open(std::shared_ptr<WordLevel> level) {
+    level->order = 1;
+    play.levels[0] = level;
+    play.StartGame();
+    play.OpenPlayScreen();
+    LetterGridLayout::Sources sources;
+    sources.languageType = [this] { return language; };
+    sources.isClueMode = [this] { return play.clueMode; };
+    sources.openSimpleDictionary = [this](const std::vector<std::string>& words) {
+      dictionaryOpened.push_back(words);
+    };
+    sources.playSound = [this](std::string_view s) { sounds.emplace_back(s); };
+    sources.playCoinSound = [this](double delay) { coinSoundDelays.push_back(delay); };
+    sources.playCoinLandedSound = [this] { ++coinLanded; };
+    sources.switchToCompleteScene = [this] { ++completeSwitches; };
+    board = play.playScreen->CreateChild<LetterGridLayout>(std::move(sources));
+    board->sizeDelta = {1000, 610};
+    play.world.StepFrames(1);
+  }
+
+  void Layout() { board->SetSubviewLayout(play.holder->currentLevel()); }
+
+  GameLetterGridCell* Cell(int x, int y) const { return board->CellAt({x, y}); }
+  const LetterGridLayout::CellList& Cells(const std::string& word) const {
+    return *board->CellsOf(word);
+  }
+  // Letters shown of a word, '.' for hidden ones.
+  std::string Shown(const std::string& word) const {
+    std::string shown;
+    for (auto* cell : Cells(word)) shown += cell->isReveal ? cell->Letter : ".";
+    return shown;
+  }
+  std::vector<std::string> StarWords() const {
+    std::vector<std::string> words;
+    for (const auto& [word, cells] : board->LevelPuzzle_CellDictionary) {
+      bool all = true;
+      for (auto* cell : cells) all = all && cell->isStarWord;
+      if (all) words.push_back(word);
+    }
+    return words;
+  }
+  int StarCellCount() const {
+    int n = 0;
+    for (const auto& [position, cell] : board->levelCellDic) n += cell->isStarWord ? 1 : 0;
+    return n;
+  }
+  float Coins() { return play.data->CoinBalance(); }
+};
+
+}  // namespace letterfall::testing

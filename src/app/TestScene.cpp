@@ -81,8 +81,7 @@ void TestScene::BuildBackdrop() {
                                   Color::FromBytes(70, 40, 130)));
   sky->StretchToParent();
   // Soft glowing discs give the backdrop depth.
-  const float bokeh[][4] = {{160, 1500, 380, 0.10f}, {930, 1180, 460, 0.08f}, {300, 420, 520, 0.07f},
-                            {880, 260, 300, 0.09f}};
+  const float bokeh[][4] = {{150, 1480, 300, 0.10f}, {940, 260, 260, 0.09f}};
   for (const auto& b : bokeh) {
     auto* disc = CreateChild<engine::Circle>("Glow", Paint::Solid(Color(1, 1, 1, b[3])));
     Place(disc, b[0], b[1], b[2], b[2])->softness = b[2] * 0.3f;

@@ -1,5 +1,5 @@
 #pragma once
-// The scene shown until the game's screens are built: one of every drawable
+// The renderer's test scene: one of every drawable
 // (gradients, rounded rectangles, soft shadows, circles, rings, stars,
 // lines, a picture with radial and bar fills, opacity groups, a sorting
 // layer, a hidden node), text in Latin, Cyrillic and Japanese with icons and

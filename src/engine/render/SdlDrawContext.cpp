@@ -34,8 +34,10 @@ SdlDrawContext::SdlDrawContext(SDL_Renderer* renderer, const Resources& resource
     : renderer_(renderer), resources_(resources), fonts_(fonts) {}
 
 SdlDrawContext::~SdlDrawContext() {
+  if (white_) SDL_DestroyTexture(white_);
   for (auto& [key, t] : images_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : textTextures_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : gradients_) SDL_DestroyTexture(t.texture);
 }
 
 void SdlDrawContext::EndFrame() {
@@ -50,6 +52,43 @@ void SdlDrawContext::EndFrame() {
   }
 }
 
+SDL_Texture* SdlDrawContext::WhiteTexture() {
+  if (!white_) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!white_) return nullptr;
+    Uint32 pixel = 0xFFFFFFFF;
+    SDL_UpdateTexture(white_, nullptr, &pixel, 4);
+    SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+  }
+  return white_;
+}
+
+SDL_Texture* SdlDrawContext::GradientStrip(const Paint& paint) {
+  bool vertical = paint.gradient == GradientKind::Vertical;
+  std::string key = (vertical ? "v" : "h") + paint.color.ToHex() + paint.to.ToHex();
+  if (auto it = gradients_.find(key); it != gradients_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  constexpr int kSteps = 256;
+  // Vertical strips run bottom (first colour) to top, so the texture's first row is the top.
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           vertical ? 1 : kSteps, vertical ? kSteps : 1);
+  if (!texture) return nullptr;
+  std::vector<Uint32> pixels(kSteps);
+  for (int i = 0; i < kSteps; ++i) {
+    float t = static_cast<float>(i) / (kSteps - 1);
+    Color c = Color::Lerp(paint.color, paint.to, vertical ? 1.0f - t : t);
+    pixels[i] = Uint32(Channel(c.a)) << 24 | Uint32(Channel(c.r)) << 16 | Uint32(Channel(c.g)) << 8 |
+                Channel(c.b);
+  }
+  SDL_UpdateTexture(texture, nullptr, pixels.data(), (vertical ? 1 : kSteps) * 4);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  gradients_[key] = {texture, vertical ? 1 : kSteps, vertical ? kSteps : 1, frame_};
+  return texture;
+}
+
 void SdlDrawContext::Submit(const Mesh& mesh, SDL_Texture* texture) {
   if (mesh.indices.empty()) return;
   std::vector<SDL_Vertex> vertices;
@@ -59,21 +98,76 @@ void SdlDrawContext::Submit(const Mesh& mesh, SDL_Texture* texture) {
                         {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
                         {v.uv.x, v.uv.y}});
   }
+  auto draw = [&](SDL_Texture* t, const std::vector<int>& indices) {
+    if (indices.empty()) return;
+    if (SDL_RenderGeometry(renderer_, t, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size())) != 0) {
+      static bool reported = false;
+      if (!reported) LogError(std::string("render: geometry failed: ") + SDL_GetError());
+      reported = true;
+    }
+  };
+  if (texture) {
+    draw(texture, mesh.indices);
+    return;
+  }
+  // Opaque triangles need no blending (the software renderer fills them
+  // directly). The others are drawn as a white texture tinted per vertex:
+  // the software renderer blends textured triangles in place, while it
+  // blends untextured ones through a temporary surface per triangle.
+  std::vector<int> opaque, blended;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const int* t = &mesh.indices[i];
+    bool solid = vertices[t[0]].color.a == 255 && vertices[t[1]].color.a == 255 &&
+                 vertices[t[2]].color.a == 255;
+    (solid ? opaque : blended).insert((solid ? opaque : blended).end(), t, t + 3);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  draw(nullptr, opaque);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  if (SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                         mesh.indices.data(), static_cast<int>(mesh.indices.size())) != 0) {
-    static bool reported = false;
-    if (!reported) LogError(std::string("render: geometry failed: ") + SDL_GetError());
-    reported = true;
+  if (!blended.empty()) {
+    for (SDL_Vertex& v : vertices) v.tex_coord = {0.5f, 0.5f};
+    draw(WhiteTexture(), blended);
   }
 }
 
 void SdlDrawContext::FillRoundedRect(const Affine2& transform, Rect rect, float radius,
                                      const Paint& paint, float softness) {
+  // Plain axis-aligned rectangles (backdrops, dimming layers) take the
+  // renderer's own fill or a stretched gradient strip, much faster than
+  // triangles in software.
+  bool axisAligned = radius <= 0 && softness <= 0 && transform.b == 0 && transform.c == 0;
+  if (axisAligned && (paint.gradient == GradientKind::Horizontal ||
+                      paint.gradient == GradientKind::Vertical)) {
+    if (SDL_Texture* strip = GradientStrip(paint)) {
+      Vector2 a = mapping_.ToPixels(transform.Apply(rect.Min()));
+      Vector2 b = mapping_.ToPixels(transform.Apply(rect.Max()));
+      SDL_SetTextureAlphaMod(strip, Channel(Opacity()));
+      // The strip runs from `color` at its first texel; pixels grow downwards.
+      SDL_RendererFlip flip = SDL_FLIP_NONE;
+      if (paint.gradient == GradientKind::Vertical && a.y < b.y) flip = SDL_FLIP_VERTICAL;
+      if (paint.gradient == GradientKind::Horizontal && a.x > b.x) flip = SDL_FLIP_HORIZONTAL;
+      SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+      SDL_RenderCopyExF(renderer_, strip, nullptr, &box, 0.0, nullptr, flip);
+      return;
+    }
+  }
+  if (axisAligned && paint.gradient == GradientKind::None) {
+    Vector2 a = mapping_.ToPixels(transform.Apply(rect.Min()));
+    Vector2 b = mapping_.ToPixels(transform.Apply(rect.Max()));
+    Color c = paint.color;
+    c.a *= Opacity();
+    SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+    SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    SDL_RenderFillRectF(renderer_, &box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return;
+  }
   Tessellator tess([&](Vector2 p) { return mapping_.ToPixels(transform.Apply(p)); }, Opacity());
   mesh_.Clear();
   float feather = 1.0f + softness * tess.PixelScale(rect.Center());
-  tess.FillOutline(tess.RoundedRectOutline(rect, radius), rect, paint, feather, mesh_);
+  tess.FillOutline(tess.RoundedRectOutline(rect, radius), rect, paint, feather, mesh_, true);
   Submit(mesh_);
 }
 
@@ -82,7 +176,7 @@ void SdlDrawContext::FillEllipse(const Affine2& transform, Rect rect, const Pain
   Tessellator tess([&](Vector2 p) { return mapping_.ToPixels(transform.Apply(p)); }, Opacity());
   mesh_.Clear();
   float feather = 1.0f + softness * tess.PixelScale(rect.Center());
-  tess.FillOutline(tess.EllipseOutline(rect), rect, paint, feather, mesh_);
+  tess.FillOutline(tess.EllipseOutline(rect), rect, paint, feather, mesh_, true);
   Submit(mesh_);
 }
 

@@ -58,6 +58,8 @@ class SdlDrawContext : public DrawContext {
   void Submit(const Mesh& mesh, SDL_Texture* texture = nullptr);
   CachedTexture* Picture(const std::string& name);
   CachedTexture* TextTexture(const TextRun& run);
+  SDL_Texture* WhiteTexture();
+  SDL_Texture* GradientStrip(const Paint& paint);
 
   SDL_Renderer* renderer_;
   const Resources& resources_;
@@ -65,7 +67,9 @@ class SdlDrawContext : public DrawContext {
   CanvasMapping mapping_;
   std::unordered_map<std::string, CachedTexture> images_;
   std::unordered_map<std::string, CachedTexture> textTextures_;
+  std::unordered_map<std::string, CachedTexture> gradients_;
   std::map<std::string, bool> missingImages_;
+  SDL_Texture* white_ = nullptr;
   uint64_t frame_ = 0;
   Mesh mesh_;
 };

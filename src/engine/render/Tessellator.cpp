@@ -108,7 +108,7 @@ std::vector<Vector2> Tessellator::EllipseOutline(Rect rect) const {
 }
 
 void Tessellator::FillOutline(std::span<const Vector2> outline, Rect paintRect, const Paint& paint,
-                              float feather, Mesh& mesh) const {
+                              float feather, Mesh& mesh, bool convex) const {
   std::vector<Vector2> local;
   local.reserve(outline.size());
   for (Vector2 p : outline) {
@@ -128,6 +128,8 @@ void Tessellator::FillOutline(std::span<const Vector2> outline, Rect paintRect, 
   float area = 0;
   for (size_t i = 0; i < n; ++i) area += Cross(pixels[i], pixels[(i + 1) % n]);
   if (std::abs(area) < 1e-6f) return;
+  // A radial gradient needs its centre colour at the centre: keep the fan.
+  if (paint.gradient == GradientKind::Radial) convex = false;
   float side = area > 0 ? 1.0f : -1.0f;
   auto edgeNormal = [&](Vector2 from, Vector2 to) {
     Vector2 e = (to - from).Normalized();
@@ -153,8 +155,26 @@ void Tessellator::FillOutline(std::span<const Vector2> outline, Rect paintRect, 
   for (size_t i = 0; i < n; ++i) {
     int inner = first + static_cast<int>(i) * 2, outer = inner + 1;
     int nextInner = first + static_cast<int>((i + 1) % n) * 2, nextOuter = nextInner + 1;
-    mesh.Triangle(center, inner, nextInner);
+    if (!convex) mesh.Triangle(center, inner, nextInner);
     mesh.Quad(inner, outer, nextOuter, nextInner);
+  }
+  if (!convex) return;
+  // Zig-zag from the rightmost point, so the slices run across the shape.
+  size_t start = 0;
+  for (size_t i = 1; i < n; ++i)
+    if (pixels[i].x > pixels[start].x) start = i;
+  auto innerAt = [&](size_t k) { return first + static_cast<int>((start + k) % n) * 2; };
+  size_t lo = 0, hi = n - 1;
+  bool fromLow = true;
+  while (hi - lo >= 2) {
+    if (fromLow) {
+      mesh.Triangle(innerAt(lo), innerAt(lo + 1), innerAt(hi));
+      ++lo;
+    } else {
+      mesh.Triangle(innerAt(lo), innerAt(hi - 1), innerAt(hi));
+      --hi;
+    }
+    fromLow = !fromLow;
   }
 }
 

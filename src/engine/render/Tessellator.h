@@ -24,9 +24,11 @@ class Tessellator {
   std::vector<Vector2> EllipseOutline(Rect rect) const;
 
   // A polygon star-shaped about the mean of its points, gradient measured
-  // over `paintRect`; `feather` is the rim width in pixels.
+  // over `paintRect`; `feather` is the rim width in pixels. A `convex`
+  // outline is cut into thin slices instead of a fan from the centre, which
+  // the software renderer fills with far less work.
   void FillOutline(std::span<const Vector2> outline, Rect paintRect, const Paint& paint,
-                   float feather, Mesh& mesh) const;
+                   float feather, Mesh& mesh, bool convex = false) const;
   void FillRing(Vector2 center, float innerRadius, float outerRadius, const Paint& paint,
                 Mesh& mesh) const;
   void StrokePolyline(std::span<const Vector2> points, float width, Color color, bool closed,

@@ -1,0 +1,136 @@
+// The script driver: in-process on the headless host with the renderer's
+// test scene (what a script does, sounds, dumps, screenshots), and as the
+// game is run by tools, `letterfall --headless --script` in a fresh folder
+// against the shipped assets (exit codes and messages).
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/HeadlessHost.h"
+#include "app/ScriptDriver.h"
+#include "app/TestScene.h"
+#include "engine/MemoryStore.h"
+#include "presentation/BGMControl.h"
+#include "presentation/SoundManager.h"
+
+namespace letterfall::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;
+  std::string output;  // stdout and stderr together
+};
+
+class ScriptDriverTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("letterfall-driver-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Runs the game in `folder` with these arguments.
+  Outcome Run(const std::string& arguments) {
+    std::string command = "cd '" + folder.string() + "' && SDL_AUDIODRIVER=dummy '" +
+                          std::string(LETTERFALL_BINARY) + "' --resources '" +
+                          std::string(LETTERFALL_SOURCE_DIR) + "/assets' --data-dir data " +
+                          arguments + " > out.txt 2>&1";
+    int status = std::system(command.c_str());
+    Outcome outcome;
+    outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    outcome.output = Read("out.txt");
+    return outcome;
+  }
+  Outcome RunScript(const std::string& script) {
+    std::ofstream(folder / "script.txt") << script;
+    return Run("--headless --script script.txt");
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(folder / name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path folder;
+};
+
+// The driver in-process against the headless host showing the renderer's test scene.
+TEST_F(ScriptDriverTest, TheTestSceneScriptPassesAndLeavesAFullSizeScreenshot) {
+  HostConfig config;
+  config.resourcesRoot = std::string(LETTERFALL_SOURCE_DIR) + "/assets";
+  config.dataDir = folder / "data";
+  engine::MemoryStore store;
+  HeadlessHost host(config);
+  std::string error;
+  ASSERT_TRUE(host.Start(&error)) << error;
+  host.GetWorld().Root().CreateChild<SoundManager>(store, host.Audio());
+  host.GetWorld().Root().CreateChild<BGMControl>(store, host.Audio());
+  auto* scene = host.GetWorld().Root().CreateChild<TestScene>();
+  ScriptDriver driver(host, scene);
+  host.Frame(engine::World::kFrameTime);
+  std::ifstream script(std::string(LETTERFALL_SOURCE_DIR) + "/tests/e2e/test_scene.txt");
+  ASSERT_TRUE(script);
+  // The script names its output files relative to the working folder.
+  fs::path before = fs::current_path();
+  fs::current_path(folder);
+  int code = driver.Run(script);
+  fs::current_path(before);
+  ASSERT_EQ(code, 0) << driver.Error();
+  SDL_Surface* image = IMG_Load((folder / "scene.png").string().c_str());
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(image->w, 1080);
+  EXPECT_EQ(image->h, 1920);
+  SDL_FreeSurface(image);
+  std::string dump = Read("after_swipe.json");
+  for (const char* expected : {"\"scene\": \"TestScene\"", "\"letter4\"", "\"word_right\"",
+                               "\"buttons\"", "\"log\"", "test scene: swiped WORD"})
+    EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
+  EXPECT_EQ(scene->LastWord(), "WORD");
+}
+
+TEST_F(ScriptDriverTest, FailuresNameTheLineAndExitOne) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"frames 1\nexpect scene == NoSuchScene\n", "line 2: expect scene == NoSuchScene: expected scene == NoSuchScene, but it is "},
+      {"# comment\n\njump 3\n", "line 3: jump 3: unknown command"},
+      {"tap NoSuchButton\n", "line 1: tap NoSuchButton: no visible touchable node named \"NoSuchButton\" (on screen: "},
+      {"expect coins >= lots\n", "cannot be compared"},
+      {"expect nothing.here == 1\n", "no field \"nothing.here\""},
+      {"wait\n", "line 1: wait: expects 1 argument"},
+  };
+  for (const auto& [script, message] : cases) {
+    Outcome outcome = RunScript(script);
+    EXPECT_EQ(outcome.code, 1) << script;
+    EXPECT_NE(outcome.output.find(message), std::string::npos) << outcome.output;
+  }
+}
+
+TEST_F(ScriptDriverTest, HelpAndUsage) {
+  Outcome help = Run("--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.output.find("--device-language NAME"), std::string::npos);
+  EXPECT_NE(help.output.find("expect PATH OP VALUE"), std::string::npos);
+  Outcome bad = Run("--bogus");
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_NE(bad.output.find("unknown option \"--bogus\""), std::string::npos);
+  EXPECT_NE(bad.output.find("usage: letterfall"), std::string::npos);
+  Outcome missing = Run("--headless --script nowhere.txt");
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_NE(missing.output.find("cannot read the script"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace letterfall::app

@@ -14,17 +14,17 @@ FlyWordController::FlyWordController(Sources sources)
   for (int i = 0; i < kContainerCount; ++i) {
     auto* container = CreateChild<engine::Node>("LetterContainer_" + std::to_string(i));
     container->SetSize({kLetterSpacing, kLetterSpacing});
+    // The tile flies, carrying its letter.
+    auto* tile = container->CreateChild<engine::RoundedRect>("Tile", engine::Paint{}, 22);
+    tile->SetSize({kLetterSpacing, kLetterSpacing});
     engine::TextStyle style;
     style.face = engine::FontFace::Display;
-    style.fontSize = 84;
+    style.fontSize = 70;
     style.color = engine::Color::White();
-    auto* label = container->CreateChild<engine::Label>("Letter", "", style);
-    label->SetSize({kLetterSpacing, kLetterSpacing});
-    auto* disc = label->CreateChild<engine::RoundedRect>("Tile", engine::Paint{}, 22);
-    disc->StretchToParent();
-    disc->SetSiblingIndex(0);
-    // The label draws over its own tile: keep the text last.
+    auto* label = tile->CreateChild<engine::Label>("Letter", "", style);
+    label->StretchToParent();
     wordContainers.push_back(container);
+    wordTiles.push_back(tile);
     wordText.push_back(label);
   }
   HideContainers();
@@ -33,12 +33,12 @@ FlyWordController::FlyWordController(Sources sources)
 void FlyWordController::HideContainers() {
   for (size_t i = 0; i < wordContainers.size(); ++i) {
     wordContainers[i]->visible = false;
-    engine::Label* label = wordText[i];
-    if (GetWorld()) GetWorld()->Tweens().KillTweensOf(label);
-    label->text.clear();
-    label->SetParent(wordContainers[i]);
-    label->SetLocalPosition({0, 0});
-    label->localScale = {1, 1};
+    engine::Node* tile = wordTiles[i];
+    if (GetWorld()) GetWorld()->Tweens().KillTweensOf(tile);
+    wordText[i]->text.clear();
+    tile->SetParent(wordContainers[i]);
+    tile->SetLocalPosition({0, 0});
+    tile->localScale = {1, 1};
   }
 }
 
@@ -54,7 +54,7 @@ void FlyWordController::AnimationWordToCell(std::vector<FlyWordTarget> cells,
   // A word still in the air lands at once, so its cells fill and its
   // completion runs before the new word takes the containers.
   if (engine::World* running = GetWorld()) {
-    for (engine::Label* label : wordText) running->Tweens().KillTweensOf(label, true);
+    for (engine::Node* tile : wordTiles) running->Tweens().KillTweensOf(tile, true);
   }
   HideContainers();
   if (sources_.onWordFlying) sources_.onWordFlying();
@@ -82,13 +82,14 @@ void FlyWordController::AnimationWordToCell(std::vector<FlyWordTarget> cells,
   const engine::Color tile = PlayLook::Current().seriesColor;
   for (size_t k = 0; k < count; ++k) {
     wordContainers[k]->visible = true;
-    engine::Label* label = wordText[k];
-    label->text = ToUpperUtf8(cells[k].letter);
-    static_cast<engine::RoundedRect*>(label->ChildAt(0))->paint = engine::Paint::Solid(tile);
+    wordText[k]->text = ToUpperUtf8(cells[k].letter);
+    wordTiles[k]->paint = engine::Paint::Gradient(
+        engine::GradientKind::Vertical, engine::Color::Lerp(tile, engine::Color::Black(), 0.12f),
+        engine::Color::Lerp(tile, engine::Color::White(), 0.12f));
   }
   auto& tweens = world->Tweens();
   for (size_t k = 0; k < count; ++k) {
-    engine::Label* label = wordText[k];
+    engine::RoundedRect* label = wordTiles[k];
     engine::Node* cell = cells[k].cellView;
     // Flown above everything else of the screen, from where it stands.
     const engine::Vector2 from = label->WorldPosition();
@@ -107,7 +108,7 @@ void FlyWordController::AnimationWordToCell(std::vector<FlyWordTarget> cells,
         .SetEase(engine::Ease::InOutQuad)
         .OnComplete([this, label, k, landed, last, finish] {
           if (landed) landed();
-          label->text.clear();
+          wordText[k]->text.clear();
           label->SetParent(wordContainers[k]);
           label->SetLocalPosition({0, 0});
           label->localScale = {1, 1};

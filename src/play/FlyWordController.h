@@ -12,6 +12,7 @@
 
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/RoundedRect.h"
 #include "progress/RegisteredInstance.h"
 
 namespace letterfall {
@@ -40,6 +41,7 @@ class FlyWordController : public RegisteredInstance<FlyWordController> {
   explicit FlyWordController(Sources sources = {});
 
   std::vector<engine::Node*> wordContainers;
+  std::vector<engine::RoundedRect*> wordTiles;  // what flies: a tile carrying its letter
   std::vector<engine::Label*> wordText;
 
   void AnimationWordToCell(std::vector<FlyWordTarget> cells, std::function<void()> completion);

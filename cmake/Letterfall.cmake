@@ -27,11 +27,13 @@ function(letterfall_library name)
   endif()
 endfunction()
 
-# letterfall_tests(NAME DEPS a b ...) builds tests/<folder>/*.cpp into one
-# GoogleTest program registered with CTest, run from the source tree so tests
-# can reach assets/ and tests/ fixtures by relative path.
+# letterfall_tests(NAME [NEEDS_BINARY] DEPS a b ...) builds tests/<folder>/*.cpp
+# into one GoogleTest program registered with CTest, run from the source tree
+# so tests can reach assets/ and tests/ fixtures by relative path. NEEDS_BINARY
+# is for tests that run the `letterfall` executable (LETTERFALL_BINARY): only
+# those wait for the whole game to build.
 function(letterfall_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "NEEDS_BINARY" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -41,7 +43,9 @@ function(letterfall_tests name)
   target_compile_definitions(${name} PRIVATE
     LETTERFALL_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     LETTERFALL_BINARY="$<TARGET_FILE:letterfall>")
-  add_dependencies(${name} letterfall)
+  if(ARG_NEEDS_BINARY)
+    add_dependencies(${name} letterfall)
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

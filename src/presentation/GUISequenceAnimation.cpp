@@ -1,0 +1,46 @@
+#include "presentation/GUISequenceAnimation.h"
+
+#include "engine/World.h"
+
+namespace letterfall {
+
+engine::TweenManager& GUISequenceAnimation::Tweens() const { return GetWorld()->Tweens(); }
+
+void GUISequenceAnimation::OnCreate() {
+  if (Target()) CaptureOrigin();
+}
+
+void GUISequenceAnimation::OnEnable() {
+  if (playOnActivation) Invoke("Play", delay, [this] { Play(); });
+}
+
+void GUISequenceAnimation::OnStart() {
+  if (!playOnActivation && PlaysOnStart()) Invoke("Play", delay, [this] { Play(); });
+}
+
+void GUISequenceAnimation::OnDisable() { Deactivated(); }
+
+void GUISequenceAnimation::Deactivated() {
+  sq.Kill(false);
+  sq = engine::Sequence();
+}
+
+void GUISequenceAnimation::Play() {
+  if (!Target() || !GetWorld()) return;
+  sq.Kill(false);
+  sq = Tweens().NewSequence();
+  sq.SetLink(Target());
+  Build(sq);
+  if (isLoop) {
+    sq.AppendInterval(interval);
+    sq.SetLoops(loops, LoopKind());
+  }
+  sq.OnComplete([this] { Completed(); });
+}
+
+void GUISequenceAnimation::Stop(std::function<void()> action) {
+  sq.Kill(true);
+  if (action) action();
+}
+
+}  // namespace letterfall

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/Label.h"
+#include "engine/MemoryStore.h"
+#include "engine/World.h"
+#include "play/FlyBonusWordController.h"
+#include "play/FlyWordController.h"
+#include "play/GameEventController.h"
+#include "play/PlayerCoinText.h"
+#include "progress/GameData.h"
+#include "services/ConfigClass.h"
+
+namespace letterfall {
+namespace {
+
+struct FlightFixture {
+  FlightFixture() {
+    hub = world.Root().CreateChild<GameEventController>();
+    fly = world.Root().CreateChild<FlyWordController>(FlyWordController::Sources{
+        [this] { flying = true; }, [this] { flying = false; }});
+    for (int i = 0; i < 4; ++i) {
+      auto* cell = world.Root().CreateChild<engine::Node>("Cell" + std::to_string(i));
+      cell->SetSize({158, 158});
+      cell->anchoredPosition = {-300.0f + 160 * i, 500};
+      cells.push_back(cell);
+    }
+    world.StepFrames(1);
+  }
+  std::vector<FlyWordTarget> Targets(const std::string& word, size_t first = 0) {
+    std::vector<FlyWordTarget> targets;
+    for (size_t i = 0; i < word.size(); ++i) {
+      targets.push_back({word.substr(i, 1), cells[first + i],
+                         [this, word, i] { landed.push_back(word.substr(i, 1)); }});
+    }
+    return targets;
+  }
+  engine::World world;
+  GameEventController* hub;
+  FlyWordController* fly;
+  std::vector<engine::Node*> cells;
+  std::vector<std::string> landed;
+  bool flying = false;
+};
+
+TEST(FlyWord, LettersLandInTurnThenTheWordIsDone) {
+  FlightFixture f;
+  int afterAdd = 0, completions = 0;
+  auto c = f.hub->afterAddWordAnimation.Connect([&] { ++afterAdd; });
+  f.fly->AnimationWordToCell(f.Targets("CAT"), [&] { ++completions; });
+  EXPECT_TRUE(f.flying);
+  EXPECT_EQ(f.fly->wordText[0]->text, "C");
+  // Frames of 1/60 s: letter k lands on the first frame at or after 0.4 + 0.03 k s.
+  f.world.StepFrames(23);
+  EXPECT_TRUE(f.landed.empty());
+  f.world.StepFrames(1);  // 0.4 s
+  EXPECT_EQ(f.landed, (std::vector<std::string>{"C"}));
+  f.world.StepFrames(2);  // 0.433 s
+  EXPECT_EQ(f.landed.size(), 2u);
+  f.world.StepFrames(1);  // 0.45 s
+  EXPECT_EQ(f.landed.size(), 2u);
+  EXPECT_TRUE(f.flying);
+  EXPECT_EQ(afterAdd, 0);
+  f.world.StepFrames(1);  // 0.467 s: the last (0.46 s)
+  EXPECT_EQ(f.landed.size(), 3u);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(afterAdd, 1);
+  EXPECT_FALSE(f.flying);
+  EXPECT_FALSE(f.fly->wordContainers[0]->visible);
+  EXPECT_NEAR(f.fly->wordTiles[0]->LocalPosition().x, 0, 1e-3);
+}
+
+TEST(FlyWord, ANewWordLandsTheOneStillInTheAir) {
+  FlightFixture f;
+  int afterAdd = 0;
+  auto c = f.hub->afterAddWordAnimation.Connect([&] { ++afterAdd; });
+  f.fly->AnimationWordToCell(f.Targets("AB"), {});
+  f.world.StepSeconds(0.1);
+  f.fly->AnimationWordToCell(f.Targets("CD", 2), {});
+  EXPECT_EQ(f.landed, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(afterAdd, 1);
+  EXPECT_TRUE(f.flying);
+  f.world.StepSeconds(0.5);
+  EXPECT_EQ(f.landed.size(), 4u);
+  EXPECT_EQ(afterAdd, 2);
+  EXPECT_FALSE(f.flying);
+}
+
+TEST(FlyBonusWord, CountsAsFlyingForPointFourSecondsThenUpdatesTheBadge) {
+  engine::World world;
+  bool flying = false;
+  int badge = 0;
+  auto* fly = world.Root().CreateChild<FlyBonusWordController>(
+      FlyBonusWordController::Sources{[&] { flying = true; }, [&] { flying = false; }});
+  auto* button = world.Root().CreateChild<engine::Node>("BonusWordButton");
+  button->anchoredPosition = {-400, -300};
+  world.StepFrames(1);
+  fly->OnFoundNewBonusWord("ore", button, [&] { ++badge; });
+  EXPECT_EQ(fly->bonusWordText->text, "ORE");
+  EXPECT_TRUE(flying);
+  world.StepSeconds(0.38);
+  EXPECT_TRUE(flying);
+  EXPECT_EQ(badge, 0);
+  world.StepSeconds(0.04);
+  EXPECT_FALSE(flying);
+  EXPECT_EQ(badge, 1);
+  EXPECT_EQ(fly->bonusWordText->text, "");
+}
+
+TEST(CoinCounter, PulsesOnlyWhenTheBalanceGrows) {
+  engine::World world;
+  engine::MemoryStore store;
+  ConfigClass config;
+  config.init_coins = 100;
+  world.Root().CreateChild<GameData>(GameData::Sources{
+      .store = &store, .languageCode = {}, .lastLevelOfGame = {},
+      .config = [&]() -> const ConfigClass& { return config; }, .nowTicks = {}});
+  auto* counter = world.Root().CreateChild<engine::Node>("CoinTarget");
+  auto* label = counter->CreateChild<engine::Label>("CoinText");
+  world.Root().CreateChild<PlayerCoinText>(label, counter);
+  world.StepFrames(2);
+  EXPECT_EQ(label->text, "100");
+  GameData::Instance->SpendCoin(50);
+  world.StepSeconds(0.15);
+  EXPECT_EQ(label->text, "50");
+  EXPECT_FLOAT_EQ(counter->localScale.x, 1.0f);
+  GameData::Instance->GetCoin(12.5f);
+  EXPECT_EQ(label->text, "62.5");
+  world.StepSeconds(0.3);
+  EXPECT_NEAR(counter->localScale.x, 1.2f, 1e-3);
+  world.StepSeconds(0.21);
+  EXPECT_NEAR(counter->localScale.x, 1.0f, 1e-3);
+}
+
+}  // namespace
+}  // namespace letterfall

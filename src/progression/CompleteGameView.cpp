@@ -1,0 +1,264 @@
+#include "progression/CompleteGameView.h"
+
+#include <algorithm>
+
+#include "engine/RoundedRect.h"
+#include "engine/Star.h"
+#include "play/BonusWordBtn.h"
+#include "play/GameInfoHolder.h"
+#include "progress/GameData.h"
+#include "progress/PlayerCoinManager.h"
+#include "progression/ChapterSelectView.h"
+#include "progression/HomeViewManager.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/GUIEventHandler.h"
+
+namespace letterfall {
+
+CompleteGameView::CompleteGameView(Sources sources)
+    : Node("CompleteGameView"), sources_(std::move(sources)) {
+  StretchToParent();
+}
+
+void CompleteGameView::OnCreate() {
+  const ProgressionContext& ctx = *sources_.context;
+  auto* title = CreateChild<engine::Label>("Title", ctx.Text("EXCELLENT", "EXCELLENT!"));
+  title->SetSize({1000, 200});
+  title->anchoredPosition = {0, 560};
+  title->style.face = engine::FontFace::Display;
+  title->style.fontSize = 120;
+  title->style.color = engine::Color::White();
+  objects[0] = title;
+  auto* points = CreateChild<engine::RoundedRect>(
+      "Points", engine::Paint::Solid(engine::Color::FromBytes(0, 0, 0, 80)), 50);
+  points->SetSize({520, 110});
+  points->anchoredPosition = {0, 360};
+  pointsText = points->CreateChild<engine::Label>("Text");
+  pointsText->StretchToParent();
+  pointsText->style.fontSize = 56;
+  pointsText->style.color = engine::Color::FromBytes(255, 226, 120);
+  objects[1] = points;
+  progress = CreateChild<CompletedLevelProgress>(sources_.context);
+  progress->anchoredPosition = {0, 120};
+  objects[2] = progress;
+  nextBtn = CreateChild<NextBtn>(sources_.buttons);
+  nextBtn->anchoredPosition = {0, -420};
+  objects[3] = nextBtn;
+  auto* clue = CreateChild<engine::Label>("ClueNote", ctx.Text("CLUE_DONE", "All clues solved"));
+  clue->SetSize({900, 80});
+  clue->anchoredPosition = {0, 250};
+  clue->style.fontSize = 44;
+  clue->style.color = engine::Color::White();
+  objects[4] = clue;
+  auto* star = CreateChild<engine::Star>("DailyStar");
+  star->SetSize({150, 150});
+  star->anchoredPosition = {0, 120};
+  dailyStarObj = star;
+  for (engine::Node* part : objects) part->SetActive(false);
+  dailyStarObj->SetActive(false);
+
+  nextBtn->continueButton->onTap.Connect([this] { Continue(); }).Release();
+  nextBtn->collectButton->onTap.Connect([this] { Continue(); }).Release();
+  nextBtn->RewardAdBtns[0]->onTap.Connect([this] { OnRewardBtnClick(); }).Release();
+  nextBtn->RewardAdBtns[1]->onTap.Connect([this] { OnRewardBtnClick(); }).Release();
+  nextBtn->dailyButton->onTap.Connect([this] { OnDailyBtnClick(); }).Release();
+}
+
+void CompleteGameView::OnEnable() {
+  if (GUIEventHandler* events = GUIEventHandler::Instance) {
+    videoEvents_ += events->onRewardVideoCompleted.Connect([this] {
+      if (!sources_.rewardIsForLevelComplete || sources_.rewardIsForLevelComplete())
+        OnRewardSucccess();
+    });
+    videoEvents_ += events->onRewardVideoInterrupted.Connect([this] {
+      if (!sources_.rewardIsForLevelComplete || sources_.rewardIsForLevelComplete())
+        OnRewardInterrupted();
+    });
+  }
+}
+
+void CompleteGameView::OnDisable() {
+  videoEvents_.Clear();
+  for (engine::Node* part : objects)
+    if (part) part->SetActive(false);
+  if (dailyStarObj) dailyStarObj->SetActive(false);
+}
+
+CompletionFacts CompleteGameView::Facts() const {
+  CompletionFacts facts;
+  GameData* data = GameData::Instance;
+  GameInfoHolder* holder = GameInfoHolder::Instance;
+  const ProgressionContext& ctx = *sources_.context;
+  facts.dailyMode = data && data->curGameMode() == GameMode::Daily;
+  facts.clueMode = ctx.Clue();
+  facts.allLevelsComplete = data && data->Store().HasKey(data->IsAllLevelComplete());
+  if (holder && holder->completedLevel) {
+    facts.order = holder->completedLevel->order;
+    facts.lastUnlockLevel = holder->lastUnlockLevel;
+    if (ctx.chapters) {
+      if (auto series = holder->completedLevel->Series(*ctx.chapters))
+        facts.lastLevelAtSet = series->lastLevelAtSet;
+    }
+  }
+  return facts;
+}
+
+void CompleteGameView::prepareGameView() {
+  facts_ = Facts();
+  if (sources_.context->setBackground) sources_.context->setBackground();
+  GameData* data = GameData::Instance;
+  if (data && pointsText) pointsText->text = std::to_string(data->BrilliancePoint());
+  StopAllCoroutines();
+  StartCoroutine(Sequence(facts_));
+  Invoke("CheckBonusWord", kCheckBonusWordDelay, [this] { CheckBonusWord(); });
+}
+
+engine::Co CompleteGameView::Sequence(CompletionFacts facts) {
+  using A = CompletionStep::Action;
+  for (const CompletionStep& step : CompletionCase::SequenceFor(facts)) {
+    for (int part : step.parts)
+      if (objects[part]) objects[part]->SetActive(true);
+    switch (step.action) {
+      case A::PointsUpdate:
+        sources_.context->Play("welldone");
+        if (GameData* data = GameData::Instance) {
+          data->UpdateBrilliancePointAfterPlayingANewLevel();
+          if (pointsText) pointsText->text = std::to_string(data->BrilliancePoint());
+        }
+        break;
+      case A::DailyStar:
+        dailyStarObj->SetActive(true);
+        break;
+      case A::Interstitial:
+        if (sources_.tryInterstitial) sources_.tryInterstitial();
+        break;
+      case A::Buttons:
+        switch (CompletionCase::ButtonsFor(facts)) {
+          case CompletionButtons::Daily: nextBtn->SetViewAsDaily(); break;
+          case CompletionButtons::CollectBonus: nextBtn->SetViewAsCollectBonusLevelCompleted(); break;
+          case CompletionButtons::LevelCompleted: nextBtn->SetViewAsLevelCompleted(); break;
+          case CompletionButtons::Next: nextBtn->SetViewAsNext(); break;
+        }
+        break;
+      case A::None:
+        break;
+    }
+    if (step.action == A::None || step.wait > 0) {
+      if (step.parts.size() == 1 && step.parts[0] == 2 && GameInfoHolder::Instance &&
+          GameInfoHolder::Instance->completedLevel && sources_.context->chapters) {
+        if (auto series = GameInfoHolder::Instance->completedLevel->Series(*sources_.context->chapters))
+          progress->Show(*series, facts.order, facts.Kind() == CompletionKind::New);
+      }
+      if (step.wait > 0) co_await engine::Wait(step.wait);
+    }
+  }
+}
+
+void CompleteGameView::CheckBonusWord() {
+  if (facts_.Kind() != CompletionKind::New) return;
+  BonusWordBtn* bonus = BonusWordBtn::Instance;
+  if (bonus && bonus->BonusWordNumber > 0) bonus->DeliverBonusCredit();
+}
+
+void CompleteGameView::RateCheck() {
+  GameData* data = GameData::Instance;
+  if (!data || data->isRated() || !sources_.context->config) return;
+  const auto& levels = sources_.context->config().review_level;
+  if (std::find(levels.begin(), levels.end(), facts_.order) == levels.end()) return;
+  if (sources_.displayRateView) sources_.displayRateView();
+}
+
+void CompleteGameView::GoToChapterSelect() {
+  GameInfoHolder* holder = GameInfoHolder::Instance;
+  if (!holder) return;
+  switch (holder->GoToChapterSelectAction()) {
+    case GameInfoHolder::ChapterFinish::FinishSeries: ChapterSelectView::FinishSeries = true; break;
+    case GameInfoHolder::ChapterFinish::FinishChapter: ChapterSelectView::FinishChapter = true; break;
+    case GameInfoHolder::ChapterFinish::None: break;
+  }
+}
+
+void CompleteGameView::Continue() {
+  if (!nextBtn->Interactive()) return;
+  nextBtn->SetInteractive(false);
+  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+  GameInfoHolder* holder = GameInfoHolder::Instance;
+  if (!scenes || !holder) return;
+  const ProgressionContext& ctx = *sources_.context;
+  bool last = facts_.LastOfSeries();
+  if (facts_.Kind() == CompletionKind::New && last) {
+    if (!facts_.allLevelsComplete) {
+      nextBtn->PlayCoinAnimation(1);
+      if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerFinishChapter(false);
+    }
+    ctx.Play("click");
+    GoToChapterSelect();
+    Invoke("RateCheck", 0.55, [this] { RateCheck(); });
+    Invoke("SwitchToSelectChapterScene", 0.55, [scenes] { scenes->SwitchToSelectChapterScene(); });
+  } else if (facts_.Kind() == CompletionKind::New) {
+    // The rating check outlives this screen's switch-off, so it runs on the scene manager.
+    CompleteGameView* self = this;
+    scenes->Invoke("RateCheck", 0.5, [self] { self->RateCheck(); });
+    holder->GoToNextLevel();
+    ctx.Play("play");
+    scenes->SwitchToPlayGameScene();
+  } else if (last) {
+    ctx.Play("click");
+    GoToChapterSelect();
+    scenes->SwitchToSelectChapterScene();
+  } else {
+    holder->GoToNextLevel();
+    ctx.Play("play");
+    scenes->SwitchToPlayGameScene();
+  }
+}
+
+void CompleteGameView::OnRewardBtnClick() {
+  if (!nextBtn->Interactive()) return;
+  nextBtn->SetInteractive(false);
+  if (sources_.showRewardVideo) sources_.showRewardVideo();
+}
+
+void CompleteGameView::OnRewardSucccess() {
+  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+  GameInfoHolder* holder = GameInfoHolder::Instance;
+  GameData* data = GameData::Instance;
+  if (!scenes || !holder) return;
+  const ProgressionContext& ctx = *sources_.context;
+  bool last = facts_.LastOfSeries();
+  bool isNew = facts_.Kind() == CompletionKind::New;
+  if (isNew && last) {
+    nextBtn->PlayCoinAnimation(2);
+    if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerFinishChapter(true);
+    ctx.Play("click");
+    GoToChapterSelect();
+    Invoke("RateCheck", 0.55, [this] { RateCheck(); });
+    Invoke("SwitchToSelectChapterScene", 0.55, [scenes] { scenes->SwitchToSelectChapterScene(); });
+    return;
+  }
+  nextBtn->PlayCoinAnimation(0);
+  if (data) data->GetCoin(10);
+  if (last) {
+    ctx.Play("click");
+    GoToChapterSelect();
+    Invoke("SwitchToSelectChapterScene", 0.55, [scenes] { scenes->SwitchToSelectChapterScene(); });
+    return;
+  }
+  holder->GoToNextLevel();
+  ctx.Play(isNew ? "click" : "play");
+  if (isNew) Invoke("RateCheck", 0.55, [this] { RateCheck(); });
+  Invoke("SwitchToPlayGameScene", 0.55, [scenes] { scenes->SwitchToPlayGameScene(); });
+}
+
+void CompleteGameView::OnDailyBtnClick() {
+  if (!nextBtn->Interactive()) return;
+  nextBtn->SetInteractive(false);
+  sources_.context->Play("play");
+  HomeViewManager::isBackFormDaily = true;
+  if (GameData* data = GameData::Instance) data->SetCurGameMode(GameMode::Normal);
+  if (sources_.handStarToCalendar) sources_.handStarToCalendar();
+  if (ApplicationSceneManager* scenes = ApplicationSceneManager::Instance)
+    scenes->SwitchToCalendarScene();
+}
+
+}  // namespace letterfall

@@ -1,0 +1,120 @@
+#include "progression/HomeViewController.h"
+
+#include "engine/Circle.h"
+#include "engine/Label.h"
+#include "engine/RoundedRect.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+#include "services/GameConfig.h"
+
+namespace letterfall {
+
+HomeViewController::HomeViewController(Sources sources)
+    : RegisteredInstance("HomeViewController"), sources_(std::move(sources)) {}
+
+void HomeViewController::BuildArt() {
+  engine::Node* canvas = CanvasObject();
+  BgImageObj = canvas->CreateChild<engine::RoundedRect>(
+      "BgImage", engine::Paint::Gradient(engine::GradientKind::Vertical,
+                                         engine::Color::FromBytes(24, 60, 110),
+                                         engine::Color::FromBytes(70, 150, 200)));
+  BgImageObj->StretchToParent();
+  for (int i = 0; i < 2; ++i) {
+    auto* fall = canvas->CreateChild<engine::Node>(i == 0 ? "WaterfallTall" : "WaterfallWide");
+    fall->StretchToParent();
+    auto* sky = fall->CreateChild<engine::RoundedRect>(
+        "Sky", engine::Paint::Gradient(engine::GradientKind::Vertical,
+                                       engine::Color::FromBytes(18, 44, 92),
+                                       engine::Color::FromBytes(64, 150, 206)));
+    sky->StretchToParent();
+    float width = i == 0 ? 260 : 420;
+    auto* water = fall->CreateChild<engine::RoundedRect>(
+        "Water", engine::Paint::Gradient(engine::GradientKind::Vertical,
+                                         engine::Color::FromBytes(150, 220, 255, 160),
+                                         engine::Color::FromBytes(230, 250, 255, 220)),
+        40);
+    water->SetSize({width, 1500});
+    water->anchoredPosition = {0, -150};
+    water->softness = 30;
+    for (int hill = 0; hill < 3; ++hill) {
+      auto* rock = fall->CreateChild<engine::Circle>(
+          "Rock", engine::Paint::Solid(engine::Color::FromBytes(28 + hill * 14, 70 + hill * 16,
+                                                                 80 + hill * 10)));
+      rock->SetSize({900.0f - hill * 120, 700.0f - hill * 90});
+      rock->anchoredPosition = {hill % 2 == 0 ? -520.0f + hill * 60 : 520.0f, -900.0f + hill * 40};
+    }
+    waterFall[i] = fall;
+  }
+  MaskObj = canvas->CreateChild<engine::RoundedRect>(
+      "Mask", engine::Paint::Gradient(engine::GradientKind::Vertical,
+                                      engine::Color::FromBytes(0, 0, 0, 120),
+                                      engine::Color::FromBytes(0, 0, 0, 0)));
+  MaskObj->StretchToParent();
+  auto* title = canvas->CreateChild<engine::Label>("Title", "LETTERFALL");
+  title->SetSize({1000, 200});
+  title->anchoredPosition = {0, 520};
+  title->style.face = engine::FontFace::Display;
+  title->style.fontSize = 130;
+  title->style.color = engine::Color::White();
+  waitForPresentObjects.push_back(title);
+}
+
+void HomeViewController::OnCreate() {
+  BuildArt();
+  float aspect = sources_.screenAspect ? sources_.screenAspect() : 1080.0f / 1920.0f;
+  waterFallIndex = aspect > 0.5625f ? 1 : 0;
+  waterFall[1 - waterFallIndex]->SetActive(false);
+  manager_ = CanvasObject()->CreateChild<HomeViewManager>(sources_.manager);
+  waitForPresentObjects.push_back(manager_);
+  engine::KeyValueStore* store = sources_.store;
+  bool installPlay = sources_.isInstallPlay ? sources_.isInstallPlay() : GameConfig::IsInstallPlay;
+  if (store && installPlay && store->GetInt(GameConfig::IsFirstIn) == 1) {
+    store->SetInt(GameConfig::IsFirstIn, 2);
+    if (sources_.reportFirstHome) sources_.reportFirstHome();
+  }
+}
+
+void HomeViewController::OnStart() {
+  if (sources_.isShowUpdateDialog && sources_.isShowUpdateDialog()) return;
+  launchScheduled_ = true;
+  Invoke("TryShowPopupViewOnLaunch", kLaunchPopupDelay, [this] {
+    if (sources_.tryShowPopupViewOnLaunch) sources_.tryShowPopupViewOnLaunch();
+  });
+  if (sources_.manager.context && sources_.manager.context->language) {
+    // The manager follows language changes itself; the padlock is its part.
+  }
+}
+
+void HomeViewController::ViewWillAppear() {
+  BgImageObj->SetActive(true);
+  FadeIn();
+  engine::World* world = GetWorld();
+  if (world) {
+    world->Tweens().Float(0, 1, fadeInDuration, [](float) {}).OnComplete([this] {
+      BgImageObj->SetActive(false);
+      waterFall[waterFallIndex]->SetActive(true);
+      MaskObj->SetActive(true);
+    });
+  }
+  if (sources_.hideBackground) sources_.hideBackground();
+  for (engine::Node* node : waitForPresentObjects) {
+    node->SetActive(false);
+    node->SetActive(true);
+  }
+  manager_->UpdatePadlock();
+  onViewWillAppear.Raise();
+}
+
+void HomeViewController::ViewWillDisappear() {
+  waterFall[waterFallIndex]->SetActive(false);
+  MaskObj->SetActive(false);
+  BgImageObj->SetActive(true);
+  FadeOut([this] {
+    for (engine::Node* node : waitForPresentObjects) node->SetActive(false);
+  });
+  onViewWillDisAppear.Raise();
+}
+
+void HomeViewController::OnLanguageChanged() { manager_->OnLanguageChanged(); }
+
+}  // namespace letterfall

@@ -1,0 +1,148 @@
+#include "progression/HomeViewManager.h"
+
+#include "engine/RoundedRect.h"
+#include "play/GameInfoHolder.h"
+#include "progress/GameData.h"
+#include "screens/ApplicationSceneManager.h"
+
+namespace letterfall {
+
+namespace {
+
+int UnlockLevel() { return GameData::Instance ? GameData::Instance->UnlockLevel() : 1; }
+
+void MakeLevelCurrent(int order, const ProgressionContext& ctx) {
+  GameInfoHolder* holder = GameInfoHolder::Instance;
+  if (!holder || !ctx.levels) return;
+  auto level = ctx.levels->Level(order);
+  if (!level) return;
+  holder->SetCurrentLevel(level);
+  if (ctx.chapters) {
+    holder->currentSeries = level->Series(*ctx.chapters);
+    if (holder->currentSeries) holder->currentChapter = holder->currentSeries->Chapter(*ctx.chapters);
+  }
+}
+
+}  // namespace
+
+HomeViewManager::HomeViewManager(Sources sources)
+    : Node("HomeViewManager"), sources_(std::move(sources)) {
+  StretchToParent();
+}
+
+std::string HomeViewManager::PlayLabel(bool neverPlayed, int unlockLevel,
+                                       const ProgressionContext& ctx) {
+  if (neverPlayed) return ctx.Text("PLAY", "PLAY");
+  return FormatText(ctx.Text("Level", "Level {0}"), std::to_string(unlockLevel));
+}
+
+void HomeViewManager::OnCreate() {
+  playBtn = CreateChild<UIViewButton>("PlayButton", engine::Vector2{560, 170},
+                                      engine::Color::FromBytes(255, 176, 46), "");
+  playBtn->anchoredPosition = {0, -420};
+  playBtn->cornerRadius = 85;
+  LevelText = playBtn->iconLabel();
+  LevelText->style.fontSize = 72;
+  connections_ += playBtn->onTap.Connect([this] { Play(); });
+
+  dailyBtn = CreateChild<UIViewButton>("DailyButton", engine::Vector2{420, 130},
+                                       engine::Color::FromBytes(86, 164, 238), "");
+  dailyBtn->anchoredPosition = {0, -640};
+  dailyBtn->cornerRadius = 65;
+  dailyBtn->iconLabel()->text = sources_.context->Text("DAILY", "DAILY");
+  dailyBtn->iconLabel()->style.fontSize = 52;
+  connections_ += dailyBtn->onTap.Connect([this] { OnDaliyBtnClick(); });
+  auto* lock = dailyBtn->CreateChild<engine::RoundedRect>(
+      "DailyLock", engine::Paint::Solid(engine::Color::FromBytes(60, 70, 90)), 30);
+  lock->SetSize({64, 64});
+  lock->anchoredPosition = {190, 50};
+  auto* glyph = lock->CreateChild<engine::Label>("Glyph", "\xEF\x80\xA3");  // padlock icon
+  glyph->StretchToParent();
+  glyph->style.face = engine::FontFace::Icons;
+  glyph->style.fontSize = 36;
+  glyph->style.color = engine::Color::White();
+  dailyLock = lock;
+}
+
+void HomeViewManager::OnEnable() {
+  playBtnClick = false;
+  dailyBtnClick = false;
+  if (LevelText) {
+    bool never = GameData::Instance ? GameData::Instance->NeverPlayBefore() : true;
+    LevelText->text = PlayLabel(never, UnlockLevel(), *sources_.context);
+  }
+  UpdatePadlock();
+}
+
+void HomeViewManager::OnStart() {
+  if (sources_.context->language) {
+    connections_ += sources_.context->language->ChangeLanguageEvent().Connect(
+        [this] { OnLanguageChanged(); });
+  }
+  if (sources_.isPopupViewAboutToShow && sources_.isPopupViewAboutToShow()) {
+    playBtn->touchable = false;
+    Invoke("EnablePlayBtn", kPlayButtonHold, [this] { EnablePlayBtn(); });
+  }
+}
+
+void HomeViewManager::EnablePlayBtn() { playBtn->touchable = true; }
+
+void HomeViewManager::UpdatePadlock() {
+  if (dailyLock) dailyLock->SetActive(DailyLocked(UnlockLevel()));
+}
+
+void HomeViewManager::OnLanguageChanged() {
+  if (!LevelText) return;
+  bool never = GameData::Instance ? GameData::Instance->NeverPlayBefore() : true;
+  LevelText->text = PlayLabel(never, UnlockLevel(), *sources_.context);
+  dailyBtn->iconLabel()->text = sources_.context->Text("DAILY", "DAILY");
+  UpdatePadlock();
+}
+
+void HomeViewManager::Play() {
+  if (playBtnClick) return;
+  playBtnClick = true;
+  GameData* data = GameData::Instance;
+  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+  if (!data || !scenes) return;
+  if (data->UnlockLevel() >= kDailyUnlockLevel && sources_.reportTap) sources_.reportTap("normal");
+  data->SetCurGameMode(GameMode::Normal);
+  if (data->NeverPlayBefore()) data->SetNeverPlayBefore(false);
+  if (data->Store().HasKey(data->IsAllLevelComplete())) {
+    scenes->SwitchToSelectChapterScene();
+    return;
+  }
+  const ProgressionContext& ctx = *sources_.context;
+  if (ctx.levels && !ctx.levels->allLevelsData().empty()) MakeLevelCurrent(data->UnlockLevel(), ctx);
+  isBackFormDaily = false;
+  scenes->SwitchToPlayGameScene();
+}
+
+void HomeViewManager::OnDaliyBtnClick() {
+  if (dailyBtnClick) return;
+  GameData* data = GameData::Instance;
+  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+  if (!data || !scenes) return;
+  if (DailyLocked(data->UnlockLevel())) {
+    std::string text = sources_.context->Text("Unlocked at Level", "Unlocked at Level");
+    if (sources_.showNotification)
+      sources_.showNotification(text + " " + std::to_string(kDailyUnlockLevel));
+    return;
+  }
+  dailyBtnClick = true;
+  if (sources_.reportTap) sources_.reportTap("daily");
+  if (sources_.prepareDailySave) sources_.prepareDailySave();
+  const ProgressionContext& ctx = *sources_.context;
+  MakeLevelCurrent(data->UnlockLevel(), ctx);
+  if (data->IsNewDailyCompelte()) {
+    data->SetCurGameMode(GameMode::Normal);
+    scenes->SwitchToCalendarScene();
+    return;
+  }
+  data->SetCurGameMode(GameMode::Daily);
+  int daily = sources_.dailyLevelIndex ? sources_.dailyLevelIndex() : 0;
+  if (ctx.levels && !ctx.levels->allLevelsData().empty() && daily > 0) MakeLevelCurrent(daily, ctx);
+  scenes->SwitchToPlayGameScene();
+}
+
+}  // namespace letterfall

@@ -1,0 +1,116 @@
+#include "progression/NextBtn.h"
+
+#include "engine/Circle.h"
+#include "progression/CompletionCase.h"
+#include "screens/CoinShower.h"
+
+namespace letterfall {
+
+namespace {
+
+UIViewButton* MakeButton(engine::Node* parent, const std::string& name, engine::Vector2 size,
+                         engine::Color face, const std::string& caption, engine::Vector2 at) {
+  auto* button = parent->CreateChild<UIViewButton>(name, size, face, "");
+  button->cornerRadius = size.y * 0.5f;
+  button->anchoredPosition = at;
+  button->iconLabel()->text = caption;
+  button->iconLabel()->style.fontSize = 56;
+  return button;
+}
+
+}  // namespace
+
+NextBtn::NextBtn(Sources sources) : Node("NextBtn"), sources_(std::move(sources)) {
+  SetSize({1000, 400});
+}
+
+void NextBtn::OnCreate() {
+  const ProgressionContext& ctx = *sources_.context;
+  const engine::Color green = engine::Color::FromBytes(80, 190, 90);
+  const engine::Color orange = engine::Color::FromBytes(255, 170, 40);
+  const engine::Color purple = engine::Color::FromBytes(150, 100, 230);
+  for (int i = 0; i < 3; ++i) {
+    BtnGroups[i] = CreateChild<engine::Node>(i == 0 ? "NextGroup" : i == 1 ? "CollectGroup"
+                                                                            : "DailyGroup");
+    BtnGroups[i]->StretchToParent();
+  }
+  continueButton = MakeButton(BtnGroups[0], "ContinueButton", {520, 150}, green,
+                              ctx.Text("NEXT", "NEXT"), {0, 40});
+  RewardAdBtns[0] = MakeButton(BtnGroups[0], "VideoButton", {380, 120}, purple, "+0", {0, -130});
+  collectButton = MakeButton(BtnGroups[1], "CollectButton", {560, 150}, orange,
+                             ctx.Text("COLLECT", "COLLECT {0}"), {0, 40});
+  RewardAdBtns[1] =
+      MakeButton(BtnGroups[1], "CollectVideoButton", {380, 120}, purple, "x2", {0, -130});
+  dailyButton = MakeButton(BtnGroups[2], "CalendarButton", {520, 150}, green,
+                           ctx.Text("CONTINUE", "CONTINUE"), {0, 40});
+  coinGeneratePlaces = {RewardAdBtns[0], collectButton, RewardAdBtns[1]};
+  for (int i = 0; i < 3; ++i) BtnGroups[i]->SetActive(false);
+}
+
+void NextBtn::OnEnable() {
+  opacity = 1;
+  SetInteractive(true);
+}
+
+void NextBtn::OnDisable() {
+  opacity = 0;
+  SetInteractive(false);
+}
+
+void NextBtn::SetInteractive(bool interactive) {
+  interactive_ = interactive;
+  for (UIViewButton* button :
+       {continueButton, collectButton, dailyButton, RewardAdBtns[0], RewardAdBtns[1]}) {
+    if (button) button->touchable = interactive;
+  }
+}
+
+void NextBtn::ShowOnly(int group) {
+  for (int i = 0; i < 3; ++i) BtnGroups[i]->SetActive(i == group);
+}
+
+void NextBtn::SetViewAsNext() {
+  ShowOnly(0);
+  bool ready = sources_.rewardVideoReady && sources_.rewardVideoReady();
+  RewardAdBtns[0]->SetActive(ready);
+  float coins = sources_.context->config ? sources_.context->config().video_reward_coins : 0;
+  RewardAdBtns[0]->iconLabel()->text = CompletionCase::VideoLabel(coins + 10);
+}
+
+void NextBtn::SetViewAsCollectBonusLevelCompleted() {
+  ShowOnly(1);
+  bool ready = sources_.rewardVideoReady && sources_.rewardVideoReady();
+  RewardAdBtns[1]->SetActive(ready);
+  float coins = sources_.context->config ? sources_.context->config().chapter_reward_coins : 0;
+  collectButton->iconLabel()->text =
+      FormatText(sources_.context->Text("COLLECT", "COLLECT {0}"), CompletionCase::VideoLabel(coins).substr(1));
+}
+
+void NextBtn::SetViewAsDaily() { ShowOnly(2); }
+
+void NextBtn::PlayCoinAnimation(int place) {
+  if (place < 0 || place > 2 || !coinGeneratePlaces[place]) return;
+  engine::Node* from = coinGeneratePlaces[place];
+  engine::Node* parent = from->Parent();
+  CoinShower::Style style;
+  style.minScale = 0.25f;
+  style.maxScale = 0.35f;
+  style.duration = duration;
+  style.fadeInShare = 0.5;
+  style.endScale = 0.7f;
+  CoinShower::Sources sources;
+  sources.randomRange = sources_.randomRange;
+  sources.playSound = sources_.context->playSound;
+  sources.makeCoin = [] {
+    auto* coin = new engine::Circle(
+        "Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
+                                        engine::Color::FromBytes(255, 236, 120),
+                                        engine::Color::FromBytes(230, 160, 20)));
+    coin->SetSize({120, 120});
+    return coin;
+  };
+  CoinShower::Play(parent, from->anchoredPosition, from->Size().x, sources_.coinTarget, style,
+                   sources);
+}
+
+}  // namespace letterfall

@@ -1,0 +1,54 @@
+#pragma once
+// The completion screen's three button groups: next ("ContinueButton" with
+// a "VideoButton" when a rewarded video is ready), collect the series
+// reward ("CollectButton", "CollectVideoButton") and daily ("CalendarButton"),
+// plus the coin shower from a button. Visible and interactive while its view
+// is active. Owned by the completion screen.
+#include <array>
+#include <functional>
+
+#include "engine/Node.h"
+#include "progression/ProgressionContext.h"
+#include "screens/UIViewButton.h"
+
+namespace letterfall {
+
+class NextBtn : public engine::Node {
+ public:
+  struct Sources {
+    const ProgressionContext* context = nullptr;
+    std::function<bool()> rewardVideoReady;
+    engine::Node* coinTarget = nullptr;
+    std::function<float(float, float)> randomRange;
+  };
+
+  explicit NextBtn(Sources sources);
+
+  void SetViewAsNext();
+  void SetViewAsLevelCompleted() { SetViewAsNext(); }
+  void SetViewAsCollectBonusLevelCompleted();
+  void SetViewAsDaily();
+  void PlayCoinAnimation(int place);
+  void SetInteractive(bool interactive);
+  bool Interactive() const { return interactive_; }
+
+  std::array<engine::Node*, 3> BtnGroups{};
+  std::array<UIViewButton*, 2> RewardAdBtns{};
+  std::array<engine::Node*, 3> coinGeneratePlaces{};
+  UIViewButton* continueButton = nullptr;
+  UIViewButton* collectButton = nullptr;
+  UIViewButton* dailyButton = nullptr;
+  double duration = 0.4;
+
+ protected:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void ShowOnly(int group);
+  Sources sources_;
+  bool interactive_ = true;
+};
+
+}  // namespace letterfall

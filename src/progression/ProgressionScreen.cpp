@@ -1,0 +1,37 @@
+#include "progression/ProgressionScreen.h"
+
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+
+namespace letterfall {
+
+ProgressionScreen::ProgressionScreen(std::string name) : Node(std::move(name)) {
+  StretchToParent();
+  canvas_ = CreateChild<engine::Node>("Canvas");
+  canvas_->StretchToParent();
+  canvas_->overrideSorting = true;
+  canvas_->opacity = 0;
+}
+
+void ProgressionScreen::FadeIn(double delay) {
+  canvas_->SetActive(true);
+  engine::World* world = GetWorld();
+  if (!world) return;
+  fade_.Kill();
+  fade_ = world->Tweens().Fade(canvas_, 1, fadeInDuration).SetDelay(delay).OnComplete([this] {
+    canvas_->sortingOrder = 1;
+  });
+}
+
+void ProgressionScreen::FadeOut(std::function<void()> done) {
+  engine::World* world = GetWorld();
+  if (!world) return;
+  fade_.Kill();
+  fade_ = world->Tweens().Fade(canvas_, 0, fadeOutDuration).OnComplete([this, done] {
+    canvas_->sortingOrder = 0;
+    canvas_->SetActive(false);
+    if (done) done();
+  });
+}
+
+}  // namespace letterfall

@@ -1,0 +1,43 @@
+#include "progression/SelectChapterViewController.h"
+
+#include "engine/Label.h"
+#include "engine/RoundedRect.h"
+
+namespace letterfall {
+
+SelectChapterViewController::SelectChapterViewController(Sources sources)
+    : RegisteredInstance("SelectChapterViewController"), sources_(std::move(sources)) {}
+
+void SelectChapterViewController::OnCreate() {
+  engine::Node* canvas = CanvasObject();
+  auto* backdrop = canvas->CreateChild<engine::RoundedRect>(
+      "Backdrop", engine::Paint::Gradient(engine::GradientKind::Vertical,
+                                          engine::Color::FromBytes(22, 34, 70),
+                                          engine::Color::FromBytes(48, 86, 140)));
+  backdrop->StretchToParent();
+  view_ = canvas->CreateChild<ChapterSelectView>(sources_.view);
+  auto* title = canvas->CreateChild<engine::Label>(
+      "Title", sources_.view.context->Text("CHAPTERS", "CHAPTERS"));
+  title->SetSize({700, 120});
+  title->anchorMin = title->anchorMax = {0.5f, 1};
+  title->anchoredPosition = {0, -110};
+  title->style.fontSize = 70;
+  title->style.face = engine::FontFace::Display;
+  title->style.color = engine::Color::White();
+}
+
+void SelectChapterViewController::ViewWillAppear() {
+  if (sources_.hideBackground) sources_.hideBackground();
+  FadeIn(0.1);
+  view_->ActionOnViewWillAppear();
+  view_->onViewWillAppear();
+  onViewWillAppear.Raise();
+}
+
+void SelectChapterViewController::ViewWillDisappear() {
+  view_->onViewWillDisappear();
+  FadeOut();
+  onViewWillDisAppear.Raise();
+}
+
+}  // namespace letterfall

@@ -1,0 +1,35 @@
+#pragma once
+// The chapter-selection screen: the chapter list of ChapterSelectView under
+// a title. Appears at once (its state machine skips the usual delay), fades
+// in 0.1 s later; back goes home. Registered as Instance; owned by the
+// screens layer.
+#include "progress/RegisteredInstance.h"
+#include "progression/ChapterSelectView.h"
+#include "progression/ProgressionScreen.h"
+
+namespace letterfall {
+
+class SelectChapterViewController
+    : public RegisteredInstance<SelectChapterViewController, ProgressionScreen> {
+ public:
+  struct Sources {
+    ChapterSelectView::Sources view;
+    std::function<void()> hideBackground;
+  };
+
+  explicit SelectChapterViewController(Sources sources);
+
+  void ViewWillAppear() override;
+  void ViewWillDisappear() override;
+  void HideChapterSelectCanvas() { CanvasObject()->SetActive(false); }
+  ChapterSelectView* view() const { return view_; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Sources sources_;
+  ChapterSelectView* view_ = nullptr;
+};
+
+}  // namespace letterfall

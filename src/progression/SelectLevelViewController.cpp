@@ -1,0 +1,91 @@
+#include "progression/SelectLevelViewController.h"
+
+#include "play/GameInfoHolder.h"
+
+namespace letterfall {
+
+SelectLevelViewController::SelectLevelViewController(Sources sources)
+    : RegisteredInstance("SelectLevelViewController"), sources_(std::move(sources)) {}
+
+void SelectLevelViewController::OnCreate() {
+  engine::Node* canvas = CanvasObject();
+  titleBanner = canvas->CreateChild<engine::RoundedRect>(
+      "TitleBanner", engine::Paint::Solid(engine::Color::FromBytes(90, 120, 200)), 50);
+  titleBanner->SetSize({760, 120});
+  titleBanner->anchoredPosition = {0, 640};
+  seriesNameText = titleBanner->CreateChild<engine::Label>("SeriesName");
+  seriesNameText->StretchToParent();
+  seriesNameText->style.fontSize = 64;
+  seriesNameText->style.face = engine::FontFace::Display;
+  LevelCellParent = canvas->CreateChild<engine::Node>("LevelGrid");
+  LevelCellParent->SetSize({900, 1200});
+  LevelCellParent->anchoredPosition = {0, -80};
+}
+
+void SelectLevelViewController::ViewWillAppear() {
+  if (sources_.showBackground) sources_.showBackground();
+  FadeIn();
+  SetView();
+  for (int i = 0; i < activeCells_; ++i) allCells_[i]->Appear(i * kCellStagger);
+  onViewWillAppear.Raise();
+}
+
+void SelectLevelViewController::ViewWillDisappear() {
+  for (int i = 0; i < activeCells_; ++i) allCells_[i]->Disappear(i * kCellStagger);
+  FadeOut();
+  onViewWillDisAppear.Raise();
+}
+
+void SelectLevelViewController::SetView() {
+  GameInfoHolder* holder = GameInfoHolder::Instance;
+  const ProgressionContext& ctx = *sources_.context;
+  if (!holder || !holder->currentSeries) return;
+  const WordSeries& series = *holder->currentSeries;
+  seriesNameText->text = series.name;
+  seriesNameText->style.color = ctx.currentSeriesTextColor ? ctx.currentSeriesTextColor()
+                                                           : engine::Color::White();
+  if (ctx.setBackground) ctx.setBackground();
+  auto chapter = ctx.chapters ? series.Chapter(*ctx.chapters) : nullptr;
+  engine::Color banner = ParseSeriesColor(series.fill_color).value_or(engine::Color::White());
+  if (!(chapter && chapter->indexOfAllChapter > 9) && sources_.themeColor)
+    banner = sources_.themeColor(series);
+  titleBanner->paint = engine::Paint::Solid(banner);
+  setLevelCellParent();
+}
+
+void SelectLevelViewController::setLevelCellParent() {
+  GameInfoHolder* holder = GameInfoHolder::Instance;
+  const ProgressionContext& ctx = *sources_.context;
+  if (!holder || !holder->currentSeries || !ctx.levels) return;
+  const WordSeries& series = *holder->currentSeries;
+  const auto& levels = ctx.levels->allLevelsData();
+  while (static_cast<int>(allCells_.size()) < series.levels) {
+    auto* cell = LevelCellParent->CreateChild<LevelSelectCell>(sources_.context);
+    cell->localScale = {0, 0};
+    allCells_.push_back(cell);
+  }
+  for (size_t i = series.levels; i < allCells_.size(); ++i) allCells_[i]->SetActive(false);
+  activeCells_ = 0;
+  for (int i = 0; i < series.levels; ++i) {
+    size_t index = static_cast<size_t>(i + series.firstLevelAtSet - 1);
+    if (index >= levels.size()) {
+      allCells_[i]->SetActive(false);
+      continue;
+    }
+    allCells_[i]->SetActive(true);
+    allCells_[i]->setView(levels[index], holder->currentSeries, i);
+    activeCells_ = i + 1;
+  }
+  LayoutGrid(activeCells_);
+}
+
+void SelectLevelViewController::LayoutGrid(int count) {
+  const float cell = 290;
+  int rows = (count + kColumns - 1) / kColumns;
+  for (int i = 0; i < count; ++i) {
+    int row = i / kColumns, column = i % kColumns;
+    allCells_[i]->anchoredPosition = {(column - 1) * cell, ((rows - 1) * 0.5f - row) * cell};
+  }
+}
+
+}  // namespace letterfall

@@ -1,0 +1,51 @@
+#pragma once
+// Chooses the popup that greets the player at launch: the daily gift on a
+// new calendar day, otherwise perhaps the on-sale offer, by the launch
+// entries of the configuration (weekdays Monday = 1 ... Sunday = 7, an hour
+// span and a chance). The top-level view controller owns one; the home
+// screen asks it 0.5 s after it starts.
+#include <functional>
+#include <vector>
+
+#include "engine/DateTime.h"
+#include "engine/Node.h"
+#include "services/ConfigClass.h"
+
+namespace letterfall {
+
+class LaunchPopupChooser {
+ public:
+  static constexpr double kLaunchDelay = 1.0;
+
+  struct Sources {
+    std::function<bool()> isNewDay;          // GUIDateTime.isNewDay
+    std::function<bool()> adRemovalBought;   // "DontShowADEveryAgain" is 1
+    std::function<engine::DateTime()> now;   // local time
+    std::function<int(int, int)> randomInt;  // [min, max)
+    std::function<const ConfigClass&()> config;
+    std::function<void()> showDailyReward;
+    std::function<void()> showOnSaleView;
+  };
+
+  explicit LaunchPopupChooser(Sources sources) : sources_(std::move(sources)) {}
+
+  // 1 s later (on `owner`'s clock): the daily gift, else the on-sale check.
+  void TryShowPopupViewOnLaunch(engine::Node* owner);
+  void OnSalePopupCheckOnLaunch();
+  // Will a launch popup come? Ignores ad removal; draws its own chance.
+  bool isPopupViewAboutToShow();
+
+  // Monday = 1 ... Sunday = 7.
+  static int IsoWeekday(const engine::DateTime& time);
+  // The first entry that fires at (weekday, hour) with draws from `draw`
+  // (0..999 each, asked only for entries inside their span); -1 when none.
+  static int FiringEntry(const std::vector<SpecialOfferInLaunchConfig>& entries, int weekday,
+                         int hour, const std::function<int()>& draw);
+
+ private:
+  bool LaunchOfferFires();
+
+  Sources sources_;
+};
+
+}  // namespace letterfall

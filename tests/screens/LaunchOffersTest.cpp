@@ -1,0 +1,139 @@
+// The launch popup choice and the on-sale offer for players short of coins.
+#include <gtest/gtest.h>
+
+#include "engine/MemoryStore.h"
+#include "engine/World.h"
+#include "screens/LaunchPopupChooser.h"
+#include "screens/OnSaleChecker.h"
+
+namespace letterfall {
+namespace {
+
+SpecialOfferInLaunchConfig Entry(std::vector<int> days, int from, int to, float prob) {
+  SpecialOfferInLaunchConfig entry;
+  entry.days = std::move(days);
+  entry.timespan = {from, to};
+  entry.prob = prob;
+  return entry;
+}
+
+TEST(LaunchPopupChooserTest, EntryRules) {
+  // Wednesday = 3.
+  struct Case {
+    const char* what;
+    std::vector<SpecialOfferInLaunchConfig> entries;
+    int hour, draw, expected;
+  };
+  const Case cases[] = {
+      {"inside span, draw under chance", {Entry({3}, 8, 20, 0.5f)}, 10, 499, 0},
+      {"draw equal to chance x 1000 shows", {Entry({3}, 8, 20, 0.5f)}, 10, 500, 0},
+      {"draw above chance", {Entry({3}, 8, 20, 0.5f)}, 10, 501, -1},
+      {"other weekday", {Entry({1, 2}, 0, 24, 1)}, 10, 0, -1},
+      {"before the span", {Entry({3}, 11, 20, 1)}, 10, 0, -1},
+      {"end hour excluded", {Entry({3}, 8, 10, 1)}, 10, 0, -1},
+      {"next entry tried", {Entry({1}, 0, 24, 1), Entry({3}, 0, 24, 1)}, 10, 0, 1},
+      {"malformed span skipped", {Entry({3}, 0, 24, 1)}, 10, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto entries = c.entries;
+    if (std::string(c.what) == "malformed span skipped") {
+      entries.insert(entries.begin(), Entry({3}, 0, 24, 1));
+      entries[0].timespan = {0};
+      EXPECT_EQ(LaunchPopupChooser::FiringEntry(entries, 3, c.hour, [&] { return c.draw; }), 1)
+          << c.what;
+      continue;
+    }
+    EXPECT_EQ(LaunchPopupChooser::FiringEntry(entries, 3, c.hour, [&] { return c.draw; }),
+              c.expected)
+        << c.what;
+  }
+}
+
+TEST(LaunchPopupChooserTest, SundayIsSeven) {
+  auto sunday = engine::DateTime::FromParts(2026, 12, 27);
+  ASSERT_TRUE(sunday);
+  EXPECT_EQ(LaunchPopupChooser::IsoWeekday(*sunday), 7);
+  EXPECT_EQ(LaunchPopupChooser::IsoWeekday(sunday->AddDays(1)), 1);
+}
+
+struct LaunchFixture : ::testing::Test {
+  engine::World world;
+  ConfigClass config;
+  bool newDay = false, adRemoved = false;
+  int daily = 0, onSale = 0;
+  LaunchPopupChooser chooser{LaunchPopupChooser::Sources{
+      .isNewDay = [this] { return newDay; },
+      .adRemovalBought = [this] { return adRemoved; },
+      .now = [] { return *engine::DateTime::FromParts(2026, 12, 23, 10); },  // Wednesday
+      .randomInt = [](int, int) { return 0; },
+      .config = [this]() -> const ConfigClass& { return config; },
+      .showDailyReward = [this] { ++daily; },
+      .showOnSaleView = [this] { ++onSale; }}};
+  engine::Node* owner = world.Root().CreateChild<engine::Node>("Owner");
+  LaunchFixture() { config.special_offer.popup_in_launch = {Entry({3}, 0, 24, 1)}; }
+};
+
+TEST_F(LaunchFixture, NewDayOpensTheDailyGiftOnlyAfterOneSecond) {
+  newDay = true;
+  chooser.TryShowPopupViewOnLaunch(owner);
+  world.StepSeconds(0.95);
+  EXPECT_EQ(daily, 0);
+  world.StepSeconds(0.1);
+  EXPECT_EQ(daily, 1);
+  EXPECT_EQ(onSale, 0);
+}
+
+TEST_F(LaunchFixture, OtherwiseTheOfferUnlessAdRemovalWasBought) {
+  chooser.TryShowPopupViewOnLaunch(owner);
+  world.StepSeconds(1.1);
+  EXPECT_EQ(onSale, 1);
+  adRemoved = true;
+  chooser.OnSalePopupCheckOnLaunch();
+  EXPECT_EQ(onSale, 1);
+  EXPECT_TRUE(chooser.isPopupViewAboutToShow());  // ignores ad removal
+}
+
+struct OnSaleFixture : ::testing::Test {
+  engine::World world;
+  engine::MemoryStore store;
+  ConfigClass config;
+  float balance = 10;
+  int shown = 0;
+  OnSaleChecker checker{OnSaleChecker::Sources{
+      .store = &store,
+      .coinBalance = [this] { return balance; },
+      .config = [this]() -> const ConfigClass& { return config; },
+      .showOnSaleView = [this] { ++shown; }}};
+  engine::Node* owner = world.Root().CreateChild<engine::Node>("Owner");
+  OnSaleFixture() {
+    config.special_offer.popup_in_game.coins_less_than = 50;
+    config.special_offer.popup_in_game.last_x_levels = {3, 10};
+  }
+};
+
+TEST_F(OnSaleFixture, OfferAtTheThirdAndTenthStartInARow) {
+  std::vector<int> scheduledAt;
+  for (int start = 1; start <= 12; ++start) {
+    if (checker.OnSalePopupCheckOnLevelStart(owner)) scheduledAt.push_back(start);
+  }
+  EXPECT_EQ(scheduledAt, (std::vector<int>{3, 10}));
+  EXPECT_EQ(shown, 0);  // 0.2 s later
+  world.StepSeconds(0.25);
+  EXPECT_EQ(shown, 1);  // the same name: the later schedule replaces nothing here
+  EXPECT_EQ(store.GetInt(OnSaleChecker::kCounterKey), 12);
+}
+
+TEST_F(OnSaleFixture, EnoughCoinsResetTheCounter) {
+  checker.OnSalePopupCheckOnLevelStart(owner);
+  checker.OnSalePopupCheckOnLevelStart(owner);
+  balance = 50;  // at the threshold counts as enough
+  EXPECT_FALSE(checker.OnSalePopupCheckOnLevelStart(owner));
+  EXPECT_EQ(checker.lastXLevels(), 0);
+  balance = 10;
+  checker.OnSalePopupCheckOnLevelStart(owner);
+  checker.OnSalePopupCheckOnLevelStart(owner);
+  EXPECT_TRUE(checker.OnSalePopupCheckOnLevelStart(owner));
+}
+
+}  // namespace
+}  // namespace letterfall

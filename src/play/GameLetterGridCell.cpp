@@ -185,6 +185,7 @@ void GameLetterGridCell::AnimateStar(float delay) {
   flight.SetDelay(delay);
   flight.SetLink(this);
   flight.OnComplete([this] {
+    starFade_.Kill(true);  // it ends on the same frame: let it not undo the reset
     StarBonusImage->anchoredPosition = starHome_;
     StarBonusImage->opacity = 1.0f;
     StarBonusImage->visible = false;

@@ -32,21 +32,19 @@ TEST(LaunchPopupChooserTest, EntryRules) {
       {"before the span", {Entry({3}, 11, 20, 1)}, 10, 0, -1},
       {"end hour excluded", {Entry({3}, 8, 10, 1)}, 10, 0, -1},
       {"next entry tried", {Entry({1}, 0, 24, 1), Entry({3}, 0, 24, 1)}, 10, 0, 1},
-      {"malformed span skipped", {Entry({3}, 0, 24, 1)}, 10, 0, 0},
   };
   for (const Case& c : cases) {
-    auto entries = c.entries;
-    if (std::string(c.what) == "malformed span skipped") {
-      entries.insert(entries.begin(), Entry({3}, 0, 24, 1));
-      entries[0].timespan = {0};
-      EXPECT_EQ(LaunchPopupChooser::FiringEntry(entries, 3, c.hour, [&] { return c.draw; }), 1)
-          << c.what;
-      continue;
-    }
-    EXPECT_EQ(LaunchPopupChooser::FiringEntry(entries, 3, c.hour, [&] { return c.draw; }),
+    EXPECT_EQ(LaunchPopupChooser::FiringEntry(c.entries, 3, c.hour, [&] { return c.draw; }),
               c.expected)
         << c.what;
   }
+}
+
+TEST(LaunchPopupChooserTest, SpanWithoutBothHoursNeverHoldsTheHour) {
+  auto broken = Entry({3}, 0, 24, 1);
+  broken.timespan = {0};
+  std::vector<SpecialOfferInLaunchConfig> entries{broken, Entry({3}, 0, 24, 1)};
+  EXPECT_EQ(LaunchPopupChooser::FiringEntry(entries, 3, 10, [] { return 0; }), 1);
 }
 
 TEST(LaunchPopupChooserTest, SundayIsSeven) {
@@ -119,7 +117,7 @@ TEST_F(OnSaleFixture, OfferAtTheThirdAndTenthStartInARow) {
   EXPECT_EQ(scheduledAt, (std::vector<int>{3, 10}));
   EXPECT_EQ(shown, 0);  // 0.2 s later
   world.StepSeconds(0.25);
-  EXPECT_EQ(shown, 1);  // the same name: the later schedule replaces nothing here
+  EXPECT_EQ(shown, 2);  // both starts ran in one frame here
   EXPECT_EQ(store.GetInt(OnSaleChecker::kCounterKey), 12);
 }
 

@@ -6,6 +6,7 @@
 #include "play/FlyBonusWordController.h"
 #include "play/FlyWordController.h"
 #include "play/GameEventController.h"
+#include "play/BrilliancePointText.h"
 #include "play/PlayerCoinText.h"
 #include "progress/GameData.h"
 #include "services/ConfigClass.h"
@@ -129,6 +130,38 @@ TEST(CoinCounter, PulsesOnlyWhenTheBalanceGrows) {
   EXPECT_NEAR(counter->localScale.x, 1.2f, 1e-3);
   world.StepSeconds(0.21);
   EXPECT_NEAR(counter->localScale.x, 1.0f, 1e-3);
+}
+
+}  // namespace
+}  // namespace letterfall
+
+namespace letterfall {
+namespace {
+
+TEST(PointsCounter, CountsUpOneStepPerFrame) {
+  struct Case {
+    int rise;
+    std::vector<int> shown;  // after each frame
+  };
+  const Case cases[] = {
+      {25, {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 25, 25}},
+      {4, {1, 2, 3, 4, 4}},
+      {30, {3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 30}},
+  };
+  for (const Case& c : cases) {
+    engine::World world;
+    engine::MemoryStore store;
+    world.Root().CreateChild<GameData>(GameData::Sources{.store = &store});
+    auto* label = world.Root().CreateChild<engine::Label>("Points");
+    auto* points = world.Root().CreateChild<BrilliancePointText>(label);
+    world.StepFrames(2);
+    EXPECT_EQ(label->text, "0");
+    GameData::Instance->UpdateBrilliancePoint(c.rise);
+    for (size_t frame = 0; frame < c.shown.size(); ++frame) {
+      world.StepFrames(1);
+      EXPECT_EQ(points->Shown(), c.shown[frame]) << "rise " << c.rise << " frame " << frame;
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include "ScreenFlowFixture.h"
 #include "engine/Log.h"
+#include "engine/MemoryStore.h"
+#include "progress/GameData.h"
+#include "screens/GUIView.h"
 
 namespace letterfall::testing {
 namespace {
@@ -209,6 +212,102 @@ TEST(ScreenButtons, ButtonOneEntersOnlyTheFirstTime) {
   one->SetEntered(false);
   f.views->PrepareForView(SceneType::Undefined, SceneType::Home);
   EXPECT_FALSE(one->didEnter);
+}
+
+}  // namespace
+}  // namespace letterfall::testing
+
+namespace letterfall::testing {
+namespace {
+
+TEST(GUIViewPresenter, CachedPopoverComesBackAndMissingParentLogs) {
+  engine::World world;
+  world.Root().CreateChild<engine::Node>("GuideCanvas");
+  auto make = [] { return std::make_unique<engine::Node>("Bubble"); };
+  engine::Node* first = GUIView::PresentPopoverViewFormPath(
+      "GuideCanvas", "Guide/Bubble", make, {1, 1}, {10, 20}, presentType::animation, 0.3,
+      engine::Ease::OutBack, true);
+  ASSERT_NE(first, nullptr);
+  world.StepSeconds(0.4);
+  EXPECT_NEAR(first->localScale.x, 1.0f, 1e-4);
+  GUIView::HideTargetView(first);
+  engine::Node* again = GUIView::PresentPopoverViewFormPath(
+      "GuideCanvas", "Guide/Bubble", make, {1, 1}, {0, 0}, presentType::directly, 0.3,
+      engine::Ease::OutBack, true);
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(first->ActiveSelf());
+
+  std::vector<std::string> errors;
+  int id = engine::Log::AddObserver([&](engine::LogLevel level, const std::string& line) {
+    if (level == engine::LogLevel::Error) errors.push_back(line);
+  });
+  EXPECT_EQ(GUIView::PresentPopoverViewFormPath("Nowhere", "x", make, {1, 1}, {0, 0},
+                                                presentType::directly, 0, engine::Ease::Linear,
+                                                false),
+            nullptr);
+  GUIView::ScaleViewToZero(nullptr, 0.2, true, false, false);
+  engine::Log::RemoveObserver(id);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("targetTransformParent is null."), std::string::npos);
+  EXPECT_NE(errors[1].find("node cann't be null"), std::string::npos);
+
+  GUIView::ScaleViewToZero(first, 0.2, true, false, false);
+  world.StepSeconds(0.25);
+  EXPECT_FALSE(first->ActiveSelf());
+  GUIView::CleanSubviews();
+  EXPECT_FALSE(GUIView::ContainView("Guide/Bubble"));
+}
+
+TEST(RoutedButtons, ShufflePlaysItsSoundEvenWhereIgnoredAndTheLockStopsAll) {
+  engine::World world;
+  std::vector<std::string> sounds;
+  auto* scenes = world.Root().CreateChild<ApplicationSceneManager>();
+  auto* views = world.Root().CreateChild<UIViewController>(UIViewController::Sources{
+      .playSound = [&](const std::string& name) { sounds.push_back(name); }});
+  int hints = 0, shuffles = 0;
+  auto* playRoot = world.Root().CreateChild<engine::Node>("play");
+  scenes->RegisterScene(SceneType::GamePlay, playRoot, [&] {
+    PlayStateMachine::Actions actions;
+    actions.hint = [&] { ++hints; };
+    actions.shuffle = [&] { ++shuffles; };
+    return std::make_unique<PlayStateMachine>(SceneType::GamePlay, nullptr, actions);
+  });
+  world.StepFrames(1);
+  views->ShuffleWord();  // no screen yet: only the sound
+  EXPECT_EQ(sounds, (std::vector<std::string>{"shuffle"}));
+  scenes->SwitchToPlayGameScene();
+  views->ShuffleWord();
+  views->TakeTheHint();
+  EXPECT_EQ(shuffles, 1);
+  EXPECT_EQ(hints, 1);
+  views->DisableButtonFor(1.0);
+  views->ShuffleWord();
+  views->TakeTheHint();
+  EXPECT_EQ(shuffles, 1);
+  EXPECT_EQ(hints, 1);
+  EXPECT_EQ(sounds.size(), 2u);
+}
+
+TEST(BackKey, FromADailyLevelGoesToTheCalendarInNormalMode) {
+  ScreenFlowFixture f;
+  engine::MemoryStore store;
+  f.world.Root().CreateChild<GameData>(GameData::Sources{.store = &store});
+  bool markedBackFromDaily = false;
+  auto* playRoot = f.world.Root().CreateChild<engine::Node>("dailyPlay");
+  f.scenes->RegisterScene(SceneType::GamePlay, playRoot, [&] {
+    PlayStateMachine::Actions actions;
+    actions.markBackFromDaily = [&] { markedBackFromDaily = true; };
+    return std::make_unique<PlayStateMachine>(SceneType::GamePlay, nullptr, actions);
+  });
+  f.world.StepFrames(1);
+  GameData::Instance->SetCurGameMode(GameMode::Daily);
+  f.scenes->SwitchToPlayGameScene();
+  f.world.StepSeconds(1);
+  f.PressBack();
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::Calendar);
+  EXPECT_EQ(GameData::Instance->curGameMode(), GameMode::Normal);
+  EXPECT_TRUE(markedBackFromDaily);
+  EXPECT_EQ(GameData::Instance->CurrentView(), "Calendar");
 }
 
 }  // namespace

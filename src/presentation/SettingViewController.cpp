@@ -1,0 +1,166 @@
+#include "presentation/SettingViewController.h"
+
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+
+namespace letterfall {
+
+SettingViewController::SettingViewController(Sources sources)
+    : Node("SettingsPopup"), sources_(std::move(sources)) {
+  StretchToParent();
+}
+
+engine::RoundedRect* SettingViewController::AddButton(const std::string& name,
+                                                      const std::string& caption,
+                                                      engine::Vector2 at,
+                                                      std::function<void()> action) {
+  auto* button = panel_->CreateChild<engine::RoundedRect>(
+      name, engine::Paint::Solid(engine::Color::FromBytes(86, 164, 238)), 40);
+  button->SetSize({380, 110});
+  button->anchoredPosition = at;
+  button->touchable = true;
+  auto* label = button->CreateChild<engine::Label>("Caption", caption);
+  label->StretchToParent();
+  label->style.fontSize = 42;
+  label->style.color = engine::Color::White();
+  button->onClick.Connect([action](const engine::PointerEvent&) { action(); }).Release();
+  return button;
+}
+
+UISwitchButton* SettingViewController::AddSwitch(const std::string& name,
+                                                 const std::string& caption, float y,
+                                                 std::function<void()> action) {
+  auto* label = panel_->CreateChild<engine::Label>(name + "Label", caption);
+  label->SetSize({440, 90});
+  label->anchoredPosition = {-170, y};
+  label->style.fontSize = 50;
+  label->style.align = engine::TextAlign::MiddleLeft;
+  label->style.color = engine::Color::FromBytes(44, 52, 88);
+  auto* toggle = panel_->CreateChild<UISwitchButton>(name);
+  toggle->anchoredPosition = {230, y};
+  toggle->onTap.Connect(std::move(action)).Release();
+  return toggle;
+}
+
+void SettingViewController::OnCreate() {
+  shadow_ = CreateChild<engine::RoundedRect>(
+      "BackgroundShadow", engine::Paint::Solid(engine::Color(0.02f, 0.03f, 0.08f)));
+  shadow_->StretchToParent();
+  shadow_->touchable = true;
+  panel_ = CreateChild<engine::RoundedRect>(
+      "Panel",
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(232, 236, 246),
+                              engine::Color::FromBytes(255, 255, 255)),
+      48);
+  panel_->SetSize({900, 1150});
+  auto* title = panel_->CreateChild<engine::Label>("Title", Text("SETTINGS", "Settings"));
+  title->SetSize({700, 120});
+  title->anchoredPosition = {0, 480};
+  title->style.face = engine::FontFace::Display;
+  title->style.fontSize = 64;
+  title->style.color = engine::Color::FromBytes(44, 52, 88);
+  soundBtn = AddSwitch("SoundSwitch", Text("SOUND", "Sound"), 300, [this] { ChangeSound(); });
+  musicBtn = AddSwitch("MusicSwitch", Text("MUSIC", "Music"), 170, [this] { ChangeMusic(); });
+  NotificationBtn = AddSwitch("NotificationSwitch", Text("NOTIFICATION", "Reminders"), 40,
+                              [this] { ChangeNotification(); });
+  AddButton("StoreButton", Text("STORE", "Store"), {-200, -140}, [this] { OpenShop(); });
+  AddButton("LanguageButton", Text("LANGUAGE", "Language"), {200, -140},
+            [this] { OpenLanguageDialog(); });
+  AddButton("SupportButton", Text("SUPPORT", "Support"), {-200, -290}, [this] { GetSupport(); });
+  AddButton("PrivacyButton", Text("PRIVACY", "Privacy"), {200, -290},
+            [this] { OnPrivacyPolicyClick(); });
+  auto* close = panel_->CreateChild<engine::RoundedRect>(
+      "CloseButton", engine::Paint::Solid(engine::Color::FromBytes(236, 88, 96)), 55);
+  close->SetSize({110, 110});
+  close->SetAnchors({1, 1}, {1, 1});
+  close->anchoredPosition = {-20, -20};
+  close->touchable = true;
+  auto* cross = close->CreateChild<engine::Label>("Icon", "\xEF\x80\x8D");
+  cross->StretchToParent();
+  cross->style.face = engine::FontFace::Icons;
+  cross->style.fontSize = 56;
+  cross->style.color = engine::Color::White();
+  close->onClick.Connect([this](const engine::PointerEvent&) { CloseView(); }).Release();
+}
+
+void SettingViewController::OnEnable() {
+  opacity = 1;
+  closing_ = false;
+  didCloseSetting = true;
+  shadow_->opacity = 0;
+  if (engine::World* world = GetWorld()) {
+    world->Tweens().Fade(shadow_, 0.8f, kFade).OnComplete([this] { didCloseSetting = false; });
+    panel_->localScale = {0.6f, 0.6f};
+    world->Tweens().Scale(panel_, 1.0f, kFade).SetEase(engine::Ease::OutBack);
+  } else {
+    didCloseSetting = false;
+  }
+  if (sources_.pushOnStack) sources_.pushOnStack();
+  updateBtnAppearence();
+  settingChange_ = sources_.settings->SettingChange.Connect(
+      [this](const std::string& name, bool value) { onSettingChange(name, value); });
+}
+
+void SettingViewController::OnDisable() { settingChange_.Disconnect(); }
+
+void SettingViewController::updateBtnAppearence() {
+  soundBtn->SetButtonState(sources_.settings->SoundOn());
+  musicBtn->SetButtonState(sources_.settings->MusicOn());
+  NotificationBtn->SetButtonState(sources_.settings->NotificaitonOn());
+}
+
+void SettingViewController::onSettingChange(const std::string& name, bool value) {
+  if (name == "Sound") soundBtn->SetButtonState(value);
+  if (name == "Music") musicBtn->SetButtonState(value);
+  if (name == "Notification") NotificationBtn->SetButtonState(value);
+}
+
+void SettingViewController::ChangeSound() {
+  sources_.settings->SetSoundOn(!sources_.settings->SoundOn());
+}
+void SettingViewController::ChangeMusic() {
+  sources_.settings->SetMusicOn(!sources_.settings->MusicOn());
+}
+void SettingViewController::ChangeNotification() {
+  sources_.settings->SetNotificaitonOn(!sources_.settings->NotificaitonOn());
+}
+
+void SettingViewController::OpenShop() {
+  CloseView();
+  if (sources_.openShop) sources_.openShop();
+}
+
+void SettingViewController::OpenLanguageDialog() {
+  CloseView();
+  if (sources_.openLanguageDialog) sources_.openLanguageDialog();
+}
+
+void SettingViewController::GetSupport() {
+  CloseView();
+  // The request outlives this popup's switch-off, so it runs on the parent.
+  engine::Node* owner = Parent() ? Parent() : this;
+  auto send = sources_.sendEmailRequest;
+  owner->Invoke("SendEmailRequest", kSupportDelay, [send] {
+    if (send) send();
+  });
+}
+
+void SettingViewController::OnPrivacyPolicyClick() {
+  if (sources_.openPrivacyPolicy) sources_.openPrivacyPolicy();
+}
+
+void SettingViewController::CloseView() {
+  if (didCloseSetting || closing_) return;
+  closing_ = true;
+  didCloseSetting = true;
+  if (sources_.popFromStack) sources_.popFromStack();
+  engine::World* world = GetWorld();
+  if (!world) {
+    SetActive(false);
+    return;
+  }
+  world->Tweens().Fade(this, 0, kFade);
+  world->Tweens().Fade(shadow_, 0, kFade).OnComplete([this] { SetActive(false); });
+}
+
+}  // namespace letterfall

@@ -1,0 +1,42 @@
+#include "presentation/UISwitchButton.h"
+
+namespace letterfall {
+
+namespace {
+const engine::Color kOn = engine::Color::FromBytes(80, 190, 90);
+const engine::Color kOff = engine::Color::FromBytes(170, 176, 190);
+}  // namespace
+
+UISwitchButton::UISwitchButton(std::string name)
+    : RoundedRect(std::move(name), engine::Paint::Solid(kOn), 45) {
+  SetSize({200, 90});
+  touchable = true;
+}
+
+void UISwitchButton::OnCreate() {
+  onText = CreateChild<engine::Label>("OnText", "ON");
+  onText->SetSize({100, 60});
+  onText->anchoredPosition = {-40, 0};
+  onText->style.fontSize = 34;
+  onText->style.color = engine::Color::White();
+  offText = CreateChild<engine::Label>("OffText", "OFF");
+  offText->SetSize({100, 60});
+  offText->anchoredPosition = {40, 0};
+  offText->style.fontSize = 34;
+  offText->style.color = engine::Color::White();
+  xiaobaidian = CreateChild<engine::Circle>("Knob", engine::Paint::Solid(engine::Color::White()));
+  xiaobaidian->SetSize({76, 76});
+  onClick.Connect([this](const engine::PointerEvent&) { onTap.Raise(); }).Release();
+  SetButtonState(on_);
+}
+
+void UISwitchButton::SetButtonState(bool isOn) {
+  on_ = isOn;
+  paint = engine::Paint::Solid(isOn ? kOn : kOff);
+  if (!xiaobaidian) return;
+  xiaobaidian->anchoredPosition = isOn ? onPosition : offPosition;
+  onText->SetActive(isOn);
+  offText->SetActive(!isOn);
+}
+
+}  // namespace letterfall

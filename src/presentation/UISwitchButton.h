@@ -1,0 +1,36 @@
+#pragma once
+// An on/off switch: a rounded track with a knob that sits at onPosition or
+// offPosition, "ON" shown only when on and "OFF" only when off. The track
+// takes the taps (onTap); the owner decides what a tap changes. Owned by
+// the settings popup.
+#include <string>
+
+#include "engine/Circle.h"
+#include "engine/Label.h"
+#include "engine/RoundedRect.h"
+#include "engine/Signal.h"
+
+namespace letterfall {
+
+class UISwitchButton : public engine::RoundedRect {
+ public:
+  explicit UISwitchButton(std::string name);
+
+  void SetButtonState(bool isOn);
+  bool IsOn() const { return on_; }
+
+  engine::Circle* xiaobaidian = nullptr;  // the knob
+  engine::Vector2 onPosition{50, 0};
+  engine::Vector2 offPosition{-50, 0};
+  engine::Label* onText = nullptr;
+  engine::Label* offText = nullptr;
+  engine::Signal<void()> onTap;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  bool on_ = true;
+};
+
+}  // namespace letterfall

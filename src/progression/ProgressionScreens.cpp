@@ -1,0 +1,223 @@
+#include "progression/ProgressionScreens.h"
+
+#include "engine/Random.h"
+#include "monetisation/ADClient.h"
+#include "presentation/SettingViewController.h"
+#include "progress/GameData.h"
+#include "screens/ApplicationController.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/ChapterStateMachine.h"
+#include "screens/CompleteGameStateMachine.h"
+#include "screens/DelegatingViewController.h"
+#include "screens/GUIEventHandler.h"
+#include "screens/HomeStateMachine.h"
+#include "screens/LanguageDilogController.h"
+#include "screens/LevelStateMachine.h"
+#include "screens/UIViewButton.h"
+#include "screens/UIViewController.h"
+#include "services/PushManager.h"
+#include "engagement/RateView.h"
+
+namespace letterfall {
+
+namespace {
+
+// The settings popup on the popup stack. A close the popup refuses (during
+// its opening fade) leaves it open, so it goes back on the stack.
+class SettingsPopupEntry : public IPopupView {
+ public:
+  explicit SettingsPopupEntry(SettingViewController* popup) : popup_(popup) {}
+  void CloseView() override {
+    SettingViewController* popup = popup_.Get();
+    if (!popup) return;
+    bool refused = popup->didCloseSetting && popup->ActiveSelf() && popup->opacity > 0.99f;
+    popup->CloseView();
+    if (refused && UIViewController::Instance && UIViewController::Instance->FrontPopup() != this)
+      UIViewController::Instance->PushViewToPresendingStack(this);
+  }
+  engine::Node* PopupNode() override { return popup_.Get(); }
+
+ private:
+  engine::NodeRef<SettingViewController> popup_;
+};
+
+std::unique_ptr<IViewControllerDelegate> Delegate(ProgressionScreen* screen) {
+  return std::make_unique<DelegatingViewController>(
+      screen, [screen] { screen->ViewWillAppear(); }, [screen] { screen->ViewWillDisappear(); });
+}
+
+void AddSettingsButton(UIViewController& views) {
+  if (views.ButtonAnimationController[0]) return;
+  auto* slot = views.CreateChild<UIViewAnimatableButton>("SettingsButtonSlot");
+  slot->SetAnchors({0, 0}, {0, 0});
+  slot->SetSize({0, 0});
+  slot->homePosition = {90, 1840};
+  slot->slideOffset = {0, 300};
+  slot->SetEntered(false);
+  views.ButtonAnimationController[0] = slot;
+  auto* button = slot->CreateChild<UIViewButton>("SettingsButton", engine::Vector2{116, 116},
+                                                 engine::Color::FromBytes(76, 110, 220),
+                                                 "\xEF\x80\x93");  // cog
+  UIViewController* target = &views;
+  button->onTap.Connect([target] { target->OpenSettingPage(); }).Release();
+}
+
+}  // namespace
+
+ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
+  Built built;
+  built.context = std::make_unique<ProgressionContext>();
+  ProgressionContext* ctx = built.context.get();
+  ctx->language = &in.content->Language();
+  ctx->levels = &in.content->Levels();
+  ctx->chapters = &in.content->Chapters();
+  ctx->config = in.config;
+  ctx->playSound = in.playSound;
+  ctx->isClueMode = in.isClueMode;
+  ADClient::Instance().store = in.store;
+  ctx->adRemovalBought = [] { return ADClient::Instance().DontShowADEveryAgain(); };
+  ctx->seriesColor = in.seriesColor;
+  ctx->currentSeriesTextColor = in.currentSeriesTextColor;
+  ctx->setBackground = in.setBackground;
+
+  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+  UIViewController* views = UIViewController::Instance;
+  auto showBackground = [] {
+    if (ApplicationSceneManager::Instance) ApplicationSceneManager::Instance->ShowBackgroundCanvas();
+  };
+  auto hideBackground = [] {
+    if (ApplicationSceneManager::Instance) ApplicationSceneManager::Instance->HideBackgroundCanvas();
+  };
+
+  // ---- Home ----
+  HomeViewController::Sources home;
+  home.manager.context = ctx;
+  home.manager.isPopupViewAboutToShow = {};
+  home.screenAspect = in.screenAspect;
+  home.isShowUpdateDialog = in.isShowUpdateDialog;
+  home.tryShowPopupViewOnLaunch = {};
+  home.hideBackground = hideBackground;
+  home.store = in.store;
+  built.home = in.screensLayer->CreateChild<HomeViewController>(home);
+  built.home->CanvasObject()->SetActive(false);
+
+  // ---- Chapter selection ----
+  SelectChapterViewController::Sources chapter;
+  chapter.view.context = ctx;
+  chapter.view.disableButtonFor = [](double delay) {
+    if (UIViewController::Instance) UIViewController::Instance->DisableButtonFor(delay);
+  };
+  chapter.view.setDisableEscape = [](bool value) {
+    if (ApplicationController::Instance) ApplicationController::Instance->SetDisableEscape(value);
+  };
+  chapter.view.finishSeriesAtChapterSelectPage = [] {
+    if (GUIEventHandler::Instance) GUIEventHandler::Instance->FinishSeriesAtChapterSelectPage();
+  };
+  chapter.hideBackground = hideBackground;
+  built.chapters = in.screensLayer->CreateChild<SelectChapterViewController>(chapter);
+  built.chapters->CanvasObject()->SetActive(false);
+
+  // ---- Level selection ----
+  SelectLevelViewController::Sources level;
+  level.context = ctx;
+  level.showBackground = showBackground;
+  level.themeColor = in.seriesColor;
+  built.levels = in.screensLayer->CreateChild<SelectLevelViewController>(level);
+  built.levels->CanvasObject()->SetActive(false);
+
+  // ---- Completion ----
+  CompleteLevelViewController::Sources complete;
+  complete.view.context = ctx;
+  complete.view.buttons.context = ctx;
+  complete.view.buttons.rewardVideoReady = [] { return ADClient::Instance().RewardVideoReady(); };
+  complete.view.buttons.coinTarget = in.coinTarget;
+  complete.view.buttons.randomRange = [](float lo, float hi) {
+    return engine::Random::Current().Range(lo, hi);
+  };
+  complete.view.tryInterstitial = [] { ADClient::Instance().TryShowInterstitalAD(); };
+  complete.view.showRewardVideo = [] {
+    ADClient::Instance().rewardType = RewardType::LevelComplete;
+    ADClient::Instance().TryShowRewardVideo();
+  };
+  complete.view.rewardIsForLevelComplete = [] {
+    return ADClient::Instance().rewardType == RewardType::LevelComplete;
+  };
+  complete.view.displayRateView = [] {
+    RateView::Instance().Display();
+    if (GUIEventHandler::Instance) GUIEventHandler::Instance->DisplayRateView();
+  };
+  complete.showBackground = showBackground;
+  complete.pushCrossPromotion = [] { return PushManager::Instance().Push(); };
+  complete.pullCrossPromotion = [] { PushManager::Instance().Pull(); };
+  complete.setBannerPM = [](bool show) { ADClient::Instance().SetBannerPM(show); };
+  complete.openMainDictionary = [] {
+    if (UIViewController::Instance) UIViewController::Instance->OpenMainDictionary();
+  };
+  built.complete = in.screensLayer->CreateChild<CompleteLevelViewController>(complete);
+  built.complete->CanvasObject()->SetActive(false);
+
+  if (scenes) {
+    HomeViewController* homeScreen = built.home;
+    scenes->RegisterScene(SceneType::Home, homeScreen, [homeScreen] {
+      return std::make_unique<HomeStateMachine>(Delegate(homeScreen));
+    });
+    SelectChapterViewController* chapterScreen = built.chapters;
+    scenes->RegisterScene(SceneType::ChapterSelect, chapterScreen, [chapterScreen] {
+      return std::make_unique<ChapterStateMachine>(Delegate(chapterScreen));
+    });
+    SelectLevelViewController* levelScreen = built.levels;
+    scenes->RegisterScene(SceneType::LevelSelect, levelScreen, [levelScreen] {
+      return std::make_unique<LevelStateMachine>(Delegate(levelScreen));
+    });
+    CompleteLevelViewController* completeScreen = built.complete;
+    scenes->RegisterScene(SceneType::GameComplete, completeScreen, [completeScreen] {
+      return std::make_unique<CompleteGameStateMachine>(
+          Delegate(completeScreen), [completeScreen] { completeScreen->OnDictionaryBtnTap(); });
+    });
+  }
+
+  // ---- Popups ----
+  if (in.popupsLayer) {
+    built.languagePopup =
+        in.popupsLayer->CreateChild<LanguageDilogController>(in.content->Language());
+    built.languagePopup->SetActive(false);
+    if (views) views->LanguageDialogObj = built.languagePopup;
+    if (in.settings) {
+      auto entry = std::make_shared<SettingsPopupEntry*>(nullptr);
+      SettingViewController::Sources settings;
+      settings.settings = in.settings;
+      settings.pushOnStack = [entry] {
+        if (UIViewController::Instance && *entry)
+          UIViewController::Instance->PushViewToPresendingStack(*entry);
+      };
+      settings.popFromStack = [entry] {
+        if (UIViewController::Instance && *entry)
+          UIViewController::Instance->PopPresendingViewMatchNode(*entry);
+      };
+      settings.openShop = [] {
+        if (UIViewController::Instance) UIViewController::Instance->OpenIAP();
+      };
+      settings.openLanguageDialog = [] {
+        if (UIViewController::Instance) UIViewController::Instance->ShowLanguageDialog();
+      };
+      settings.text = [ctx](const std::string& key, const std::string& fallback) {
+        return ctx->Text(key, fallback);
+      };
+      built.settingsPopup = in.popupsLayer->CreateChild<SettingViewController>(settings);
+      // The stack entry lives as long as the popup (a child node keeps it).
+      struct EntryHolder : engine::Node {
+        explicit EntryHolder(SettingViewController* popup)
+            : Node("StackEntry"), entry(popup) {}
+        SettingsPopupEntry entry;
+      };
+      auto* holder = built.settingsPopup->CreateChild<EntryHolder>(built.settingsPopup);
+      *entry = &holder->entry;
+      built.settingsPopup->SetActive(false);
+      if (views) views->settingPage = {built.settingsPopup, built.settingsPopup};
+    }
+    if (views) AddSettingsButton(*views);
+  }
+  return built;
+}
+
+}  // namespace letterfall

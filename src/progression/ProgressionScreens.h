@@ -1,0 +1,58 @@
+#pragma once
+// Builds the progression screens (home, chapter selection, level selection,
+// level completion) and the settings and language popups into a running
+// game, and registers each screen with the scene manager with its state
+// machine. The start-up calls Build once, after the scene manager, the
+// top-level view controller and the play screen exist; the returned
+// context must outlive the screens (the caller keeps it).
+#include <functional>
+#include <memory>
+
+#include "content/ContentStores.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Node.h"
+#include "progress/GameSetting.h"
+#include "progression/CompleteLevelViewController.h"
+#include "progression/HomeViewController.h"
+#include "progression/ProgressionContext.h"
+#include "progression/SelectChapterViewController.h"
+#include "progression/SelectLevelViewController.h"
+
+namespace letterfall {
+
+class LanguageDilogController;
+class SettingViewController;
+
+class ProgressionScreens {
+ public:
+  struct Sources {
+    ContentStores* content = nullptr;              // required
+    engine::KeyValueStore* store = nullptr;        // required
+    GameSetting* settings = nullptr;               // required for the settings popup
+    std::function<const ConfigClass&()> config;    // required
+    engine::Node* screensLayer = nullptr;          // required
+    engine::Node* popupsLayer = nullptr;           // required
+    engine::Node* coinTarget = nullptr;            // the coin counter
+    std::function<void(const std::string&)> playSound;
+    std::function<bool()> isClueMode;
+    std::function<engine::Color(const WordSeries&)> seriesColor;
+    std::function<engine::Color()> currentSeriesTextColor;
+    std::function<void()> setBackground;
+    std::function<float()> screenAspect;
+    std::function<bool()> isShowUpdateDialog;
+  };
+
+  struct Built {
+    std::unique_ptr<ProgressionContext> context;
+    HomeViewController* home = nullptr;
+    SelectChapterViewController* chapters = nullptr;
+    SelectLevelViewController* levels = nullptr;
+    CompleteLevelViewController* complete = nullptr;
+    SettingViewController* settingsPopup = nullptr;
+    LanguageDilogController* languagePopup = nullptr;
+  };
+
+  static Built Build(const Sources& sources);
+};
+
+}  // namespace letterfall

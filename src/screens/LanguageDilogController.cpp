@@ -1,0 +1,127 @@
+#include "screens/LanguageDilogController.h"
+
+#include <algorithm>
+
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+#include "screens/UIViewController.h"
+
+namespace letterfall {
+
+namespace {
+
+// Each language by its own name.
+constexpr const char* kNames[kLanguageCount] = {
+    "English", "Deutsch",  "Français", "Español", "Italiano", "Nederlands", "Dansk",  "Português",
+    "Polski",  "Svenska",  "Čeština",  "Magyar",  "日本語",    "Suomi",      "Norsk",  "Русский"};
+
+}  // namespace
+
+LanguageDilogController::LanguageDilogController(LanguageService& language)
+    : Node("LanguagePopup"), language_(language) {
+  StretchToParent();
+}
+
+void LanguageDilogController::OnCreate() {
+  shadow_ = CreateChild<engine::RoundedRect>(
+      "BackgroundShadow", engine::Paint::Solid(engine::Color(0.02f, 0.03f, 0.08f)));
+  shadow_->StretchToParent();
+  shadow_->touchable = true;
+  panel_ = CreateChild<engine::RoundedRect>(
+      "Panel",
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(232, 236, 246),
+                              engine::Color::FromBytes(255, 255, 255)),
+      48);
+  panel_->SetSize({960, 1500});
+  auto* title = panel_->CreateChild<engine::Label>("Title", "Language");
+  title->SetAnchors({0, 1}, {1, 1});
+  title->pivot = {0.5f, 1};
+  title->sizeDelta = {-160, 120};
+  title->anchoredPosition = {0, -30};
+  title->style.face = engine::FontFace::Display;
+  title->style.fontSize = 64;
+  title->style.color = engine::Color::FromBytes(44, 52, 88);
+  for (int i = 0; i < kLanguageCount; ++i) {
+    int row = i / 2, column = i % 2;
+    std::string code(LanguageCode(i));
+    auto* entry = panel_->CreateChild<UIViewButton>("Language_" + code, engine::Vector2{420, kCellHeight},
+                                                    engine::Color::FromBytes(240, 243, 250), "");
+    entry->cornerRadius = 30;
+    entry->anchoredPosition = {column == 0 ? -220.0f : 220.0f, 500 - row * (kCellHeight + kSpacing)};
+    entry->iconLabel()->text = kNames[i];
+    entry->iconLabel()->style.fontSize = 46;
+    entry->iconLabel()->style.color = defaultColor;
+    auto* mark = entry->CreateChild<engine::Label>("Mark", "\xEF\x80\x8C");  // check icon
+    mark->SetSize({60, 60});
+    mark->anchoredPosition = {160, 0};
+    mark->style.face = engine::FontFace::Icons;
+    mark->style.fontSize = 44;
+    mark->style.color = engine::Color::FromBytes(80, 190, 90);
+    mark->SetActive(false);
+    LanguageType type = static_cast<LanguageType>(i);
+    entry->onTap.Connect([this, type] { SelectLanguage(type); }).Release();
+    entries_[i] = entry;
+    marks_[i] = mark;
+  }
+  auto* close = panel_->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
+                                                  engine::Color::FromBytes(236, 88, 96),
+                                                  "\xEF\x80\x8D");
+  close->SetAnchors({1, 1}, {1, 1});
+  close->anchoredPosition = {-20, -20};
+  close->onTap.Connect([this] { CloseView(); }).Release();
+  languageType = language_.CurrentLanguage();
+}
+
+float LanguageDilogController::GridScroll() const {
+  float at = (kCellHeight + kSpacing) * (static_cast<int>(languageType) - 2);
+  return std::min(2256.0f, std::max(0.0f, at));
+}
+
+void LanguageDilogController::OnEnable() {
+  opacity = 1;
+  didCloseSetting = true;
+  closing_ = false;
+  for (int i = 0; i < kLanguageCount; ++i) marks_[i]->SetActive(i == static_cast<int>(languageType));
+  shadow_->opacity = 0;
+  if (engine::World* world = GetWorld()) {
+    world->Tweens().Fade(shadow_, kShadowAlpha, kFade).OnComplete([this] {
+      didCloseSetting = false;
+    });
+    panel_->localScale = {0.6f, 0.6f};
+    world->Tweens().Scale(panel_, 1.0f, kFade).SetEase(engine::Ease::OutBack);
+  } else {
+    didCloseSetting = false;
+  }
+  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresendingStack(this);
+}
+
+void LanguageDilogController::SelectLanguage(LanguageType language) {
+  if (language == languageType) return;
+  marks_[static_cast<int>(languageType)]->SetActive(false);
+  marks_[static_cast<int>(language)]->SetActive(true);
+  languageType = language;
+}
+
+void LanguageDilogController::CloseView() {
+  UIViewController* views = UIViewController::Instance;
+  if (didCloseSetting) {
+    // The back key pops the stack before asking; a refused close stays open
+    // and therefore stays on the stack.
+    if (views && !closing_ && ActiveSelf() && views->FrontPopup() != this)
+      views->PushViewToPresendingStack(this);
+    return;
+  }
+  didCloseSetting = true;
+  closing_ = true;
+  language_.SetCurrentLanguage(languageType);
+  if (views && views->FrontPopup() == this) views->PopPresendingViewMatchNode(this);
+  engine::World* world = GetWorld();
+  if (!world) {
+    SetActive(false);
+    return;
+  }
+  world->Tweens().Fade(this, 0, kFade);
+  world->Tweens().Fade(shadow_, 0, kFade).OnComplete([this] { SetActive(false); });
+}
+
+}  // namespace letterfall

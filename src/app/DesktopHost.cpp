@@ -57,11 +57,13 @@ void DesktopHost::PumpEvents() {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          input.PointerDown(ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+          input.PointerDown(
+              ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
-          input.PointerMove(ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+          input.PointerMove(
+              ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -102,7 +104,8 @@ void DesktopHost::PumpEvents() {
         // Letters only, upper-cased for ASCII; other scripts pass as typed.
         std::string text = e.text.text;
         unsigned char c = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-        if (text.size() == 1 && std::isalpha(c)) input.LetterKey(static_cast<char32_t>(std::toupper(c)));
+        if (text.size() == 1 && std::isalpha(c))
+          input.LetterKey(static_cast<char32_t>(std::toupper(c)));
         break;
       }
       case SDL_WINDOWEVENT:
@@ -126,7 +129,8 @@ void DesktopHost::Present() { SDL_RenderPresent(renderer_); }
 SDL_Surface* DesktopHost::ReadFrame() {
   int width = 0, height = 0;
   OutputSize(&width, &height);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
                            surface->pitch) != 0) {

@@ -16,15 +16,23 @@ class DumpValue {
   enum class Kind { Null, Bool, Number, Text, Array, Object };
 
   DumpValue() = default;
-  DumpValue(bool b) : kind_(Kind::Bool), bool_(b) {}            // NOLINT
-  DumpValue(int n) : kind_(Kind::Number), number_(n) {}         // NOLINT
-  DumpValue(long n) : kind_(Kind::Number), number_(static_cast<double>(n)) {}  // NOLINT
+  DumpValue(bool b) : kind_(Kind::Bool), bool_(b) {}                                // NOLINT
+  DumpValue(int n) : kind_(Kind::Number), number_(n) {}                             // NOLINT
+  DumpValue(long n) : kind_(Kind::Number), number_(static_cast<double>(n)) {}       // NOLINT
   DumpValue(long long n) : kind_(Kind::Number), number_(static_cast<double>(n)) {}  // NOLINT
-  DumpValue(double n) : kind_(Kind::Number), number_(n) {}      // NOLINT
-  DumpValue(const char* s) : kind_(Kind::Text), text_(s) {}     // NOLINT
-  DumpValue(std::string s) : kind_(Kind::Text), text_(std::move(s)) {}  // NOLINT
-  static DumpValue Array() { DumpValue v; v.kind_ = Kind::Array; return v; }
-  static DumpValue Object() { DumpValue v; v.kind_ = Kind::Object; return v; }
+  DumpValue(double n) : kind_(Kind::Number), number_(n) {}                          // NOLINT
+  DumpValue(const char* s) : kind_(Kind::Text), text_(s) {}                         // NOLINT
+  DumpValue(std::string s) : kind_(Kind::Text), text_(std::move(s)) {}              // NOLINT
+  static DumpValue Array() {
+    DumpValue v;
+    v.kind_ = Kind::Array;
+    return v;
+  }
+  static DumpValue Object() {
+    DumpValue v;
+    v.kind_ = Kind::Object;
+    return v;
+  }
   static DumpValue ArrayOf(const std::vector<std::string>& items);
 
   Kind GetKind() const { return kind_; }

@@ -144,17 +144,18 @@ engine::Vector2 GameHost::ScreenSize() const {
 
 std::string GameHost::LanguageName(const std::string& code) {
   static const std::map<std::string, std::string> names = {
-      {"en", "English"},   {"de", "German"},    {"fr", "French"},  {"es", "Spanish"},
-      {"it", "Italian"},   {"nl", "Dutch"},     {"da", "Danish"},  {"pt", "Portuguese"},
-      {"pl", "Polish"},    {"sv", "Swedish"},   {"cs", "Czech"},   {"hu", "Hungarian"},
-      {"ja", "Japanese"},  {"fi", "Finnish"},   {"no", "Norwegian"}, {"nb", "Norwegian"},
-      {"nn", "Norwegian"}, {"ru", "Russian"},   {"ko", "Korean"},  {"zh", "Chinese"},
-      {"tr", "Turkish"},   {"el", "Greek"},     {"uk", "Ukrainian"}, {"ro", "Romanian"},
-      {"ar", "Arabic"},    {"he", "Hebrew"},    {"th", "Thai"},    {"vi", "Vietnamese"},
-      {"id", "Indonesian"}, {"bg", "Bulgarian"}, {"sk", "Slovak"}, {"sl", "Slovenian"},
+      {"en", "English"},    {"de", "German"},    {"fr", "French"},    {"es", "Spanish"},
+      {"it", "Italian"},    {"nl", "Dutch"},     {"da", "Danish"},    {"pt", "Portuguese"},
+      {"pl", "Polish"},     {"sv", "Swedish"},   {"cs", "Czech"},     {"hu", "Hungarian"},
+      {"ja", "Japanese"},   {"fi", "Finnish"},   {"no", "Norwegian"}, {"nb", "Norwegian"},
+      {"nn", "Norwegian"},  {"ru", "Russian"},   {"ko", "Korean"},    {"zh", "Chinese"},
+      {"tr", "Turkish"},    {"el", "Greek"},     {"uk", "Ukrainian"}, {"ro", "Romanian"},
+      {"ar", "Arabic"},     {"he", "Hebrew"},    {"th", "Thai"},      {"vi", "Vietnamese"},
+      {"id", "Indonesian"}, {"bg", "Bulgarian"}, {"sk", "Slovak"},    {"sl", "Slovenian"},
   };
   std::string lower;
-  for (char c : code.substr(0, code.find_first_of("_-."))) lower += static_cast<char>(std::tolower(c));
+  for (char c : code.substr(0, code.find_first_of("_-.")))
+    lower += static_cast<char>(std::tolower(c));
   auto it = names.find(lower);
   return it == names.end() ? "Unknown" : it->second;
 }

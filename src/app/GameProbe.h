@@ -12,7 +12,7 @@
 namespace letterfall::app {
 
 struct TrayKeyInfo {
-  std::string letter;          // upper case, as shown on the key
+  std::string letter;            // upper case, as shown on the key
   engine::Node* node = nullptr;  // the key's touchable node
 };
 

@@ -33,9 +33,12 @@ std::vector<std::string> Letters(const std::string& word) {
   for (size_t i = 0; i < word.size();) {
     size_t length = 1;
     unsigned char c = static_cast<unsigned char>(word[i]);
-    if (c >= 0xF0) length = 4;
-    else if (c >= 0xE0) length = 3;
-    else if (c >= 0xC0) length = 2;
+    if (c >= 0xF0)
+      length = 4;
+    else if (c >= 0xE0)
+      length = 3;
+    else if (c >= 0xC0)
+      length = 2;
     std::string letter = word.substr(i, length);
     if (length == 1) letter[0] = static_cast<char>(std::toupper(c));
     letters.push_back(letter);
@@ -171,8 +174,8 @@ bool ScriptDriver::Tap(const std::vector<std::string>& w, std::string* reason) {
     if (!node) {
       std::string names;
       for (const std::string& n : ButtonNames()) names += (names.empty() ? "" : ", ") + n;
-      *reason = "no visible touchable node named \"" + w[1] + "\" (on screen: " +
-                (names.empty() ? "none" : names) + ")";
+      *reason = "no visible touchable node named \"" + w[1] +
+                "\" (on screen: " + (names.empty() ? "none" : names) + ")";
       return false;
     }
     point = CenterOf(*node);
@@ -278,7 +281,8 @@ DumpValue ScriptDriver::Build(bool takeSounds) {
   dump["bonus"] = DumpValue::Array();
   if (probe_) probe_->FillDump(dump);
   dump["buttons"] = DumpValue::ArrayOf(ButtonNames());
-  dump["sounds"] = DumpValue::ArrayOf(takeSounds ? host_.Audio().TakePlayed() : host_.Audio().Played());
+  dump["sounds"] =
+      DumpValue::ArrayOf(takeSounds ? host_.Audio().TakePlayed() : host_.Audio().Played());
   std::deque<std::string> log = engine::Log::RecentLines(20);
   dump["log"] = DumpValue::ArrayOf(std::vector<std::string>(log.begin(), log.end()));
   return dump;
@@ -310,15 +314,21 @@ bool ScriptDriver::Expect(const std::string& rest, std::string* reason) {
   bool numeric = actual->IsNumber() && ParseNumber(expected, &b);
   if (numeric) a = actual->Number();
   bool ok = false;
-  if (op == "==") ok = numeric ? a == b : got == expected;
-  else if (op == "!=") ok = numeric ? a != b : got != expected;
+  if (op == "==")
+    ok = numeric ? a == b : got == expected;
+  else if (op == "!=")
+    ok = numeric ? a != b : got != expected;
   else if (!numeric) {
     *reason = "\"" + path + "\" is " + got + ", which cannot be compared with " + op;
     return false;
-  } else if (op == ">=") ok = a >= b;
-  else if (op == "<=") ok = a <= b;
-  else if (op == ">") ok = a > b;
-  else if (op == "<") ok = a < b;
+  } else if (op == ">=")
+    ok = a >= b;
+  else if (op == "<=")
+    ok = a <= b;
+  else if (op == ">")
+    ok = a > b;
+  else if (op == "<")
+    ok = a < b;
   if (!ok) *reason = "expected " + path + " " + op + " " + expected + ", but it is " + got;
   return ok;
 }

@@ -88,8 +88,8 @@ void TestScene::BuildBackdrop() {
   }
   auto* title = CreateChild<engine::Label>("Title", "Letterfall",
                                            Style(engine::FontFace::Display, 120, Color::White()));
-  auto* shadow = CreateChild<engine::Label>("TitleShadow", "Letterfall",
-                                            Style(engine::FontFace::Display, 120, Color(0, 0, 0, 0.25f)));
+  auto* shadow = CreateChild<engine::Label>(
+      "TitleShadow", "Letterfall", Style(engine::FontFace::Display, 120, Color(0, 0, 0, 0.25f)));
   Place(shadow, 546, 1784, 1000, 160);
   Place(title, 540, 1790, 1000, 160);
   shadow->SetSiblingIndex(title->SiblingIndex());  // behind the title
@@ -97,23 +97,28 @@ void TestScene::BuildBackdrop() {
 
 void TestScene::BuildShapes() {
   // A panel with a soft shadow: every script, icons and a size tag.
-  auto* panelShadow = CreateChild<engine::RoundedRect>("PanelShadow", Paint::Solid(Color(0, 0, 0, 0.35f)), 48);
+  auto* panelShadow =
+      CreateChild<engine::RoundedRect>("PanelShadow", Paint::Solid(Color(0, 0, 0, 0.35f)), 48);
   Place(panelShadow, 540, 1372, 980, 580)->softness = 36;
   auto* panel = CreateChild<engine::RoundedRect>(
-      "Panel", Paint::Gradient(GradientKind::Vertical, Color::FromBytes(236, 232, 250), Color::White()), 44);
+      "Panel",
+      Paint::Gradient(GradientKind::Vertical, Color::FromBytes(236, 232, 250), Color::White()), 44);
   Place(panel, 540, 1390, 960, 560);
 
   // Row of shapes.
   float y = 875;
-  auto* star = CreateChild<engine::Star>("Star", Paint::Gradient(GradientKind::Radial, Color::FromBytes(255, 240, 150), kGold));
+  auto* star = CreateChild<engine::Star>(
+      "Star", Paint::Gradient(GradientKind::Radial, Color::FromBytes(255, 240, 150), kGold));
   Place(star, 130, y, 170, 170);
   spinner_ = star;
   auto* ball = CreateChild<engine::Circle>(
       "Ball", Paint::Gradient(GradientKind::Radial, Color::FromBytes(255, 190, 190), kCoral));
   Place(ball, 330, y, 160, 160);
-  auto* ring = CreateChild<engine::Ring>("Ring", Paint::Gradient(GradientKind::Horizontal, kTeal, kViolet), 22);
+  auto* ring = CreateChild<engine::Ring>(
+      "Ring", Paint::Gradient(GradientKind::Horizontal, kTeal, kViolet), 22);
   Place(ring, 530, y, 160, 160);
-  auto* pill = CreateChild<engine::RoundedRect>("Pill", Paint::Gradient(GradientKind::Horizontal, kViolet, kTeal), 40);
+  auto* pill = CreateChild<engine::RoundedRect>(
+      "Pill", Paint::Gradient(GradientKind::Horizontal, kViolet, kTeal), 40);
   Place(pill, 750, y + 40, 220, 80);
   auto* square = CreateChild<engine::RoundedRect>("Square", Paint::Solid(kGold), 0);
   Place(square, 700, y - 60, 70, 70)->localRotation = 30;
@@ -140,9 +145,11 @@ void TestScene::BuildShapes() {
   thin->lineColor = Color::White();
 
   // Progress bar (fill amount) and a picture with a radial fill.
-  auto* track = CreateChild<engine::RoundedRect>("BarTrack", Paint::Solid(Color(0, 0, 0, 0.3f)), 22);
+  auto* track =
+      CreateChild<engine::RoundedRect>("BarTrack", Paint::Solid(Color(0, 0, 0, 0.3f)), 22);
   Place(track, 700, 745, 300, 44);
-  auto* bar = CreateChild<engine::RoundedRect>("Bar", Paint::Gradient(GradientKind::Horizontal, kTeal, kGold), 22);
+  auto* bar = CreateChild<engine::RoundedRect>(
+      "Bar", Paint::Gradient(GradientKind::Horizontal, kTeal, kGold), 22);
   Place(bar, 700, 745, 300, 44)->fillAmount = 0.65f;
   auto* coin = CreateChild<engine::Image>("Coin", "Textures/coin");
   Place(coin, 920, 745, 96, 96);
@@ -157,7 +164,8 @@ void TestScene::BuildShapes() {
   badge->overrideSorting = true;
   badge->sortingOrder = 10;
   badge->SetSiblingIndex(2);
-  auto* badgeText = badge->CreateChild<engine::Label>("BadgeText", "9", Style(engine::FontFace::Bold, 50, Color::White()));
+  auto* badgeText = badge->CreateChild<engine::Label>(
+      "BadgeText", "9", Style(engine::FontFace::Bold, 50, Color::White()));
   badgeText->StretchToParent();
 
   // Not drawn: a red block that must never show.
@@ -176,7 +184,8 @@ void TestScene::BuildTexts() {
       {"LatinText", "Ärger · Øl · Świat · Příliš · Őrült · Ñandú", engine::FontFace::Bold, 50},
       {"CyrillicText", "Привет, мир! Ёжик в тумане", engine::FontFace::Regular, 50},
       {"JapaneseText", "ことばパズル・単語を見つけよう", engine::FontFace::Bold, 50},
-      {"IconText", "\uf005  \uf0eb  \uf074  \uf013  \uf015  \uf02d  \uf028  \uf00d", engine::FontFace::Icons, 56},
+      {"IconText", "\uf005  \uf0eb  \uf074  \uf013  \uf015  \uf02d  \uf028  \uf00d",
+       engine::FontFace::Icons, 56},
       {"RichText", "Level <size=84>12</size> of 40  \uf005", engine::FontFace::Bold, 46},
   };
   float y = 1610;
@@ -187,7 +196,8 @@ void TestScene::BuildTexts() {
     Place(label, 540, y, 900, 90);
     y -= 88;
   }
-  TextStyle wrapped = Style(engine::FontFace::Regular, 30, Color::White(), engine::TextAlign::UpperLeft);
+  TextStyle wrapped =
+      Style(engine::FontFace::Regular, 30, Color::White(), engine::TextAlign::UpperLeft);
   wrapped.wrap = true;
   auto* paragraph = CreateChild<engine::Label>(
       "WrappedText",
@@ -198,17 +208,22 @@ void TestScene::BuildTexts() {
   TextStyle fit = Style(engine::FontFace::Display, 60, kGold);
   fit.bestFit = true;
   fit.minFontSize = 20;
-  auto* fitted = CreateChild<engine::Label>("BestFitText", "Best fit shrinks a long title to its box", fit);
+  auto* fitted =
+      CreateChild<engine::Label>("BestFitText", "Best fit shrinks a long title to its box", fit);
   Place(fitted, 540, 970, 600, 50);
 }
 
 void TestScene::BuildTray() {
   // The button: a glossy pill with an icon label and a click sound.
   auto* button = CreateChild<engine::RoundedRect>(
-      "TestButton", Paint::Gradient(GradientKind::Vertical, Color::FromBytes(40, 170, 90), Color::FromBytes(110, 230, 140)), 50);
+      "TestButton",
+      Paint::Gradient(GradientKind::Vertical, Color::FromBytes(40, 170, 90),
+                      Color::FromBytes(110, 230, 140)),
+      50);
   Place(button, 540, 645, 360, 90);
   button->touchable = true;
-  auto* caption = button->CreateChild<engine::Label>("Caption", "\uf04b  Play", Style(engine::FontFace::Bold, 48, Color::White()));
+  auto* caption = button->CreateChild<engine::Label>(
+      "Caption", "\uf04b  Play", Style(engine::FontFace::Bold, 48, Color::White()));
   caption->StretchToParent();
   button->CreateChild<AFXButton>(UIAFX::play_click);
   connections_.push_back(button->onClick.Connect([this](const engine::PointerEvent&) {
@@ -216,14 +231,16 @@ void TestScene::BuildTray() {
     Refresh();
   }));
 
-  status_ = CreateChild<engine::Label>("Status", "", Style(engine::FontFace::Bold, 30, Color(1, 1, 1, 0.85f)));
+  status_ = CreateChild<engine::Label>("Status", "",
+                                       Style(engine::FontFace::Bold, 30, Color(1, 1, 1, 0.85f)));
   Place(status_, 540, 20, 1000, 40);
 
   Vector2 center{540, 292};
   auto* trayShadow = CreateChild<engine::Circle>("TrayShadow", Paint::Solid(Color(0, 0, 0, 0.3f)));
   Place(trayShadow, center.x, center.y - 12, 540, 540)->softness = 30;
   auto* tray = CreateChild<engine::Circle>(
-      "Tray", Paint::Gradient(GradientKind::Radial, Color(1, 1, 1, 0.95f), Color(0.86f, 0.88f, 0.98f, 0.95f)));
+      "Tray", Paint::Gradient(GradientKind::Radial, Color(1, 1, 1, 0.95f),
+                              Color(0.86f, 0.88f, 0.98f, 0.95f)));
   Place(tray, center.x, center.y, 520, 520);
   auto* rim = CreateChild<engine::Ring>("TrayRim", Paint::Solid(Color(1, 1, 1, 0.6f)), 8);
   Place(rim, center.x, center.y, 536, 536);
@@ -237,21 +254,26 @@ void TestScene::BuildTray() {
 
   std::string letters = kTrayLetters;
   for (size_t i = 0; i < letters.size(); ++i) {
-    float angle = std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * i / letters.size();
+    float angle =
+        std::numbers::pi_v<float> / 2 - 2 * std::numbers::pi_v<float> * i / letters.size();
     Vector2 at = center + Vector2{std::cos(angle), std::sin(angle)} * 170.0f;
     std::string letter(1, letters[i]);
     auto* key = CreateChild<engine::Circle>("Key_" + letter, Paint::Solid(Color(1, 1, 1, 0)));
     Place(key, at.x, at.y, 150, 150);
     key->touchable = true;
     auto* highlight = key->CreateChild<engine::Circle>(
-        "Highlight", Paint::Gradient(GradientKind::Radial, Color::FromBytes(160, 130, 255), kViolet));
+        "Highlight",
+        Paint::Gradient(GradientKind::Radial, Color::FromBytes(160, 130, 255), kViolet));
     highlight->StretchToParent();
     highlight->visible = false;
-    auto* label = key->CreateChild<engine::Label>("Letter", letter, Style(engine::FontFace::Display, 96, kInk));
+    auto* label = key->CreateChild<engine::Label>("Letter", letter,
+                                                  Style(engine::FontFace::Display, 96, kInk));
     label->StretchToParent();
     keys_.push_back({key, highlight, letter});
-    connections_.push_back(key->onPointerDown.Connect([this, i](const engine::PointerEvent&) { KeyPressed(i); }));
-    connections_.push_back(key->onPointerEnter.Connect([this, i](const engine::PointerEvent&) { KeyEntered(i); }));
+    connections_.push_back(
+        key->onPointerDown.Connect([this, i](const engine::PointerEvent&) { KeyPressed(i); }));
+    connections_.push_back(
+        key->onPointerEnter.Connect([this, i](const engine::PointerEvent&) { KeyEntered(i); }));
   }
   Refresh();
 }
@@ -295,8 +317,10 @@ void TestScene::OnUpdate(float dt) {
   engine::InputDispatcher* input = engine::InputDispatcher::Current();
   if (input && pressed_) {
     // The stroke follows the finger while the keys handle entering.
-    if (input->PointerWentUp()) Release();
-    else Refresh();
+    if (input->PointerWentUp())
+      Release();
+    else
+      Refresh();
   }
   if (spinner_) spinner_->localRotation += dt * 30.0f;
 }

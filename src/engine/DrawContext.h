@@ -18,12 +18,12 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 // A picture drawn into a rectangle, optionally only partly (a progress bar).
 struct ImageDraw {
-  std::string name;                // resource name of a PNG ("Textures/coin")
+  std::string name;  // resource name of a PNG ("Textures/coin")
   Color tint = Color::White();
-  float fillAmount = 1.0f;         // 0..1 of the picture shown
+  float fillAmount = 1.0f;  // 0..1 of the picture shown
   FillMethod fillMethod = FillMethod::Horizontal;
-  bool fillFromEnd = false;        // right, top, or clockwise from 12 o'clock when false
-  bool preserveAspect = false;     // fit inside the rectangle instead of stretching
+  bool fillFromEnd = false;     // right, top, or clockwise from 12 o'clock when false
+  bool preserveAspect = false;  // fit inside the rectangle instead of stretching
 };
 
 class DrawContext {

@@ -13,7 +13,8 @@ struct Layer {
   std::vector<DrawItem> items;
 };
 
-void Walk(const Node& node, float opacity, Layer& layer, std::vector<Layer>& layers, bool isLayerRoot) {
+void Walk(const Node& node, float opacity, Layer& layer, std::vector<Layer>& layers,
+          bool isLayerRoot) {
   if (!node.ActiveInHierarchy() || !node.visible) return;
   if (node.overrideSorting && !isLayerRoot) {
     // Indexes, not references: pushing may move the vector.

@@ -10,7 +10,6 @@
 
 #include "engine/Node.h"
 
-
 namespace engine {
 
 struct DrawItem {

@@ -14,9 +14,15 @@ namespace engine {
 enum class FontFace { Regular, Bold, Display, Icons };
 
 enum class TextAlign {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 struct TextStyle {
@@ -24,11 +30,11 @@ struct TextStyle {
   float fontSize = 48.0f;  // canvas units (the `<size=N>` tag overrides it per span)
   Color color = Color::Black();
   TextAlign align = TextAlign::MiddleCenter;
-  bool wrap = false;          // break lines at spaces to fit the rectangle's width
-  bool bestFit = false;       // shrink (down to minFontSize) until the text fits
+  bool wrap = false;     // break lines at spaces to fit the rectangle's width
+  bool bestFit = false;  // shrink (down to minFontSize) until the text fits
   float minFontSize = 16.0f;
-  float lineSpacing = 1.0f;   // multiple of the font's line height
-  bool richText = true;       // honour `<size=N>` ... `</size>`
+  float lineSpacing = 1.0f;  // multiple of the font's line height
+  bool richText = true;      // honour `<size=N>` ... `</size>`
 };
 
 }  // namespace engine

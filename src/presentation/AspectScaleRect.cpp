@@ -11,9 +11,9 @@ constexpr float kOverflow = 2.0f;
 }
 
 engine::Vector2 AspectScaleRect::CoverSize(float contentRatio, engine::Vector2 screen) {
-  engine::Vector2 visible = engine::CanvasMapping::Fit(static_cast<int>(screen.x),
-                                                       static_cast<int>(screen.y))
-                                .VisibleSize();
+  engine::Vector2 visible =
+      engine::CanvasMapping::Fit(static_cast<int>(screen.x), static_cast<int>(screen.y))
+          .VisibleSize();
   float screenRatio = visible.x / visible.y;
   if (contentRatio <= 0) return visible;
   if (screenRatio >= contentRatio) {

@@ -13,8 +13,7 @@ namespace letterfall {
 
 class GUIElementScaleSequenceAnimation : public GUISequenceAnimation {
  public:
-  GUIElementScaleSequenceAnimation()
-      : GUISequenceAnimation("GUIElementScaleSequenceAnimation") {}
+  GUIElementScaleSequenceAnimation() : GUISequenceAnimation("GUIElementScaleSequenceAnimation") {}
 
   std::vector<GUIKeyFrame> allSequence;
   bool startFromZero = false;

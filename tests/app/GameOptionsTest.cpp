@@ -68,9 +68,10 @@ TEST(DumpValue, FindsNestedFieldsIndexesAndLengths) {
   EXPECT_EQ(dump.Find("tray.length")->ToText(), "2");
   EXPECT_FALSE(dump.Find("tray.2"));
   EXPECT_FALSE(dump.Find("board.missing"));
-  EXPECT_EQ(dump.ToJson(),
-            "{\"scene\":\"GamePlay\",\"level\":2,\"board\":{\"rows\":5,\"cells\":[{\"letter\":\"A\"}]},"
-            "\"tray\":[\"W\",\"O\"]}");
+  EXPECT_EQ(
+      dump.ToJson(),
+      "{\"scene\":\"GamePlay\",\"level\":2,\"board\":{\"rows\":5,\"cells\":[{\"letter\":\"A\"}]},"
+      "\"tray\":[\"W\",\"O\"]}");
 }
 
 TEST(DumpValue, EscapesTextAndWritesFractions) {

@@ -2,10 +2,9 @@
 // test scene (what a script does, sounds, dumps, screenshots), and as the
 // game is run by tools, `letterfall --headless --script` in a fresh folder
 // against the shipped assets (exit codes and messages).
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -104,9 +103,11 @@ TEST_F(ScriptDriverTest, TheTestSceneScriptPassesAndLeavesAFullSizeScreenshot) {
 
 TEST_F(ScriptDriverTest, FailuresNameTheLineAndExitOne) {
   const std::pair<std::string, std::string> cases[] = {
-      {"frames 1\nexpect scene == NoSuchScene\n", "line 2: expect scene == NoSuchScene: expected scene == NoSuchScene, but it is "},
+      {"frames 1\nexpect scene == NoSuchScene\n",
+       "line 2: expect scene == NoSuchScene: expected scene == NoSuchScene, but it is "},
       {"# comment\n\njump 3\n", "line 3: jump 3: unknown command"},
-      {"tap NoSuchButton\n", "line 1: tap NoSuchButton: no visible touchable node named \"NoSuchButton\" (on screen: "},
+      {"tap NoSuchButton\n",
+       "line 1: tap NoSuchButton: no visible touchable node named \"NoSuchButton\" (on screen: "},
       {"expect coins >= lots\n", "cannot be compared"},
       {"expect nothing.here == 1\n", "no field \"nothing.here\""},
       {"wait\n", "line 1: wait: expects 1 argument"},

@@ -58,8 +58,9 @@ class InputDispatcherTest : public ::testing::Test {
                          : signal == &key->onPointerExit  ? "exit"
                          : signal == &key->onPointerUp    ? "up"
                                                           : "click";
-      connections.push_back(signal->Connect(
-          [this, name, kind](const PointerEvent&) { journal.Add(std::string(kind) + " " + name); }));
+      connections.push_back(signal->Connect([this, name, kind](const PointerEvent&) {
+        journal.Add(std::string(kind) + " " + name);
+      }));
     }
     return key;
   }
@@ -78,7 +79,7 @@ TEST_F(InputDispatcherTest, SwipeAcrossRoundKeysReportsKeysBeforeTheReleaseInThe
   journal.lines.clear();
 
   input.PointerDown({200, 500});
-  world.StepFrames(1);  // frame 2
+  world.StepFrames(1);            // frame 2
   input.PointerMove({300, 500});  // between the keys: nothing under the pointer
   input.PointerMove({400, 500});
   world.StepFrames(1);  // frame 3
@@ -88,8 +89,8 @@ TEST_F(InputDispatcherTest, SwipeAcrossRoundKeysReportsKeysBeforeTheReleaseInThe
   world.StepFrames(1);  // frame 4
 
   std::vector<std::string> expected = {
-      "2 enter A", "2 down A",    "2 went-down", "3 exit A", "3 enter B",
-      "4 exit B",  "4 enter C",   "4 up A",      "4 exit C", "4 went-up",
+      "2 enter A", "2 down A",  "2 went-down", "3 exit A", "3 enter B",
+      "4 exit B",  "4 enter C", "4 up A",      "4 exit C", "4 went-up",
   };
   EXPECT_EQ(journal.lines, expected);
 }
@@ -120,8 +121,8 @@ TEST_F(InputDispatcherTest, PressAndReleaseInOneFrameAreSplitSoThePressIsHeldOnc
   EXPECT_TRUE(input.PointerHeld());
   world.StepFrames(1);
   EXPECT_FALSE(input.PointerHeld());
-  std::vector<std::string> expected = {"2 enter A", "2 down A", "2 went-down",
-                                       "3 up A",    "3 click A", "3 exit A", "3 went-up"};
+  std::vector<std::string> expected = {"2 enter A", "2 down A", "2 went-down", "3 up A",
+                                       "3 click A", "3 exit A", "3 went-up"};
   EXPECT_EQ(journal.lines, expected);
 }
 
@@ -183,7 +184,8 @@ TEST_F(InputDispatcherTest, PointerOverTouchableHonoursTheIgnoredNodes) {
 
 TEST_F(InputDispatcherTest, KeysArriveDuringTheFrame) {
   std::vector<std::string> seen;
-  Connection a = input.onLetterKey.Connect([&](char32_t c) { seen.push_back(std::string(1, char(c))); });
+  Connection a =
+      input.onLetterKey.Connect([&](char32_t c) { seen.push_back(std::string(1, char(c))); });
   Connection b = input.onEnterKey.Connect([&] { seen.push_back("enter"); });
   Connection c = input.onBackKey.Connect([&] { seen.push_back("back"); });
   input.LetterKey(U'W');

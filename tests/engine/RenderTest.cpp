@@ -1,9 +1,8 @@
 // The drawing side: draw order and opacity groups, rich text, canvas fitting,
 // the tessellator's anti-aliased rims, the fonts' coverage of every shipped
 // script, and the software renderer drawing a tree into pixels.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -125,7 +124,8 @@ TEST(RenderTessellator, ShapesGetAnOpaqueInsideAndATransparentRim) {
     const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
     if (a.color.a == 0 || b.color.a == 0 || c.color.a == 0) continue;
     area += std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                     (c.position.x - a.position.x) * (b.position.y - a.position.y)) / 2;
+                     (c.position.x - a.position.x) * (b.position.y - a.position.y)) /
+            2;
   }
   double expected = 200.0 * 120.0 - (4 - M_PI) * 30 * 30;
   EXPECT_NEAR(area, expected, expected * 0.02);
@@ -155,13 +155,15 @@ TEST_F(RenderWithFonts, EveryShippedScriptHasItsGlyphsInEveryFace) {
   const std::u32string samples[] = {
       U"ÄÖÜäöüßÉÈÊËÀÂÎÏÔÛÙÇŒœéèêëàâîïôûùçÑñÁÍÓÚáíóúÅÆØåæøĄĆĘŁŃŚŹŻąćęłńśźżČĎĚŇŘŠŤŮŽčďěňřšťůžŐŰőű",
       U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя",
-      U"あいうえおかきくけこがぎぐげごさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをんアイウエオカキクケコンー",
+      U"あいうえおかきくけこがぎぐげごさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらり"
+      U"るれろわをんアイウエオカキクケコンー",
       U"単語言葉設定音楽効果通知購入続行次開始完了日本語辞書遊",
   };
   for (FontFace face : {FontFace::Regular, FontFace::Bold, FontFace::Display}) {
     for (const std::u32string& sample : samples) {
       for (char32_t c : sample)
-        EXPECT_TRUE(fonts.Covers(face, c)) << "face " << int(face) << " lacks U+" << std::hex << int(c);
+        EXPECT_TRUE(fonts.Covers(face, c))
+            << "face " << int(face) << " lacks U+" << std::hex << int(c);
     }
   }
   for (char32_t icon : {0xf005, 0xf0eb, 0xf074, 0xf013, 0xf015, 0xf02d, 0xf00d})
@@ -194,14 +196,16 @@ TEST_F(RenderWithFonts, LayoutWrapsAlignsAndShrinksToFit) {
 // Pixel colour of the software renderer's surface at a canvas point.
 SDL_Color PixelAt(SDL_Surface* surface, const CanvasMapping& mapping, Vector2 canvas) {
   Vector2 p = mapping.ToPixels(canvas);
-  Uint32 pixel = static_cast<Uint32*>(surface->pixels)[static_cast<int>(p.y) * surface->w + static_cast<int>(p.x)];
+  Uint32 pixel = static_cast<Uint32*>(
+      surface->pixels)[static_cast<int>(p.y) * surface->w + static_cast<int>(p.x)];
   SDL_Color c;
   SDL_GetRGBA(pixel, surface->format, &c.r, &c.g, &c.b, &c.a);
   return c;
 }
 
 TEST_F(RenderWithFonts, SoftwareRendererDrawsShapesGroupsAndHiddenNodes) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(renderer, nullptr);
   {
@@ -214,12 +218,14 @@ TEST_F(RenderWithFonts, SoftwareRendererDrawsShapesGroupsAndHiddenNodes) {
       n->anchoredPosition = {x - 540, y - 960};
       n->sizeDelta = {w, h};
     };
-    place(world.Root().CreateChild<RoundedRect>("Red", Paint::Solid(Color(1, 0, 0, 1)), 20), 200, 200, 200, 200);
+    place(world.Root().CreateChild<RoundedRect>("Red", Paint::Solid(Color(1, 0, 0, 1)), 20), 200,
+          200, 200, 200);
     auto* ball = world.Root().CreateChild<Circle>("Ball", Paint::Solid(Color(0, 0, 1, 1)));
     place(ball, 600, 200, 200, 200);
     auto* group = world.Root().CreateChild<Node>("Group");
     group->opacity = 0.5f;
-    place(group->CreateChild<RoundedRect>("Half", Paint::Solid(Color(1, 1, 1, 1))), 200, 600, 100, 100);
+    place(group->CreateChild<RoundedRect>("Half", Paint::Solid(Color(1, 1, 1, 1))), 200, 600, 100,
+          100);
     auto* hidden = world.Root().CreateChild<RoundedRect>("Hidden", Paint::Solid(Color(0, 1, 0, 1)));
     place(hidden, 600, 600, 100, 100);
     hidden->visible = false;

@@ -1,10 +1,9 @@
 // Sound: the shipped sound set (every name the game plays exists, decodes,
 // is short and unclipped, the letter sounds climb), SoundManager's switch
 // and players, the music control and the button click sounds.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -39,7 +38,9 @@ std::vector<std::string> EffectNames() {
   return names;
 }
 
-engine::Resources Assets() { return engine::Resources(std::string(LETTERFALL_SOURCE_DIR) + "/assets"); }
+engine::Resources Assets() {
+  return engine::Resources(std::string(LETTERFALL_SOURCE_DIR) + "/assets");
+}
 
 TEST(SoundAssets, EveryEffectExistsShortAndLoadsOnTheSilentDevice) {
   engine::Resources resources = Assets();

@@ -12,7 +12,8 @@ std::vector<std::string> AudioDevice::TakePlayed() {
 
 std::string AudioDevice::ClipName(std::string_view resourceName) {
   size_t slash = resourceName.rfind('/');
-  return std::string(slash == std::string_view::npos ? resourceName : resourceName.substr(slash + 1));
+  return std::string(slash == std::string_view::npos ? resourceName
+                                                     : resourceName.substr(slash + 1));
 }
 
 std::string AudioDevice::FileFor(const Resources& resources, std::string_view resourceName) {

@@ -48,7 +48,9 @@ class MixerClip : public AudioClip {
   mutable bool failed_ = false;
 };
 
-int Level(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int Level(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 class ChannelSource : public AudioSource {
  public:

@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24; }
+uint32_t Le32(const unsigned char* p) {
+  return p[0] | p[1] << 8 | p[2] << 16 | uint32_t(p[3]) << 24;
+}
 
 uint64_t Le64(const unsigned char* p) { return Le32(p) | uint64_t(Le32(p + 4)) << 32; }
 
@@ -26,7 +28,8 @@ double OggDuration(const std::vector<unsigned char>& b) {
   }
   if (rate == 0) return 0;
   for (size_t i = b.size() >= 27 ? b.size() - 27 : 0; i-- > 0;) {
-    if (b[i] == 'O' && b[i + 1] == 'g' && b[i + 2] == 'g' && b[i + 3] == 'S' && i + 14 <= b.size()) {
+    if (b[i] == 'O' && b[i + 1] == 'g' && b[i + 2] == 'g' && b[i + 3] == 'S' &&
+        i + 14 <= b.size()) {
       uint64_t granule = Le64(&b[i + 6]);
       if (granule == UINT64_MAX) continue;
       return static_cast<double>(granule) / rate;
@@ -40,7 +43,8 @@ double WavDuration(const std::vector<unsigned char>& b) {
   for (size_t i = 12; i + 8 <= b.size();) {
     uint32_t size = Le32(&b[i + 4]);
     if (std::memcmp(&b[i], "fmt ", 4) == 0 && i + 20 <= b.size()) byteRate = Le32(&b[i + 16]);
-    if (std::memcmp(&b[i], "data", 4) == 0) return byteRate ? static_cast<double>(size) / byteRate : 0;
+    if (std::memcmp(&b[i], "data", 4) == 0)
+      return byteRate ? static_cast<double>(size) / byteRate : 0;
     i += 8 + size + (size & 1);
   }
   return 0;

@@ -15,8 +15,8 @@ struct CanvasMapping {
   static constexpr float kDesignWidth = 1080.0f;
   static constexpr float kDesignHeight = 1920.0f;
 
-  float scale = 1.0f;       // output pixels per canvas unit
-  Vector2 origin{};         // output pixel of canvas point (0, 0) ...
+  float scale = 1.0f;            // output pixels per canvas unit
+  Vector2 origin{};              // output pixel of canvas point (0, 0) ...
   float outputHeight = 1920.0f;  // ... measured from the bottom of this height
 
   static CanvasMapping Fit(int outputWidth, int outputHeight);

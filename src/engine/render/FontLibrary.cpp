@@ -13,9 +13,9 @@ namespace engine {
 
 namespace {
 
-const char* const kFiles[] = {"fonts/NotoSans-Regular", "fonts/NotoSans-Bold",
+const char* const kFiles[] = {"fonts/NotoSans-Regular",   "fonts/NotoSans-Bold",
                               "fonts/NotoSansJP-Regular", "fonts/NotoSansJP-Bold",
-                              "fonts/Comfortaa-Bold", "fonts/FontAwesome"};
+                              "fonts/Comfortaa-Bold",     "fonts/FontAwesome"};
 enum { kRegular, kBold, kJapaneseRegular, kJapaneseBold, kDisplay, kIcons };
 
 // Decodes one UTF-8 sequence at `i` (advancing it); malformed bytes give U+FFFD.
@@ -52,7 +52,7 @@ struct Piece {
   bool space;        // a run of spaces (dropped at line ends)
   bool breakBefore;  // a line may break before this piece
   bool newline;
-  bool cjk;          // one CJK character: lines may break on either side
+  bool cjk;  // one CJK character: lines may break on either side
 };
 
 }  // namespace
@@ -189,10 +189,10 @@ TextLayout FontLibrary::LayoutOnce(const TextStyle& style, std::string_view text
         word += width(pieces[q].text, pieces[q].font, pieces[q].size);
       if (widths.back() + word > boxWidth) {
         // Drop the spaces the line ended with.
-        while (!lines.back().empty() && lines.back().back().text.find_first_not_of(" \t") ==
-                                            std::string::npos) {
-          widths.back() -= width(lines.back().back().text, lines.back().back().font,
-                                 lines.back().back().size);
+        while (!lines.back().empty() &&
+               lines.back().back().text.find_first_not_of(" \t") == std::string::npos) {
+          widths.back() -=
+              width(lines.back().back().text, lines.back().back().font, lines.back().back().size);
           lines.back().pop_back();
         }
         lines.emplace_back();
@@ -211,7 +211,8 @@ TextLayout FontLibrary::LayoutOnce(const TextStyle& style, std::string_view text
   TextLayout layout;
   layout.shrink = shrink;
   float y = 0;
-  int baseSize = std::max(1, static_cast<int>(std::lround(style.fontSize * shrink * pixelsPerUnit)));
+  int baseSize =
+      std::max(1, static_cast<int>(std::lround(style.fontSize * shrink * pixelsPerUnit)));
   for (size_t index = 0; index < lines.size(); ++index) {
     auto& line = lines[index];
     int ascent = 0, skip = 0;
@@ -232,10 +233,9 @@ TextLayout FontLibrary::LayoutOnce(const TextStyle& style, std::string_view text
       TTF_Font* f = Font(run.font, run.size);
       int w = 0, h = 0;
       TTF_SizeUTF8(f, run.text.c_str(), &w, &h);
-      layout.runs.push_back({run.text, run.font, run.size, x,
-                             y + static_cast<float>(ascent - TTF_FontAscent(f)),
-                             static_cast<float>(w), static_cast<float>(TTF_FontHeight(f)),
-                             static_cast<int>(index)});
+      layout.runs.push_back(
+          {run.text, run.font, run.size, x, y + static_cast<float>(ascent - TTF_FontAscent(f)),
+           static_cast<float>(w), static_cast<float>(TTF_FontHeight(f)), static_cast<int>(index)});
       x += static_cast<float>(w);
     }
     layout.width = std::max(layout.width, x);
@@ -246,8 +246,8 @@ TextLayout FontLibrary::LayoutOnce(const TextStyle& style, std::string_view text
   return layout;
 }
 
-TextLayout FontLibrary::Layout(const TextStyle& style, std::string_view text,
-                               float pixelsPerUnit, float boxWidth, float boxHeight) const {
+TextLayout FontLibrary::Layout(const TextStyle& style, std::string_view text, float pixelsPerUnit,
+                               float boxWidth, float boxHeight) const {
   TextLayout layout = LayoutOnce(style, text, pixelsPerUnit, boxWidth, 1.0f);
   if (style.bestFit && style.fontSize > 0) {
     float floor = std::min(1.0f, style.minFontSize / style.fontSize);
@@ -263,10 +263,14 @@ TextLayout FontLibrary::Layout(const TextStyle& style, std::string_view text,
   // Alignment inside the box.
   int column = static_cast<int>(style.align) % 3;
   int row = static_cast<int>(style.align) / 3;
-  float top = row == 0 ? 0 : row == 1 ? (boxHeight - layout.height) * 0.5f : boxHeight - layout.height;
+  float top = row == 0   ? 0
+              : row == 1 ? (boxHeight - layout.height) * 0.5f
+                         : boxHeight - layout.height;
   for (TextRun& run : layout.runs) {
     float lineWidth = layout.lineWidths[static_cast<size_t>(run.line)];
-    float left = column == 0 ? 0 : column == 1 ? (boxWidth - lineWidth) * 0.5f : boxWidth - lineWidth;
+    float left = column == 0   ? 0
+                 : column == 1 ? (boxWidth - lineWidth) * 0.5f
+                               : boxWidth - lineWidth;
     run.x += left;
     run.y += top;
   }

@@ -23,8 +23,14 @@ struct Mesh {
     return static_cast<int>(vertices.size()) - 1;
   }
   void Triangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
-  void Quad(int a, int b, int c, int d) { Triangle(a, b, c); Triangle(a, c, d); }
-  void Clear() { vertices.clear(); indices.clear(); }
+  void Quad(int a, int b, int c, int d) {
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+  }
+  void Clear() {
+    vertices.clear();
+    indices.clear();
+  }
 };
 
 }  // namespace engine

@@ -72,15 +72,16 @@ SDL_Texture* SdlDrawContext::GradientStrip(const Paint& paint) {
   }
   constexpr int kSteps = 256;
   // Vertical strips run bottom (first colour) to top, so the texture's first row is the top.
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           vertical ? 1 : kSteps, vertical ? kSteps : 1);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                        vertical ? 1 : kSteps, vertical ? kSteps : 1);
   if (!texture) return nullptr;
   std::vector<Uint32> pixels(kSteps);
   for (int i = 0; i < kSteps; ++i) {
     float t = static_cast<float>(i) / (kSteps - 1);
     Color c = Color::Lerp(paint.color, paint.to, vertical ? 1.0f - t : t);
-    pixels[i] = Uint32(Channel(c.a)) << 24 | Uint32(Channel(c.r)) << 16 | Uint32(Channel(c.g)) << 8 |
-                Channel(c.b);
+    pixels[i] = Uint32(Channel(c.a)) << 24 | Uint32(Channel(c.r)) << 16 |
+                Uint32(Channel(c.g)) << 8 | Channel(c.b);
   }
   SDL_UpdateTexture(texture, nullptr, pixels.data(), (vertical ? 1 : kSteps) * 4);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -94,9 +95,10 @@ void SdlDrawContext::Submit(const Mesh& mesh, SDL_Texture* texture) {
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(mesh.vertices.size());
   for (const MeshVertex& v : mesh.vertices) {
-    vertices.push_back({{v.position.x, v.position.y},
-                        {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-                        {v.uv.x, v.uv.y}});
+    vertices.push_back(
+        {{v.position.x, v.position.y},
+         {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+         {v.uv.x, v.uv.y}});
   }
   auto draw = [&](SDL_Texture* t, const std::vector<int>& indices) {
     if (indices.empty()) return;
@@ -137,8 +139,8 @@ void SdlDrawContext::FillRoundedRect(const Affine2& transform, Rect rect, float 
   // renderer's own fill or a stretched gradient strip, much faster than
   // triangles in software.
   bool axisAligned = radius <= 0 && softness <= 0 && transform.b == 0 && transform.c == 0;
-  if (axisAligned && (paint.gradient == GradientKind::Horizontal ||
-                      paint.gradient == GradientKind::Vertical)) {
+  if (axisAligned &&
+      (paint.gradient == GradientKind::Horizontal || paint.gradient == GradientKind::Vertical)) {
     if (SDL_Texture* strip = GradientStrip(paint)) {
       Vector2 a = mapping_.ToPixels(transform.Apply(rect.Min()));
       Vector2 b = mapping_.ToPixels(transform.Apply(rect.Max()));
@@ -147,7 +149,8 @@ void SdlDrawContext::FillRoundedRect(const Affine2& transform, Rect rect, float 
       SDL_RendererFlip flip = SDL_FLIP_NONE;
       if (paint.gradient == GradientKind::Vertical && a.y < b.y) flip = SDL_FLIP_VERTICAL;
       if (paint.gradient == GradientKind::Horizontal && a.x > b.x) flip = SDL_FLIP_HORIZONTAL;
-      SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+      SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                    std::abs(b.y - a.y)};
       SDL_RenderCopyExF(renderer_, strip, nullptr, &box, 0.0, nullptr, flip);
       return;
     }
@@ -268,8 +271,9 @@ void SdlDrawContext::DrawImage(const Affine2& transform, Rect rect, const ImageD
     int steps = std::max(2, static_cast<int>(std::ceil(64 * fill)));
     float half = std::max(rect.width, rect.height);
     for (int i = 0; i <= steps; ++i) {
-      float angle = std::numbers::pi_v<float> / 2 +
-                    (image.fillFromEnd ? 1.0f : -1.0f) * 2 * std::numbers::pi_v<float> * fill * i / steps;
+      float angle = std::numbers::pi_v<float> / 2 + (image.fillFromEnd ? 1.0f : -1.0f) * 2 *
+                                                        std::numbers::pi_v<float> * fill * i /
+                                                        steps;
       Vector2 dir{std::cos(angle), std::sin(angle)};
       // Where the ray leaves the rectangle.
       float tx = std::abs(dir.x) > 1e-6f ? (rect.width * 0.5f) / std::abs(dir.x) : half * 4;
@@ -289,7 +293,9 @@ void SdlDrawContext::DrawImage(const Affine2& transform, Rect rect, const ImageD
         if (image.fillFromEnd) shown.y = rect.y + rect.height - shown.height;
       }
     }
-    const Vector2 corners[4] = {shown.Min(), {shown.x + shown.width, shown.y}, shown.Max(),
+    const Vector2 corners[4] = {shown.Min(),
+                                {shown.x + shown.width, shown.y},
+                                shown.Max(),
                                 {shown.x, shown.y + shown.height}};
     for (Vector2 c : corners) mesh_.Add(toPixels(c), tint, uvOf(c));
     mesh_.Quad(0, 1, 2, 3);
@@ -305,7 +311,8 @@ SdlDrawContext::CachedTexture* SdlDrawContext::TextTexture(const TextRun& run) {
   }
   TTF_Font* font = fonts_.Font(run.font, run.pixelSize);
   if (!font || run.text.find_first_not_of(" \t") == std::string::npos) return nullptr;
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   CachedTexture cached{texture, surface->w, surface->h, frame_};

@@ -73,7 +73,8 @@ std::vector<Vector2> Tessellator::RoundedRectOutline(Rect rect, float radius) co
   radius = std::clamp(radius, 0.0f, std::min(rect.width, rect.height) * 0.5f);
   std::vector<Vector2> outline;
   if (radius <= 0.0f) {
-    outline = {rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
+    outline = {
+        rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
     return outline;
   }
   float pixels = radius * PixelScale(rect.Center());
@@ -114,7 +115,8 @@ void Tessellator::FillOutline(std::span<const Vector2> outline, Rect paintRect, 
   for (Vector2 p : outline) {
     if (local.empty() || Vector2::Distance(local.back(), p) > 1e-5f) local.push_back(p);
   }
-  while (local.size() > 1 && Vector2::Distance(local.front(), local.back()) <= 1e-5f) local.pop_back();
+  while (local.size() > 1 && Vector2::Distance(local.front(), local.back()) <= 1e-5f)
+    local.pop_back();
   size_t n = local.size();
   if (n < 3) return;
 
@@ -178,8 +180,8 @@ void Tessellator::FillOutline(std::span<const Vector2> outline, Rect paintRect, 
   }
 }
 
-void Tessellator::FillRing(Vector2 center, float innerRadius, float outerRadius,
-                           const Paint& paint, Mesh& mesh) const {
+void Tessellator::FillRing(Vector2 center, float innerRadius, float outerRadius, const Paint& paint,
+                           Mesh& mesh) const {
   if (outerRadius <= 0) return;
   Rect paintRect{center.x - outerRadius, center.y - outerRadius, outerRadius * 2, outerRadius * 2};
   float scale = std::max(1e-4f, PixelScale(center));

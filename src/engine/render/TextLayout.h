@@ -8,7 +8,7 @@ namespace engine {
 
 struct TextRun {
   std::string text;
-  int font = 0;        // index into FontLibrary's files
+  int font = 0;  // index into FontLibrary's files
   int pixelSize = 0;
   float x = 0, y = 0;  // top-left of the run's box
   float width = 0, height = 0;

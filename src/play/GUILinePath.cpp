@@ -14,9 +14,9 @@ GUILinePath::GUILinePath(PlayOverlaySignals overlay)
     Segment segment;
     segment.node = CreateChild<engine::Node>("Segment_" + std::to_string(i));
     segment.glow = segment.node->CreateChild<engine::Line>("Glow");
-    segment.glow->width = 58;
+    segment.glow->width = 66;
     segment.core = segment.node->CreateChild<engine::Line>("Core");
-    segment.core->width = 26;
+    segment.core->width = 30;
     LineSegment.push_back(segment);
   }
   lineDrawer = CreateChild<engine::Line>("LineDrawer");
@@ -119,8 +119,8 @@ void GUILinePath::GenerateCurve() {
 void GUILinePath::SetLineColor() {
   const engine::Color color = PlayLook::Current().seriesColor;
   for (Segment& segment : LineSegment) {
-    segment.glow->lineColor = color.WithAlpha(0.32f);
-    segment.core->lineColor = engine::Color::Lerp(color, engine::Color::White(), 0.15f);
+    segment.glow->lineColor = color.WithAlpha(0.42f);
+    segment.core->lineColor = engine::Color::Lerp(color, engine::Color::Black(), 0.08f);
   }
   lineDrawer->lineColor = color;
 }

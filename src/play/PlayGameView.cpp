@@ -122,6 +122,7 @@ void PlayGameView::SetBoard(engine::Node* board) {
   if (!board) return;
   board->SetParent(wordViewRect);
   board->StretchToParent();
+  board->sizeDelta = {-56, -20};  // a margin from the screen's edges
 }
 
 void PlayGameView::OnStart() {

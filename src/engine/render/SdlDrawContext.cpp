@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <vector>
 
@@ -42,6 +43,9 @@ SdlDrawContext::~SdlDrawContext() {
 
 void SdlDrawContext::EndFrame() {
   ++frame_;
+  std::erase_if(layouts_, [this](const auto& entry) {
+    return frame_ - entry.second.lastUsed > kTextureIdleFrames;
+  });
   for (auto it = textTextures_.begin(); it != textTextures_.end();) {
     if (frame_ - it->second.lastUsed > kTextureIdleFrames) {
       SDL_DestroyTexture(it->second.texture);
@@ -303,6 +307,26 @@ void SdlDrawContext::DrawImage(const Affine2& transform, Rect rect, const ImageD
   Submit(mesh_, picture->texture);
 }
 
+const TextLayout& SdlDrawContext::CachedLayout(const TextStyle& style, std::string_view text,
+                                               float scale, float width, float height) {
+  // Laying text out measures every piece with the font; labels rarely change.
+  char buffer[160];
+  std::snprintf(buffer, sizeof buffer, "%d|%g|%d|%d|%d|%g|%g|%d|%g|%g|%g|",
+                static_cast<int>(style.face), style.fontSize, static_cast<int>(style.align),
+                style.wrap, style.bestFit, style.minFontSize, style.lineSpacing, style.richText,
+                scale, width, height);
+  std::string key = buffer;
+  key.append(text);
+  auto it = layouts_.find(key);
+  if (it == layouts_.end())
+    it = layouts_
+             .emplace(key,
+                      CachedLayoutEntry{fonts_.Layout(style, text, scale, width, height), frame_})
+             .first;
+  it->second.lastUsed = frame_;
+  return it->second.layout;
+}
+
 SdlDrawContext::CachedTexture* SdlDrawContext::TextTexture(const TextRun& run) {
   std::string key = std::to_string(run.font) + ":" + std::to_string(run.pixelSize) + ":" + run.text;
   if (auto it = textTextures_.find(key); it != textTextures_.end()) {
@@ -329,7 +353,8 @@ void SdlDrawContext::DrawText(const Affine2& transform, Rect rect, const TextSty
   auto toPixels = [&](Vector2 local) { return mapping_.ToPixels(transform.Apply(local)); };
   Tessellator probe(toPixels, 1.0f);
   float scale = QuantizedScale(probe.PixelScale(rect.Center()));
-  TextLayout layout = fonts_.Layout(style, text, scale, rect.width * scale, rect.height * scale);
+  const TextLayout& layout =
+      CachedLayout(style, text, scale, rect.width * scale, rect.height * scale);
   Color color = style.color;
   color.a *= Opacity();
   float top = rect.y + rect.height;

@@ -59,6 +59,8 @@ class SdlDrawContext : public DrawContext {
   CachedTexture* Picture(const std::string& name);
   CachedTexture* TextTexture(const TextRun& run);
   SDL_Texture* WhiteTexture();
+  const TextLayout& CachedLayout(const TextStyle& style, std::string_view text, float scale,
+                                 float width, float height);
   SDL_Texture* GradientStrip(const Paint& paint);
 
   SDL_Renderer* renderer_;
@@ -68,6 +70,11 @@ class SdlDrawContext : public DrawContext {
   std::unordered_map<std::string, CachedTexture> images_;
   std::unordered_map<std::string, CachedTexture> textTextures_;
   std::unordered_map<std::string, CachedTexture> gradients_;
+  struct CachedLayoutEntry {
+    TextLayout layout;
+    uint64_t lastUsed = 0;
+  };
+  std::unordered_map<std::string, CachedLayoutEntry> layouts_;
   std::map<std::string, bool> missingImages_;
   SDL_Texture* white_ = nullptr;
   uint64_t frame_ = 0;

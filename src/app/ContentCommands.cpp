@@ -1,8 +1,6 @@
 // `letterfall content ...`: inspect the shipped content as the game reads it,
 // validate it, and convert authors' level sections. Output formats are fixed
 // (tools and tests parse them).
-#include <simdjson.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +19,7 @@
 #include "content/Utf8Text.h"
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
+#include "engine/Settings.h"
 #include "services/ConfigClass.h"
 
 namespace letterfall::app {
@@ -106,24 +105,6 @@ bool ParseOptions(const Args& args, ContentOptions& o, std::string& error) {
   return true;
 }
 
-// The archive password setting: "settings.json" of the resources, overridden
-// by the one in the data folder. Read directly rather than through
-// engine::Settings, whose loader currently crashes on any settings file
-// (it iterates a dangling simdjson object).
-std::string ArchivePassword(const fs::path& resourcesRoot, const fs::path& dataDir) {
-  std::string password;
-  for (const auto& path : {resourcesRoot / "settings.json", dataDir / "settings.json"}) {
-    auto text = engine::ReadFileText(path);
-    if (!text) continue;
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    std::string_view value;
-    if (!parser.parse(*text).get(root) && !root["archive_password"].get_string().get(value))
-      password = std::string(value);
-  }
-  return password;
-}
-
 fs::path ExecutablePath() {
   std::error_code ec;
   auto path = fs::read_symlink("/proc/self/exe", ec);
@@ -139,7 +120,9 @@ struct Session {
 
   explicit Session(const ContentOptions& o)
       : resources(engine::Resources::Locate(o.resources, ExecutablePath())) {
-    password = ArchivePassword(resources.Root(), o.dataDir.value_or(engine::DefaultDataFolder()));
+    auto settings =
+        engine::Settings::Load(resources.Root(), o.dataDir.value_or(engine::DefaultDataFolder()));
+    password = settings.GetString("archive_password");
   }
 
   // Loads the stores of `language`; the clue mode is on when asked (shown in English only).

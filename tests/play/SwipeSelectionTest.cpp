@@ -136,3 +136,55 @@ TEST(PickedLettersStrip, FeedbackAndClearing) {
 
 }  // namespace
 }  // namespace letterfall::testing
+
+namespace letterfall::testing {
+namespace {
+
+TEST(SwipeSelection, FirstPlayGuidesKeepInputOtherGuidesStopIt) {
+  SwipeFixture f("ABCD");
+  engine::Signal<void(const std::string&)> present, dismiss;
+  // The guide signals are read when the pieces are enabled.
+  f.overlay.guideViewPresent = &present;
+  f.overlay.guideViewDismiss = &dismiss;
+  auto* gesture = f.view->CreateChild<GestureController>(GestureController::Sources{f.overlay, {}});
+  gesture->targetRect = f.tray->letterTransform;
+  f.gesture->Destroy();
+  f.world.StepFrames(1);
+  present.Raise("FirstEnterGame1");
+  f.Down(f.KeyPoint(0));
+  f.Move(f.KeyPoint(1));
+  EXPECT_EQ(f.Selected(), "AB");
+  f.Up(f.KeyPoint(1));
+  f.selection->cleanWords();
+  present.Raise("ShuffleHint");
+  f.Down(f.KeyPoint(0));
+  f.Move(f.KeyPoint(1));
+  EXPECT_EQ(f.Selected(), "");
+  f.Up(f.KeyPoint(1));
+  dismiss.Raise("ShuffleHint");
+  f.Down(f.KeyPoint(2));
+  f.Move(f.KeyPoint(3));
+  EXPECT_EQ(f.Selected(), "CD");
+}
+
+TEST(TrayKeys, AppearAndDisappearAlongTheirCurves) {
+  SwipeFixture f("ABC");
+  WordGestureReceiver* key = f.tray->letterObjectRects[1];
+  const engine::Vector2 home = key->LocalPosition();
+  key->ShowKeyDisapperAnime();
+  f.world.StepSeconds(0.15);
+  EXPECT_GT(key->opacity, 0.0f);
+  EXPECT_LT(key->opacity, 1.0f);
+  f.world.StepSeconds(0.2);
+  EXPECT_NEAR(key->LocalPosition().x, 0, 1e-3);
+  EXPECT_NEAR(key->LocalPosition().y, 0, 1e-3);
+  EXPECT_NEAR(key->localScale.x, 0.5f, 1e-3);
+  key->ShowKeyAppearAnime(home);
+  f.world.StepSeconds(0.35);
+  EXPECT_NEAR(key->LocalPosition().x, home.x, 1e-3);
+  EXPECT_NEAR(key->LocalPosition().y, home.y, 1e-3);
+  EXPECT_NEAR(key->opacity, 1.0f, 1e-3);
+}
+
+}  // namespace
+}  // namespace letterfall::testing

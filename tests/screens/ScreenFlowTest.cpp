@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
 #include "progress/GameData.h"
+#include "screens/DisableApplicationEscape.h"
 #include "screens/GUIView.h"
 
 namespace letterfall::testing {
@@ -308,6 +309,58 @@ TEST(BackKey, FromADailyLevelGoesToTheCalendarInNormalMode) {
   EXPECT_EQ(GameData::Instance->curGameMode(), GameMode::Normal);
   EXPECT_TRUE(markedBackFromDaily);
   EXPECT_EQ(GameData::Instance->CurrentView(), "Calendar");
+}
+
+}  // namespace
+}  // namespace letterfall::testing
+
+namespace letterfall::testing {
+namespace {
+
+TEST(AppPause, TheFirstResumeNeverShowsAnAdvertAndAnAdvertPauseShowsNone) {
+  engine::World world;
+  int interstitials = 0, pauses = 0, rescheduled = 0, cancelled = 0;
+  auto* app = world.Root().CreateChild<ApplicationController>(ApplicationController::Sources{
+      .configReady = [] { return true; },
+      .rescheduleNotifications = [&] { ++rescheduled; },
+      .cancelNotifications = [&] { ++cancelled; },
+      .tryInterstitial = [&] { ++interstitials; }});
+  auto c = app->onAppPauseAction.Connect([&] { ++pauses; });
+  world.StepFrames(1);
+  app->OnApplicationPause(false);  // the launch's own focus report
+  EXPECT_EQ(interstitials, 0);
+  app->OnApplicationPause(true);
+  app->OnApplicationPause(false);
+  EXPECT_EQ(interstitials, 1);
+  ApplicationController::applicationPauseByAd = true;
+  app->OnApplicationPause(true);
+  app->OnApplicationPause(false);
+  EXPECT_EQ(interstitials, 1);
+  EXPECT_FALSE(ApplicationController::applicationPauseByAd);
+  EXPECT_EQ(pauses, 2);
+  EXPECT_EQ(rescheduled, 2);
+  EXPECT_EQ(cancelled, 3);
+  EXPECT_EQ(app->pauseCnt, 3);
+}
+
+TEST(ButtonLock, GuidesLockUntilDismissedExceptTheFirstStep) {
+  ScreenFlowFixture f;
+  f.views->onGuideViewPresent("FirstEnterGame1");
+  EXPECT_FALSE(f.views->buttonCanResponse);
+  f.views->onGuideViewDismiss("FirstEnterGame1");
+  EXPECT_FALSE(f.views->buttonCanResponse);
+  f.views->onGuideViewDismiss("FirstEnterGame2");
+  EXPECT_TRUE(f.views->buttonCanResponse);
+}
+
+TEST(BackKey, AViewThatHoldsTheEscapeSwitchKeepsItOn) {
+  ScreenFlowFixture f;
+  auto* marker = f.world.Root().CreateChild<DisableApplicationEscape>();
+  EXPECT_TRUE(f.app->disableEscape());
+  f.app->EnableEscape();  // the 0.7 s pause ending, say
+  EXPECT_TRUE(f.app->disableEscape());
+  marker->SetActive(false);
+  EXPECT_FALSE(f.app->disableEscape());
 }
 
 }  // namespace

@@ -156,14 +156,13 @@ TEST_F(SoundManagerTest, MusicFollowsTheMusicSetting) {
   auto* music = world.Root().CreateChild<BGMControl>(store, audio, &settingChange);
   world.StepFrames(1);
   EXPECT_TRUE(music->IsPlaying());
-  EXPECT_EQ(audio.TakePlayed(), (std::vector<std::string>{"background_music"}));
+  EXPECT_TRUE(audio.TakePlayed().empty());  // music is not an effect
   settingChange.Raise("Sound", false);  // not its setting
   EXPECT_TRUE(music->IsPlaying());
   settingChange.Raise("Music", false);
   EXPECT_FALSE(music->IsPlaying());
   settingChange.Raise("Music", true);
   EXPECT_TRUE(music->IsPlaying());
-  EXPECT_EQ(audio.TakePlayed(), (std::vector<std::string>{"background_music"}));
 }
 
 TEST_F(SoundManagerTest, MusicStaysOffWhenSwitchedOffBeforeStart) {
@@ -171,7 +170,6 @@ TEST_F(SoundManagerTest, MusicStaysOffWhenSwitchedOffBeforeStart) {
   auto* music = world.Root().CreateChild<BGMControl>(store, audio);
   world.StepFrames(1);
   EXPECT_FALSE(music->IsPlaying());
-  EXPECT_TRUE(audio.TakePlayed().empty());
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // sounds/<name>.ogg (or .wav) of the resources folder. Sources are players:
 // one clip at a time, looping or not, with a volume.
 //
-// Every device records the names of the clips started, in order, so the
-// script driver can report them. Two devices: MixerAudioDevice (SDL2_mixer,
+// Every device records the names of the effects started (not the music),
+// in order, so the script driver can report them. Two devices: MixerAudioDevice (SDL2_mixer,
 // real sound) and RecordingAudioDevice (silent; used headless and wherever
 // no audio device opens). Owned by the host; Current() is the host's device.
 #include <memory>
@@ -52,7 +52,7 @@ class AudioDevice {
   virtual std::unique_ptr<AudioSource> CreateSource(bool music = false) = 0;
   virtual bool IsSilent() const = 0;
 
-  // Names of the clips started since the last call, in order.
+  // Names of the effects started since the last call, in order (music players are not recorded).
   std::vector<std::string> TakePlayed();
   const std::vector<std::string>& Played() const { return played_; }
 

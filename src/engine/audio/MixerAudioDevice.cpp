@@ -94,7 +94,7 @@ class MusicSource : public AudioSource {
     clip_ = std::move(clip);
     auto* mixer = dynamic_cast<const MixerClip*>(clip_.get());
     if (!mixer) return;
-    device_.NoteStarted(clip_->Name());
+    // Music is not an effect: it is not recorded.
     if (Mix_Music* music = mixer->Music()) {
       Mix_VolumeMusic(Level(volume_));
       Mix_PlayMusic(music, loop ? -1 : 1);

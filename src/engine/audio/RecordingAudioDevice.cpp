@@ -9,13 +9,14 @@ namespace {
 
 class RecordingSource : public AudioSource {
  public:
-  explicit RecordingSource(RecordingAudioDevice& device) : device_(device) {}
+  RecordingSource(RecordingAudioDevice& device, bool music) : device_(device), music_(music) {}
 
   void Play(std::shared_ptr<const AudioClip> clip, bool loop) override {
     clip_ = std::move(clip);
     loop_ = loop;
     started_ = device_.Now();
-    if (clip_) device_.NoteStarted(clip_->Name());
+    // Music is not an effect: it is not recorded.
+    if (clip_ && !music_) device_.NoteStarted(clip_->Name());
   }
   void Stop() override { clip_.reset(); }
   bool IsPlaying() const override {
@@ -28,6 +29,7 @@ class RecordingSource : public AudioSource {
 
  private:
   RecordingAudioDevice& device_;
+  bool music_;
   std::shared_ptr<const AudioClip> clip_;
   bool loop_ = false;
   double started_ = 0;
@@ -47,8 +49,8 @@ std::shared_ptr<const AudioClip> RecordingAudioDevice::Load(std::string_view res
   return std::make_shared<AudioClip>(name, SoundFileInfo::Duration(file));
 }
 
-std::unique_ptr<AudioSource> RecordingAudioDevice::CreateSource(bool) {
-  return std::make_unique<RecordingSource>(*this);
+std::unique_ptr<AudioSource> RecordingAudioDevice::CreateSource(bool music) {
+  return std::make_unique<RecordingSource>(*this, music);
 }
 
 }  // namespace engine

@@ -29,7 +29,7 @@ void MatchedWordHandler::OnCreate() {
 }
 
 void MatchedWordHandler::OnEnable() {
-  Instance = this;
+  ReclaimInstance();
   // Deactivation stopped a pending subscription; arm it again.
   if (IsCreated() && !lastWordConnection_.Connected() && !IsInvoking("SubscribeLastWord")) {
     OnCreate();

@@ -26,7 +26,7 @@ void PickupedLetterHandler::OnCreate() {
   });
 }
 
-void PickupedLetterHandler::OnEnable() { Instance = this; }
+void PickupedLetterHandler::OnEnable() { ReclaimInstance(); }
 
 int PickupedLetterHandler::tempPlayingBrilliancePoint() const {
   return GameData::Instance->Store().GetInt(tempPlayingBrilliancePointKey, 0);
@@ -101,6 +101,7 @@ void PickupedLetterHandler::RecordNewLevelWord(const std::string& word) {
 void PickupedLetterHandler::CheckOnFingerLeftScreen() {
   const size_t k = pickupedWords.size();
   const bool requested = !RequestMatchWord.empty();
+  if (!MatchedWordHandler::Instance) return;  // no level record to judge against
   MatchedWordHandler& record = *MatchedWordHandler::Instance;
 
   if (k == 0) {

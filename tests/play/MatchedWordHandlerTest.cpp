@@ -108,3 +108,27 @@ TEST(MatchedWordHandlerTest, EnteringAnAlreadyCompleteLevelCompletesItOnce) {
 
 }  // namespace
 }  // namespace letterfall
+
+namespace letterfall {
+namespace {
+
+TEST(MatchedWordHandlerTest, TheActiveRecordHoldsThePlaceAndADeletedOneNeverLingers) {
+  testing::PlayFixture f;
+  f.StartGame();
+  f.OpenPlayScreen();
+  MatchedWordHandler* first = f.record;
+  auto* clueScreen = f.world.Root().CreateChild<engine::Node>("ClueScreen");
+  auto* second = clueScreen->CreateChild<MatchedWordHandler>();
+  EXPECT_EQ(MatchedWordHandler::Instance, second);
+  f.playScreen->SetActive(false);
+  f.playScreen->SetActive(true);
+  EXPECT_EQ(MatchedWordHandler::Instance, first) << "taken back on activation";
+  clueScreen->SetActive(false);
+  clueScreen->SetActive(true);
+  clueScreen->Destroy();
+  f.world.StepFrames(1);
+  EXPECT_EQ(MatchedWordHandler::Instance, nullptr);
+}
+
+}  // namespace
+}  // namespace letterfall

@@ -101,7 +101,14 @@ void SettingViewController::OnEnable() {
       [this](const std::string& name, bool value) { onSettingChange(name, value); });
 }
 
-void SettingViewController::OnDisable() { settingChange_.Disconnect(); }
+void SettingViewController::OnDisable() {
+  settingChange_.Disconnect();
+  // Switched off from outside (or when built): never left on the stack.
+  bool wasOpen = !closing_;
+  closing_ = true;
+  didCloseSetting = true;
+  if (wasOpen && sources_.popFromStack) sources_.popFromStack();
+}
 
 void SettingViewController::updateBtnAppearence() {
   soundBtn->SetButtonState(sources_.settings->SoundOn());

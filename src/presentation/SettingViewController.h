@@ -46,6 +46,7 @@ class SettingViewController : public engine::Node {
   void CloseView();
 
   bool didCloseSetting = false;
+  bool IsClosing() const { return closing_; }
   UISwitchButton* soundBtn = nullptr;
   UISwitchButton* musicBtn = nullptr;
   UISwitchButton* NotificationBtn = nullptr;

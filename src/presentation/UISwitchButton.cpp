@@ -11,9 +11,10 @@ UISwitchButton::UISwitchButton(std::string name)
     : RoundedRect(std::move(name), engine::Paint::Solid(kOn), 45) {
   SetSize({200, 90});
   touchable = true;
+  Build();
 }
 
-void UISwitchButton::OnCreate() {
+void UISwitchButton::Build() {
   onText = CreateChild<engine::Label>("OnText", "ON");
   onText->SetSize({100, 60});
   onText->anchoredPosition = {-40, 0};

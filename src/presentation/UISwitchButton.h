@@ -26,10 +26,10 @@ class UISwitchButton : public engine::RoundedRect {
   engine::Label* offText = nullptr;
   engine::Signal<void()> onTap;
 
- protected:
-  void OnCreate() override;
-
  private:
+  // Parts are made with the node, so a copy made under a switched-off
+  // parent can be set up before it is first shown.
+  void Build();
   bool on_ = true;
 };
 

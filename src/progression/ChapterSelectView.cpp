@@ -53,7 +53,8 @@ void ChapterSelectView::OnStart() {
             ? static_cast<int>(sources_.context->chapters->allChapters().size())
             : 0;
     scrollRect_loop->SetActive(true);
-    scrollRect_loop->RefillCells();
+    // Rows an arrival already bound (for its unlock animation) stay bound.
+    if (!scrollRect_loop->HasRows()) scrollRect_loop->RefillCells();
     Invoke("FindCurrentPlayingChapter", 0.2, [this] { FindCurrentPlayingChapter(); });
   });
 }

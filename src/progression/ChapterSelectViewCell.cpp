@@ -28,6 +28,7 @@ engine::Paint PictureFor(int index) {
 ChapterSelectViewCell::ChapterSelectViewCell(const ProgressionContext* context)
     : Node("ChapterRow"), context_(context) {
   SetSize({1040, kRowHeight - 20});
+  Build();
 }
 
 int ChapterSelectViewCell::BackgroundIndex(int index, int count) {
@@ -59,7 +60,7 @@ std::vector<WordSetState> ChapterSelectViewCell::SeriesStates(const WordChapter&
   return states;
 }
 
-void ChapterSelectViewCell::OnCreate() {
+void ChapterSelectViewCell::Build() {
   bgImg = CreateChild<engine::RoundedRect>("Picture", engine::Paint{}, 40);
   bgImg->StretchToParent();
   bgImgColorMask = CreateChild<engine::RoundedRect>(

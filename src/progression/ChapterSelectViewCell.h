@@ -58,10 +58,10 @@ class ChapterSelectViewCell : public engine::Node {
   engine::Label* CompleteChapterText = nullptr;
   engine::Node* CompletedChapterGroup = nullptr;
 
- protected:
-  void OnCreate() override;
-
  private:
+  // Parts are made with the node, so a copy made under a switched-off
+  // parent can be set up before it is first shown.
+  void Build();
   void AddButton(std::shared_ptr<WordSeries> series, WordSetState state, bool onEnter);
   void LayoutButtons();
   std::string RangeText() const;

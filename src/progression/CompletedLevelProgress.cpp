@@ -8,9 +8,10 @@ namespace letterfall {
 CompletedLevelProgress::CompletedLevelProgress(const ProgressionContext* context)
     : Node("SeriesProgress"), context_(context) {
   SetSize({800, 160});
+  Build();
 }
 
-void CompletedLevelProgress::OnCreate() {
+void CompletedLevelProgress::Build() {
   progressObject = CreateChild<engine::Node>("Bar");
   progressObject->StretchToParent();
   auto* track = progressObject->CreateChild<engine::RoundedRect>(

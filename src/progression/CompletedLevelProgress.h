@@ -29,10 +29,12 @@ class CompletedLevelProgress : public engine::Node {
   float fillAmount() const { return progressFillImage ? progressFillImage->fillAmount : 0; }
 
  protected:
-  void OnCreate() override;
   void OnDisable() override { Hide(); }
 
  private:
+  // Parts are made with the node, so a copy made under a switched-off
+  // parent can be set up before it is first shown.
+  void Build();
   const ProgressionContext* context_;
   std::string seriesName_;
   engine::Tween fill_;

@@ -19,6 +19,7 @@ const engine::Color kShadow = engine::Color::FromBytes(0, 0, 0, 70);
 LevelSelectCell::LevelSelectCell(const ProgressionContext* context)
     : Node("LevelCell"), context_(context) {
   SetSize({250, 250});
+  Build();
 }
 
 LevelCellLook LevelSelectCell::LookFor(int unlockLevel, int order, bool allLevelsComplete) {
@@ -41,7 +42,7 @@ std::vector<std::string> LevelSelectCell::ShownLetters(const std::string& words,
   return letters;
 }
 
-void LevelSelectCell::OnCreate() {
+void LevelSelectCell::Build() {
   bgImageShadow = CreateChild<engine::Circle>("Shadow", engine::Paint::Solid(kShadow));
   bgImageShadow->softness = 12;
   animateRing = CreateChild<engine::Ring>("Ring", engine::Paint::Solid(engine::Color::White()), 8);

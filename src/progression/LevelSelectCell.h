@@ -62,10 +62,10 @@ class LevelSelectCell : public engine::Node {
   engine::Vector2 playingCircleSize{240, 240};
   engine::Vector2 lockedCircleSize{170, 170};
 
- protected:
-  void OnCreate() override;
-
  private:
+  // Parts are made with the node, so a copy made under a switched-off
+  // parent can be set up before it is first shown.
+  void Build();
   void SetLetterLook(engine::Color color, int fontSize);
   const ProgressionContext* context_;
   engine::Tween pulse_;

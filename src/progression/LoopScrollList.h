@@ -29,6 +29,7 @@ class LoopScrollList : public engine::Node {
   float ScrollOffset() const { return offset_; }
   // Binds every row again (after the items changed).
   void RefillCells();
+  bool HasRows() const { return !rows_.empty(); }
   // Row bound to `index` right now, or null.
   engine::Node* RowFor(int index) const;
 

@@ -22,9 +22,10 @@ UIViewButton* MakeButton(engine::Node* parent, const std::string& name, engine::
 
 NextBtn::NextBtn(Sources sources) : Node("NextBtn"), sources_(std::move(sources)) {
   SetSize({1000, 400});
+  Build();
 }
 
-void NextBtn::OnCreate() {
+void NextBtn::Build() {
   const ProgressionContext& ctx = *sources_.context;
   const engine::Color green = engine::Color::FromBytes(80, 190, 90);
   const engine::Color orange = engine::Color::FromBytes(255, 170, 40);

@@ -41,11 +41,13 @@ class NextBtn : public engine::Node {
   double duration = 0.4;
 
  protected:
-  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  // Parts are made with the node, so a copy made under a switched-off
+  // parent can be set up before it is first shown.
+  void Build();
   void ShowOnly(int group);
   Sources sources_;
   bool interactive_ = true;

@@ -30,7 +30,7 @@ class SettingsPopupEntry : public IPopupView {
   void CloseView() override {
     SettingViewController* popup = popup_.Get();
     if (!popup) return;
-    bool refused = popup->didCloseSetting && popup->ActiveSelf() && popup->opacity > 0.99f;
+    bool refused = popup->didCloseSetting && !popup->IsClosing() && popup->ActiveSelf();
     popup->CloseView();
     if (refused && UIViewController::Instance && UIViewController::Instance->FrontPopup() != this)
       UIViewController::Instance->PushViewToPresendingStack(this);

@@ -9,9 +9,10 @@ namespace letterfall {
 
 WordSetBtn::WordSetBtn(const ProgressionContext* context) : Node("WordSetBtn"), context_(context) {
   SetSize({180, 230});
+  Build();
 }
 
-void WordSetBtn::OnCreate() {
+void WordSetBtn::Build() {
   shadow = CreateChild<engine::Circle>("Shadow",
                                        engine::Paint::Solid(engine::Color::FromBytes(0, 0, 0, 70)));
   shadow->softness = 10;

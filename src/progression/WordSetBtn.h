@@ -48,10 +48,10 @@ class WordSetBtn : public engine::Node {
   engine::Vector2 playingCircleSize{170, 170};
   engine::Vector2 lockedCircleSize{130, 130};
 
- protected:
-  void OnCreate() override;
-
  private:
+  // Parts are made with the node, so a copy made under a switched-off
+  // parent can be set up before it is first shown.
+  void Build();
   void StartPulse();
   const ProgressionContext* context_;
   engine::Color circleColor_ = engine::Color::White();

@@ -95,6 +95,14 @@ void LanguageDilogController::OnEnable() {
   if (UIViewController* views = UIViewController::Instance) views->PushViewToPresendingStack(this);
 }
 
+void LanguageDilogController::OnDisable() {
+  // Switched off from outside (or when built): never left on the stack.
+  didCloseSetting = true;
+  closing_ = true;
+  UIViewController* views = UIViewController::Instance;
+  if (views && views->FrontPopup() == this) views->PopPresendingViewMatchNode(this);
+}
+
 void LanguageDilogController::SelectLanguage(LanguageType language) {
   if (language == languageType) return;
   marks_[static_cast<int>(languageType)]->SetActive(false);

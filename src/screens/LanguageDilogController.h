@@ -44,6 +44,7 @@ class LanguageDilogController : public engine::Node, public IPopupView {
  protected:
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   LanguageService& language_;

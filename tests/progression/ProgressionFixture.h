@@ -1,0 +1,138 @@
+#pragma once
+// The game without its play screen, on the shipped content: progress store,
+// event hub, level holder, coin rules, scene manager, view controller,
+// application controller and the progression screens and popups. The play
+// screen is a recording stand-in; a level is "played" by recording its
+// completion as the puzzle core does. Stepped frame by frame at 60 Hz.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/ContentStores.h"
+#include "engine/InputDispatcher.h"
+#include "engine/MemoryStore.h"
+#include "engine/Resources.h"
+#include "engine/Settings.h"
+#include "engine/World.h"
+#include "play/GameEventController.h"
+#include "play/GameInfoHolder.h"
+#include "progress/GameData.h"
+#include "progress/GameSetting.h"
+#include "progress/PlayerCoinManager.h"
+#include "progression/ChapterSelectView.h"
+#include "progression/ProgressionScreens.h"
+#include "screens/ApplicationController.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/DelegatingViewController.h"
+#include "screens/GUIEventHandler.h"
+#include "screens/PlayStateMachine.h"
+#include "screens/UIViewController.h"
+#include "services/ConfigRecord.h"
+
+namespace letterfall::testing {
+
+class ProgressionFixture {
+ public:
+  explicit ProgressionFixture(std::string deviceLanguage = "English") : input(world) {
+    engine::Settings settings = engine::Settings::Load(resources.Root(), {});
+    content = std::make_unique<ContentStores>(resources, settings.GetString("archive_password"),
+                                              store, deviceLanguage, [] { return false; });
+    content->Load();
+    config.UpdateAppEditor("");
+    ContentStores* c = content.get();
+    ConfigRecord* cfg = &config;
+    engine::Node& root = world.Root();
+    root.CreateChild<GameData>(GameData::Sources{
+        .store = &store,
+        .languageCode = [c] { return std::string(c->Language().GetLanguageName()); },
+        .lastLevelOfGame = [c] { return c->Chapters().TotalLevels(); },
+        .config = [cfg]() -> const ConfigClass& { return cfg->config(); },
+        .nowTicks = [] { return int64_t{0}; }});
+    settingsStore = root.CreateChild<GameSetting>(store);
+    root.CreateChild<PlayerCoinManager>(PlayerCoinManager::Sources{
+        .gameData = GameData::Instance,
+        .config = [cfg]() -> const ConfigClass& { return cfg->config(); },
+        .levelCount = [c] { return static_cast<int>(c->Levels().allLevelsData().size()); }});
+    scenes = root.CreateChild<ApplicationSceneManager>();
+    root.CreateChild<GameEventController>();
+    root.CreateChild<GameInfoHolder>(GameInfoHolder::Sources{
+        .levels = [c]() -> const std::vector<std::shared_ptr<WordLevel>>& {
+          return c->Levels().allLevelsData();
+        },
+        .chapters = &c->Chapters(),
+        .subscribeLanguageChange =
+            [c](std::function<void()> handler) {
+              return c->Language().ChangeLanguageEvent().Connect(std::move(handler));
+            }});
+    root.CreateChild<GUIEventHandler>();
+    auto* screens = root.CreateChild<engine::Node>("Screens");
+    screens->StretchToParent();
+    views = root.CreateChild<UIViewController>();
+    auto* popups = root.CreateChild<engine::Node>("Popups");
+    popups->StretchToParent();
+    coinTarget = root.CreateChild<engine::Node>("CoinTarget");
+    root.CreateChild<ApplicationController>();
+
+    play = screens->CreateChild<engine::Node>("PlayStandIn");
+    std::vector<std::string>* log = &calls;
+    engine::Node* playNode = play;
+    scenes->RegisterScene(SceneType::GamePlay, play, [log, playNode] {
+      auto controller = std::make_unique<DelegatingViewController>(
+          playNode, [log] { log->push_back("play.appear"); },
+          [log] { log->push_back("play.disappear"); });
+      return std::make_unique<PlayStateMachine>(SceneType::GamePlay, std::move(controller),
+                                                PlayStateMachine::Actions{});
+    });
+
+    ProgressionScreens::Sources sources;
+    sources.content = c;
+    sources.store = &store;
+    sources.settings = settingsStore;
+    sources.config = [cfg]() -> const ConfigClass& { return cfg->config(); };
+    sources.screensLayer = screens;
+    sources.popupsLayer = popups;
+    sources.coinTarget = coinTarget;
+    sources.playSound = [this](const std::string& s) { sounds.push_back(s); };
+    built = ProgressionScreens::Build(sources);
+    world.StepFrames(1);
+    scenes->SwitchToHomeScene();
+    Run(1);
+  }
+
+  void Run(double seconds) { world.StepSeconds(seconds); }
+  GameData& Data() { return *GameData::Instance; }
+  GameInfoHolder& Holder() { return *GameInfoHolder::Instance; }
+  SceneType Scene() const { return scenes->PresentingSceneType(); }
+
+  // What the puzzle core does when the last word of the current level lands.
+  void CompleteCurrentLevel() {
+    Holder().saveCompletedLevelInfo();
+    scenes->SwitchToCompleteGameScene();
+    Run(2.5);  // the whole sequence, buttons included
+  }
+  // Makes `order` the current level (with its series and chapter).
+  void PlayLevel(int order) {
+    auto level = content->Levels().Level(order);
+    Holder().SetCurrentLevel(level);
+    Holder().currentSeries = level->Series(content->Chapters());
+    Holder().currentChapter = Holder().currentSeries->Chapter(content->Chapters());
+  }
+
+  engine::World world;
+  engine::InputDispatcher input;
+  engine::MemoryStore store;
+  engine::Resources resources{std::filesystem::path(LETTERFALL_SOURCE_DIR) / "assets"};
+  std::unique_ptr<ContentStores> content;
+  ConfigRecord config{resources, {}};
+  GameSetting* settingsStore = nullptr;
+  ApplicationSceneManager* scenes = nullptr;
+  UIViewController* views = nullptr;
+  engine::Node* coinTarget = nullptr;
+  engine::Node* play = nullptr;
+  ProgressionScreens::Built built;
+  std::vector<std::string> calls;
+  std::vector<std::string> sounds;
+};
+
+}  // namespace letterfall::testing

@@ -1,0 +1,214 @@
+// The progression screens in the running flow on the shipped English
+// content: the home buttons, completion of new, replayed and series-ending
+// levels with their rewards, the chapter unlock, the level grid, and the
+// language popup.
+#include <gtest/gtest.h>
+
+#include "ProgressionFixture.h"
+#include "progression/HomeViewManager.h"
+#include "screens/LanguageDilogController.h"
+#include "presentation/SettingViewController.h"
+
+namespace letterfall::testing {
+namespace {
+
+TEST(ProgressionFlow, HomeLabelPadlockAndPlay) {
+  ProgressionFixture game;
+  HomeViewManager* home = game.built.home->manager();
+  EXPECT_EQ(game.Scene(), SceneType::Home);
+  EXPECT_EQ(home->LevelText->text, "PLAY");
+  EXPECT_TRUE(home->dailyLock->ActiveSelf());
+  home->Play();
+  game.Run(1);
+  EXPECT_EQ(game.Scene(), SceneType::GamePlay);
+  EXPECT_EQ(game.Holder().currentLevel()->order, 1);
+  EXPECT_FALSE(game.Data().NeverPlayBefore());
+  // Back home: the label now names the level.
+  game.scenes->SwitchToHomeScene();
+  game.Run(1);
+  EXPECT_EQ(home->LevelText->text, "Level 1");
+}
+
+TEST(ProgressionFlow, DailyButtonBelowFifteenOnlyExplains) {
+  ProgressionFixture game;
+  game.Data().SetUnlockLevel(14);
+  game.built.home->manager()->OnDaliyBtnClick();
+  game.Run(1);
+  EXPECT_EQ(game.Scene(), SceneType::Home);
+  game.Data().SetUnlockLevel(15);
+  game.scenes->SwitchToSelectChapterScene();
+  game.Run(1);
+  game.scenes->SwitchToHomeScene();
+  game.Run(1);
+  EXPECT_FALSE(game.built.home->manager()->dailyLock->ActiveSelf());
+}
+
+TEST(ProgressionFlow, NewLevelMidSeriesGivesPointsAndLeadsToTheNextLevel) {
+  ProgressionFixture game;
+  game.PlayLevel(1);
+  game.Data().SetPlayingGameBrilliancePoint(7);
+  game.CompleteCurrentLevel();
+  EXPECT_EQ(game.Scene(), SceneType::GameComplete);
+  CompleteGameView* view = game.built.complete->view();
+  EXPECT_EQ(game.Data().BrilliancePoint(), 7);
+  EXPECT_TRUE(view->nextBtn->BtnGroups[0]->ActiveSelf());
+  EXPECT_FALSE(view->nextBtn->RewardAdBtns[0]->ActiveSelf());  // no video ready
+  EXPECT_EQ(view->progress->seriesNameProgressText->text, "Rise 1/8");
+  view->Continue();
+  view->Continue();  // a second tap does nothing
+  game.Run(1);
+  EXPECT_EQ(game.Scene(), SceneType::GamePlay);
+  EXPECT_EQ(game.Holder().currentLevel()->order, 2);
+}
+
+TEST(ProgressionFlow, SeriesEndCollectsTheRewardAndUnlocksTheNextSeries) {
+  ProgressionFixture game;
+  game.Data().SetUnlockLevel(8);
+  game.PlayLevel(8);
+  float before = game.Data().CoinBalance();
+  game.CompleteCurrentLevel();
+  CompleteGameView* view = game.built.complete->view();
+  ASSERT_TRUE(view->nextBtn->BtnGroups[1]->ActiveSelf());
+  EXPECT_TRUE(view->progress->seriesCompletedObject->ActiveSelf());
+  view->Continue();
+  EXPECT_FLOAT_EQ(game.Data().CoinBalance(), before + game.config.config().chapter_reward_coins);
+  EXPECT_TRUE(ChapterSelectView::FinishSeries);
+  game.Run(0.5);
+  EXPECT_EQ(game.Scene(), SceneType::GameComplete);
+  game.Run(0.1);
+  EXPECT_EQ(game.Scene(), SceneType::ChapterSelect);
+  ChapterSelectView* chapters = game.built.chapters->view();
+  game.Run(0.2);  // before the unlock: the finished series still playing
+  ASSERT_NE(chapters->currentPlayingCell, nullptr);
+  auto& tray = chapters->currentPlayingCell->setOnTray;
+  ASSERT_GE(tray.size(), 2u);
+  EXPECT_EQ(tray[0]->state, WordSetState::Playing);
+  EXPECT_EQ(tray[1]->state, WordSetState::Lock);
+  EXPECT_FALSE(WordSetBtn::buttonCanResponse);
+  game.Run(0.3);
+  EXPECT_FALSE(ChapterSelectView::FinishSeries);
+  EXPECT_EQ(tray[0]->state, WordSetState::Complete);
+  game.Run(1);
+  EXPECT_EQ(tray[1]->state, WordSetState::Playing);
+  EXPECT_TRUE(ApplicationController::Instance->disableEscape());  // 1.5 s from the unlock
+  game.Run(1);
+  EXPECT_TRUE(WordSetBtn::buttonCanResponse);
+  // A locked series cannot be opened; the playing one opens level selection.
+  tray[2]->GoToThisSet();
+  game.Run(1);
+  EXPECT_EQ(game.Scene(), SceneType::ChapterSelect);
+  tray[1]->GoToThisSet();
+  game.Run(1);
+  EXPECT_EQ(game.Scene(), SceneType::LevelSelect);
+  const auto& cells = game.built.levels->allCells();
+  EXPECT_EQ(game.built.levels->seriesNameText->text, "Grow");
+  EXPECT_EQ(cells[0]->look, LevelCellLook::Playing);  // level 9
+  EXPECT_EQ(cells[1]->look, LevelCellLook::Locked);
+}
+
+TEST(ProgressionFlow, ReplayedLevelGivesNothingAndLeadsOn) {
+  ProgressionFixture game;
+  game.Data().SetUnlockLevel(20);
+  game.PlayLevel(3);
+  float coins = game.Data().CoinBalance();
+  game.Data().SetPlayingGameBrilliancePoint(7);
+  game.CompleteCurrentLevel();
+  CompleteGameView* view = game.built.complete->view();
+  EXPECT_EQ(game.Data().BrilliancePoint(), 0);
+  EXPECT_EQ(view->progress->seriesNameProgressText->text, "Rise 3/8");
+  EXPECT_TRUE(view->nextBtn->BtnGroups[0]->ActiveSelf());
+  view->Continue();
+  game.Run(1);
+  EXPECT_EQ(game.Holder().currentLevel()->order, 4);
+  EXPECT_FLOAT_EQ(game.Data().CoinBalance(), coins);
+}
+
+TEST(ProgressionFlow, ReplayedSeriesEndGoesToChaptersWithoutReward) {
+  ProgressionFixture game;
+  game.Data().SetUnlockLevel(20);
+  game.PlayLevel(8);
+  float coins = game.Data().CoinBalance();
+  game.CompleteCurrentLevel();
+  CompleteGameView* view = game.built.complete->view();
+  EXPECT_TRUE(view->nextBtn->BtnGroups[0]->ActiveSelf());
+  view->Continue();
+  game.Run(1);
+  EXPECT_EQ(game.Scene(), SceneType::ChapterSelect);
+  EXPECT_FLOAT_EQ(game.Data().CoinBalance(), coins);
+  EXPECT_FALSE(ChapterSelectView::FinishSeries);
+}
+
+TEST(ProgressionFlow, LevelGridOfTheCurrentSeries) {
+  ProgressionFixture game;
+  game.Data().SetUnlockLevel(12);
+  game.PlayLevel(12);
+  game.scenes->SwitchToSelectChapterScene();
+  game.Run(1);
+  game.scenes->SwitchToSelectLevelScene();
+  game.Run(1);
+  const auto& cells = game.built.levels->allCells();
+  ASSERT_GE(cells.size(), 12u);
+  EXPECT_EQ(cells[2]->look, LevelCellLook::Completed);   // level 11
+  EXPECT_EQ(cells[3]->look, LevelCellLook::Playing);     // level 12
+  EXPECT_EQ(cells[4]->look, LevelCellLook::Locked);      // level 13
+  cells[2]->Play();
+  game.Run(1);
+  EXPECT_EQ(game.Scene(), SceneType::GamePlay);
+  EXPECT_EQ(game.Holder().currentLevel()->order, 11);
+  // Back from a shorter series: the extra cells are hidden.
+  game.PlayLevel(2);
+  game.scenes->SwitchToSelectLevelScene();
+  game.Run(1);
+  EXPECT_FALSE(cells[8]->ActiveSelf());
+  EXPECT_TRUE(cells[7]->ActiveSelf());
+}
+
+TEST(ProgressionFlow, LanguagePopupAppliesOnCloseAndKeepsEachLanguagesProgress) {
+  ProgressionFixture game;
+  game.Data().SetUnlockLevel(5);
+  LanguageDilogController* popup = game.built.languagePopup;
+  int changes = 0;
+  auto watch = game.content->Language().ChangeLanguageEvent().Connect([&] { ++changes; });
+  game.views->LanguageDialogObj->SetActive(true);
+  popup->SelectLanguage(LanguageType::DE);
+  popup->CloseView();  // during the opening fade: ignored
+  game.Run(0.1);
+  EXPECT_EQ(game.content->Language().CurrentLanguage(), LanguageType::EN);
+  game.Run(0.3);
+  popup->CloseView();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(game.store.GetInt("language"), 1);
+  EXPECT_EQ(game.Data().UnlockLevel(), 1);  // German progress is its own
+  EXPECT_EQ(game.content->Chapters().allChapters()[0]->package_name, "Sonnenaufgang");
+  game.Run(1);
+  EXPECT_EQ(game.views->PopupCount(), 0u);
+  // Back to English: its progress is still there.
+  game.views->LanguageDialogObj->SetActive(true);
+  game.Run(0.4);
+  popup->SelectLanguage(LanguageType::EN);
+  popup->CloseView();
+  EXPECT_EQ(game.Data().UnlockLevel(), 5);
+  EXPECT_EQ(changes, 2);
+}
+
+TEST(ProgressionFlow, SettingsSwitchesFollowTheStore) {
+  ProgressionFixture game;
+  SettingViewController* settings = game.built.settingsPopup;
+  game.views->OpenSettingPage();
+  game.Run(0.1);
+  EXPECT_EQ(game.views->PopupNames(), std::vector<std::string>{"SettingsPopup"});
+  EXPECT_TRUE(settings->soundBtn->IsOn());
+  settings->ChangeSound();
+  EXPECT_FALSE(game.settingsStore->SoundOn());
+  EXPECT_FALSE(settings->soundBtn->IsOn());
+  settings->CloseView();  // still fading in
+  game.Run(0.3);
+  EXPECT_TRUE(settings->ActiveSelf());
+  settings->CloseView();
+  game.Run(0.5);
+  EXPECT_FALSE(settings->ActiveSelf());
+  EXPECT_EQ(game.views->PopupCount(), 0u);
+}
+
+}  // namespace
+}  // namespace letterfall::testing

@@ -4,6 +4,8 @@
 // The renderer implements it on SDL; tests implement it to record calls.
 // The context applies the opacity of the enclosing opacity groups to
 // everything drawn; drawables apply their own colour and the node's tint.
+#include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,6 +56,16 @@ class DrawContext {
   virtual void DrawImage(const Affine2& transform, Rect rect, const ImageDraw& image) = 0;
   virtual void DrawText(const Affine2& transform, Rect rect, const TextStyle& style,
                         std::string_view text) = 0;
+
+  // Draws what `draw` draws inside `rect`, kept as a picture between frames
+  // while `version` stays the same (a static backdrop of many shapes costs a
+  // single picture per frame). For layers whose bottom is opaque: the
+  // picture starts transparent, so translucent shapes over nothing come out
+  // darker. The default draws directly every time.
+  virtual void DrawCached(const void* owner, uint64_t version, const Affine2& transform, Rect rect,
+                          const std::function<void(DrawContext&)>& draw) {
+    draw(*this);
+  }
 
  private:
   float opacity_ = 1.0f;

@@ -252,5 +252,41 @@ TEST_F(RenderWithFonts, SoftwareRendererDrawsShapesGroupsAndHiddenNodes) {
   SDL_FreeSurface(surface);
 }
 
+TEST_F(RenderWithFonts, CachedLayersDrawOnceUntilTheirVersionChanges) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  {
+    FontLibrary fonts(resources);
+    SdlDrawContext context(renderer, resources, fonts);
+    CanvasMapping mapping = CanvasMapping::Fit(1080, 1920);
+    context.SetMapping(mapping);
+    int draws = 0;
+    Color color(1, 0, 0, 1);
+    Affine2 identity;
+    auto frame = [&](uint64_t version) {
+      SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+      SDL_RenderClear(renderer);
+      context.DrawCached(&draws, version, identity, Rect{100, 100, 400, 300}, [&](DrawContext& c) {
+        ++draws;
+        c.FillRoundedRect(identity, Rect{300, 200, 100, 100}, 10, Paint::Solid(color));
+      });
+      SDL_RenderFlush(renderer);
+      context.EndFrame();
+    };
+    frame(1);
+    frame(1);
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(PixelAt(surface, mapping, {350, 250}).r, 255);  // where it belongs on the canvas
+    EXPECT_EQ(PixelAt(surface, mapping, {250, 250}).r, 0);
+    color = Color(0, 1, 0, 1);
+    frame(2);
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(PixelAt(surface, mapping, {350, 250}).g, 255);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 }  // namespace engine

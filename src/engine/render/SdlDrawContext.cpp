@@ -39,10 +39,19 @@ SdlDrawContext::~SdlDrawContext() {
   for (auto& [key, t] : images_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : textTextures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : gradients_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, layer] : layers_) SDL_DestroyTexture(layer.picture.texture);
 }
 
 void SdlDrawContext::EndFrame() {
   ++frame_;
+  for (auto it = layers_.begin(); it != layers_.end();) {
+    if (frame_ - it->second.picture.lastUsed > kTextureIdleFrames) {
+      SDL_DestroyTexture(it->second.picture.texture);
+      it = layers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   std::erase_if(layouts_, [this](const auto& entry) {
     return frame_ - entry.second.lastUsed > kTextureIdleFrames;
   });
@@ -372,6 +381,66 @@ void SdlDrawContext::DrawText(const Affine2& transform, Rect rect, const TextSty
     mesh_.Quad(0, 1, 2, 3);
     Submit(mesh_, t->texture);
   }
+}
+
+void SdlDrawContext::DrawCached(const void* owner, uint64_t version, const Affine2& transform,
+                                Rect rect, const std::function<void(DrawContext&)>& draw) {
+  // Only axis-aligned layers are kept as pictures; a turning one draws directly.
+  if (transform.b != 0 || transform.c != 0) {
+    draw(*this);
+    return;
+  }
+  Vector2 a = mapping_.ToPixels(transform.Apply(rect.Min()));
+  Vector2 b = mapping_.ToPixels(transform.Apply(rect.Max()));
+  float x0 = std::floor(std::min(a.x, b.x)), y0 = std::floor(std::min(a.y, b.y));
+  int width = static_cast<int>(std::ceil(std::max(a.x, b.x) - x0));
+  int height = static_cast<int>(std::ceil(std::max(a.y, b.y) - y0));
+  if (width <= 0 || height <= 0) return;
+  CachedLayer& layer = layers_[owner];
+  bool stale = !layer.picture.texture || layer.version != version || layer.picture.width != width ||
+               layer.picture.height != height || layer.x != x0 || layer.y != y0 ||
+               layer.scale != mapping_.scale;
+  if (stale) {
+    if (layer.picture.texture && (layer.picture.width != width || layer.picture.height != height)) {
+      SDL_DestroyTexture(layer.picture.texture);
+      layer.picture.texture = nullptr;
+    }
+    if (!layer.picture.texture) {
+      layer.picture.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_TARGET, width, height);
+      if (!layer.picture.texture) {
+        layers_.erase(owner);
+        draw(*this);
+        return;
+      }
+      SDL_SetTextureBlendMode(layer.picture.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, layer.picture.texture);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    CanvasMapping saved = mapping_;
+    float opacity = Opacity();
+    mapping_.origin.x -= x0;
+    mapping_.outputHeight -= y0;
+    SetOpacity(1.0f);
+    draw(*this);
+    SetOpacity(opacity);
+    mapping_ = saved;
+    SDL_SetRenderTarget(renderer_, previous);
+    layer.picture.width = width;
+    layer.picture.height = height;
+    layer.version = version;
+    layer.x = x0;
+    layer.y = y0;
+    layer.scale = mapping_.scale;
+  }
+  layer.picture.lastUsed = frame_;
+  SDL_SetTextureAlphaMod(layer.picture.texture, Channel(Opacity()));
+  SDL_FRect box{x0, y0, static_cast<float>(width), static_cast<float>(height)};
+  SDL_RenderCopyF(renderer_, layer.picture.texture, nullptr, &box);
 }
 
 }  // namespace engine

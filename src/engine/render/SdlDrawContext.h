@@ -44,6 +44,8 @@ class SdlDrawContext : public DrawContext {
   void DrawImage(const Affine2& transform, Rect rect, const ImageDraw& image) override;
   void DrawText(const Affine2& transform, Rect rect, const TextStyle& style,
                 std::string_view text) override;
+  void DrawCached(const void* owner, uint64_t version, const Affine2& transform, Rect rect,
+                  const std::function<void(DrawContext&)>& draw) override;
 
   // Pixel size of a picture (0, 0 when it cannot be loaded).
   Vector2 ImageSize(const std::string& name);
@@ -75,6 +77,12 @@ class SdlDrawContext : public DrawContext {
     uint64_t lastUsed = 0;
   };
   std::unordered_map<std::string, CachedLayoutEntry> layouts_;
+  struct CachedLayer {
+    CachedTexture picture;
+    uint64_t version = 0;
+    float x = 0, y = 0, scale = 0;
+  };
+  std::unordered_map<const void*, CachedLayer> layers_;
   std::map<std::string, bool> missingImages_;
   SDL_Texture* white_ = nullptr;
   uint64_t frame_ = 0;

@@ -1,0 +1,27 @@
+#pragma once
+// The loading screen: a night-to-dawn backdrop with one of two waterfall
+// pictures (the first hidden on screens wider than 9:16, else the second),
+// the game's title and the loading bar that GameConfig fills. Drawn above
+// the main screen set until that set takes over. Owned by the World's tree.
+#include <array>
+
+#include "engine/Label.h"
+#include "engine/RoundedRect.h"
+
+namespace letterfall {
+
+class LoadingView : public engine::Node {
+ public:
+  // screenAspect: width / height of the screen.
+  explicit LoadingView(float screenAspect);
+
+  // Fill of the bar, 0 to 1.
+  void SetProgress(float progress);
+  engine::RoundedRect* jinduBar() const { return fill_; }
+  std::array<engine::Node*, 2> waterFall{};
+
+ private:
+  engine::RoundedRect* fill_ = nullptr;
+};
+
+}  // namespace letterfall

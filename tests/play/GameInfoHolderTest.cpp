@@ -45,6 +45,35 @@ TEST(GameInfoHolderTest, CompletingTheNewestLevelOpensTheNextOneWithAnEmptyRecor
   EXPECT_EQ(f.record->unMatchedLevelWord.size(), 3u);
 }
 
+TEST(GameInfoHolderTest, CompletionOrderOfTheLastSwipe) {
+  PlayFixture f;
+  f.store->SetInt("last_playing_order", 7);
+  f.store->SetInt("current_unlock_level", 7);
+  f.StartGame();
+  f.OpenPlayScreen();
+  f.world.StepFrames(1);
+  f.SwipeAndLand("CAT");
+  f.SwipeAndLand("ACT");
+  std::vector<std::string> order;
+  engine::ScopedConnections c;
+  c += f.hub->onWordReveal.Connect([&] { order.push_back("reveal"); });
+  c += f.hub->onWordCollectCompleted.Connect([&] { order.push_back("collectCompleted"); });
+  c += f.judge->onPickupNewLevelWord.Connect(
+      [&](const std::string&) { order.push_back("boardFills"); });
+  c += f.hub->onLevelCompleted.Connect([&] {
+    order.push_back("levelCompleted after " + f.LastSound() + ", last played " +
+                    std::to_string(f.store->GetInt("last_playing_order")) +
+                    (f.store->HasKey("matched_level_word") ? ", keys kept" : ", keys cleared"));
+  });
+  f.Swipe("CATS");
+  order.push_back("landed");
+  f.Land();
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"reveal", "collectCompleted", "boardFills", "landed",
+                                      "levelCompleted after win, last played 8, keys cleared"}));
+  EXPECT_FALSE(f.store->HasKey("matched_level_word"));
+}
+
 TEST(GameInfoHolderTest, ClueModeShowsTheCompletionScreenLater) {
   PlayFixture f;
   f.clueMode = true;

@@ -30,6 +30,7 @@
 #include "play/PlayLook.h"
 #include "play/PlayerCoinText.h"
 #include "play/PuzzleHooks.h"
+#include "play/ThemePlayLook.h"
 #include "play/WordGestureReceiver.h"
 #include "presentation/BackgroundControl.h"
 #include "presentation/ColorConfig.h"
@@ -98,9 +99,9 @@ void FlyCoin(engine::Node* layer, engine::Node* from, engine::Node* to, double d
   auto path =
       engine::GUIBezierPathTool::bezierPathForPoints({s, {mid.x, mid.y + 0.5f * distance}, d}, 10);
   auto* coin = layer->CreateChild<engine::Circle>(
-      "FlyingCoin", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                            engine::Color::FromBytes(255, 236, 120),
-                                            engine::Color::FromBytes(230, 160, 20)));
+      "FlyingCoin",
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 236, 120),
+                              engine::Color::FromBytes(230, 160, 20)));
   coin->SetSize({70, 70});
   coin->SetWorldPosition(s);
   coin->localScale = {0.5f, 0.5f};
@@ -148,8 +149,8 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
       options.deviceLanguage.empty() ? host.SystemLanguage() : options.deviceLanguage;
 
   content_ = std::make_unique<ContentStores>(
-      resources, settings.GetString("archive_password"), store, language,
-      [] { return false; }, PuzzleHooks::ForDictionary());
+      resources, settings.GetString("archive_password"), store, language, [] { return false; },
+      PuzzleHooks::ForDictionary());
   content_->Load();
   ContentStores* content = content_.get();
   config_ = std::make_unique<ConfigRecord>(resources, std::filesystem::path());
@@ -162,8 +163,7 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
   // ---- Progress and the puzzle core (whole run) ----
   root.CreateChild<GameData>(GameData::Sources{
       .store = &store,
-      .languageCode =
-          [content] { return std::string(content->Language().GetLanguageName()); },
+      .languageCode = [content] { return std::string(content->Language().GetLanguageName()); },
       .lastLevelOfGame = [content] { return content->Chapters().TotalLevels(); },
       .config = [config]() -> const ConfigClass& { return config->config(); },
       .nowTicks = {}});
@@ -171,16 +171,26 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
   root.CreateChild<PlayerCoinManager>(PlayerCoinManager::Sources{
       .gameData = GameData::Instance,
       .config = [config]() -> const ConfigClass& { return config->config(); },
-      .levelCount = [content] { return static_cast<int>(content->Levels().allLevelsData().size()); }});
+      .levelCount =
+          [content] { return static_cast<int>(content->Levels().allLevelsData().size()); }});
 
   auto* scenes = root.CreateChild<ApplicationSceneManager>(ApplicationSceneManager::Sources{});
   root.CreateChild<GameEventController>(GameEventController::StandingHandlers{
-      .showBonusWordBtn = [] { if (UIViewController::Instance) UIViewController::Instance->ShowBonusWordBtn(); },
+      .showBonusWordBtn =
+          [] {
+            if (UIViewController::Instance) UIViewController::Instance->ShowBonusWordBtn();
+          },
       .showIAPViewOnCoinNotEnough =
-          [] { if (UIViewController::Instance) UIViewController::Instance->ShowIAPViewOnCoinNotEnough(); },
+          [] {
+            if (UIViewController::Instance)
+              UIViewController::Instance->ShowIAPViewOnCoinNotEnough();
+          },
       .guideOnBonusWordReveal = {},
       .disableButtonOnGameComplete =
-          [] { if (UIViewController::Instance) UIViewController::Instance->disableButtonOnGameComplete(); },
+          [] {
+            if (UIViewController::Instance)
+              UIViewController::Instance->disableButtonOnGameComplete();
+          },
       .reportHintUse = {},
       .sceneOnLevelCompleted = [scenes] { scenes->OnLevelCompleted(); }});
   root.CreateChild<GameInfoHolder>(GameInfoHolder::Sources{
@@ -200,35 +210,27 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
       .setFinishChapter = {}});
   root.CreateChild<ColorConfig>(ColorConfig::Sources{
       .chapters = &content->Chapters(),
-      .currentSeries = [] {
-        return GameInfoHolder::Instance ? GameInfoHolder::Instance->currentSeries
-                                        : std::shared_ptr<WordSeries>();
-      },
+      .currentSeries =
+          [] {
+            return GameInfoHolder::Instance ? GameInfoHolder::Instance->currentSeries
+                                            : std::shared_ptr<WordSeries>();
+          },
       .subscribeLanguageChange =
           [content](std::function<void()> handler) {
             return content->Language().ChangeLanguageEvent().Connect(std::move(handler));
           }});
-  PlayLook::SetProvider([] {
-    PlayLook look;
-    if (ColorConfig* colors = ColorConfig::Instance) {
-      look.seriesColor = colors->currentSeriesColor();
-      look.seriesTextColor = colors->currentSeriesTextColor();
-      look.sceneColor = colors->currentSceneColor();
-      look.deepBlueText = colors->textColorShouldBeDeepBlue();
-    }
-    return look;
-  });
+  ThemePlayLook::Install();
   root.CreateChild<GameController>(GameController::Sources{
-      .playSound = PlayEffect,
-      .isClueMode = {},
-      .switchToCompleteScene = [scenes] { scenes->SwitchToCompleteGameScene(); }});
+      .playSound = PlayEffect, .isClueMode = {}, .switchToCompleteScene = [scenes] {
+        scenes->SwitchToCompleteGameScene();
+      }});
   root.CreateChild<GUIEventHandler>();
 
   // ---- Background, screens, screen buttons, popups ----
   auto* background = root.CreateChild<engine::Node>("BackgroundCanvas");
   background->StretchToParent();
-  auto* backdrop = background->CreateChild<BackgroundControl>(BackgroundControl::Sources{
-      .currentBackground = [] {
+  auto* backdrop = background->CreateChild<BackgroundControl>(
+      BackgroundControl::Sources{.currentBackground = [] {
         GameInfoHolder* holder = GameInfoHolder::Instance;
         return holder && holder->currentSeries ? holder->currentSeries->bgimg : std::string();
       }});
@@ -287,20 +289,26 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
 
   play->CreateChild<MatchedWordHandler>(MatchedWordHandler::Sources{
       .isClueMode = {},
-      .hintLastWord = [] { if (LetterGridLayout::Instance) LetterGridLayout::Instance->HintLastWord(); },
+      .hintLastWord =
+          [] {
+            if (LetterGridLayout::Instance) LetterGridLayout::Instance->HintLastWord();
+          },
       .boardAllFilled =
-          [] { return LetterGridLayout::Instance && LetterGridLayout::Instance->BoardAllFilled(); }});
-  play->CreateChild<PickupedLetterHandler>(PickupedLetterHandler::Sources{
-      .playSound = PlayEffect,
-      .dictionary = PuzzleHooks::BonusDictionaryOf(*dictionary),
-      .cleanedWords = [] {
-        if (PickupedLetterSelection::Instance) PickupedLetterSelection::Instance->OnJudgeCleaned();
-      }});
+          [] {
+            return LetterGridLayout::Instance && LetterGridLayout::Instance->BoardAllFilled();
+          }});
+  play->CreateChild<PickupedLetterHandler>(
+      PickupedLetterHandler::Sources{.playSound = PlayEffect,
+                                     .dictionary = PuzzleHooks::BonusDictionaryOf(*dictionary),
+                                     .cleanedWords = [] {
+                                       if (PickupedLetterSelection::Instance)
+                                         PickupedLetterSelection::Instance->OnJudgeCleaned();
+                                     }});
   auto* gesture = play->CreateChild<GestureController>(GestureController::Sources{overlay, {}});
   play->CreateChild<PickupedLetterSelection>(overlay);
-  auto* coinSounds = play->CreateChild<CoinSoundControl>(
-      PlaySound(PlayEffect),
-      [] { return !SoundManager::Instance || SoundManager::Instance->SoundOn(); });
+  auto* coinSounds = play->CreateChild<CoinSoundControl>(PlaySound(PlayEffect), [] {
+    return !SoundManager::Instance || SoundManager::Instance->SoundOn();
+  });
 
   auto* board = play->CreateChild<LetterGridLayout>(LetterGridLayout::Sources{
       .languageType = [content] { return static_cast<int>(content->Language().CurrentLanguage()); },
@@ -311,7 +319,8 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
           [](const LetterGridLayout::CellList& cells, std::function<void()> landed) {
             std::vector<FlyWordTarget> targets;
             for (GameLetterGridCell* cell : cells) {
-              targets.push_back({cell->Letter, cell->View(), [cell] { cell->SetViewToFillLetter(); }});
+              targets.push_back(
+                  {cell->Letter, cell->View(), [cell] { cell->SetViewToFillLetter(); }});
             }
             FlyWordController::Instance->AnimationWordToCell(std::move(targets), std::move(landed));
           },
@@ -325,7 +334,10 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
   auto* view = play->CreateChild<PlayGameView>(PlayGameView::Sources{
       .playSound = PlayEffect,
       .overlay = overlay,
-      .setBackground = [] { if (BackgroundControl::Instance) BackgroundControl::Instance->SetBackgrounImage(); },
+      .setBackground =
+          [] {
+            if (BackgroundControl::Instance) BackgroundControl::Instance->SetBackgrounImage();
+          },
       .layoutBoard =
           [board, dictionary](bool daily) {
             dictionary->FetchLastRecordBonusWord();
@@ -339,17 +351,23 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
             }
             board->ShowLetterGridWithAnimation();
           },
-      .text = [content](const std::string& key, const std::string& fallback) {
-        return content->Language().GetStringByKey(key, fallback);
-      },
-      .foundBonusWordCount = [dictionary] {
-        return static_cast<int>(dictionary->playerDiscoveredBonusWord().size());
-      },
+      .text =
+          [content](const std::string& key, const std::string& fallback) {
+            return content->Language().GetStringByKey(key, fallback);
+          },
+      .foundBonusWordCount =
+          [dictionary] { return static_cast<int>(dictionary->playerDiscoveredBonusWord().size()); },
       .showBonusWordBtn = [views] { views->ShowBonusWordBtn(); },
-      .updateBonusBadge = [] { if (BonusWordBtn::Instance) BonusWordBtn::Instance->UpdateText(); },
+      .updateBonusBadge =
+          [] {
+            if (BonusWordBtn::Instance) BonusWordBtn::Instance->UpdateText();
+          },
       .selectChapter = [scenes] { scenes->SwitchToSelectChapterScene(); },
       .openDictionary = [views] { views->OpenDictionary(); },
-      .enterPlayGameView = [] { if (GUIEventHandler::Instance) GUIEventHandler::Instance->EnterPlayGameView(); },
+      .enterPlayGameView =
+          [] {
+            if (GUIEventHandler::Instance) GUIEventHandler::Instance->EnterPlayGameView();
+          },
       .resetLevelCompleted = [scenes] { scenes->IsLevelCompletedSetToFalse(); },
       .onWordFlying = [scenes] { scenes->OnWordFlying(); },
       .onWordStopFlying = [scenes] { scenes->OnWordStopFlying(); },
@@ -373,9 +391,8 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
           [bonusButton](const std::string& word, std::function<void()> landed) {
             FlyBonusWordController::Instance->OnFoundNewBonusWord(word, bonusButton, landed);
           },
-      .flyCoin = [flyLayer, bonusButton, coinTarget](int, double delay) {
-        FlyCoin(flyLayer, bonusButton, coinTarget, delay, 0.5);
-      },
+      .flyCoin = [flyLayer, bonusButton, coinTarget](
+                     int, double delay) { FlyCoin(flyLayer, bonusButton, coinTarget, delay, 0.5); },
       .playCoinSound = [coinSounds](double delay) { coinSounds->PlayCoinSound(delay); },
       .playCoinDoneSound = [coinSounds](double delay) { coinSounds->PlayCoinDoneSound(delay); },
       .pulse =
@@ -387,14 +404,16 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
                 .Append(tweens.Scale(bonusButton, 1.1f, 0.2))
                 .Append(tweens.Scale(bonusButton, 1.0f, 0.1));
           },
-      .payBonusWords = [](int count) {
-        if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerFindBonusWord(count);
-      }});
+      .payBonusWords =
+          [](int count) {
+            if (PlayerCoinManager::Instance)
+              PlayerCoinManager::Instance->PlayerFindBonusWord(count);
+          }});
   views->CreateChild<BonusBadge>(buttons.bonusBadge);
   views->CreateChild<PlayerCoinText>(buttons.coinText, buttons.coinTarget, configReady);
-  views->CreateChild<HintPriceObject>(buttons.hintPrice, buttons.hintCountDown,
-                                      buttons.hintCountDownObject,
-                                      [config] { return config->config().hint_coins; }, configReady);
+  views->CreateChild<HintPriceObject>(
+      buttons.hintPrice, buttons.hintCountDown, buttons.hintCountDownObject,
+      [config] { return config->config().hint_coins; }, configReady);
 
   scenes->RegisterScene(SceneType::GamePlay, play, [play, board, views] {
     auto controller = std::make_unique<DelegatingViewController>(
@@ -435,7 +454,7 @@ void GameBootstrap::FillDump(DumpValue& dump) const {
     grid["rows"] = board->levelData->rowLength;
     grid["columns"] = board->levelData->columnLength;
     std::vector<std::pair<Coordinate2D, GameLetterGridCell*>> cells(board->levelCellDic.begin(),
-                                                                   board->levelCellDic.end());
+                                                                    board->levelCellDic.end());
     std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
       return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
     });
@@ -458,7 +477,8 @@ void GameBootstrap::FillDump(DumpValue& dump) const {
   if (MatchedWordHandler* record = MatchedWordHandler::Instance) {
     dump["found"] = DumpValue::ArrayOf(record->matchedLevelWord);
   }
-  if (content_) dump["bonus"] = DumpValue::ArrayOf(content_->Dictionary().playerDiscoveredBonusWord());
+  if (content_)
+    dump["bonus"] = DumpValue::ArrayOf(content_->Dictionary().playerDiscoveredBonusWord());
 }
 
 std::vector<TrayKeyInfo> GameBootstrap::TrayKeys() const {

@@ -62,14 +62,15 @@ ScreenButtons BuildScreenButtons(UIViewController& views) {
   auto* coinSlot = Slot(views, 3, "CoinCounter", {890, 1840}, fromTop);
   auto* counter = coinSlot->CreateChild<engine::RoundedRect>(
       "CoinTarget",
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color(0.05f, 0.07f, 0.16f, 0.7f),
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color(0.05f, 0.07f, 0.16f, 0.7f),
                               engine::Color(0.12f, 0.15f, 0.28f, 0.7f)),
       44);
   counter->SetSize({300, 88});
   auto* coin = counter->CreateChild<engine::Circle>(
-      "Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                      engine::Color::FromBytes(255, 238, 130),
-                                      engine::Color::FromBytes(228, 156, 18)));
+      "Coin",
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 238, 130),
+                              engine::Color::FromBytes(228, 156, 18)));
   coin->SetAnchors({0, 0.5f}, {0, 0.5f});
   coin->SetSize({76, 76});
   coin->anchoredPosition = {44, 0};
@@ -83,9 +84,9 @@ ScreenButtons BuildScreenButtons(UIViewController& views) {
   out.coinText->anchoredPosition = {40, 0};
   out.coinTarget = counter;
 
-  UIViewButton* shuffle = Button(Slot(views, 4, "ShuffleButton", {118, 150}, fromLeft),
-                                 "ShuffleButton", {132, 132},
-                                 engine::Color::FromBytes(64, 150, 230), kShuffleIcon);
+  UIViewButton* shuffle =
+      Button(Slot(views, 4, "ShuffleButton", {118, 150}, fromLeft), "ShuffleButton", {132, 132},
+             engine::Color::FromBytes(64, 150, 230), kShuffleIcon);
   shuffle->onTap.Connect([&views] { views.ShuffleWord(); }).Release();
 
   UIViewButton* hint = Button(Slot(views, 5, "HintButton", {962, 150}, fromRight), "HintButton",
@@ -105,9 +106,9 @@ ScreenButtons BuildScreenButtons(UIViewController& views) {
   countDown->visible = false;
   out.hintCountDownObject = countDown;
 
-  UIViewButton* bonus = Button(Slot(views, 6, "BonusWordButton", {118, 640}, fromLeft),
-                               "BonusWordButton", {128, 128},
-                               engine::Color::FromBytes(226, 84, 160), kBonusIcon);
+  UIViewButton* bonus =
+      Button(Slot(views, 6, "BonusWordButton", {118, 640}, fromLeft), "BonusWordButton", {128, 128},
+             engine::Color::FromBytes(226, 84, 160), kBonusIcon);
   bonus->onTap.Connect([&views] { views.CheckBonusWord(); }).Release();
   out.bonusButton = bonus;
   out.bonusBadge = Badge(bonus);

@@ -39,7 +39,8 @@ void BrilliancePointText::OnUpdate(float) {
     following_ = true;
     shown_ = target_ = data->BrilliancePoint();
     pointText->text = std::to_string(shown_);
-    change_ = data->onBrilliancePointChange.Connect([this, data] { CountTo(data->BrilliancePoint()); });
+    change_ =
+        data->onBrilliancePointChange.Connect([this, data] { CountTo(data->BrilliancePoint()); });
     return;
   }
   if (shown_ == target_) return;

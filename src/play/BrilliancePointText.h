@@ -29,8 +29,8 @@ class BrilliancePointText : public RegisteredInstance<BrilliancePointText> {
   bool following_ = false;
   int shown_ = 0;
   int target_ = 0;
-  int step_ = 0;       // size of the equal steps
-  int bigSteps_ = 0;   // equal steps left
+  int step_ = 0;      // size of the equal steps
+  int bigSteps_ = 0;  // equal steps left
   engine::Connection change_;
 };
 

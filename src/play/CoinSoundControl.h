@@ -26,7 +26,7 @@ class CoinSoundControl : public RegisteredInstance<CoinSoundControl> {
 
   PlaySound playSound_;
   std::function<bool()> soundOn_;
-  std::array<double, kPlayers> coinAudio_{};      // busy until (clock time)
+  std::array<double, kPlayers> coinAudio_{};  // busy until (clock time)
   std::array<double, kPlayers> coinDoneAudio_{};
   int pending_ = 0;
 };

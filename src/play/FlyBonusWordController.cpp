@@ -52,9 +52,12 @@ void FlyBonusWordController::OnFoundNewBonusWord(const std::string& word, engine
   bonusWordText->localScale = {1.25f, 1.25f};
   tweens.Scale(bonusWordText, 0.75f, total - kShrinkDelay)
       .SetDelay(kShrinkDelay)
-      .OnComplete([this] { bonusWordText->localScale = {1.25f, 1.25f}; });
+      .OnComplete([this] {
+        bonusWordText->localScale = {1.25f, 1.25f};
+      });
   flight_ = tweens.NewSequence();
-  for (const engine::Vector2& point : path) flight_.Append(tweens.Move(bonusWordText, point, eachDuration));
+  for (const engine::Vector2& point : path)
+    flight_.Append(tweens.Move(bonusWordText, point, eachDuration));
   flight_.AppendCallback(arrive);
 }
 

@@ -15,8 +15,8 @@ namespace letterfall {
 LetterTray::LetterTray(Sources sources)
     : RegisteredInstance("LetterTray"), sources_(std::move(sources)) {
   SetSize({kDefaultSize, kDefaultSize});
-  auto* shadow = CreateChild<engine::Circle>(
-      "TrayShadow", engine::Paint::Solid(engine::Color(0, 0, 0, 0.3f)));
+  auto* shadow =
+      CreateChild<engine::Circle>("TrayShadow", engine::Paint::Solid(engine::Color(0, 0, 0, 0.3f)));
   shadow->StretchToParent();
   shadow->anchoredPosition = {0, -16};
   shadow->softness = 40;
@@ -34,9 +34,8 @@ LetterTray::LetterTray(Sources sources)
 
   objectPool = CreateChild<engine::ObjectPoolSimple>("KeyPool");
   PlaySound sound = sources_.playSound;
-  objectPool->SetTemplate("LetterKey", [sound] {
-    return std::make_unique<WordGestureReceiver>("LetterKey", sound);
-  });
+  objectPool->SetTemplate(
+      "LetterKey", [sound] { return std::make_unique<WordGestureReceiver>("LetterKey", sound); });
   objectPool->initialCapacity = 8;
   UpdateTrayColor();
 }
@@ -76,7 +75,8 @@ void LetterTray::LayoutLetterAtTray() {
   ReturnAllCell();
   const std::vector<std::string> letters = SplitCharacters(Letters());
   const int n = static_cast<int>(letters.size());
-  const std::vector<engine::Vector2> units = engine::RoundPositionCalculator::positionForItemCount(n);
+  const std::vector<engine::Vector2> units =
+      engine::RoundPositionCalculator::positionForItemCount(n);
   const float radius = Radius();
   const PlayLook look = PlayLook::Current();
   const bool black = look.sceneColor == 1;
@@ -105,18 +105,18 @@ void LetterTray::UpdateTrayColor() {
   trayImageIndex = PlayLook::Current().sceneColor == 1 ? 1 : 0;
   if (trayImageIndex == 1) {
     // Light backgrounds: a frosted white tray with dark letters.
-    trayImage->paint = engine::Paint::Gradient(engine::GradientKind::Radial,
-                                               engine::Color(1, 1, 1, 0.92f),
-                                               engine::Color(0.86f, 0.89f, 0.95f, 0.92f));
-    rim_->paint = engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                          engine::Color(1, 1, 1, 0), engine::Color(1, 1, 1, 0.5f));
+    trayImage->paint =
+        engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color(1, 1, 1, 0.92f),
+                                engine::Color(0.86f, 0.89f, 0.95f, 0.92f));
+    rim_->paint = engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color(1, 1, 1, 0),
+                                          engine::Color(1, 1, 1, 0.5f));
   } else {
     // Dark or busy backgrounds: a deep glass tray with white letters.
     trayImage->paint = engine::Paint::Gradient(engine::GradientKind::Radial,
                                                engine::Color(0.16f, 0.19f, 0.32f, 0.93f),
                                                engine::Color(0.07f, 0.09f, 0.18f, 0.95f));
-    rim_->paint = engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                          engine::Color(1, 1, 1, 0), engine::Color(1, 1, 1, 0.12f));
+    rim_->paint = engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color(1, 1, 1, 0),
+                                          engine::Color(1, 1, 1, 0.12f));
   }
 }
 

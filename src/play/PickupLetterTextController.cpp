@@ -12,8 +12,8 @@ namespace letterfall {
 PickupLetterTextController::PickupLetterTextController(PlayOverlaySignals overlay)
     : RegisteredInstance("PickupLetterTextController"), overlay_(overlay) {
   SetSize({900, kStripHeight});
-  PickupLetterTray = CreateChild<engine::RoundedRect>("PickupLetterTray", engine::Paint{},
-                                                      kStripHeight * 0.5f);
+  PickupLetterTray =
+      CreateChild<engine::RoundedRect>("PickupLetterTray", engine::Paint{}, kStripHeight * 0.5f);
   PickupLetterTray->SetSize({200, kStripHeight});
   auto* shadow = PickupLetterTray->CreateChild<engine::RoundedRect>(
       "Shadow", engine::Paint::Solid(engine::Color(0, 0, 0, 0.25f)), kStripHeight * 0.5f);
@@ -83,10 +83,10 @@ void PickupLetterTextController::OnDisable() {
 
 void PickupLetterTextController::ApplyColors() {
   const PlayLook look = PlayLook::Current();
-  PickupLetterTray->paint = engine::Paint::Gradient(
-      engine::GradientKind::Vertical,
-      engine::Color::Lerp(look.seriesColor, engine::Color::Black(), 0.12f),
-      engine::Color::Lerp(look.seriesColor, engine::Color::White(), 0.12f));
+  PickupLetterTray->paint =
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color::Lerp(look.seriesColor, engine::Color::Black(), 0.12f),
+                              engine::Color::Lerp(look.seriesColor, engine::Color::White(), 0.12f));
   pickupLetterText->style.color = look.seriesTextColor;
 }
 
@@ -165,9 +165,9 @@ void PickupLetterTextController::StartCorrectAnimation() {
 // A miss: the strip turns red and shakes sideways.
 void PickupLetterTextController::StartWrongAnimation() {
   feedback_ = "wrong";
-  PickupLetterTray->paint = engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                                    engine::Color::FromBytes(196, 46, 60),
-                                                    engine::Color::FromBytes(238, 84, 92));
+  PickupLetterTray->paint =
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(196, 46, 60),
+                              engine::Color::FromBytes(238, 84, 92));
   pickupLetterText->style.color = engine::Color::White();
   engine::World* world = GetWorld();
   if (!world) return;

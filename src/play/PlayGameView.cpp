@@ -110,7 +110,7 @@ engine::Node* PlayGameView::MakeButton(engine::Node* parent, const std::string& 
   shadow->softness = 14;
   engine::TextStyle style;
   style.face = static_cast<unsigned char>(icon[0]) >= 0xE0 ? engine::FontFace::Icons
-                                                          : engine::FontFace::Display;
+                                                           : engine::FontFace::Display;
   style.fontSize = size.y * 0.46f;
   style.color = engine::Color::White();
   auto* label = button->CreateChild<engine::Label>("Icon", icon, style);
@@ -208,8 +208,8 @@ void PlayGameView::SlideAa(bool in) {
   }
   if (in) {
     AaBtn->anchoredPosition = out;
-    aaSlide_ = world->Tweens().AnchorPos(AaBtn, aaHome_, kAaSlideDuration)
-                   .SetEase(engine::Ease::OutBack);
+    aaSlide_ =
+        world->Tweens().AnchorPos(AaBtn, aaHome_, kAaSlideDuration).SetEase(engine::Ease::OutBack);
   } else {
     aaSlide_ = world->Tweens().AnchorPos(AaBtn, out, kAaSlideDuration).OnComplete([this] {
       if (!aaIn_) AaBtn->SetActive(false);
@@ -258,11 +258,11 @@ void PlayGameView::handleBannerAdLayout() {
   // Insets left 0, top, right 0, bottom.
   gridLayoutRect->SetAnchors({0, 0}, {1, 1});
   gridLayoutRect->sizeDelta = {0, -(currentLayout.boardTop + currentLayout.boardBottom)};
-  gridLayoutRect->anchoredPosition = {0, (currentLayout.boardBottom - currentLayout.boardTop) * 0.5f};
+  gridLayoutRect->anchoredPosition = {0,
+                                      (currentLayout.boardBottom - currentLayout.boardTop) * 0.5f};
   wordViewRect->localScale = {currentLayout.boardContentScale, currentLayout.boardContentScale};
   // The word flight starts where the strip stands.
-  flyWord->anchoredPosition = {0, currentLayout.trayPosition.y +
-                                      kStripY * currentLayout.trayScale};
+  flyWord->anchoredPosition = {0, currentLayout.trayPosition.y + kStripY * currentLayout.trayScale};
   flyWord->localScale = {currentLayout.trayScale, currentLayout.trayScale};
 }
 

@@ -38,18 +38,19 @@ class PlayGameView : public RegisteredInstance<PlayGameView> {
     std::function<void(bool daily)> layoutBoard;  // lay out the level and show it
     std::function<std::string(const std::string& key, const std::string& fallback)> text;
     std::function<int()> foundBonusWordCount;
-    std::function<void()> showBonusWordBtn;       // UIViewController.ShowBonusWordBtn
-    std::function<void()> updateBonusBadge;       // BonusWordBtn.UpdateText
-    std::function<void()> selectChapter;          // to the chapter selection
-    std::function<void()> openDictionary;         // UIViewController.OpenDictionary
-    std::function<void()> enterPlayGameView;      // GUIEventHandler.EnterPlayGameView
-    std::function<void()> resetLevelCompleted;    // ApplicationSceneManager.IsLevelCompletedSetToFalse
+    std::function<void()> showBonusWordBtn;   // UIViewController.ShowBonusWordBtn
+    std::function<void()> updateBonusBadge;   // BonusWordBtn.UpdateText
+    std::function<void()> selectChapter;      // to the chapter selection
+    std::function<void()> openDictionary;     // UIViewController.OpenDictionary
+    std::function<void()> enterPlayGameView;  // GUIEventHandler.EnterPlayGameView
+    std::function<void()>
+        resetLevelCompleted;  // ApplicationSceneManager.IsLevelCompletedSetToFalse
     std::function<void()> onWordFlying;
     std::function<void()> onWordStopFlying;
     std::function<float()> bannerHeight;
     std::function<bool()> bannerShown;
     std::function<bool()> isClueMode;
-    std::function<float()> screenRatio;           // R; empty: 1
+    std::function<float()> screenRatio;  // R; empty: 1
   };
 
   explicit PlayGameView(Sources sources);

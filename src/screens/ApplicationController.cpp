@@ -20,9 +20,8 @@ void ApplicationController::OnStart() {
     });
   }
   if (engine::Device* device = engine::Device::Current()) {
-    connections_ += device->onApplicationPause.Connect([this](bool paused) {
-      OnApplicationPause(paused);
-    });
+    connections_ +=
+        device->onApplicationPause.Connect([this](bool paused) { OnApplicationPause(paused); });
   }
   if (engine::World* world = GetWorld()) {
     connections_ += world->onApplicationQuit.Connect([] { AboutToQuit = true; });

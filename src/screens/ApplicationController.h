@@ -16,10 +16,10 @@ class ApplicationController : public RegisteredInstance<ApplicationController> {
   static constexpr double kEscapePauseAfterSwitch = 0.7;
 
   struct Sources {
-    std::function<bool()> configReady;               // GameConfig.Ready
-    std::function<void()> rescheduleNotifications;   // going to the background
-    std::function<void()> cancelNotifications;       // coming back
-    std::function<void()> tryInterstitial;           // the advert policy on resume
+    std::function<bool()> configReady;              // GameConfig.Ready
+    std::function<void()> rescheduleNotifications;  // going to the background
+    std::function<void()> cancelNotifications;      // coming back
+    std::function<void()> tryInterstitial;          // the advert policy on resume
   };
 
   explicit ApplicationController(Sources sources = {});

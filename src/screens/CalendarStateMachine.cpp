@@ -5,7 +5,8 @@
 namespace letterfall {
 
 void CalendarStateMachine::OnBackBtnTap() {
-  if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) manager->SwitchToHomeScene();
+  if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance)
+    manager->SwitchToHomeScene();
 }
 
 }  // namespace letterfall

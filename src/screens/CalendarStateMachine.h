@@ -9,7 +9,6 @@ class CalendarStateMachine : public UISceneStateMachine {
   explicit CalendarStateMachine(std::unique_ptr<IViewControllerDelegate> controller)
       : UISceneStateMachine(SceneType::Calendar, std::move(controller)) {}
   void OnBackBtnTap() override;
-
 };
 
 }  // namespace letterfall

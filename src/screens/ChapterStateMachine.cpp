@@ -5,7 +5,8 @@
 namespace letterfall {
 
 void ChapterStateMachine::OnBackBtnTap() {
-  if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) manager->SwitchToHomeScene();
+  if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance)
+    manager->SwitchToHomeScene();
 }
 
 void ChapterStateMachine::Next() {

@@ -1,5 +1,6 @@
 #pragma once
-// The chapter-selection screen's state: it appears at once, without the usual delay, and back goes home.
+// The chapter-selection screen's state: it appears at once, without the usual delay, and back goes
+// home.
 #include "screens/UISceneStateMachine.h"
 
 namespace letterfall {

@@ -1,5 +1,6 @@
 #pragma once
-// The level-completion screen's state: back does nothing; the dictionary button goes to the completion controller's handler.
+// The level-completion screen's state: back does nothing; the dictionary button goes to the
+// completion controller's handler.
 #include <functional>
 
 #include "screens/UISceneStateMachine.h"
@@ -8,7 +9,8 @@ namespace letterfall {
 
 class CompleteGameStateMachine : public UISceneStateMachine, public IDic {
  public:
-  CompleteGameStateMachine(std::unique_ptr<IViewControllerDelegate> controller, std::function<void()> dictionary = {})
+  CompleteGameStateMachine(std::unique_ptr<IViewControllerDelegate> controller,
+                           std::function<void()> dictionary = {})
       : UISceneStateMachine(SceneType::GameComplete, std::move(controller)),
         dictionary_(std::move(dictionary)) {}
   void OnBackBtnTap() override {}

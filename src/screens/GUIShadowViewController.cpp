@@ -9,14 +9,15 @@ GUIShadowViewController::GUIShadowViewController(std::string name, std::string t
                                                  engine::Vector2 panelSize)
     : Node(std::move(name)) {
   StretchToParent();
-  shadow_ = CreateChild<engine::RoundedRect>("BackgroundShadow",
-                                             engine::Paint::Solid(engine::Color(0.02f, 0.03f, 0.08f)));
+  shadow_ = CreateChild<engine::RoundedRect>(
+      "BackgroundShadow", engine::Paint::Solid(engine::Color(0.02f, 0.03f, 0.08f)));
   shadow_->StretchToParent();
   shadow_->touchable = true;  // the screen below takes no touches
 
   panel_ = CreateChild<engine::RoundedRect>(
       "Panel",
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(232, 236, 246),
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color::FromBytes(232, 236, 246),
                               engine::Color::FromBytes(255, 255, 255)),
       48);
   panel_->SetSize(panelSize);

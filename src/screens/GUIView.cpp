@@ -50,7 +50,8 @@ engine::Node* GUIView::PresentPopoverViewFormPath(
     engine::LogError("targetTransformParent is null.");
     return nullptr;
   }
-  engine::Node* view = PresentPopoverViewFormNode(parent, make, scale, position, type, duration, ease);
+  engine::Node* view =
+      PresentPopoverViewFormNode(parent, make, scale, position, type, duration, ease);
   if (view && addToSubviews) AddSubview(key, view);
   return view;
 }

@@ -22,20 +22,18 @@ class GUIView {
 
   // Makes `make()` a child of `parent` with this scale and position and, for
   // `animation`, scales it in from 0 over `duration`.
-  static engine::Node* PresentPopoverViewFormNode(engine::Node* parent,
-                                                  const std::function<std::unique_ptr<engine::Node>()>& make,
-                                                  engine::Vector2 scale, engine::Vector2 position,
-                                                  presentType type, double duration,
-                                                  engine::Ease ease = engine::kDefaultEase);
+  static engine::Node* PresentPopoverViewFormNode(
+      engine::Node* parent, const std::function<std::unique_ptr<engine::Node>()>& make,
+      engine::Vector2 scale, engine::Vector2 position, presentType type, double duration,
+      engine::Ease ease = engine::kDefaultEase);
   // As above, under the first node named `parentName` in the World, cached
   // in the table under `key` when `addToSubviews`: a cached view is
   // reactivated and scaled in again instead.
-  static engine::Node* PresentPopoverViewFormPath(const std::string& parentName,
-                                                  const std::string& key,
-                                                  const std::function<std::unique_ptr<engine::Node>()>& make,
-                                                  engine::Vector2 scale, engine::Vector2 position,
-                                                  presentType type, double duration,
-                                                  engine::Ease ease, bool addToSubviews);
+  static engine::Node* PresentPopoverViewFormPath(
+      const std::string& parentName, const std::string& key,
+      const std::function<std::unique_ptr<engine::Node>()>& make, engine::Vector2 scale,
+      engine::Vector2 position, presentType type, double duration, engine::Ease ease,
+      bool addToSubviews);
 
   static void AddSubview(const std::string& key, engine::Node* rect);
   static bool ContainView(const std::string& key);

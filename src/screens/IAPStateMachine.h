@@ -9,7 +9,6 @@ class IAPStateMachine : public UISceneStateMachine {
   explicit IAPStateMachine(std::unique_ptr<IViewControllerDelegate> controller)
       : UISceneStateMachine(SceneType::IAP, std::move(controller)) {}
   void OnBackBtnTap() override {}
-
 };
 
 }  // namespace letterfall

@@ -5,7 +5,8 @@
 namespace letterfall {
 
 void LevelStateMachine::OnBackBtnTap() {
-  if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance) manager->SwitchToSelectChapterScene();
+  if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance)
+    manager->SwitchToSelectChapterScene();
 }
 
 }  // namespace letterfall

@@ -9,7 +9,6 @@ class LevelStateMachine : public UISceneStateMachine {
   explicit LevelStateMachine(std::unique_ptr<IViewControllerDelegate> controller)
       : UISceneStateMachine(SceneType::LevelSelect, std::move(controller)) {}
   void OnBackBtnTap() override;
-
 };
 
 }  // namespace letterfall

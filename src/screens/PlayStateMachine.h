@@ -17,10 +17,10 @@ class PlayStateMachine : public UISceneStateMachine,
                          public IShuffle {
  public:
   struct Actions {
-    std::function<void()> hint;        // LetterGridLayout.RandomRevealOneLetter
-    std::function<void()> shuffle;     // PlayGameViewController.Shuffle
-    std::function<void()> dictionary;  // PlayGameViewController.OnDictionaryBtnTap
-    std::function<void()> bonusWords;  // PlayGameViewController.OnBonusWordBtnTap
+    std::function<void()> hint;               // LetterGridLayout.RandomRevealOneLetter
+    std::function<void()> shuffle;            // PlayGameViewController.Shuffle
+    std::function<void()> dictionary;         // PlayGameViewController.OnDictionaryBtnTap
+    std::function<void()> bonusWords;         // PlayGameViewController.OnBonusWordBtnTap
     std::function<void()> markBackFromDaily;  // HomeViewManager.isBackFormDaily = true
   };
 

@@ -16,9 +16,8 @@ void UIViewAnimatableButton::Enter() {
     return;
   }
   anchoredPosition = homePosition + slideOffset;
-  motion_ = world->Tweens()
-                .AnchorPos(this, homePosition, kEnterDuration)
-                .SetEase(engine::Ease::OutBack);
+  motion_ =
+      world->Tweens().AnchorPos(this, homePosition, kEnterDuration).SetEase(engine::Ease::OutBack);
 }
 
 void UIViewAnimatableButton::Evacuate() {

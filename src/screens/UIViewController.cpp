@@ -125,10 +125,8 @@ void UIViewController::PrepareForView(SceneType source, SceneType destination) {
 
   UIViewAnimatableButton* bonus = ButtonAnimationController[kBonusWordButton];
   if (!bonus) return;
-  const bool leavingPlay =
-      IsGamePlayScene(source) && destination != SceneType::GameComplete;
-  const bool leavingComplete =
-      source == SceneType::GameComplete && !IsGamePlayScene(destination);
+  const bool leavingPlay = IsGamePlayScene(source) && destination != SceneType::GameComplete;
+  const bool leavingComplete = source == SceneType::GameComplete && !IsGamePlayScene(destination);
   if (bonus->didEnter && (leavingPlay || leavingComplete)) bonus->Evacuate();
   if (IsGamePlayScene(destination) && !bonus->didEnter && sources_.bonusWordButtonAllowed &&
       sources_.bonusWordButtonAllowed()) {

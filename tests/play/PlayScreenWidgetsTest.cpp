@@ -3,10 +3,10 @@
 #include "engine/Label.h"
 #include "engine/MemoryStore.h"
 #include "engine/World.h"
+#include "play/BrilliancePointText.h"
 #include "play/FlyBonusWordController.h"
 #include "play/FlyWordController.h"
 #include "play/GameEventController.h"
-#include "play/BrilliancePointText.h"
 #include "play/PlayerCoinText.h"
 #include "progress/GameData.h"
 #include "services/ConfigClass.h"
@@ -17,8 +17,8 @@ namespace {
 struct FlightFixture {
   FlightFixture() {
     hub = world.Root().CreateChild<GameEventController>();
-    fly = world.Root().CreateChild<FlyWordController>(FlyWordController::Sources{
-        [this] { flying = true; }, [this] { flying = false; }});
+    fly = world.Root().CreateChild<FlyWordController>(
+        FlyWordController::Sources{[this] { flying = true; }, [this] { flying = false; }});
     for (int i = 0; i < 4; ++i) {
       auto* cell = world.Root().CreateChild<engine::Node>("Cell" + std::to_string(i));
       cell->SetSize({158, 158});
@@ -112,9 +112,12 @@ TEST(CoinCounter, PulsesOnlyWhenTheBalanceGrows) {
   engine::MemoryStore store;
   ConfigClass config;
   config.init_coins = 100;
-  world.Root().CreateChild<GameData>(GameData::Sources{
-      .store = &store, .languageCode = {}, .lastLevelOfGame = {},
-      .config = [&]() -> const ConfigClass& { return config; }, .nowTicks = {}});
+  world.Root().CreateChild<GameData>(
+      GameData::Sources{.store = &store,
+                        .languageCode = {},
+                        .lastLevelOfGame = {},
+                        .config = [&]() -> const ConfigClass& { return config; },
+                        .nowTicks = {}});
   auto* counter = world.Root().CreateChild<engine::Node>("CoinTarget");
   auto* label = counter->CreateChild<engine::Label>("CoinText");
   world.Root().CreateChild<PlayerCoinText>(label, counter);

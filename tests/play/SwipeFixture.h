@@ -31,8 +31,7 @@ class SwipeFixture {
     gesture = view->CreateChild<GestureController>(GestureController::Sources{overlay, {}});
     selection = view->CreateChild<PickupedLetterSelection>(overlay);
     tray = view->CreateChild<LetterTray>(LetterTray::Sources{
-        [this] { return letters_; },
-        [this](std::string_view name) { sounds.emplace_back(name); }});
+        [this] { return letters_; }, [this](std::string_view name) { sounds.emplace_back(name); }});
     tray->anchoredPosition = {0, -500};
     line = tray->CreateChild<GUILinePath>(overlay);
     line->SetSiblingIndex(tray->letterTransform->SiblingIndex());

@@ -90,8 +90,7 @@ TEST(StrokeLine, AnchorRules) {
   line.addAnchorPoint({1, 1}, false);  // the first point, even a key's, is appended
   line.addAnchorPoint({9, 9}, true);
   line.addAnchorPoint({2, 2}, false);  // keys go before the finger
-  EXPECT_EQ(line.anchorPointsList,
-            (std::vector<engine::Vector2>{{1, 1}, {2, 2}, {9, 9}}));
+  EXPECT_EQ(line.anchorPointsList, (std::vector<engine::Vector2>{{1, 1}, {2, 2}, {9, 9}}));
   EXPECT_TRUE(line.LineSegment[1].node->visible);
   EXPECT_FALSE(line.LineSegment[2].node->visible);
   line.removeAnchorPoint(false);

@@ -78,10 +78,9 @@ TEST(TrayShuffle, ASecondShuffleMidMovementStartsWhereKeysStand) {
     }
     if (!sitsOnASlot) {
       // Find this key now: it has not moved since the stop.
-      EXPECT_TRUE(std::any_of(f.tray->letterObjectRects.begin(), f.tray->letterObjectRects.end(),
-                              [&](auto* key) {
-                                return (key->LocalPosition() - midway[i]).SqrMagnitude() < 1e-6f;
-                              }));
+      EXPECT_TRUE(std::any_of(
+          f.tray->letterObjectRects.begin(), f.tray->letterObjectRects.end(),
+          [&](auto* key) { return (key->LocalPosition() - midway[i]).SqrMagnitude() < 1e-6f; }));
     }
   }
   f.world.StepSeconds(0.31);

@@ -35,8 +35,7 @@ TEST(SceneSwitch, SecondSwitchWithinGuardIsDropped) {
   f.scenes->SwitchToPlayGameScene();
   EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::GamePlay);
   f.world.StepSeconds(0.2);
-  EXPECT_EQ(f.calls,
-            (std::vector<std::string>{"home.appear", "home.disappear", "play.appear"}));
+  EXPECT_EQ(f.calls, (std::vector<std::string>{"home.appear", "home.disappear", "play.appear"}));
 }
 
 TEST(SceneSwitch, RefusedWhileAWordFlies) {
@@ -64,8 +63,7 @@ TEST(SceneSwitch, SameSceneTwiceLogsAndAppearsAgain) {
   engine::Log::RemoveObserver(id);
   EXPECT_EQ(f.calls, (std::vector<std::string>{"play.appear", "play.appear"}));
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("you're attempt getting into the same scene twice"),
-            std::string::npos);
+  EXPECT_NE(errors[0].find("you're attempt getting into the same scene twice"), std::string::npos);
 }
 
 TEST(SceneSwitch, SceneRegisteredLaterIsUsed) {
@@ -190,8 +188,8 @@ TEST(ScreenButtons, BonusWordButtonRules) {
   for (const BonusCase& c : cases) {
     engine::World world;
     world.Root().CreateChild<ApplicationSceneManager>();
-    auto* views = world.Root().CreateChild<UIViewController>(UIViewController::Sources{
-        .bonusWordButtonAllowed = [&] { return c.allowed; }});
+    auto* views = world.Root().CreateChild<UIViewController>(
+        UIViewController::Sources{.bonusWordButtonAllowed = [&] { return c.allowed; }});
     auto* bonus = world.Root().CreateChild<UIViewAnimatableButton>("Bonus");
     bonus->SetEntered(c.startIn);
     views->ButtonAnimationController[UIViewController::kBonusWordButton] = bonus;
@@ -225,16 +223,16 @@ TEST(GUIViewPresenter, CachedPopoverComesBackAndMissingParentLogs) {
   engine::World world;
   world.Root().CreateChild<engine::Node>("GuideCanvas");
   auto make = [] { return std::make_unique<engine::Node>("Bubble"); };
-  engine::Node* first = GUIView::PresentPopoverViewFormPath(
-      "GuideCanvas", "Guide/Bubble", make, {1, 1}, {10, 20}, presentType::animation, 0.3,
-      engine::Ease::OutBack, true);
+  engine::Node* first =
+      GUIView::PresentPopoverViewFormPath("GuideCanvas", "Guide/Bubble", make, {1, 1}, {10, 20},
+                                          presentType::animation, 0.3, engine::Ease::OutBack, true);
   ASSERT_NE(first, nullptr);
   world.StepSeconds(0.4);
   EXPECT_NEAR(first->localScale.x, 1.0f, 1e-4);
   GUIView::HideTargetView(first);
-  engine::Node* again = GUIView::PresentPopoverViewFormPath(
-      "GuideCanvas", "Guide/Bubble", make, {1, 1}, {0, 0}, presentType::directly, 0.3,
-      engine::Ease::OutBack, true);
+  engine::Node* again =
+      GUIView::PresentPopoverViewFormPath("GuideCanvas", "Guide/Bubble", make, {1, 1}, {0, 0},
+                                          presentType::directly, 0.3, engine::Ease::OutBack, true);
   EXPECT_EQ(again, first);
   EXPECT_TRUE(first->ActiveSelf());
 
@@ -242,10 +240,10 @@ TEST(GUIViewPresenter, CachedPopoverComesBackAndMissingParentLogs) {
   int id = engine::Log::AddObserver([&](engine::LogLevel level, const std::string& line) {
     if (level == engine::LogLevel::Error) errors.push_back(line);
   });
-  EXPECT_EQ(GUIView::PresentPopoverViewFormPath("Nowhere", "x", make, {1, 1}, {0, 0},
-                                                presentType::directly, 0, engine::Ease::Linear,
-                                                false),
-            nullptr);
+  EXPECT_EQ(
+      GUIView::PresentPopoverViewFormPath("Nowhere", "x", make, {1, 1}, {0, 0},
+                                          presentType::directly, 0, engine::Ease::Linear, false),
+      nullptr);
   GUIView::ScaleViewToZero(nullptr, 0.2, true, false, false);
   engine::Log::RemoveObserver(id);
   ASSERT_EQ(errors.size(), 2u);
@@ -320,11 +318,11 @@ namespace {
 TEST(AppPause, TheFirstResumeNeverShowsAnAdvertAndAnAdvertPauseShowsNone) {
   engine::World world;
   int interstitials = 0, pauses = 0, rescheduled = 0, cancelled = 0;
-  auto* app = world.Root().CreateChild<ApplicationController>(ApplicationController::Sources{
-      .configReady = [] { return true; },
-      .rescheduleNotifications = [&] { ++rescheduled; },
-      .cancelNotifications = [&] { ++cancelled; },
-      .tryInterstitial = [&] { ++interstitials; }});
+  auto* app = world.Root().CreateChild<ApplicationController>(
+      ApplicationController::Sources{.configReady = [] { return true; },
+                                     .rescheduleNotifications = [&] { ++rescheduled; },
+                                     .cancelNotifications = [&] { ++cancelled; },
+                                     .tryInterstitial = [&] { ++interstitials; }});
   auto c = app->onAppPauseAction.Connect([&] { ++pauses; });
   world.StepFrames(1);
   app->OnApplicationPause(false);  // the launch's own focus report

@@ -60,7 +60,7 @@ void LetterGridLayout::OnCreate() {
   // The hint effect: a soft glow with a bright ring that bursts over the cell.
   hintObjectRect = CreateChild<engine::Node>("HintEffect");
   auto* glow = hintObjectRect->CreateChild<engine::RoundedRect>(
-      "Glow", engine::Paint::Solid(engine::Color(1.0f, 0.95f, 0.6f, 0.75f)), 40.0f);
+      "Glow", engine::Paint::Solid(engine::Color(1.0f, 0.95f, 0.6f, 0.6f)), 40.0f);
   glow->StretchToParent();
   glow->softness = 28.0f;
   auto* ring = hintObjectRect->CreateChild<engine::Circle>(
@@ -116,6 +116,7 @@ void LetterGridLayout::ReturnAllCell() {
   for (auto& [position, cell] : levelCellDic) {
     // A disappear tween still running must not fade the cell's next use.
     if (GetWorld()) {
+      GetWorld()->Tweens().KillTweensOf(cell);
       GetWorld()->Tweens().KillTweensOf(cell->viewRect);
       GetWorld()->Tweens().KillTweensOf(cell->LetterText);
       GetWorld()->Tweens().KillTweensOf(cell->StarBonusImage);
@@ -684,7 +685,7 @@ void LetterGridLayout::HintLastWord() {
 void LetterGridLayout::HintOnCell(GameLetterGridCell* target) {
   if (!hintObjectRect || !target || !GetWorld()) return;
   hintObjectRect->SetActive(false);
-  const float size = cellSize + 36.0f;
+  const float size = cellSize + 24.0f;
   hintObjectRect->sizeDelta = {size, size};
   hintObjectRect->SetWorldPosition(target->viewRect->WorldPosition());
   hintObjectRect->SetActive(true);
@@ -693,7 +694,7 @@ void LetterGridLayout::HintOnCell(GameLetterGridCell* target) {
   tweens.KillTweensOf(hintObjectRect);
   hintObjectRect->localScale = {0.6f, 0.6f};
   hintObjectRect->opacity = 1.0f;
-  tweens.Scale(hintObjectRect, 1.25f, 0.45);
+  tweens.Scale(hintObjectRect, 1.12f, 0.45);
   tweens.Fade(hintObjectRect, 0.0f, 1.2).SetDelay(0.2);
   CancelInvoke("HideHintEffect");
   Invoke("HideHintEffect", kHintEffectDuration, [this] { hintObjectRect->SetActive(false); });

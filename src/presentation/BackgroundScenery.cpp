@@ -297,11 +297,20 @@ void BackgroundScenery::AddProps() {
         float lean = i == 0 ? 40.0f : -40.0f;
         AddPolygon({{x - 14, 180}, {x + lean - 8, 700}, {x + lean + 8, 700}, {x + 14, 180}},
                    Color::FromBytes(0x8a, 0x5a, 0x3a));
-        for (int k = 0; k < 5; ++k) {
-          float angle = -1.2f + 0.6f * k;
-          AddEllipse(x + lean + std::sin(angle) * 90, 700 + std::cos(angle) * 30, 110, 26,
-                     Paint::Solid(accent));
+        // Fronds: long kites fanning out of the crown and drooping at the tips.
+        const Vector2 crown{x + lean, 700};
+        for (int k = 0; k < 7; ++k) {
+          const float angle = 0.35f + 0.4f * static_cast<float>(k);  // radians from the right
+          const float length = 150 + 30 * Next();
+          const Vector2 dir{std::cos(angle), std::sin(angle)};
+          const float droop = 0.55f * std::fabs(std::cos(angle));
+          const Vector2 tip{crown.x + dir.x * length, crown.y + dir.y * length * 0.45f - droop * length};
+          const Vector2 mid{crown.x + (tip.x - crown.x) * 0.4f, crown.y + (tip.y - crown.y) * 0.4f + 18};
+          const Vector2 perp{-(tip.y - crown.y) / length * 26, (tip.x - crown.x) / length * 26};
+          AddPolygon({crown, {mid.x + perp.x, mid.y + perp.y}, tip, {mid.x - perp.x, mid.y - perp.y}},
+                     k % 2 ? accent : Darker(accent, 0.8f));
         }
+        AddEllipse(crown.x, crown.y, 16, 16, Paint::Solid(Color::FromBytes(0x6a, 0x48, 0x2a)));
       }
       break;
     }

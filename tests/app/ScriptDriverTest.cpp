@@ -133,5 +133,29 @@ TEST_F(ScriptDriverTest, HelpAndUsage) {
   EXPECT_NE(missing.output.find("cannot read the script"), std::string::npos);
 }
 
+// The desktop host in a real window on a virtual X display, when the
+// machine has one to offer (xvfb-run); the driver's frames are presented and
+// a screenshot reads the window's pixels. (The X and D-Bus client
+// libraries keep a few allocations to the end; leak checks of our own code
+// are the headless runs'.)
+TEST_F(ScriptDriverTest, TheWindowedHostRunsAScriptUnderAVirtualDisplay) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  std::ofstream(folder / "window.txt")
+      << "frames 5\nscreenshot window.png\nexpect scene != Undefined\n";
+  std::string command =
+      "cd '" + folder.string() +
+      "' && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 "
+      "800x1000x24' '" +
+      std::string(LETTERFALL_BINARY) + "' --resources '" + std::string(LETTERFALL_SOURCE_DIR) +
+      "/assets' --data-dir data --window 360x640 --script window.txt > out.txt 2>&1";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read("out.txt");
+  SDL_Surface* image = IMG_Load((folder / "window.png").string().c_str());
+  ASSERT_NE(image, nullptr) << Read("out.txt");
+  EXPECT_EQ(image->w, 360);
+  EXPECT_EQ(image->h, 640);
+  SDL_FreeSurface(image);
+}
+
 }  // namespace
 }  // namespace letterfall::app

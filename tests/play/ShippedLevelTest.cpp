@@ -72,24 +72,30 @@ std::string ArchivePassword(const fs::path& assets) {
 class ShippedLevelTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    if (!fs::exists(fs::path(LETTERFALL_SOURCE_DIR) / "assets" / "Data" / "levels_word.zip")) {
+      GTEST_SKIP() << "no shipped levels";
+    }
     dataDir_ = fs::temp_directory_path() / ("letterfall-shipped-" + std::to_string(getpid()));
     fs::remove_all(dataDir_);
     fs::create_directories(dataDir_);
   }
-  void TearDown() override { fs::remove_all(dataDir_); }
+  void TearDown() override {
+    if (!dataDir_.empty()) fs::remove_all(dataDir_);
+  }
   fs::path dataDir_;
 };
 
-TEST_F(ShippedLevelTest, FirstEnglishLevelAdvancesProgressAndClearsItsRecord) {
+// Plays level `order` of the shipped English levels as the newest level; 0
+// picks the first level whose tray has bonus words.
+void PlayShippedLevel(const fs::path& dataDir, int order) {
   const fs::path assets = fs::path(LETTERFALL_SOURCE_DIR) / "assets";
-  if (!fs::exists(assets / "Data" / "levels_word.zip")) GTEST_SKIP() << "no shipped levels";
 
   engine::World world;
   engine::LocalClock clock;
   clock.StartAt(*engine::DateTime::FromParts(2026, 12, 23, 13, 0, 0), [&] { return world.Time(); });
   engine::Resources resources(assets);
   const std::string password = ArchivePassword(assets);
-  auto store = std::make_unique<engine::SqliteStore>(dataDir_);
+  auto store = std::make_unique<engine::SqliteStore>(dataDir);
   const ConfigClass config =
       ConfigClass::Parse(*resources.ReadText("Data/ws_config", ".json"), "ws_config");
 
@@ -98,6 +104,20 @@ TEST_F(ShippedLevelTest, FirstEnglishLevelAdvancesProgressAndClearsItsRecord) {
   content.Load();
   content.Dictionary().WaitForTables();
   ASSERT_FALSE(content.Levels().allLevelsData().empty());
+  if (order == 0) {
+    const auto table = content.Dictionary().BonusTable();
+    ASSERT_TRUE(table);
+    for (const auto& candidate : content.Levels().allLevelsData()) {
+      auto found = table->AllLevelBonusWord.find(candidate->words);
+      if (found != table->AllLevelBonusWord.end() && !found->second.empty()) {
+        order = candidate->order;
+        break;
+      }
+    }
+    ASSERT_GT(order, 0) << "no shipped level has bonus words";
+  }
+  store->SetInt("last_playing_order", order);
+  store->SetInt("current_unlock_level", order);
 
   GameData::Sources progress;
   progress.store = store.get();
@@ -127,7 +147,7 @@ TEST_F(ShippedLevelTest, FirstEnglishLevelAdvancesProgressAndClearsItsRecord) {
   };
   auto* coins = world.Root().CreateChild<PlayerCoinManager>(std::move(coinSources));
   world.StepFrames(1);
-  ASSERT_EQ(holder->currentLevel()->order, 1);
+  ASSERT_EQ(holder->currentLevel()->order, order);
   const WordLevel level = *holder->currentLevel();
 
   auto* screen = world.Root().CreateChild<engine::Node>("PlayScreen");
@@ -183,8 +203,8 @@ TEST_F(ShippedLevelTest, FirstEnglishLevelAdvancesProgressAndClearsItsRecord) {
   auto last = ReadRow(file, "last_playing_order");
   ASSERT_TRUE(unlock && last);
   EXPECT_EQ(unlock->kind, "int");
-  EXPECT_EQ(unlock->value, "2");
-  EXPECT_EQ(last->value, "2");
+  EXPECT_EQ(unlock->value, std::to_string(order + 1));
+  EXPECT_EQ(last->value, std::to_string(order + 1));
   for (const char* key :
        {"matched_level_word", "bonus_Dictionary_Word", "save_hint_word", "hint_word_index"}) {
     EXPECT_FALSE(ReadRow(file, key)) << key;
@@ -201,6 +221,14 @@ TEST_F(ShippedLevelTest, FirstEnglishLevelAdvancesProgressAndClearsItsRecord) {
                    startCoins + config.bonus_coins * static_cast<float>(bonusWords.size()));
   EXPECT_FLOAT_EQ(startCoins, config.init_coins);
   EXPECT_EQ(ReadRow(file, "Complete_Game_Count")->value, "1");
+}
+
+TEST_F(ShippedLevelTest, FirstEnglishLevelAdvancesProgressAndClearsItsRecord) {
+  PlayShippedLevel(dataDir_, 1);
+}
+
+TEST_F(ShippedLevelTest, LevelWithBonusWordsPaysThemAfterCompletion) {
+  PlayShippedLevel(dataDir_, 0);
 }
 
 }  // namespace

@@ -102,33 +102,35 @@ TEST(RenderCanvasMapping, FitsWidthOnTallScreensAndHeightOnWideOnes) {
 TEST(RenderTessellator, ShapesGetAnOpaqueInsideAndATransparentRim) {
   Tessellator tess([](Vector2 p) { return Vector2{p.x, 1920 - p.y}; }, 1.0f);
   Rect rect{100, 100, 200, 120};
-  Mesh mesh;
-  tess.FillOutline(tess.RoundedRectOutline(rect, 30), rect, Paint::Solid(Color(1, 0, 0, 1)), 1.0f,
-                   mesh);
-  ASSERT_FALSE(mesh.indices.empty());
-  for (int index : mesh.indices) ASSERT_LT(index, static_cast<int>(mesh.vertices.size()));
-  int transparent = 0;
-  for (const MeshVertex& v : mesh.vertices) {
-    if (v.color.a == 0) ++transparent;
-    // Nothing spills more than a pixel outside the shape.
-    EXPECT_GE(v.position.x, 99.0f);
-    EXPECT_LE(v.position.x, 301.0f);
+  std::vector<Vector2> outline = tess.RoundedRectOutline(rect, 30);
+  for (bool convex : {true, false}) {  // slices, or bands around the centre
+    Mesh mesh;
+    tess.FillOutline(outline, rect, Paint::Solid(Color(1, 0, 0, 1)), 1.0f, mesh, convex);
+    ASSERT_FALSE(mesh.indices.empty());
+    for (int index : mesh.indices) ASSERT_LT(index, static_cast<int>(mesh.vertices.size()));
+    size_t transparent = 0;
+    for (const MeshVertex& v : mesh.vertices) {
+      if (v.color.a == 0) ++transparent;
+      // Nothing spills more than a pixel outside the shape.
+      EXPECT_GE(v.position.x, 99.0f);
+      EXPECT_LE(v.position.x, 301.0f);
+    }
+    // Every outline point has its transparent twin on the rim.
+    EXPECT_EQ(transparent, outline.size());
+    // The opaque triangles cover the rounded rectangle's area.
+    double area = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const MeshVertex& a = mesh.vertices[mesh.indices[i]];
+      const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
+      const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
+      if (a.color.a == 0 || b.color.a == 0 || c.color.a == 0) continue;
+      area += std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                       (c.position.x - a.position.x) * (b.position.y - a.position.y)) /
+              2;
+    }
+    double expected = 200.0 * 120.0 - (4 - M_PI) * 30 * 30;
+    EXPECT_NEAR(area, expected, expected * 0.02) << (convex ? "slices" : "bands");
   }
-  // Every outline point has its transparent twin on the rim.
-  EXPECT_EQ(transparent * 2 + 1, static_cast<int>(mesh.vertices.size()));
-  // The covered area is the rounded rectangle's.
-  double area = 0;
-  for (size_t i = 0; i < mesh.indices.size(); i += 3) {
-    const MeshVertex& a = mesh.vertices[mesh.indices[i]];
-    const MeshVertex& b = mesh.vertices[mesh.indices[i + 1]];
-    const MeshVertex& c = mesh.vertices[mesh.indices[i + 2]];
-    if (a.color.a == 0 || b.color.a == 0 || c.color.a == 0) continue;
-    area += std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                     (c.position.x - a.position.x) * (b.position.y - a.position.y)) /
-            2;
-  }
-  double expected = 200.0 * 120.0 - (4 - M_PI) * 30 * 30;
-  EXPECT_NEAR(area, expected, expected * 0.02);
 }
 
 TEST(RenderTessellator, GradientsFollowTheShapesRect) {

@@ -157,10 +157,37 @@ void Tessellator::FillOutline(std::span<const Vector2> outline, Rect paintRect, 
   for (size_t i = 0; i < n; ++i) {
     int inner = first + static_cast<int>(i) * 2, outer = inner + 1;
     int nextInner = first + static_cast<int>((i + 1) % n) * 2, nextOuter = nextInner + 1;
-    if (!convex) mesh.Triangle(center, inner, nextInner);
     mesh.Quad(inner, outer, nextOuter, nextInner);
   }
-  if (!convex) return;
+  if (!convex) {
+    // Concentric bands instead of one fan: thin triangles (cheap for the
+    // software renderer) and a radial gradient sampled at every band.
+    constexpr int kBands = 4;
+    std::vector<int> previous(n, center);
+    for (int band = 1; band <= kBands; ++band) {
+      std::vector<int> ring(n);
+      for (size_t i = 0; i < n; ++i) {
+        int rim = first + static_cast<int>(i) * 2;
+        if (band == kBands) {
+          ring[i] = rim;
+          continue;
+        }
+        float f = static_cast<float>(band) / kBands;
+        Vector2 at = pixelCenter + (mesh.vertices[rim].position - pixelCenter) * f;
+        ring[i] =
+            mesh.Add(at, PaintAt(paint, paintRect, localCenter + (local[i] - localCenter) * f));
+      }
+      for (size_t i = 0; i < n; ++i) {
+        size_t next = (i + 1) % n;
+        if (band == 1)
+          mesh.Triangle(center, ring[i], ring[next]);
+        else
+          mesh.Quad(previous[i], ring[i], ring[next], previous[next]);
+      }
+      previous = std::move(ring);
+    }
+    return;
+  }
   // Zig-zag from the rightmost point, so the slices run across the shape.
   size_t start = 0;
   for (size_t i = 1; i < n; ++i)

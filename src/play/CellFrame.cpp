@@ -15,9 +15,10 @@ void CellFrame::Draw(engine::DrawContext& context) const {
   const float radius = std::fmin(cornerRadius, std::fmin(x1 - x0, y1 - y0) * 0.5f);
   constexpr int kArcSteps = 6;
   constexpr float kHalfPi = 1.5707963f;
-  const engine::Vector2 centers[4] = {
-      {x1 - radius, y1 - radius}, {x0 + radius, y1 - radius}, {x0 + radius, y0 + radius},
-      {x1 - radius, y0 + radius}};
+  const engine::Vector2 centers[4] = {{x1 - radius, y1 - radius},
+                                      {x0 + radius, y1 - radius},
+                                      {x0 + radius, y0 + radius},
+                                      {x1 - radius, y0 + radius}};
   std::vector<engine::Vector2> points;
   points.reserve(4 * (kArcSteps + 1));
   for (int corner = 0; corner < 4; ++corner) {

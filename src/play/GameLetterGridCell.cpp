@@ -38,13 +38,15 @@ GameLetterGridCell::GameLetterGridCell() : Node("GameLetterGridCell") {
   shadowImage->anchoredPosition = {0, -8};
   shadowImage->softness = 12.0f;
 
-  GridImage = viewRect->CreateChild<engine::RoundedRect>("GridImage", SquarePaint(originColor), 26.0f);
+  GridImage =
+      viewRect->CreateChild<engine::RoundedRect>("GridImage", SquarePaint(originColor), 26.0f);
   GridImage->StretchToParent();
   GridImage->sizeDelta = {-8, -8};
 
   glossImage = viewRect->CreateChild<engine::RoundedRect>(
-      "Gloss", engine::Paint::Gradient(engine::GradientKind::Vertical, Color(1, 1, 1, 0),
-                                       Color(1, 1, 1, 0.22f)),
+      "Gloss",
+      engine::Paint::Gradient(engine::GradientKind::Vertical, Color(1, 1, 1, 0),
+                              Color(1, 1, 1, 0.22f)),
       22.0f);
   glossImage->SetAnchors({0, 0.5f}, {1, 1});
   glossImage->sizeDelta = {-20, -14};
@@ -104,8 +106,8 @@ void GameLetterGridCell::SetViewToOrigin(const std::string& letter, Color fillCo
   StarBonusImage->color = Color::White();
   StarBonusImage->visible = isBonus;
   LetterText->text = letter;
-  LetterText->style.color = board && board->textColorIsDeepBlue ? board->SpecialYellowFontColor()
-                                                                : Color::White();
+  LetterText->style.color =
+      board && board->textColorIsDeepBlue ? board->SpecialYellowFontColor() : Color::White();
   LetterText->visible = false;
   LetterText->localScale = {1, 1};
   btn->touchable = ClueMode();

@@ -64,8 +64,8 @@ void LetterGridLayout::OnCreate() {
   glow->StretchToParent();
   glow->softness = 28.0f;
   auto* ring = hintObjectRect->CreateChild<engine::Circle>(
-      "Burst", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                       engine::Color(1, 1, 1, 0.0f), engine::Color(1, 1, 0.8f, 0.9f)));
+      "Burst", engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color(1, 1, 1, 0.0f),
+                                       engine::Color(1, 1, 0.8f, 0.9f)));
   ring->StretchToParent();
   ring->sizeDelta = {40, 40};
   ring->softness = 10.0f;
@@ -272,9 +272,9 @@ int LetterGridLayout::SpecialCount(const std::string& str) {
 void LetterGridLayout::InitSpecialWord() {
   if (!levelData || levelData->specialWord.empty()) return;
   const std::string upper = ToUpperUtf8(levelData->specialWord);
-  const bool onBoard = std::any_of(
-      levelData->PuzzleItems.begin(), levelData->PuzzleItems.end(),
-      [&](const WordPuzzleItem& item) { return ToUpperUtf8(item.puzzle) == upper; });
+  const bool onBoard =
+      std::any_of(levelData->PuzzleItems.begin(), levelData->PuzzleItems.end(),
+                  [&](const WordPuzzleItem& item) { return ToUpperUtf8(item.puzzle) == upper; });
   if (!onBoard) return;
   const CellList* cells = CellsOf(upper);
   if (!cells) return;
@@ -401,7 +401,9 @@ engine::Color LetterGridLayout::SpecialYellowFontColor() const {
   return PlayLook::Current().specialYellowFontColor;
 }
 
-engine::Color LetterGridLayout::CurrentSeriesColor() const { return PlayLook::Current().seriesColor; }
+engine::Color LetterGridLayout::CurrentSeriesColor() const {
+  return PlayLook::Current().seriesColor;
+}
 
 engine::Vector2 LetterGridLayout::CoinTargetWorld() const {
   if (engine::Node* target = coinTarget.Get()) return target->WorldPosition();
@@ -485,7 +487,8 @@ void LetterGridLayout::PayStarCoins(const CellList& cells) {
     PlayerCoinManager::Instance->PlayerRevealStarWord(count);
 }
 
-std::vector<std::string> LetterGridLayout::CollectCompletedUnfound(bool includeAboutToReveal) const {
+std::vector<std::string> LetterGridLayout::CollectCompletedUnfound(
+    bool includeAboutToReveal) const {
   std::vector<std::string> words;
   for (const auto& [word, cells] : LevelPuzzle_CellDictionary) {
     if (IsFound(word)) continue;
@@ -546,7 +549,8 @@ void LetterGridLayout::RandomRevealOneLetter() {
   Play(sources_.playSound, "hint");
 
   size_t longest = 0;
-  for (const auto& entry : LevelPuzzle_CellDictionary) longest = std::max(longest, entry.second.size());
+  for (const auto& entry : LevelPuzzle_CellDictionary)
+    longest = std::max(longest, entry.second.size());
   std::vector<const CellList*> words;
   for (const auto& entry : LevelPuzzle_CellDictionary) words.push_back(&entry.second);
   auto& random = engine::Random::Current();
@@ -586,8 +590,8 @@ void LetterGridLayout::RandomRevealOneLetter_ClueMode() {
   for (GameLetterGridCell* cell : cells)
     if (!cell->isReveal && !cell->isAboutToReveal) hidden.push_back(cell);
   if (hidden.empty()) return;
-  GameLetterGridCell* cell =
-      hidden[static_cast<size_t>(engine::Random::Current().Range(0, static_cast<int>(hidden.size())))];
+  GameLetterGridCell* cell = hidden[static_cast<size_t>(
+      engine::Random::Current().Range(0, static_cast<int>(hidden.size())))];
   cell->Hint();
   if (sources_.updateClueCards) sources_.updateClueCards();
   if (cell->isStarWord) {
@@ -619,7 +623,7 @@ void LetterGridLayout::CheckNewMatchAfterHint() {
   if (recorded.empty() || !record->levelCompleted() || record->completionRaised) return;
   record->completionRaised = true;
   if (GameEventController::Instance) GameEventController::Instance->LevelCompleted();
-  const double delay = IsClueMode()       ? kCompleteAfterHintClueDelay
+  const double delay = IsClueMode()     ? kCompleteAfterHintClueDelay
                        : startsWithStar ? kCompleteAfterHintStarDelay
                                         : kCompleteAfterHintDelay;
   Invoke("SwitchToCompleteGameScene", delay, [this] {
@@ -654,7 +658,8 @@ void LetterGridLayout::SaveHintWordPiece() {
 void LetterGridLayout::FetchSavedHintWord() {
   GameData* data = GameData::Instance;
   if (!data || !data->Store().HasKey(data->HintWordSaveKey())) return;
-  const std::vector<std::string> words = Split(data->Store().GetString(data->HintWordSaveKey()), ',');
+  const std::vector<std::string> words =
+      Split(data->Store().GetString(data->HintWordSaveKey()), ',');
   const std::vector<std::string> groups =
       Split(data->Store().GetString(data->HintWordIndexSaveKey()), '|');
   for (size_t k = 0; k < words.size(); ++k) {

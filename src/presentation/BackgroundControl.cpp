@@ -37,7 +37,8 @@ std::unique_ptr<engine::Node> BackgroundControl::MakeAnimatedBackground(const st
   root->AddChild(std::make_unique<BackgroundScenery>(word));
   // Three clouds at different heights and speeds: the slower ones seem farther.
   root->AddChild(std::make_unique<DynamicCloud>(0.035f, 620.0f));
-  auto* slow = static_cast<DynamicCloud*>(root->AddChild(std::make_unique<DynamicCloud>(-0.02f, 300.0f)));
+  auto* slow =
+      static_cast<DynamicCloud*>(root->AddChild(std::make_unique<DynamicCloud>(-0.02f, 300.0f)));
   slow->localScale = {0.7f, 0.7f};
   slow->color = engine::Color(1, 1, 1, 0.8f);
   root->AddChild(std::make_unique<DynamicCloud>(0.05f, 820.0f));
@@ -67,8 +68,9 @@ void BackgroundControl::SetBackgrounImage() {
     if (lastSeriesBackgroundObject) lastSeriesBackgroundObject->Destroy();
     lastSeriesBackgroundObject = nullptr;
     const std::string resource = kAnimatedPrefix + word;
-    auto animated = sources_.animatedTemplate ? sources_.animatedTemplate(resource)
-                                              : MakeAnimatedBackground(WordOf(resource, kAnimatedPrefix));
+    auto animated = sources_.animatedTemplate
+                        ? sources_.animatedTemplate(resource)
+                        : MakeAnimatedBackground(WordOf(resource, kAnimatedPrefix));
     if (animated) {
       ClearPicture();
       backgroundImage->color = engine::Color(1, 1, 1, 0);
@@ -85,9 +87,9 @@ void BackgroundControl::SetBackgrounImage() {
   backgroundImage->color = engine::Color::White();
   ClearPicture();
   pictureName = kPicturePrefix + word;
-  auto still = sources_.picture ? sources_.picture(pictureName)
-                                : std::unique_ptr<engine::Node>(
-                                      std::make_unique<BackgroundScenery>(word));
+  auto still = sources_.picture
+                   ? sources_.picture(pictureName)
+                   : std::unique_ptr<engine::Node>(std::make_unique<BackgroundScenery>(word));
   if (still) picture_ = backgroundImage->AddChild(std::move(still));
 }
 

@@ -63,7 +63,7 @@ const std::array<Group, 8> kGroups = {{
 
 // Backgrounds whose cells are drawn light: a deeper palette keeps them legible.
 constexpr std::array<const char*, 20> kDeeper = {
-    "PINE", "LIFE", "ARCH", "CLIFF", "WIND", "RAYS", "DUSK",  "SUN",  "FJORD", "CLIMB",
+    "PINE",  "LIFE", "ARCH",  "CLIFF", "WIND",  "RAYS", "DUSK", "SUN", "FJORD", "CLIMB",
     "SCALE", "PEAK", "FROST", "BLOOM", "FIELD", "FALL", "BARK", "RED", "THICK", "WILD"};
 
 Color Hex(uint32_t rgb) {
@@ -125,7 +125,9 @@ void BackgroundScenery::Build() {
   bool deeper = std::find_if(kDeeper.begin(), kDeeper.end(),
                              [&](const char* w) { return word_ == w; }) != kDeeper.end();
   float depth = deeper ? 0.82f : 1.0f;
-  auto pick = [&](int k) { return Darker(Mix(Hex(group->day[k]), Hex(group->evening[k]), t), depth); };
+  auto pick = [&](int k) {
+    return Darker(Mix(Hex(group->day[k]), Hex(group->evening[k]), t), depth);
+  };
   palette_.skyTop = pick(0);
   palette_.skyBottom = pick(1);
   palette_.sun = Mix(Hex(group->day[2]), Hex(group->evening[2]), t);
@@ -200,8 +202,9 @@ void BackgroundScenery::AddRidge(float baseY, float height, int peaks, Color col
       // Snow caps on the high peaks.
       Color cap = Mix(palette_.accent, color, 0.15f);
       float k = 0.26f;
-      AddPolygon({{x - w * k, bottom + h * (1 - k)}, {x, bottom + h}, {x + w * k, bottom + h * (1 - k)}},
-                 cap);
+      AddPolygon(
+          {{x - w * k, bottom + h * (1 - k)}, {x, bottom + h}, {x + w * k, bottom + h * (1 - k)}},
+          cap);
     } else {
       AddEllipse(x, bottom, w * 0.9f, h, Paint::Solid(color));
     }
@@ -225,7 +228,8 @@ void BackgroundScenery::AddHills(float baseY, float height, int count, Color col
   }
 }
 
-void BackgroundScenery::AddEllipse(float cx, float cy, float rx, float ry, Paint paint, float soft) {
+void BackgroundScenery::AddEllipse(float cx, float cy, float rx, float ry, Paint paint,
+                                   float soft) {
   Shape s;
   s.op = Op::Ellipse;
   s.rect = {cx - rx, cy - ry, rx * 2, ry * 2};
@@ -245,7 +249,9 @@ void BackgroundScenery::AddPolygon(std::vector<Vector2> points, Color color) {
 void BackgroundScenery::AddProps() {
   const Color accent = palette_.accent;
   auto pine = [&](float x, float y, float h, Color c) {
-    AddPolygon({{x - h * 0.05f, y}, {x - h * 0.05f, y + h * 0.2f}, {x + h * 0.05f, y + h * 0.2f},
+    AddPolygon({{x - h * 0.05f, y},
+                {x - h * 0.05f, y + h * 0.2f},
+                {x + h * 0.05f, y + h * 0.2f},
                 {x + h * 0.05f, y}},
                Darker(c, 0.7f));
     for (int k = 0; k < 3; ++k) {
@@ -276,8 +282,10 @@ void BackgroundScenery::AddProps() {
         float h = 420 + Next() * 260;
         AddPolygon({{x - w, 300}, {x - w * 0.8f, 300 + h}, {x + w * 0.8f, 300 + h}, {x + w, 300}},
                    accent);
-        AddPolygon({{x - w * 1.15f, 300 + h}, {x - w * 1.05f, 300 + h + 28},
-                    {x + w * 1.05f, 300 + h + 28}, {x + w * 1.15f, 300 + h}},
+        AddPolygon({{x - w * 1.15f, 300 + h},
+                    {x - w * 1.05f, 300 + h + 28},
+                    {x + w * 1.05f, 300 + h + 28},
+                    {x + w * 1.15f, 300 + h}},
                    Darker(accent, 0.85f));
       }
       break;
@@ -304,11 +312,14 @@ void BackgroundScenery::AddProps() {
           const float length = 150 + 30 * Next();
           const Vector2 dir{std::cos(angle), std::sin(angle)};
           const float droop = 0.55f * std::fabs(std::cos(angle));
-          const Vector2 tip{crown.x + dir.x * length, crown.y + dir.y * length * 0.45f - droop * length};
-          const Vector2 mid{crown.x + (tip.x - crown.x) * 0.4f, crown.y + (tip.y - crown.y) * 0.4f + 18};
+          const Vector2 tip{crown.x + dir.x * length,
+                            crown.y + dir.y * length * 0.45f - droop * length};
+          const Vector2 mid{crown.x + (tip.x - crown.x) * 0.4f,
+                            crown.y + (tip.y - crown.y) * 0.4f + 18};
           const Vector2 perp{-(tip.y - crown.y) / length * 26, (tip.x - crown.x) / length * 26};
-          AddPolygon({crown, {mid.x + perp.x, mid.y + perp.y}, tip, {mid.x - perp.x, mid.y - perp.y}},
-                     k % 2 ? accent : Darker(accent, 0.8f));
+          AddPolygon(
+              {crown, {mid.x + perp.x, mid.y + perp.y}, tip, {mid.x - perp.x, mid.y - perp.y}},
+              k % 2 ? accent : Darker(accent, 0.8f));
         }
         AddEllipse(crown.x, crown.y, 16, 16, Paint::Solid(Color::FromBytes(0x6a, 0x48, 0x2a)));
       }

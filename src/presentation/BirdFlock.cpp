@@ -22,7 +22,8 @@ BirdFlock::BirdFlock(int birds, bool leftToRight, float height, uint32_t seed)
     float row = static_cast<float>((i + 1) / 2);
     float side = (i % 2 == 0) ? 1.0f : -1.0f;
     birds_.push_back({{-row * 70.0f + next() * 20, side * row * 45.0f + next() * 15},
-                      0.7f + 0.5f * next(), next() * 6.28f});
+                      0.7f + 0.5f * next(),
+                      next() * 6.28f});
   }
 }
 
@@ -62,8 +63,8 @@ void BirdFlock::Draw(engine::DrawContext& context) const {
     float span = 26.0f * bird.size;
     float lift = 14.0f * bird.size * flap;
     engine::Vector2 c{x + bird.offset.x * direction, y + bird.offset.y};
-    engine::Vector2 wing[3] = {{c.x - span, c.y + lift}, {c.x, c.y - 4.0f * bird.size},
-                               {c.x + span, c.y + lift}};
+    engine::Vector2 wing[3] = {
+        {c.x - span, c.y + lift}, {c.x, c.y - 4.0f * bird.size}, {c.x + span, c.y + lift}};
     context.StrokePolyline(transform, wing, 5.0f * bird.size, ink);
   }
 }

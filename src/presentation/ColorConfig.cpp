@@ -17,11 +17,11 @@ constexpr std::array<const char*, ColorConfig::kThemedSeriesCount> kThemeColors 
     "f26924", "f27a24", "f28b24", "60bf00", "42b308", "09b325", "09b36c", "0abfa1"};
 
 constexpr const char* kLightVariant[] = {
-    "PINE",  "LIFE",  "ARCH", "CLIFF", "WIND",  "RAYS",  "DUSK", "SUN",   "FJORD", "CLIMB",
-    "SCALE", "PEAK",  "FROST", "BLOOM", "FIELD", "FALL", "BARK", "RED",   "THICK", "WILD"};
+    "PINE",  "LIFE", "ARCH",  "CLIFF", "WIND",  "RAYS", "DUSK", "SUN", "FJORD", "CLIMB",
+    "SCALE", "PEAK", "FROST", "BLOOM", "FIELD", "FALL", "BARK", "RED", "THICK", "WILD"};
 constexpr const char* kDarkVariant[] = {
-    "RISE",  "GROW",  "SHINE", "DEW",  "FLOW",  "FOG",   "RAVINE", "PASS",  "PILLAR", "CLOUD",
-    "SHORE", "FROND", "PALM",  "BEACH", "COAST", "CREST", "CHILL",  "BITE",  "FLAKE",  "WHITE",
+    "RISE",  "GROW",  "SHINE", "DEW",   "FLOW",  "FOG",   "RAVINE", "PASS", "PILLAR", "CLOUD",
+    "SHORE", "FROND", "PALM",  "BEACH", "COAST", "CREST", "CHILL",  "BITE", "FLAKE",  "WHITE",
     "PETAL", "LILY",  "SEED",  "VIVID", "COVER", "VINE",  "LUSH",   "GREEN"};
 
 }  // namespace
@@ -47,7 +47,8 @@ void ColorConfig::InitDictionary() {
   }
   for (const char* word : kLightVariant) sceneColorDic[std::string(word) + ".jpg"] = 1;
   for (const char* word : kDarkVariant) sceneColorDic[std::string(word) + ".jpg"] = 0;
-  for (size_t i = 0; i < sceneName.size(); ++i) themeColorDic.emplace(sceneName[i], kThemeColors[i]);
+  for (size_t i = 0; i < sceneName.size(); ++i)
+    themeColorDic.emplace(sceneName[i], kThemeColors[i]);
   // Another language has other series under possibly the same names.
   lastCurrentSeries.clear();
   lastCurrentTextSeries.clear();
@@ -85,13 +86,15 @@ engine::Color ColorConfig::SeriesColor(const WordSeries& series) const {
   const bool ownColor = ChapterPosition(series) > kLastTableChapterPosition;
   std::string hex = ownColor ? series.fill_color : getThemeColor(series.name);
   if (hex.size() != 6) hex = kDefaultThemeColor;
-  return ColorUtils::ParseHtml(hex + "ff", ColorUtils::ParseHtml(std::string(kDefaultThemeColor) + "ff"));
+  return ColorUtils::ParseHtml(hex + "ff",
+                               ColorUtils::ParseHtml(std::string(kDefaultThemeColor) + "ff"));
 }
 
 engine::Color ColorConfig::currentSeriesColor() {
   auto series = Current();
   if (!series) return ColorUtils::ParseHtml(std::string(kDefaultThemeColor) + "ff");
-  if (series->name == lastCurrentSeries && !lastCurrentSeries.empty()) return lastCurrentSeriesColor;
+  if (series->name == lastCurrentSeries && !lastCurrentSeries.empty())
+    return lastCurrentSeriesColor;
   lastCurrentSeries = series->name;
   lastCurrentSeriesColor = SeriesColor(*series);
   return lastCurrentSeriesColor;

@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "PlayFixture.h"
 #include "engine/Random.h"
 #include "play/LetterGridLayout.h"
-#include "PlayFixture.h"
 
 namespace letterfall::testing {
 

@@ -86,9 +86,8 @@ TEST_P(EnglishStarWords, OnlyWordsTouchingNoOtherWordGetStars) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnglishStarWords,
     ::testing::Values(
-        StarCase{"AloneBelowACrossing",
-                 {{"CAT", 0, 0}, {"TEA", 2, 0, true}, {"DOG", 0, 4}},
-                 {"DOG"}},
+        StarCase{
+            "AloneBelowACrossing", {{"CAT", 0, 0}, {"TEA", 2, 0, true}, {"DOG", 0, 4}}, {"DOG"}},
         StarCase{"CellDirectlyBelowALetter", {{"CAT", 0, 0}, {"OX", 1, 1, true}}, {}},
         StarCase{"EndTouchesACellInTheRow", {{"CAT", 0, 0}, {"DOG", 3, 0}}, {}},
         StarCase{"SeveralAlone", {{"CAT", 0, 0}, {"SUN", 4, 0, true}}, {"CAT", "SUN"}}),

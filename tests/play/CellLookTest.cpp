@@ -64,8 +64,8 @@ TEST_P(CellEmptyLook, FollowsTheBackgroundClass) {
   f.Cell(0, 0)->SetViewToFillLetter();
   f.board->ShowLetterGridWithAnimation();
   const bool light = GetParam() == 1;
-  const engine::Color empty = light ? engine::Color(1, 1, 1, 2.0f / 3.0f)
-                                    : engine::Color(0, 0, 0, 2.0f / 3.0f);
+  const engine::Color empty =
+      light ? engine::Color(1, 1, 1, 2.0f / 3.0f) : engine::Color(0, 0, 0, 2.0f / 3.0f);
   EXPECT_EQ(f.Cell(1, 0)->SquareColor(), empty);
   EXPECT_EQ(f.Cell(1, 0)->TipsFrameImage->lineColor,
             light ? engine::Color::Black() : engine::Color::White());
@@ -96,7 +96,8 @@ TEST(CellStar, FlightSwingsLeftFadesLateAndEndsOnTime) {
   while (f.play.world.Time() - t0 < 0.9) {
     f.play.world.StepFrames(1);
     const double t = f.play.world.Time() - t0;
-    if (cell->starDurateAnimation) leftmost = std::min(leftmost, cell->StarBonusImage->WorldPosition().x);
+    if (cell->starDurateAnimation)
+      leftmost = std::min(leftmost, cell->StarBonusImage->WorldPosition().x);
     if (t <= 0.78) opacityAt078 = cell->StarBonusImage->opacity;
     if (t > 0.80 && t < 0.83) opacityAt082 = cell->StarBonusImage->opacity;
     if (t > 0.82 && t < 0.84) flyingAt084 = cell->starDurateAnimation;
@@ -146,7 +147,7 @@ TEST(CellClue, TapsAndSelectIndexFollowTheWordsThroughTheCell) {
   EXPECT_FALSE(single->btn->touchable);
   EXPECT_TRUE(crossing->btn->touchable);
 
-  EXPECT_EQ(single->GetSelectIndex(), -1);  // its only word is the selected one
+  EXPECT_EQ(single->GetSelectIndex(), -1);   // its only word is the selected one
   EXPECT_EQ(crossing->GetSelectIndex(), 1);  // TEA, still unfound
   selected = 1;
   EXPECT_EQ(crossing->GetSelectIndex(), 0);

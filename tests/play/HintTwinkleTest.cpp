@@ -19,7 +19,7 @@ TEST(TwinkleLight, GlowsOnAndOffAfterItsStartDelayAndRestartsWhenSwitchedOn) {
   EXPECT_LT(light->opacity, 1);
   world.StepSeconds(1.0);
   EXPECT_FLOAT_EQ(light->opacity, 1);  // fully lit at 2.5 s, until 3.5 s
-  world.StepSeconds(0.9);               // fading out from 3.5 s
+  world.StepSeconds(0.9);              // fading out from 3.5 s
   EXPECT_LT(light->opacity, 1);
   EXPECT_GT(light->opacity, 0);
   world.StepSeconds(0.5);  // dark at 4.5 s, when the next fade in begins

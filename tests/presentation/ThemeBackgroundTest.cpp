@@ -73,12 +73,12 @@ TEST(Background, AWordWithoutAnimationFallsBackToThePicture) {
 }
 
 TEST(BackgroundScenery, EveryBackgroundWordHasItsOwnLook) {
-  const char* words[] = {
-      "RISE",  "GROW",  "SHINE", "DEW",   "FLOW",  "FOG",    "PINE",  "LIFE",  "BARK",  "THICK",
-      "WILD",  "COVER", "ARCH",  "CLIFF", "WIND",  "RAVINE", "PASS",  "PILLAR", "CLOUD", "RAYS",
-      "DUSK",  "SUN",   "VIVID", "RED",   "SHORE", "FROND",  "PALM",  "BEACH", "COAST", "CREST",
-      "FJORD", "CLIMB", "SCALE", "PEAK",  "FALL",  "FIELD",  "FROST", "CHILL", "BITE",  "FLAKE",
-      "WHITE", "BLOOM", "PETAL", "LILY",  "SEED",  "VINE",   "LUSH",  "GREEN"};
+  const char* words[] = {"RISE",  "GROW",   "SHINE", "DEW",   "FLOW",  "FOG",   "PINE",  "LIFE",
+                         "BARK",  "THICK",  "WILD",  "COVER", "ARCH",  "CLIFF", "WIND",  "RAVINE",
+                         "PASS",  "PILLAR", "CLOUD", "RAYS",  "DUSK",  "SUN",   "VIVID", "RED",
+                         "SHORE", "FROND",  "PALM",  "BEACH", "COAST", "CREST", "FJORD", "CLIMB",
+                         "SCALE", "PEAK",   "FALL",  "FIELD", "FROST", "CHILL", "BITE",  "FLAKE",
+                         "WHITE", "BLOOM",  "PETAL", "LILY",  "SEED",  "VINE",  "LUSH",  "GREEN"};
   std::set<std::string> skies;
   for (const char* word : words) {
     ASSERT_TRUE(BackgroundScenery::HasStyle(word)) << word;

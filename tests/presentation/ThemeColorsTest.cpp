@@ -128,7 +128,8 @@ class SeriesColor : public ::testing::TestWithParam<SeriesColorCase> {};
 TEST_P(SeriesColor, ComesFromTheTableOrTheChapterFile) {
   ColorFixture f;
   f.current = f.Series(GetParam().position);
-  EXPECT_EQ(f.colors->currentSeriesColor(), ColorUtils::ParseHtml(std::string(GetParam().hex) + "ff"))
+  EXPECT_EQ(f.colors->currentSeriesColor(),
+            ColorUtils::ParseHtml(std::string(GetParam().hex) + "ff"))
       << GetParam().position;
 }
 
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, SeriesColor,
     ::testing::Values(SeriesColorCase{0, "ca45e6"}, SeriesColorCase{17, "6255f2"},
                       SeriesColorCase{47, "0abfa1"},
-                      SeriesColorCase{48, "0cb0e6"},   // beyond the table, chapter 10
+                      SeriesColorCase{48, "0cb0e6"},    // beyond the table, chapter 10
                       SeriesColorCase{55, "112233"}));  // the 12th chapter's own colour
 
 TEST(ColorConfig, DeepBlueTextInTheSpecialChaptersOnly) {

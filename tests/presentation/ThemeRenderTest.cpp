@@ -56,7 +56,9 @@ class SoftwareCanvas {
     return {static_cast<int>((value >> 16) & 0xff), static_cast<int>((value >> 8) & 0xff),
             static_cast<int>(value & 0xff)};
   }
-  void Save(const std::filesystem::path& file) const { IMG_SavePNG(surface_, file.string().c_str()); }
+  void Save(const std::filesystem::path& file) const {
+    IMG_SavePNG(surface_, file.string().c_str());
+  }
 
  private:
   engine::Resources resources_{std::filesystem::path(LETTERFALL_SOURCE_DIR) / "assets"};
@@ -66,14 +68,16 @@ class SoftwareCanvas {
   std::unique_ptr<engine::SdlDrawContext> draw_;
 };
 
-int Distance(Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+int Distance(Pixel a, Pixel b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
 
 TEST(ThemeRender, EveryBackgroundPaintsSkyAndLand) {
   SoftwareCanvas canvas;
   ASSERT_TRUE(canvas.Ready()) << SDL_GetError();
   const char* shots = std::getenv("LETTERFALL_SHOTS");
-  const char* words[] = {"RISE", "PINE",  "ARCH",  "DUSK", "SHORE", "PEAK",  "FROST", "BLOOM",
-                         "FOG",  "COVER", "PILLAR", "RED", "CREST", "FIELD", "WHITE", "GREEN"};
+  const char* words[] = {"RISE", "PINE",  "ARCH",   "DUSK", "SHORE", "PEAK",  "FROST", "BLOOM",
+                         "FOG",  "COVER", "PILLAR", "RED",  "CREST", "FIELD", "WHITE", "GREEN"};
   for (const char* word : words) {
     engine::World world;
     auto animated = BackgroundControl::MakeAnimatedBackground(word);

@@ -4,6 +4,7 @@
 
 #include "SwipeFixture.h"
 #include "engine/Random.h"
+#include "play/PlayLook.h"
 
 namespace letterfall::testing {
 namespace {
@@ -104,6 +105,38 @@ TEST(TrayShuffle, UnchangedSlotDoesNotMove) {
     f.world.StepSeconds(0.31);
   }
   engine::Random::SetCurrent(nullptr);
+}
+
+}  // namespace
+}  // namespace letterfall::testing
+
+namespace letterfall::testing {
+namespace {
+
+TEST(TrayLook, BackgroundVariantPicksTrayAndLetterColours) {
+  struct Case {
+    int sceneColor;
+    int trayImage;
+    bool blackLetters;
+  };
+  for (const Case& c : {Case{0, 0, false}, Case{1, 1, true}}) {
+    PlayLook::SetProvider([&] {
+      PlayLook look;
+      look.sceneColor = c.sceneColor;
+      return look;
+    });
+    SwipeFixture f("ABC");
+    f.tray->UpdateTrayColor();
+    EXPECT_EQ(f.tray->trayImageIndex, c.trayImage);
+    WordGestureReceiver* key = f.tray->letterObjectRects[0];
+    EXPECT_EQ(key->textColorIsBlack, c.blackLetters);
+    EXPECT_EQ(key->letterText->style.color == engine::Color::White(), !c.blackLetters);
+    key->Select();  // a lit key always reads white
+    EXPECT_EQ(key->letterText->style.color, engine::Color::White());
+    key->Cancel();
+    EXPECT_EQ(key->letterText->style.color == engine::Color::White(), !c.blackLetters);
+  }
+  PlayLook::SetProvider({});
 }
 
 }  // namespace

@@ -170,5 +170,34 @@ TEST(CellLook, AttentionPulsesTheViewAndShowsTheOutlineOnHiddenCells) {
   EXPECT_FLOAT_EQ(cell->View()->localScale.x, 1.0f);
 }
 
+TEST(CellClue, SelectPulsesTheOutlineAndUnselectHidesIt) {
+  BoardFixture f;
+  f.Open(Crossing());
+  f.Layout();
+  f.board->ShowLetterGridWithAnimation();
+  f.play.world.StepSeconds(0.6);
+  GameLetterGridCell* crossing = f.Cell(2, 0);  // CAT (0) and TEA (1)
+  GameLetterGridCell* single = f.Cell(0, 0);    // CAT only
+  for (auto* cell : {crossing, single}) cell->SetViewToSelectAnim();
+  EXPECT_TRUE(single->TipsFrameImage->visible);
+  EXPECT_EQ(single->TipsFrameImage->lineColor, f.board->CurrentSeriesColor());
+  f.play.world.StepSeconds(0.2);
+  EXPECT_NEAR(single->TipsFrameImage->localScale.x, 1.12f, 0.01f);
+  EXPECT_NEAR(single->View()->localScale.x, 1.02f, 0.005f);
+  f.play.world.StepSeconds(0.12);
+  EXPECT_FLOAT_EQ(single->TipsFrameImage->localScale.x, 1.0f);
+
+  // Moving the selection from CAT to TEA: the shared cell just drops its outline.
+  crossing->SetViewToUnSelectAnim(0, 1);
+  EXPECT_FALSE(crossing->TipsFrameImage->visible);
+  single->SetViewToUnSelectAnim(0, 1);
+  EXPECT_TRUE(single->TipsFrameImage->visible);
+  f.play.world.StepSeconds(0.1);
+  EXPECT_LT(single->TipsFrameImage->opacity, 1.0f);
+  f.play.world.StepSeconds(0.25);
+  EXPECT_FALSE(single->TipsFrameImage->visible);
+  EXPECT_FLOAT_EQ(single->TipsFrameImage->opacity, 1.0f);
+}
+
 }  // namespace
 }  // namespace letterfall::testing

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/HeadlessHost.h"
+#include "app/KeyboardSwipe.h"
 #include "app/ScriptDriver.h"
 #include "app/TestScene.h"
 #include "engine/MemoryStore.h"
@@ -131,6 +132,38 @@ TEST_F(ScriptDriverTest, HelpAndUsage) {
   Outcome missing = Run("--headless --script nowhere.txt");
   EXPECT_EQ(missing.code, 1);
   EXPECT_NE(missing.output.find("cannot read the script"), std::string::npos);
+}
+
+// Typing letters and Enter swipes the tray keys showing them.
+TEST_F(ScriptDriverTest, TypedLettersSwipeTheTray) {
+  HostConfig config;
+  config.resourcesRoot = std::string(LETTERFALL_SOURCE_DIR) + "/assets";
+  config.dataDir = folder / "data";
+  engine::MemoryStore store;
+  HeadlessHost host(config);
+  std::string error;
+  ASSERT_TRUE(host.Start(&error)) << error;
+  host.GetWorld().Root().CreateChild<SoundManager>(store, host.Audio());
+  auto* scene = host.GetWorld().Root().CreateChild<TestScene>();
+  KeyboardSwipe keyboard(host.Input(), *scene);
+  host.Frame(engine::World::kFrameTime);
+  for (char32_t c : std::u32string(U"SWORD")) {
+    host.Input().LetterKey(c);
+    host.Frame(engine::World::kFrameTime);
+  }
+  EXPECT_TRUE(keyboard.Active());
+  host.Input().EnterKey();
+  for (int i = 0; i < 3; ++i) host.Frame(engine::World::kFrameTime);
+  EXPECT_FALSE(keyboard.Active());
+  EXPECT_EQ(scene->LastWord(), "SWORD");
+  // A letter the tray does not show is ignored; a repeated one finds no second key.
+  host.Input().LetterKey(U'Q');
+  host.Input().LetterKey(U'W');
+  host.Input().LetterKey(U'W');
+  host.Input().LetterKey(U'O');
+  host.Input().EnterKey();
+  for (int i = 0; i < 4; ++i) host.Frame(engine::World::kFrameTime);
+  EXPECT_EQ(scene->LastWord(), "WO");
 }
 
 // The desktop host in a real window on a virtual X display, when the

@@ -79,7 +79,10 @@ bool GameHost::Start(std::string* error) {
 void GameHost::Frame(double dt) {
   PumpEvents();
   world_->Step(dt);
-  Draw();
+  // Nobody watches a headless run: it draws only the frames that are captured,
+  // which keeps long end-to-end scripts fast. The window draws every frame.
+  frameDrawn_ = false;
+  if (!headless_ || !captures_.empty()) Draw();
   for (auto& [file, done] : captures_) {
     bool ok = SaveScreenshot(file);
     if (done) done(ok);
@@ -98,6 +101,7 @@ void GameHost::Draw() {
   SDL_RenderClear(renderer_);
   engine::DrawOrder::DrawTree(world_->Root(), *draw_);
   draw_->EndFrame();
+  frameDrawn_ = true;
 }
 
 int GameHost::RunUntilQuit() {
@@ -119,6 +123,7 @@ int GameHost::RunUntilQuit() {
 }
 
 bool GameHost::SaveScreenshot(const std::filesystem::path& file) {
+  if (!frameDrawn_) Draw();
   SDL_Surface* frame = ReadFrame();
   if (!frame) {
     engine::LogError(std::string("screenshot: cannot read the frame: ") + SDL_GetError());

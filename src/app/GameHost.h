@@ -52,7 +52,7 @@ class GameHost : public engine::Device {
   void Frame(double dt);
   // Frames until the game quits: real time on the desktop, 1/60 s headless.
   int RunUntilQuit();
-  // The frame last drawn, as a PNG.
+  // The current frame as a PNG (drawn first when the frame was not drawn).
   bool SaveScreenshot(const std::filesystem::path& file);
   bool QuitRequested() const { return quit_; }
 
@@ -91,6 +91,7 @@ class GameHost : public engine::Device {
   void Draw();
 
   bool headless_;
+  bool frameDrawn_ = false;  // the current frame is in the render target
   engine::Resources resources_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::InputDispatcher> input_;

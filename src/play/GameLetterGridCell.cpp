@@ -105,6 +105,15 @@ void GameLetterGridCell::SetViewToOrigin(const std::string& letter, Color fillCo
   TipsFrameImage->visible = false;
   StarBonusImage->color = Color::White();
   StarBonusImage->visible = isBonus;
+  // A pooled cell may come back from a flight or a guide cut short.
+  StarBonusImage->anchoredPosition = starHome_;
+  StarBonusImage->opacity = 1.0f;
+  StarBonusImage->overrideSorting = false;
+  StarBonusImage->sortingOrder = 0;
+  TipsFrameImage->localScale = {1, 1};
+  TipsFrameImage->opacity = 1.0f;
+  overrideSorting = false;
+  sortingOrder = 0;
   LetterText->text = letter;
   LetterText->style.color =
       board && board->textColorIsDeepBlue ? board->SpecialYellowFontColor() : Color::White();

@@ -153,6 +153,8 @@ void LetterGridLayout::Layout(std::shared_ptr<WordLevel> level, bool daily) {
     sources_.setDotPanelSize(containerSize.x, containerSize.y, s);
 
   ReturnAllCell();
+  for (int i = 0; i < attentionCalls_; ++i) CancelInvoke("Attention_" + std::to_string(i));
+  attentionCalls_ = 0;
   levelCellDic.clear();
   LevelPuzzle_CellDictionary.clear();
 
@@ -679,6 +681,7 @@ void LetterGridLayout::HintLastWord() {
   if (!record || record->unMatchedLevelWord.size() != 1) return;
   const CellList* cells = CellsOf(record->unMatchedLevelWord.front());
   if (!cells) return;
+  attentionCalls_ = std::max(attentionCalls_, static_cast<int>(cells->size()));
   for (size_t i = 0; i < cells->size(); ++i) {
     engine::NodeRef<GameLetterGridCell> cell((*cells)[i]);
     Invoke("Attention_" + std::to_string(i), static_cast<double>(i) * kAttentionStep, [cell] {

@@ -182,6 +182,7 @@ class LetterGridLayout : public RegisteredInstance<LetterGridLayout> {
 
   Sources sources_;
   engine::ScopedConnections connections_;
+  int attentionCalls_ = 0;  // pending "Attention_<i>" calls of HintLastWord
 };
 
 }  // namespace letterfall

@@ -156,6 +156,29 @@ TEST(BoardLayout, FoundWordsAndSavedHintLettersComeBackWithTheLayout) {
   EXPECT_EQ(f.Shown("TEA"), "T..");
 }
 
+TEST(BoardLayout, ANewLayoutStopsFlightsAndPointersOfTheOldBoard) {
+  BoardFixture f;
+  f.Open(MakeBoard(1, 3, 3, {{"CAT", 0, 0}, {"TEA", 2, 0, true}}));
+  f.Layout();
+  f.board->ShowLetterGridWithAnimation();
+  f.play.world.StepSeconds(0.6);
+  GameLetterGridCell* cell = f.Cell(1, 0);
+  const engine::Vector2 home = cell->StarBonusImage->anchoredPosition;
+  cell->SetIsStarWord();
+  cell->AnimateStar(0.0f);
+  f.play.Swipe("CAT");
+  f.board->HintLastWord();  // TEA's cells, 0.1 s apart
+  f.play.world.StepSeconds(0.05);
+  f.Layout();
+  f.play.world.StepSeconds(1.0);
+  for (const auto& [position, c] : f.board->levelCellDic) {
+    EXPECT_EQ(c->StarBonusImage->anchoredPosition, home);
+    EXPECT_FALSE(c->StarBonusImage->overrideSorting);
+    EXPECT_FLOAT_EQ(c->View()->localScale.x, 0.0f);  // no attention pulse on the new board
+  }
+  EXPECT_EQ(f.coinLanded, 0);
+}
+
 TEST(BoardAnimation, CellsGrowInAndLeaveColumnByColumnFromTheRight) {
   BoardFixture f;
   f.Open(MakeBoard(1, 3, 3, {{"CAT", 0, 0}, {"TEA", 2, 0, true}}));

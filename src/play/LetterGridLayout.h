@@ -11,7 +11,10 @@
 //
 // The play screen creates it as a node, sizes its rect (the board area) and
 // calls the layout operations; the board measures itself when it starts (call
-// Measure() again after resizing). It reaches the puzzle core through the
+// Measure() again after resizing). When it starts, the board itself connects
+// the judge's new-word and found-again notifications, the guide notifications
+// named in Sources and the hub's onWordCollectCompleted: owners must not
+// connect those to it a second time. It reaches the puzzle core through the
 // registered instances (event hub, word record, judge, progress store, coin
 // manager); the screen-level hooks are in Sources. Registered as
 // LetterGridLayout::Instance. Owns its cells, their pool and the hint effect.

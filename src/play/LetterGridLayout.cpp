@@ -76,12 +76,7 @@ void LetterGridLayout::OnCreate() {
 
 void LetterGridLayout::OnStart() {
   Measure();
-  if (auto* judge = PickupedLetterHandler::Instance) {
-    connections_ += judge->onPickupNewLevelWord.Connect(
-        [this](const std::string& word) { OnNewWordMatch(word); });
-    connections_ += judge->onPickupExistedLevelWord.Connect(
-        [this](const std::string& word) { OnMatchedWordMatchAgain(word); });
-  }
+  ConnectJudge();
   if (sources_.guideViewPresent)
     connections_ += sources_.guideViewPresent->Connect(
         [this](const std::string& type) { OnGuideViewPresent(type); });
@@ -92,7 +87,21 @@ void LetterGridLayout::OnStart() {
     connections_ += hub->onWordCollectCompleted.Connect([this] { disableButtonOnGameComplete(); });
 }
 
-void LetterGridLayout::OnEnable() { buttonCanReSponse = true; }
+void LetterGridLayout::OnEnable() {
+  buttonCanReSponse = true;
+  if (IsStarted()) ConnectJudge();
+}
+
+void LetterGridLayout::ConnectJudge() {
+  // The judge lives with the play screen: follow it if it was made anew.
+  PickupedLetterHandler* judge = PickupedLetterHandler::Instance;
+  if (!judge || judge == connectedJudge_.Get()) return;
+  connectedJudge_ = judge;
+  newWord_ = judge->onPickupNewLevelWord.Connect(
+      [this](const std::string& word) { OnNewWordMatch(word); });
+  wordAgain_ = judge->onPickupExistedLevelWord.Connect(
+      [this](const std::string& word) { OnMatchedWordMatchAgain(word); });
+}
 
 void LetterGridLayout::OnDisable() {
   if (hintObjectRect) hintObjectRect->SetActive(false);

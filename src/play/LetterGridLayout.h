@@ -182,10 +182,14 @@ class LetterGridLayout : public RegisteredInstance<LetterGridLayout> {
   void HighlightStarWords(bool on);
   void RevealHintCell(GameLetterGridCell* cell);
   engine::Co DisappearColumns(int columns, int rows);
+  void ConnectJudge();
 
   Sources sources_;
   engine::ScopedConnections connections_;
   int attentionCalls_ = 0;  // pending "Attention_<i>" calls of HintLastWord
+  engine::NodeRef<engine::Node> connectedJudge_;
+  engine::Connection newWord_;
+  engine::Connection wordAgain_;
 };
 
 }  // namespace letterfall

@@ -9,6 +9,7 @@
 #include "engine/RoundedRect.h"
 #include "engine/World.h"
 #include "play/GameEventController.h"
+#include "play/HintWordPieces.h"
 #include "play/MatchedWordHandler.h"
 #include "play/PickupedLetterHandler.h"
 #include "play/PlayLook.h"
@@ -17,29 +18,6 @@
 
 namespace letterfall {
 namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return parts;
-}
-
-bool ParseIndex(const std::string& text, int* out) {
-  if (text.empty() || text.size() > 4) return false;
-  int value = 0;
-  for (char ch : text) {
-    if (ch < '0' || ch > '9') return false;
-    value = value * 10 + (ch - '0');
-  }
-  *out = value;
-  return true;
-}
 
 bool Shown(const GameLetterGridCell* cell) { return cell->isReveal; }
 
@@ -645,42 +623,31 @@ void LetterGridLayout::CheckNewMatchAfterHint() {
 void LetterGridLayout::SaveHintWordPiece() {
   GameData* data = GameData::Instance;
   if (!data) return;
-  std::vector<std::string> words;
-  std::vector<std::string> groups;
+  std::vector<HintWordPieces::Entry> entries;
   for (const auto& [word, cells] : LevelPuzzle_CellDictionary) {
     if (IsFound(word)) continue;
-    std::string group;
-    for (size_t i = 0; i < cells.size(); ++i) {
-      if (!cells[i]->isReveal) continue;
-      if (!group.empty()) group += ",";
-      group += std::to_string(i);
-    }
-    if (group.empty()) continue;
-    words.push_back(word);
-    groups.push_back(group);
+    HintWordPieces::Entry entry{word, {}};
+    for (size_t i = 0; i < cells.size(); ++i)
+      if (cells[i]->isReveal) entry.positions.push_back(static_cast<int>(i));
+    if (!entry.positions.empty()) entries.push_back(std::move(entry));
   }
-  if (words.empty()) return;
-  std::string indexes;
-  for (size_t i = 0; i < groups.size(); ++i) indexes += (i ? "|" : "") + groups[i];
-  data->Store().SetString(data->HintWordSaveKey(), GameData::arrayToString(words));
-  data->Store().SetString(data->HintWordIndexSaveKey(), indexes);
+  if (entries.empty()) return;
+  data->Store().SetString(data->HintWordSaveKey(), HintWordPieces::EncodeWords(entries));
+  data->Store().SetString(data->HintWordIndexSaveKey(), HintWordPieces::EncodePositions(entries));
 }
 
 void LetterGridLayout::FetchSavedHintWord() {
   GameData* data = GameData::Instance;
   if (!data || !data->Store().HasKey(data->HintWordSaveKey())) return;
-  const std::vector<std::string> words =
-      Split(data->Store().GetString(data->HintWordSaveKey()), ',');
-  const std::vector<std::string> groups =
-      Split(data->Store().GetString(data->HintWordIndexSaveKey()), '|');
-  for (size_t k = 0; k < words.size(); ++k) {
-    const CellList* cells = CellsOf(words[k]);
-    if (!cells || k >= groups.size()) continue;
-    for (const std::string& piece : Split(groups[k], ',')) {
-      int index = 0;
-      if (ParseIndex(piece, &index) && index < static_cast<int>(cells->size()))
-        (*cells)[static_cast<size_t>(index)]->SetViewToFillLetter();
-    }
+  const auto entries =
+      HintWordPieces::Decode(data->Store().GetString(data->HintWordSaveKey()),
+                             data->Store().GetString(data->HintWordIndexSaveKey()));
+  for (const auto& entry : entries) {
+    const CellList* cells = CellsOf(entry.word);
+    if (!cells) continue;
+    for (int position : entry.positions)
+      if (position < static_cast<int>(cells->size()))
+        (*cells)[static_cast<size_t>(position)]->SetViewToFillLetter();
   }
 }
 

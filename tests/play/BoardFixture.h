@@ -50,6 +50,8 @@ struct BoardFixture {
   std::vector<double> coinSoundDelays;
   int coinLanded = 0;
   int completeSwitches = 0;
+  int clueSelected = -1;  // the clue board's selected word, clue mode only
+  int clueCardUpdates = 0;
   std::vector<std::string> sounds;
 
   explicit BoardFixture(engine::KeyValueStore* store = nullptr) : play(store) {
@@ -74,6 +76,8 @@ struct BoardFixture {
     sources.playCoinSound = [this](double delay) { coinSoundDelays.push_back(delay); };
     sources.playCoinLandedSound = [this] { ++coinLanded; };
     sources.switchToCompleteScene = [this] { ++completeSwitches; };
+    sources.selectedClueIndex = [this] { return clueSelected; };
+    sources.updateClueCards = [this] { ++clueCardUpdates; };
     board = play.playScreen->CreateChild<LetterGridLayout>(std::move(sources));
     board->sizeDelta = {1000, 610};
     play.world.StepFrames(1);

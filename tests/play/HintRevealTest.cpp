@@ -101,6 +101,26 @@ TEST(HintReveal, AHintOnACompletedLevelDoesNothing) {
   EXPECT_FLOAT_EQ(f.Coins(), coins);
 }
 
+TEST(HintReveal, ClueModeHintsTheSelectedWordOnly) {
+  BoardFixture f;
+  f.play.clueMode = true;
+  f.play.config.init_coins = 1000;
+  f.Open(ApartWords());
+  f.Layout();
+  f.clueSelected = 1;  // DOG
+  f.board->RandomRevealOneLetter();
+  EXPECT_EQ(f.Shown("CAT") + f.Shown("SUN"), "......");
+  EXPECT_EQ(f.clueCardUpdates, 1);
+  f.board->RandomRevealOneLetter();
+  f.board->RandomRevealOneLetter();  // DOG is complete: recorded as found
+  EXPECT_EQ(f.Shown("DOG"), "DOG");
+  EXPECT_FALSE(f.play.record->isNewMatchWord("DOG"));
+  const float coins = f.Coins();
+  f.board->RandomRevealOneLetter();  // nothing hidden in DOG: nothing paid
+  EXPECT_FLOAT_EQ(f.Coins(), coins);
+  EXPECT_EQ(f.clueCardUpdates, 3);
+}
+
 struct CompletionCase {
   const char* name;
   bool starFirstCell;

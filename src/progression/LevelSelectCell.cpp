@@ -169,7 +169,7 @@ void LevelSelectCell::Appear(double delay) {
   if (!world) return;
   appear_.Kill();
   localScale = {0, 0};
-  appear_ = world->Tweens().Scale(this, 1.0f, 0.3).SetEase(engine::Ease::OutBack).SetDelay(delay);
+  appear_ = world->Tweens().Scale(this, fullScale, 0.3).SetEase(engine::Ease::OutBack).SetDelay(delay);
 }
 
 void LevelSelectCell::Disappear(double delay) {

@@ -53,6 +53,7 @@ class LevelSelectCell : public engine::Node {
   int indexAtSet = 0;
   LevelCellLook look = LevelCellLook::Locked;
   float YScale = completeScaleSize;
+  float fullScale = 1;  // the grid's cell scale
   engine::Label* levelIndexText = nullptr;
   engine::Circle* bgImage = nullptr;
   engine::Circle* bgImageShadow = nullptr;

@@ -20,7 +20,7 @@ void SelectChapterViewController::OnCreate() {
       "Title", sources_.view.context->Text("CHAPTERS", "CHAPTERS"));
   title->SetSize({700, 120});
   title->anchorMin = title->anchorMax = {0.5f, 1};
-  title->anchoredPosition = {0, -110};
+  title->anchoredPosition = {-60, -110};
   title->style.fontSize = 70;
   title->style.face = engine::FontFace::Display;
   title->style.color = engine::Color::White();

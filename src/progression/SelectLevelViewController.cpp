@@ -80,11 +80,16 @@ void SelectLevelViewController::setLevelCellParent() {
 }
 
 void SelectLevelViewController::LayoutGrid(int count) {
-  const float cell = 290;
-  int rows = (count + kColumns - 1) / kColumns;
+  // Long series get a fourth column of smaller cells so the grid fits.
+  const int columns = count > 15 ? 4 : kColumns;
+  const float cell = count > 15 ? 235 : 290;
+  const float scale = count > 15 ? 0.82f : 1.0f;
+  int rows = (count + columns - 1) / columns;
   for (int i = 0; i < count; ++i) {
-    int row = i / kColumns, column = i % kColumns;
-    allCells_[i]->anchoredPosition = {(column - 1) * cell, ((rows - 1) * 0.5f - row) * cell};
+    int row = i / columns, column = i % columns;
+    allCells_[i]->anchoredPosition = {(column - (columns - 1) * 0.5f) * cell,
+                                      ((rows - 1) * 0.5f - row) * cell};
+    allCells_[i]->fullScale = scale;
   }
 }
 

@@ -107,9 +107,10 @@ int RunOnce(const fs::path& resources) {
     startup->jinduBar = [loading](float p) { loading->SetProgress(p); };
 
     Clock::time_point last = Clock::now();
-    for (int frame = 0; frame < 100000 && MsSinceStart() < 20000; ++frame) {
+    for (long frame = 0; MsSinceStart() < 20000; ++frame) {
       Clock::time_point now = Clock::now();
-      double dt = std::max(0.001, std::chrono::duration<double>(now - last).count());
+      // The virtual clock follows real time, as on the desktop.
+      double dt = std::max(1e-6, std::chrono::duration<double>(now - last).count());
       last = now;
       host.Frame(frame == 0 ? engine::World::kFrameTime : dt);
       if (frame == 0) at["first_frame_ms"] = MsSinceStart();

@@ -1,5 +1,6 @@
 #include "progression/ProgressionScreens.h"
 
+#include "engine/LocalClock.h"
 #include "engine/Random.h"
 #include "monetisation/ADClient.h"
 #include "presentation/SettingViewController.h"
@@ -89,13 +90,42 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
     if (ApplicationSceneManager::Instance) ApplicationSceneManager::Instance->HideBackgroundCanvas();
   };
 
+  // ---- Launch offers ----
+  built.launchPopups = std::make_unique<LaunchPopupChooser>(LaunchPopupChooser::Sources{
+      .isNewDay = in.isNewDay,
+      .adRemovalBought = ctx->adRemovalBought,
+      .now = in.now ? in.now : [] { return engine::LocalClock::SystemNow(); },
+      .randomInt = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); },
+      .config = in.config,
+      .showDailyReward = [] {
+        if (UIViewController::Instance) UIViewController::Instance->ShowDailyReward();
+      },
+      .showOnSaleView = [] {
+        if (UIViewController::Instance) UIViewController::Instance->ShowOnSaleView();
+      }});
+  built.onSale = std::make_unique<OnSaleChecker>(OnSaleChecker::Sources{
+      .store = in.store,
+      .coinBalance = [] { return GameData::Instance ? GameData::Instance->CoinBalance() : 0.0f; },
+      .config = in.config,
+      .showOnSaleView = [] {
+        if (UIViewController::Instance) UIViewController::Instance->ShowOnSaleView();
+      }});
+  if (GUIEventHandler::Instance) {
+    OnSaleChecker* onSale = built.onSale.get();
+    built.levelStart = GUIEventHandler::Instance->onEnterPlayGameView.Connect(
+        [onSale] { onSale->OnSalePopupCheckOnLevelStart(UIViewController::Instance); });
+  }
+  LaunchPopupChooser* launch = built.launchPopups.get();
+
   // ---- Home ----
   HomeViewController::Sources home;
   home.manager.context = ctx;
-  home.manager.isPopupViewAboutToShow = {};
+  home.manager.isPopupViewAboutToShow = [launch] { return launch->isPopupViewAboutToShow(); };
   home.screenAspect = in.screenAspect;
   home.isShowUpdateDialog = in.isShowUpdateDialog;
-  home.tryShowPopupViewOnLaunch = {};
+  home.tryShowPopupViewOnLaunch = [launch] {
+    launch->TryShowPopupViewOnLaunch(UIViewController::Instance);
+  };
   home.hideBackground = hideBackground;
   home.store = in.store;
   built.home = in.screensLayer->CreateChild<HomeViewController>(home);

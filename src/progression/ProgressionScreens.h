@@ -17,6 +17,8 @@
 #include "progression/ProgressionContext.h"
 #include "progression/SelectChapterViewController.h"
 #include "progression/SelectLevelViewController.h"
+#include "screens/LaunchPopupChooser.h"
+#include "screens/OnSaleChecker.h"
 
 namespace letterfall {
 
@@ -40,6 +42,8 @@ class ProgressionScreens {
     std::function<void()> setBackground;
     std::function<float()> screenAspect;
     std::function<bool()> isShowUpdateDialog;
+    std::function<bool()> isNewDay;  // GUIDateTime.isNewDay (empty: no new day)
+    std::function<engine::DateTime()> now;  // local time (empty: the system's)
   };
 
   struct Built {
@@ -50,6 +54,9 @@ class ProgressionScreens {
     CompleteLevelViewController* complete = nullptr;
     SettingViewController* settingsPopup = nullptr;
     LanguageDilogController* languagePopup = nullptr;
+    std::unique_ptr<LaunchPopupChooser> launchPopups;
+    std::unique_ptr<OnSaleChecker> onSale;
+    engine::Connection levelStart;
   };
 
   static Built Build(const Sources& sources);

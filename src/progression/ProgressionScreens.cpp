@@ -117,12 +117,30 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   }
   LaunchPopupChooser* launch = built.launchPopups.get();
 
+  // ---- Update reminder (decided when the home screen starts) ----
+  if (in.startup && in.popupsLayer) {
+    LanguageService* language = ctx->language;
+    built.updatePopup = in.popupsLayer->CreateChild<UpdateDialogController>(
+        UpdateDialogController::Sources{
+            .config = in.startup,
+            .store = in.store,
+            .language = [language] { return language->CurrentLanguage(); },
+            .openStorePage = in.openStorePage,
+            .setDisableEscape = [](bool value) {
+              if (ApplicationController::Instance)
+                ApplicationController::Instance->SetDisableEscape(value);
+            }});
+    built.updatePopup->SetActive(false);
+  }
+  UpdateDialogController* update = built.updatePopup;
+
   // ---- Home ----
   HomeViewController::Sources home;
   home.manager.context = ctx;
   home.manager.isPopupViewAboutToShow = [launch] { return launch->isPopupViewAboutToShow(); };
   home.screenAspect = in.screenAspect;
   home.isShowUpdateDialog = in.isShowUpdateDialog;
+  if (update) home.isShowUpdateDialog = [update] { return update->IsShowUpdateDialog(); };
   home.tryShowPopupViewOnLaunch = [launch] {
     launch->TryShowPopupViewOnLaunch(UIViewController::Instance);
   };

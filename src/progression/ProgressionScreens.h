@@ -17,6 +17,7 @@
 #include "progression/ProgressionContext.h"
 #include "progression/SelectChapterViewController.h"
 #include "progression/SelectLevelViewController.h"
+#include "progression/UpdateDialogController.h"
 #include "screens/LaunchPopupChooser.h"
 #include "screens/OnSaleChecker.h"
 
@@ -44,6 +45,8 @@ class ProgressionScreens {
     std::function<bool()> isShowUpdateDialog;
     std::function<bool()> isNewDay;  // GUIDateTime.isNewDay (empty: no new day)
     std::function<engine::DateTime()> now;  // local time (empty: the system's)
+    GameConfig* startup = nullptr;  // the update reminder needs it (absent: none)
+    std::function<void(const std::string&)> openStorePage;
   };
 
   struct Built {
@@ -54,6 +57,7 @@ class ProgressionScreens {
     CompleteLevelViewController* complete = nullptr;
     SettingViewController* settingsPopup = nullptr;
     LanguageDilogController* languagePopup = nullptr;
+    UpdateDialogController* updatePopup = nullptr;
     std::unique_ptr<LaunchPopupChooser> launchPopups;
     std::unique_ptr<OnSaleChecker> onSale;
     engine::Connection levelStart;

@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
     screens.screensLayer = root.FindChild("Screens");
     screens.popupsLayer = root.FindChild("Popups");
     screens.coinTarget = root.FindDescendant("CoinTarget");
+    screens.startup = startup;
     built = ProgressionScreens::Build(screens);
     // The loading screen stays in front until the main set takes over.
     loading->SetAsLastSibling();

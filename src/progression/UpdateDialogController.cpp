@@ -1,0 +1,114 @@
+#include "progression/UpdateDialogController.h"
+
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+#include "screens/UIViewController.h"
+
+namespace letterfall {
+
+UpdateDialogController::UpdateDialogController(Sources sources)
+    : Node("UpdatePopup"), sources_(std::move(sources)) {
+  // Built closed: opening it counts a reminder.
+  SetActive(false);
+  StretchToParent();
+  shadow_ = CreateChild<engine::RoundedRect>(
+      "BackgroundShadow", engine::Paint::Solid(engine::Color(0.02f, 0.03f, 0.08f)));
+  shadow_->StretchToParent();
+  shadow_->touchable = true;
+  auto* panel = CreateChild<engine::RoundedRect>(
+      "Panel", engine::Paint::Solid(engine::Color::FromBytes(248, 250, 255)), 48);
+  panel->SetSize({880, 820});
+  titleText = panel->CreateChild<engine::Label>("Title");
+  titleText->SetSize({760, 110});
+  titleText->anchoredPosition = {0, 300};
+  titleText->style.face = engine::FontFace::Display;
+  titleText->style.fontSize = 60;
+  titleText->style.color = engine::Color::FromBytes(44, 52, 88);
+  contentText = panel->CreateChild<engine::Label>("Content");
+  contentText->SetSize({760, 360});
+  contentText->anchoredPosition = {0, 40};
+  contentText->style.fontSize = 44;
+  contentText->style.wrap = true;
+  contentText->style.color = engine::Color::FromBytes(60, 68, 90);
+  updateButton = panel->CreateChild<UIViewButton>("UpdateButton", engine::Vector2{480, 140},
+                                                  engine::Color::FromBytes(80, 190, 90), "");
+  updateButton->cornerRadius = 70;
+  updateButton->anchoredPosition = {0, -270};
+  updateButton->iconLabel()->style.fontSize = 52;
+  updateButton->onTap.Connect([this] { OnUpdateBtnClick(); }).Release();
+  closeObj = panel->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
+                                              engine::Color::FromBytes(236, 88, 96),
+                                              "\xEF\x80\x8D");
+  closeObj->SetAnchors({1, 1}, {1, 1});
+  closeObj->anchoredPosition = {-20, -20};
+  closeObj->onTap.Connect([this] { CloseView(); }).Release();
+}
+
+bool UpdateDialogController::IsShowUpdateDialog() {
+  if (updateFlag == 0) {
+    int times = sources_.config->GetRemindTimes();
+    int count = sources_.store->GetInt(GameConfig::VersionRemindCount, 0);
+    if (times > 0 && count < times) updateFlag = 2;
+  }
+  if (updateFlag > 0) {
+    SetActive(true);
+    return true;
+  }
+  return false;
+}
+
+void UpdateDialogController::OnEnable() {
+  opacity = 1;
+  closing_ = false;
+  didCloseSetting = true;
+  shadow_->opacity = 0;
+  if (engine::World* world = GetWorld()) {
+    world->Tweens().Fade(shadow_, 0.8f, kFade).OnComplete([this] { didCloseSetting = false; });
+  } else {
+    didCloseSetting = false;
+  }
+  if (!shownThisRun_) {
+    shownThisRun_ = true;
+    sources_.store->SetInt(GameConfig::VersionRemindCount,
+                           sources_.store->GetInt(GameConfig::VersionRemindCount, 0) + 1);
+    LanguageType language = sources_.language ? sources_.language() : LanguageType::EN;
+    auto texts = sources_.config->GetUpdateStr(language);
+    titleText->text = texts[0];
+    contentText->text = texts[1];
+    updateButton->iconLabel()->text = texts[2];
+    if (sources_.config->GetRemindTimes() >= kMandatoryTimes) {
+      closeObj->SetActive(false);
+      if (sources_.setDisableEscape) sources_.setDisableEscape(true);
+    }
+  }
+  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresendingStack(this);
+}
+
+void UpdateDialogController::OnUpdateBtnClick() {
+  const ConfigClass& config = sources_.config->config();
+  if (sources_.openStorePage && config.Update) sources_.openStorePage(config.Update->NewAppID);
+  if (closeObj->ActiveSelf()) CloseView();
+}
+
+void UpdateDialogController::CloseView() {
+  UIViewController* views = UIViewController::Instance;
+  // A mandatory reminder stays; so does one still fading in (back on the stack).
+  if (didCloseSetting || !closeObj->ActiveSelf()) {
+    if (views && !closing_ && ActiveSelf() && views->FrontPopup() != this)
+      views->PushViewToPresendingStack(this);
+    return;
+  }
+  didCloseSetting = true;
+  closing_ = true;
+  updateFlag = -1;
+  if (views && views->FrontPopup() == this) views->PopPresendingViewMatchNode(this);
+  engine::World* world = GetWorld();
+  if (!world) {
+    SetActive(false);
+    return;
+  }
+  world->Tweens().Fade(this, 0, kFade);
+  world->Tweens().Fade(shadow_, 0, kFade).OnComplete([this] { SetActive(false); });
+}
+
+}  // namespace letterfall

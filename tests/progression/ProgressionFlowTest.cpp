@@ -212,3 +212,31 @@ TEST(ProgressionFlow, SettingsSwitchesFollowTheStore) {
 
 }  // namespace
 }  // namespace letterfall::testing
+
+namespace letterfall::testing {
+namespace {
+
+TEST(ProgressionFlow, LanguagePopupSwitchesEverySixteenLanguages) {
+  ProgressionFixture game;
+  LanguageDilogController* popup = game.built.languagePopup;
+  for (int i = 1; i <= kLanguageCount; ++i) {
+    LanguageType language = static_cast<LanguageType>(i % kLanguageCount);  // ends on English
+    game.views->LanguageDialogObj->SetActive(true);
+    game.Run(0.4);
+    popup->SelectLanguage(language);
+    popup->CloseView();
+    SCOPED_TRACE(std::string(LanguageCode(language)));
+    EXPECT_EQ(game.content->Language().CurrentLanguage(), language);
+    EXPECT_EQ(game.store.GetInt("language"), static_cast<int>(language));
+    EXPECT_FALSE(game.content->Levels().allLevelsData().empty());
+    EXPECT_FALSE(game.content->Chapters().allChapters().empty());
+    // The level in play follows at once.
+    ASSERT_TRUE(game.Holder().currentLevel());
+    EXPECT_EQ(game.Holder().currentLevel(), game.content->Levels().Level(1));
+    game.Run(0.5);
+    EXPECT_FALSE(popup->ActiveSelf());
+  }
+}
+
+}  // namespace
+}  // namespace letterfall::testing

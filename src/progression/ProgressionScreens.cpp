@@ -268,4 +268,58 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   return built;
 }
 
+namespace {
+
+const char* StateLetter(WordSetState state) {
+  return state == WordSetState::Complete ? "C" : state == WordSetState::Playing ? "P" : "L";
+}
+
+const char* LookLetter(LevelCellLook look) {
+  return look == LevelCellLook::Completed ? "C" : look == LevelCellLook::Playing ? "P" : "L";
+}
+
+}  // namespace
+
+std::vector<ProgressionScreens::DumpField> ProgressionScreens::DumpFields(const Built& built) {
+  std::vector<DumpField> fields;
+  if (HomeViewController* home = built.home) {
+    HomeViewManager* manager = home->manager();
+    fields.push_back({"home", "label", manager->LevelText ? manager->LevelText->text : ""});
+    fields.push_back({"home", "dailyLocked",
+                      manager->dailyLock && manager->dailyLock->ActiveSelf() ? "true" : "false"});
+  }
+  if (CompleteLevelViewController* complete = built.complete) {
+    NextBtn* buttons = complete->view()->nextBtn;
+    const char* names[] = {"next", "collect", "daily"};
+    std::string shown = "none";
+    for (int i = 0; i < 3; ++i)
+      if (buttons->BtnGroups[i]->ActiveSelf()) shown = names[i];
+    fields.push_back({"complete", "buttons", shown});
+    CompletedLevelProgress* progress = complete->view()->progress;
+    fields.push_back({"complete", "progress",
+                      progress->seriesCompletedObject->ActiveSelf()
+                          ? progress->seriesCompletedText->text
+                          : progress->seriesNameProgressText->text});
+  }
+  if (SelectChapterViewController* chapters = built.chapters) {
+    if (ChapterSelectViewCell* row = chapters->view()->currentPlayingCell) {
+      std::string states;
+      for (WordSetBtn* button : row->setOnTray)
+        states += std::string(states.empty() ? "" : ",") + StateLetter(button->state);
+      fields.push_back({"chapters", "current", row->chapter ? row->chapter->package_name : ""});
+      fields.push_back({"chapters", "series", states});
+    }
+  }
+  if (SelectLevelViewController* levels = built.levels) {
+    std::string looks;
+    for (LevelSelectCell* cell : levels->allCells()) {
+      if (!cell->ActiveSelf()) continue;
+      looks += std::string(looks.empty() ? "" : ",") + LookLetter(cell->look);
+    }
+    fields.push_back({"levels", "series", levels->seriesNameText->text});
+    fields.push_back({"levels", "looks", looks});
+  }
+  return fields;
+}
+
 }  // namespace letterfall

@@ -7,6 +7,8 @@
 // context must outlive the screens (the caller keeps it).
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/ContentStores.h"
 #include "engine/KeyValueStore.h"
@@ -64,6 +66,13 @@ class ProgressionScreens {
   };
 
   static Built Build(const Sources& sources);
+
+  // What the screens show, for the script driver's dump: (group, field, value),
+  // e.g. ("home", "label", "Level 3"), ("levels", "looks", "C,C,P,L").
+  struct DumpField {
+    std::string group, field, value;
+  };
+  static std::vector<DumpField> DumpFields(const Built& built);
 };
 
 }  // namespace letterfall

@@ -98,14 +98,21 @@ int main(int argc, char** argv) {
   // The probe is the game once it exists; until then the dump has no game fields.
   struct LateProbe : app::GameProbe {
     std::unique_ptr<app::GameBootstrap>* game;
+    const ProgressionScreens::Built* screens;
     void FillDump(app::DumpValue& dump) const override {
-      if (*game) (*game)->FillDump(dump);
+      if (!*game) return;
+      (*game)->FillDump(dump);
+      for (const auto& field : ProgressionScreens::DumpFields(*screens)) {
+        if (!dump.Has(field.group)) dump[field.group] = app::DumpValue::Object();
+        dump[field.group][field.field] = field.value;
+      }
     }
     std::vector<app::TrayKeyInfo> TrayKeys() const override {
       return *game ? (*game)->TrayKeys() : std::vector<app::TrayKeyInfo>{};
     }
   } probe;
   probe.game = &game;
+  probe.screens = &built;
   app::ScriptDriver driver(host, &probe);
   host.Frame(engine::World::kFrameTime);
   int code = driver.Run(in);

@@ -41,7 +41,7 @@ const Clock::time_point kProcessStart = Clock::now();
 
 constexpr int kRuns = 5;
 constexpr const char* kOnceVariable = "LETTERFALL_BENCH_STARTUP_ONCE";
-const char* const kKeys[] = {"first_frame_ms",      "content_ready_ms", "main_screens_ms",
+const char* const kKeys[] = {"first_frame_ms", "content_ready_ms", "main_screens_ms",
                              "tables_published_ms", "home_frame_ms"};
 
 double MsSinceStart() {
@@ -93,7 +93,8 @@ int RunOnce(const fs::path& resources) {
     engine::SqliteStore store(data);
     engine::World& world = host.GetWorld();
     engine::Vector2 screen = host.ScreenSize();
-    auto* loading = world.Root().CreateChild<LoadingView>(screen.y > 0 ? screen.x / screen.y : 0.5625f);
+    auto* loading =
+        world.Root().CreateChild<LoadingView>(screen.y > 0 ? screen.x / screen.y : 0.5625f);
     ProgressionScreens::Built built;
     std::unique_ptr<GameBootstrap> game;
     bool loadRequested = false, activated = false, switched = false;

@@ -49,7 +49,8 @@ void SettingViewController::OnCreate() {
   shadow_->touchable = true;
   panel_ = CreateChild<engine::RoundedRect>(
       "Panel",
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(232, 236, 246),
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color::FromBytes(232, 236, 246),
                               engine::Color::FromBytes(255, 255, 255)),
       48);
   panel_->SetSize({900, 1150});

@@ -130,8 +130,9 @@ void ChapterSelectView::ActionOnViewWillAppear() {
   // The rows are rebuilt for the state as it is now (the finish layouts
   // draw the just-finished series in its before-state).
   scrollRect_loop->totalCount =
-      sources_.context->chapters ? static_cast<int>(sources_.context->chapters->allChapters().size())
-                                 : 0;
+      sources_.context->chapters
+          ? static_cast<int>(sources_.context->chapters->allChapters().size())
+          : 0;
   if (FinishSeries || FinishChapter) {
     if (sources_.disableButtonFor) sources_.disableButtonFor(kButtonLock);
     WordSetBtn::buttonCanResponse = false;
@@ -180,8 +181,8 @@ void ChapterSelectView::UnlockNextChapterOrSeriesOnShow() {
       ChapterSelectViewCell* finished = currentPlayingCell;
       finished->playCompletedChapterAnimation();
       const auto& chapters = sources_.context->chapters->allChapters();
-      bool last = finished->chapter && finished->chapter->indexOfAllChapter + 1 >=
-                                           static_cast<int>(chapters.size());
+      bool last = finished->chapter &&
+                  finished->chapter->indexOfAllChapter + 1 >= static_cast<int>(chapters.size());
       if (!last) {
         finished->currentPlayingSetBtn = nullptr;
         currentPlayingCell = RowContaining(UnlockLevel());

@@ -22,9 +22,9 @@ class ChapterSelectView : public RegisteredInstance<ChapterSelectView> {
   static constexpr double kButtonLock = 2.0;
 
   struct Sources {
-    const ProgressionContext* context = nullptr;  // required
-    std::function<void(double)> disableButtonFor;     // UIViewController.DisableButtonFor
-    std::function<void(bool)> setDisableEscape;       // ApplicationController.disableEscape
+    const ProgressionContext* context = nullptr;            // required
+    std::function<void(double)> disableButtonFor;           // UIViewController.DisableButtonFor
+    std::function<void(bool)> setDisableEscape;             // ApplicationController.disableEscape
     std::function<void()> finishSeriesAtChapterSelectPage;  // GUIEventHandler
   };
 

@@ -12,11 +12,11 @@ namespace {
 
 // Row pictures: procedural landscapes in eight moods.
 engine::Paint PictureFor(int index) {
-  static const int kColors[][6] = {
-      {40, 90, 160, 120, 200, 240},  {60, 130, 90, 180, 220, 140},  {150, 80, 60, 250, 190, 120},
-      {90, 60, 140, 200, 150, 230},  {30, 110, 130, 130, 220, 210}, {140, 110, 40, 240, 220, 130},
-      {120, 50, 90, 240, 150, 180},  {50, 70, 100, 150, 170, 200},  {80, 120, 60, 200, 230, 150},
-      {110, 80, 50, 230, 200, 160}};
+  static const int kColors[][6] = {{40, 90, 160, 120, 200, 240},  {60, 130, 90, 180, 220, 140},
+                                   {150, 80, 60, 250, 190, 120},  {90, 60, 140, 200, 150, 230},
+                                   {30, 110, 130, 130, 220, 210}, {140, 110, 40, 240, 220, 130},
+                                   {120, 50, 90, 240, 150, 180},  {50, 70, 100, 150, 170, 200},
+                                   {80, 120, 60, 200, 230, 150},  {110, 80, 50, 230, 200, 160}};
   const int* c = kColors[((index % 10) + 10) % 10];
   return engine::Paint::Gradient(engine::GradientKind::Horizontal,
                                  engine::Color::FromBytes(c[0], c[1], c[2]),
@@ -132,8 +132,8 @@ void ChapterSelectViewCell::SetupCellView(std::shared_ptr<WordChapter> newChapte
   if (!chapter) return;
   SetName("Chapter_" + std::to_string(chapter->indexOfAllChapter));
   chapterNameText->text = chapter->package_name;
-  CompleteChapterText->text = FormatText(
-      context_->Text("chapter_COMPLETE!", "{0} COMPLETE!"), chapter->package_name);
+  CompleteChapterText->text =
+      FormatText(context_->Text("chapter_COMPLETE!", "{0} COMPLETE!"), chapter->package_name);
   pictureIndex = BackgroundIndex(chapter->indexOfAllChapter, pictureCount);
   bgImg->paint = PictureFor(pictureIndex);
   if (chapter->wordSeriesInChapter.size() <= 4) {
@@ -169,7 +169,10 @@ void ChapterSelectViewCell::setOnTrayScaleToOne() {
       setOnTray[i]->localScale = {1, 1};
       continue;
     }
-    world->Tweens().Scale(setOnTray[i], 1.0f, 0.25).SetEase(engine::Ease::OutBack).SetDelay(i * 0.15);
+    world->Tweens()
+        .Scale(setOnTray[i], 1.0f, 0.25)
+        .SetEase(engine::Ease::OutBack)
+        .SetDelay(i * 0.15);
   }
 }
 
@@ -262,12 +265,11 @@ void ChapterSelectViewCell::playStartPlayingChapterAnimation() {
 
 void ChapterSelectViewCell::OnLanguageChanged() {
   if (!chapter) return;
-  CompleteChapterText->text = FormatText(
-      context_->Text("chapter_COMPLETE!", "{0} COMPLETE!"), chapter->package_name);
+  CompleteChapterText->text =
+      FormatText(context_->Text("chapter_COMPLETE!", "{0} COMPLETE!"), chapter->package_name);
   // Only a finished chapter reads "COMPLETE"; the others keep their range.
-  chapterProgressText->text = chapterCompletedBadge->ActiveSelf()
-                                  ? context_->Text("COMPLETE", "COMPLETE")
-                                  : RangeText();
+  chapterProgressText->text =
+      chapterCompletedBadge->ActiveSelf() ? context_->Text("COMPLETE", "COMPLETE") : RangeText();
 }
 
 }  // namespace letterfall

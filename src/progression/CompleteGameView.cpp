@@ -134,10 +134,18 @@ engine::Co CompleteGameView::Sequence(CompletionFacts facts) {
         break;
       case A::Buttons:
         switch (CompletionCase::ButtonsFor(facts)) {
-          case CompletionButtons::Daily: nextBtn->SetViewAsDaily(); break;
-          case CompletionButtons::CollectBonus: nextBtn->SetViewAsCollectBonusLevelCompleted(); break;
-          case CompletionButtons::LevelCompleted: nextBtn->SetViewAsLevelCompleted(); break;
-          case CompletionButtons::Next: nextBtn->SetViewAsNext(); break;
+          case CompletionButtons::Daily:
+            nextBtn->SetViewAsDaily();
+            break;
+          case CompletionButtons::CollectBonus:
+            nextBtn->SetViewAsCollectBonusLevelCompleted();
+            break;
+          case CompletionButtons::LevelCompleted:
+            nextBtn->SetViewAsLevelCompleted();
+            break;
+          case CompletionButtons::Next:
+            nextBtn->SetViewAsNext();
+            break;
         }
         break;
       case A::None:
@@ -146,7 +154,8 @@ engine::Co CompleteGameView::Sequence(CompletionFacts facts) {
     if (step.action == A::None || step.wait > 0) {
       if (step.parts.size() == 1 && step.parts[0] == 2 && GameInfoHolder::Instance &&
           GameInfoHolder::Instance->completedLevel && sources_.context->chapters) {
-        if (auto series = GameInfoHolder::Instance->completedLevel->Series(*sources_.context->chapters))
+        if (auto series =
+                GameInfoHolder::Instance->completedLevel->Series(*sources_.context->chapters))
           progress->Show(*series, facts.order, facts.Kind() == CompletionKind::New);
       }
       if (step.wait > 0) co_await engine::Wait(step.wait);
@@ -172,9 +181,14 @@ void CompleteGameView::GoToChapterSelect() {
   GameInfoHolder* holder = GameInfoHolder::Instance;
   if (!holder) return;
   switch (holder->GoToChapterSelectAction()) {
-    case GameInfoHolder::ChapterFinish::FinishSeries: ChapterSelectView::FinishSeries = true; break;
-    case GameInfoHolder::ChapterFinish::FinishChapter: ChapterSelectView::FinishChapter = true; break;
-    case GameInfoHolder::ChapterFinish::None: break;
+    case GameInfoHolder::ChapterFinish::FinishSeries:
+      ChapterSelectView::FinishSeries = true;
+      break;
+    case GameInfoHolder::ChapterFinish::FinishChapter:
+      ChapterSelectView::FinishChapter = true;
+      break;
+    case GameInfoHolder::ChapterFinish::None:
+      break;
   }
 }
 

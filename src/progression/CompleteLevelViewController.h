@@ -17,10 +17,10 @@ class CompleteLevelViewController
   struct Sources {
     CompleteGameView::Sources view;
     std::function<void()> showBackground;
-    std::function<void(const std::string&)> analytics;  // "DailyChallengeDone"
-    std::function<int()> pushCrossPromotion;             // PushManager.Push
-    std::function<void()> pullCrossPromotion;            // PushManager.Pull
-    std::function<void(bool)> setBannerPM;               // ADClient.SetBannerPM
+    std::function<void(const std::string&)> analytics;       // "DailyChallengeDone"
+    std::function<int()> pushCrossPromotion;                 // PushManager.Push
+    std::function<void()> pullCrossPromotion;                // PushManager.Pull
+    std::function<void(bool)> setBannerPM;                   // ADClient.SetBannerPM
     std::function<void()> setOriPos, upByPush, resetByPull;  // the bottom area
     std::function<void()> openMainDictionary;
   };

@@ -19,9 +19,10 @@ void CompletedLevelProgress::Build() {
   track->SetSize({760, 52});
   track->anchoredPosition = {0, -40};
   progressFillImage = track->CreateChild<engine::RoundedRect>(
-      "Fill", engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                      engine::Color::FromBytes(255, 214, 90),
-                                      engine::Color::FromBytes(250, 160, 30)),
+      "Fill",
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color::FromBytes(255, 214, 90),
+                              engine::Color::FromBytes(250, 160, 30)),
       26);
   progressFillImage->StretchToParent();
   seriesNameProgressText = progressObject->CreateChild<engine::Label>("Text");
@@ -67,14 +68,15 @@ void CompletedLevelProgress::Show(const WordSeries& series, int order, bool anim
   engine::RoundedRect* bar = progressFillImage;
   std::string done = text(cur);
   bool complete = cur == total;
-  fill_ = world->Tweens()
-              .Float((cur - 1) * share, cur * share, 0.5, [bar](float v) { bar->fillAmount = v; })
-              .SetDelay(0.25)
-              .OnComplete([this, done, complete] {
-                seriesNameProgressText->text = done;
-                if (complete)
-                  Invoke("ShowSeriesCompletedObject", 0.25, [this] { ShowSeriesCompletedObject(); });
-              });
+  fill_ =
+      world->Tweens()
+          .Float((cur - 1) * share, cur * share, 0.5, [bar](float v) { bar->fillAmount = v; })
+          .SetDelay(0.25)
+          .OnComplete([this, done, complete] {
+            seriesNameProgressText->text = done;
+            if (complete)
+              Invoke("ShowSeriesCompletedObject", 0.25, [this] { ShowSeriesCompletedObject(); });
+          });
 }
 
 void CompletedLevelProgress::ShowSeriesCompletedObject() {

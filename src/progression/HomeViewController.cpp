@@ -15,9 +15,9 @@ HomeViewController::HomeViewController(Sources sources)
 void HomeViewController::BuildArt() {
   engine::Node* canvas = CanvasObject();
   BgImageObj = canvas->CreateChild<engine::RoundedRect>(
-      "BgImage", engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                         engine::Color::FromBytes(24, 60, 110),
-                                         engine::Color::FromBytes(70, 150, 200)));
+      "BgImage",
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(24, 60, 110),
+                              engine::Color::FromBytes(70, 150, 200)));
   BgImageObj->StretchToParent();
   for (int i = 0; i < 2; ++i) {
     auto* fall = canvas->CreateChild<engine::Node>(i == 0 ? "WaterfallTall" : "WaterfallWide");
@@ -29,17 +29,18 @@ void HomeViewController::BuildArt() {
     sky->StretchToParent();
     float width = i == 0 ? 260 : 420;
     auto* water = fall->CreateChild<engine::RoundedRect>(
-        "Water", engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                         engine::Color::FromBytes(150, 220, 255, 160),
-                                         engine::Color::FromBytes(230, 250, 255, 220)),
+        "Water",
+        engine::Paint::Gradient(engine::GradientKind::Vertical,
+                                engine::Color::FromBytes(150, 220, 255, 160),
+                                engine::Color::FromBytes(230, 250, 255, 220)),
         40);
     water->SetSize({width, 1500});
     water->anchoredPosition = {0, -150};
     water->softness = 30;
     for (int hill = 0; hill < 3; ++hill) {
       auto* rock = fall->CreateChild<engine::Circle>(
-          "Rock", engine::Paint::Solid(engine::Color::FromBytes(28 + hill * 14, 70 + hill * 16,
-                                                                 80 + hill * 10)));
+          "Rock", engine::Paint::Solid(
+                      engine::Color::FromBytes(28 + hill * 14, 70 + hill * 16, 80 + hill * 10)));
       rock->SetSize({900.0f - hill * 120, 700.0f - hill * 90});
       rock->anchoredPosition = {hill % 2 == 0 ? -520.0f + hill * 60 : 520.0f, -900.0f + hill * 40};
     }

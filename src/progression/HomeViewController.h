@@ -20,11 +20,11 @@ class HomeViewController : public RegisteredInstance<HomeViewController, Progres
 
   struct Sources {
     HomeViewManager::Sources manager;
-    std::function<float()> screenAspect;         // width / height
-    std::function<bool()> isShowUpdateDialog;     // UpdateDialogController.IsShowUpdateDialog
+    std::function<float()> screenAspect;             // width / height
+    std::function<bool()> isShowUpdateDialog;        // UpdateDialogController.IsShowUpdateDialog
     std::function<void()> tryShowPopupViewOnLaunch;  // UIViewController's launch choice
     std::function<void()> hideBackground;
-    std::function<void()> reportFirstHome;        // the first-run funnel's home step
+    std::function<void()> reportFirstHome;  // the first-run funnel's home step
     engine::KeyValueStore* store = nullptr;
     std::function<bool()> isInstallPlay;
   };

@@ -19,7 +19,8 @@ void MakeLevelCurrent(int order, const ProgressionContext& ctx) {
   holder->SetCurrentLevel(level);
   if (ctx.chapters) {
     holder->currentSeries = level->Series(*ctx.chapters);
-    if (holder->currentSeries) holder->currentChapter = holder->currentSeries->Chapter(*ctx.chapters);
+    if (holder->currentSeries)
+      holder->currentChapter = holder->currentSeries->Chapter(*ctx.chapters);
   }
 }
 
@@ -76,8 +77,8 @@ void HomeViewManager::OnEnable() {
 
 void HomeViewManager::OnStart() {
   if (sources_.context->language) {
-    connections_ += sources_.context->language->ChangeLanguageEvent().Connect(
-        [this] { OnLanguageChanged(); });
+    connections_ +=
+        sources_.context->language->ChangeLanguageEvent().Connect([this] { OnLanguageChanged(); });
   }
   if (sources_.isPopupViewAboutToShow && sources_.isPopupViewAboutToShow()) {
     playBtn->touchable = false;
@@ -113,7 +114,8 @@ void HomeViewManager::Play() {
     return;
   }
   const ProgressionContext& ctx = *sources_.context;
-  if (ctx.levels && !ctx.levels->allLevelsData().empty()) MakeLevelCurrent(data->UnlockLevel(), ctx);
+  if (ctx.levels && !ctx.levels->allLevelsData().empty())
+    MakeLevelCurrent(data->UnlockLevel(), ctx);
   isBackFormDaily = false;
   scenes->SwitchToPlayGameScene();
 }

@@ -28,7 +28,7 @@ class HomeViewManager : public engine::Node {
     // Today's daily level number (Part of the calendar's choice); 0: none.
     std::function<int()> dailyLevelIndex;
     std::function<void(const std::string&)> showNotification;  // a message banner
-    std::function<void(const std::string&)> reportTap;          // analytics "normal"/"daily"
+    std::function<void(const std::string&)> reportTap;         // analytics "normal"/"daily"
   };
 
   explicit HomeViewManager(Sources sources);

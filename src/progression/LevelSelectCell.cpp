@@ -78,9 +78,15 @@ void LevelSelectCell::setView(std::shared_ptr<WordLevel> level, std::shared_ptr<
   bool all = gameData && gameData->Store().HasKey(gameData->IsAllLevelComplete());
   look = LookFor(unlock, data->order, all);
   switch (look) {
-    case LevelCellLook::Locked: setViewForLocked(); break;
-    case LevelCellLook::Playing: setViewForPlaying(); break;
-    case LevelCellLook::Completed: setViewForCompleted(); break;
+    case LevelCellLook::Locked:
+      setViewForLocked();
+      break;
+    case LevelCellLook::Playing:
+      setViewForPlaying();
+      break;
+    case LevelCellLook::Completed:
+      setViewForCompleted();
+      break;
   }
 }
 
@@ -145,8 +151,8 @@ void LevelSelectCell::SetLetterLook(engine::Color color, int fontSize) {
 
 void LevelSelectCell::SetAlphabetText() {
   std::vector<std::string> letters = ShownLetters(data ? data->words : "", context_->Clue());
-  auto positions = engine::RoundPositionCalculator::positionForItemCount(
-      static_cast<int>(letters.size()));
+  auto positions =
+      engine::RoundPositionCalculator::positionForItemCount(static_cast<int>(letters.size()));
   for (size_t j = 0; j < alphabetText.size(); ++j) {
     engine::Label* label = alphabetText[j];
     bool shown = j < letters.size() && j < positions.size();
@@ -169,7 +175,8 @@ void LevelSelectCell::Appear(double delay) {
   if (!world) return;
   appear_.Kill();
   localScale = {0, 0};
-  appear_ = world->Tweens().Scale(this, fullScale, 0.3).SetEase(engine::Ease::OutBack).SetDelay(delay);
+  appear_ =
+      world->Tweens().Scale(this, fullScale, 0.3).SetEase(engine::Ease::OutBack).SetDelay(delay);
 }
 
 void LevelSelectCell::Disappear(double delay) {

@@ -16,12 +16,14 @@ LoopScrollList::LoopScrollList(float height, std::function<engine::Node*()> make
 void LoopScrollList::OnCreate() {
   content_ = CreateChild<engine::Node>("Content");
   content_->StretchToParent();
-  onPointerDown.Connect([this](const engine::PointerEvent& e) {
-    if (blocked || !vertical) return;
-    dragging_ = true;
-    dragStartY_ = e.position.y;
-    dragStartOffset_ = offset_;
-  }).Release();
+  onPointerDown
+      .Connect([this](const engine::PointerEvent& e) {
+        if (blocked || !vertical) return;
+        dragging_ = true;
+        dragStartY_ = e.position.y;
+        dragStartOffset_ = offset_;
+      })
+      .Release();
   onPointerUp.Connect([this](const engine::PointerEvent&) { dragging_ = false; }).Release();
 }
 

@@ -21,8 +21,8 @@ class LoopScrollList : public engine::Node {
   float rowHeight;
   Bind setup;
   Bind reuse;
-  bool vertical = true;   // scrolling allowed
-  bool blocked = false;   // touches and scrolling ignored
+  bool vertical = true;  // scrolling allowed
+  bool blocked = false;  // touches and scrolling ignored
 
   void SetNormalizedPosition(float position);
   float NormalizedPosition() const;

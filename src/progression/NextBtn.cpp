@@ -31,8 +31,9 @@ void NextBtn::Build() {
   const engine::Color orange = engine::Color::FromBytes(255, 170, 40);
   const engine::Color purple = engine::Color::FromBytes(150, 100, 230);
   for (int i = 0; i < 3; ++i) {
-    BtnGroups[i] = CreateChild<engine::Node>(i == 0 ? "NextGroup" : i == 1 ? "CollectGroup"
-                                                                            : "DailyGroup");
+    BtnGroups[i] = CreateChild<engine::Node>(i == 0   ? "NextGroup"
+                                             : i == 1 ? "CollectGroup"
+                                                      : "DailyGroup");
     BtnGroups[i]->StretchToParent();
   }
   continueButton = MakeButton(BtnGroups[0], "ContinueButton", {520, 150}, green,
@@ -83,8 +84,8 @@ void NextBtn::SetViewAsCollectBonusLevelCompleted() {
   bool ready = sources_.rewardVideoReady && sources_.rewardVideoReady();
   RewardAdBtns[1]->SetActive(ready);
   float coins = sources_.context->config ? sources_.context->config().chapter_reward_coins : 0;
-  collectButton->iconLabel()->text =
-      FormatText(sources_.context->Text("COLLECT", "COLLECT {0}"), CompletionCase::VideoLabel(coins).substr(1));
+  collectButton->iconLabel()->text = FormatText(sources_.context->Text("COLLECT", "COLLECT {0}"),
+                                                CompletionCase::VideoLabel(coins).substr(1));
 }
 
 void NextBtn::SetViewAsDaily() { ShowOnly(2); }
@@ -103,10 +104,10 @@ void NextBtn::PlayCoinAnimation(int place) {
   sources.randomRange = sources_.randomRange;
   sources.playSound = sources_.context->playSound;
   sources.makeCoin = [] {
-    auto* coin = new engine::Circle(
-        "Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                        engine::Color::FromBytes(255, 236, 120),
-                                        engine::Color::FromBytes(230, 160, 20)));
+    auto* coin =
+        new engine::Circle("Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
+                                                           engine::Color::FromBytes(255, 236, 120),
+                                                           engine::Color::FromBytes(230, 160, 20)));
     coin->SetSize({120, 120});
     return coin;
   };

@@ -1,5 +1,6 @@
 #include "progression/ProgressionScreens.h"
 
+#include "engagement/RateView.h"
 #include "engine/LocalClock.h"
 #include "engine/Random.h"
 #include "monetisation/ADClient.h"
@@ -17,7 +18,6 @@
 #include "screens/UIViewButton.h"
 #include "screens/UIViewController.h"
 #include "services/PushManager.h"
-#include "engagement/RateView.h"
 
 namespace letterfall {
 
@@ -84,10 +84,12 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
   UIViewController* views = UIViewController::Instance;
   auto showBackground = [] {
-    if (ApplicationSceneManager::Instance) ApplicationSceneManager::Instance->ShowBackgroundCanvas();
+    if (ApplicationSceneManager::Instance)
+      ApplicationSceneManager::Instance->ShowBackgroundCanvas();
   };
   auto hideBackground = [] {
-    if (ApplicationSceneManager::Instance) ApplicationSceneManager::Instance->HideBackgroundCanvas();
+    if (ApplicationSceneManager::Instance)
+      ApplicationSceneManager::Instance->HideBackgroundCanvas();
   };
 
   // ---- Launch offers ----
@@ -97,19 +99,22 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
       .now = in.now ? in.now : [] { return engine::LocalClock::SystemNow(); },
       .randomInt = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); },
       .config = in.config,
-      .showDailyReward = [] {
-        if (UIViewController::Instance) UIViewController::Instance->ShowDailyReward();
-      },
-      .showOnSaleView = [] {
-        if (UIViewController::Instance) UIViewController::Instance->ShowOnSaleView();
-      }});
+      .showDailyReward =
+          [] {
+            if (UIViewController::Instance) UIViewController::Instance->ShowDailyReward();
+          },
+      .showOnSaleView =
+          [] {
+            if (UIViewController::Instance) UIViewController::Instance->ShowOnSaleView();
+          }});
   built.onSale = std::make_unique<OnSaleChecker>(OnSaleChecker::Sources{
       .store = in.store,
       .coinBalance = [] { return GameData::Instance ? GameData::Instance->CoinBalance() : 0.0f; },
       .config = in.config,
-      .showOnSaleView = [] {
-        if (UIViewController::Instance) UIViewController::Instance->ShowOnSaleView();
-      }});
+      .showOnSaleView =
+          [] {
+            if (UIViewController::Instance) UIViewController::Instance->ShowOnSaleView();
+          }});
   if (GUIEventHandler::Instance) {
     OnSaleChecker* onSale = built.onSale.get();
     built.levelStart = GUIEventHandler::Instance->onEnterPlayGameView.Connect(
@@ -120,16 +125,17 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   // ---- Update reminder (decided when the home screen starts) ----
   if (in.startup && in.popupsLayer) {
     LanguageService* language = ctx->language;
-    built.updatePopup = in.popupsLayer->CreateChild<UpdateDialogController>(
-        UpdateDialogController::Sources{
+    built.updatePopup =
+        in.popupsLayer->CreateChild<UpdateDialogController>(UpdateDialogController::Sources{
             .config = in.startup,
             .store = in.store,
             .language = [language] { return language->CurrentLanguage(); },
             .openStorePage = in.openStorePage,
-            .setDisableEscape = [](bool value) {
-              if (ApplicationController::Instance)
-                ApplicationController::Instance->SetDisableEscape(value);
-            }});
+            .setDisableEscape =
+                [](bool value) {
+                  if (ApplicationController::Instance)
+                    ApplicationController::Instance->SetDisableEscape(value);
+                }});
     built.updatePopup->SetActive(false);
   }
   UpdateDialogController* update = built.updatePopup;
@@ -254,8 +260,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
       built.settingsPopup = in.popupsLayer->CreateChild<SettingViewController>(settings);
       // The stack entry lives as long as the popup (a child node keeps it).
       struct EntryHolder : engine::Node {
-        explicit EntryHolder(SettingViewController* popup)
-            : Node("StackEntry"), entry(popup) {}
+        explicit EntryHolder(SettingViewController* popup) : Node("StackEntry"), entry(popup) {}
         SettingsPopupEntry entry;
       };
       auto* holder = built.settingsPopup->CreateChild<EntryHolder>(built.settingsPopup);

@@ -31,13 +31,13 @@ class SettingViewController;
 class ProgressionScreens {
  public:
   struct Sources {
-    ContentStores* content = nullptr;              // required
-    engine::KeyValueStore* store = nullptr;        // required
-    GameSetting* settings = nullptr;               // required for the settings popup
-    std::function<const ConfigClass&()> config;    // required
-    engine::Node* screensLayer = nullptr;          // required
-    engine::Node* popupsLayer = nullptr;           // required
-    engine::Node* coinTarget = nullptr;            // the coin counter
+    ContentStores* content = nullptr;            // required
+    engine::KeyValueStore* store = nullptr;      // required
+    GameSetting* settings = nullptr;             // required for the settings popup
+    std::function<const ConfigClass&()> config;  // required
+    engine::Node* screensLayer = nullptr;        // required
+    engine::Node* popupsLayer = nullptr;         // required
+    engine::Node* coinTarget = nullptr;          // the coin counter
     std::function<void(const std::string&)> playSound;
     std::function<bool()> isClueMode;
     std::function<engine::Color(const WordSeries&)> seriesColor;
@@ -45,9 +45,9 @@ class ProgressionScreens {
     std::function<void()> setBackground;
     std::function<float()> screenAspect;
     std::function<bool()> isShowUpdateDialog;
-    std::function<bool()> isNewDay;  // GUIDateTime.isNewDay (empty: no new day)
+    std::function<bool()> isNewDay;         // GUIDateTime.isNewDay (empty: no new day)
     std::function<engine::DateTime()> now;  // local time (empty: the system's)
-    GameConfig* startup = nullptr;  // the update reminder needs it (absent: none)
+    GameConfig* startup = nullptr;          // the update reminder needs it (absent: none)
     std::function<void(const std::string&)> openStorePage;
   };
 

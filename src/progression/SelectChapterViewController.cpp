@@ -11,9 +11,9 @@ SelectChapterViewController::SelectChapterViewController(Sources sources)
 void SelectChapterViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();
   auto* backdrop = canvas->CreateChild<engine::RoundedRect>(
-      "Backdrop", engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                          engine::Color::FromBytes(22, 34, 70),
-                                          engine::Color::FromBytes(48, 86, 140)));
+      "Backdrop",
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(22, 34, 70),
+                              engine::Color::FromBytes(48, 86, 140)));
   backdrop->StretchToParent();
   view_ = canvas->CreateChild<ChapterSelectView>(sources_.view);
   auto* title = canvas->CreateChild<engine::Label>(

@@ -42,8 +42,8 @@ void SelectLevelViewController::SetView() {
   if (!holder || !holder->currentSeries) return;
   const WordSeries& series = *holder->currentSeries;
   seriesNameText->text = series.name;
-  seriesNameText->style.color = ctx.currentSeriesTextColor ? ctx.currentSeriesTextColor()
-                                                           : engine::Color::White();
+  seriesNameText->style.color =
+      ctx.currentSeriesTextColor ? ctx.currentSeriesTextColor() : engine::Color::White();
   if (ctx.setBackground) ctx.setBackground();
   auto chapter = ctx.chapters ? series.Chapter(*ctx.chapters) : nullptr;
   engine::Color banner = ParseSeriesColor(series.fill_color).value_or(engine::Color::White());

@@ -36,9 +36,9 @@ UpdateDialogController::UpdateDialogController(Sources sources)
   updateButton->anchoredPosition = {0, -270};
   updateButton->iconLabel()->style.fontSize = 52;
   updateButton->onTap.Connect([this] { OnUpdateBtnClick(); }).Release();
-  closeObj = panel->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
-                                              engine::Color::FromBytes(236, 88, 96),
-                                              "\xEF\x80\x8D");
+  closeObj =
+      panel->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
+                                       engine::Color::FromBytes(236, 88, 96), "\xEF\x80\x8D");
   closeObj->SetAnchors({1, 1}, {1, 1});
   closeObj->anchoredPosition = {-20, -20};
   closeObj->onTap.Connect([this] { CloseView(); }).Release();

@@ -17,7 +17,8 @@ void WordSetBtn::Build() {
                                        engine::Paint::Solid(engine::Color::FromBytes(0, 0, 0, 70)));
   shadow->softness = 10;
   shadow->anchoredPosition = {0, 16};
-  AnimateCircle = CreateChild<engine::Ring>("Ring", engine::Paint::Solid(engine::Color::White()), 7);
+  AnimateCircle =
+      CreateChild<engine::Ring>("Ring", engine::Paint::Solid(engine::Color::White()), 7);
   AnimateCircle->SetSize({196, 196});
   circleImage = CreateChild<engine::Circle>("Series");
   circleImage->anchoredPosition = {0, 25};

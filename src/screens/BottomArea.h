@@ -20,10 +20,10 @@ class BottomArea {
 
   struct Sources {
     std::function<bool()> isClueMode;
-    std::function<bool()> bannerToShow;       // the advert policy shows a banner
-    std::function<float()> bannerHeight;      // design units
-    std::function<float()> keyOffset;         // the banner layout helper's k
-    std::function<float()> screenAspect;      // screen width / height
+    std::function<bool()> bannerToShow;         // the advert policy shows a banner
+    std::function<float()> bannerHeight;        // design units
+    std::function<float()> keyOffset;           // the banner layout helper's k
+    std::function<float()> screenAspect;        // screen width / height
     std::function<float()> screenDesignHeight;  // screen height in design units
     std::function<bool()> adRemovalBought;
     std::function<void()> pullCrossPromotion;

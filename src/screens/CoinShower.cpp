@@ -51,7 +51,8 @@ void CoinShower::Play(engine::Node* parent, engine::Vector2 from, float spread,
     std::string arrive = sources.arriveSound;
     path.SetDelay(delay).OnComplete([ref, playSound, arrive] {
       if (playSound) playSound(arrive);
-      if (engine::Node* landed = ref.Get()) landed->Invoke("DestroyCoin", 0.1, [ref] {
+      if (engine::Node* landed = ref.Get())
+        landed->Invoke("DestroyCoin", 0.1, [ref] {
           if (engine::Node* c = ref.Get()) c->Destroy();
         });
     });

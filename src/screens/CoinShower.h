@@ -21,9 +21,9 @@ class CoinShower {
   struct Style {
     float minScale = 0.7692308f;
     float maxScale = 0.7769231f;
-    double duration = 0.5;       // along the whole path
-    double fadeInShare = 0.8;    // of duration, to alpha 1; the rest to 0
-    float endScale = -1;         // < 0: no scaling on the way
+    double duration = 0.5;     // along the whole path
+    double fadeInShare = 0.8;  // of duration, to alpha 1; the rest to 0
+    float endScale = -1;       // < 0: no scaling on the way
   };
   struct Sources {
     std::function<float(float, float)> randomRange;  // [min, max]
@@ -36,8 +36,8 @@ class CoinShower {
   // Start position, path and timing of coin i; the coin is parented to
   // `parent` and placed at `from` (in parent space) plus a random offset of
   // up to half of `spread` on each axis.
-  static void Play(engine::Node* parent, engine::Vector2 from, float spread,
-                   engine::Node* target, const Style& style, const Sources& sources);
+  static void Play(engine::Node* parent, engine::Vector2 from, float spread, engine::Node* target,
+                   const Style& style, const Sources& sources);
 
   // The anchors of the path: start, Lerp(C, M, 0.6) and target.
   static std::vector<engine::Vector2> Anchors(engine::Vector2 start, engine::Vector2 target);

@@ -12,8 +12,8 @@ namespace {
 
 // Each language by its own name.
 constexpr const char* kNames[kLanguageCount] = {
-    "English", "Deutsch",  "Français", "Español", "Italiano", "Nederlands", "Dansk",  "Português",
-    "Polski",  "Svenska",  "Čeština",  "Magyar",  "日本語",    "Suomi",      "Norsk",  "Русский"};
+    "English", "Deutsch", "Français", "Español", "Italiano", "Nederlands", "Dansk", "Português",
+    "Polski",  "Svenska", "Čeština",  "Magyar",  "日本語",   "Suomi",      "Norsk", "Русский"};
 
 }  // namespace
 
@@ -29,7 +29,8 @@ void LanguageDilogController::OnCreate() {
   shadow_->touchable = true;
   panel_ = CreateChild<engine::RoundedRect>(
       "Panel",
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(232, 236, 246),
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color::FromBytes(232, 236, 246),
                               engine::Color::FromBytes(255, 255, 255)),
       48);
   panel_->SetSize({960, 1500});
@@ -44,10 +45,12 @@ void LanguageDilogController::OnCreate() {
   for (int i = 0; i < kLanguageCount; ++i) {
     int row = i / 2, column = i % 2;
     std::string code(LanguageCode(i));
-    auto* entry = panel_->CreateChild<UIViewButton>("Language_" + code, engine::Vector2{420, kCellHeight},
-                                                    engine::Color::FromBytes(240, 243, 250), "");
+    auto* entry =
+        panel_->CreateChild<UIViewButton>("Language_" + code, engine::Vector2{420, kCellHeight},
+                                          engine::Color::FromBytes(240, 243, 250), "");
     entry->cornerRadius = 30;
-    entry->anchoredPosition = {column == 0 ? -220.0f : 220.0f, 500 - row * (kCellHeight + kSpacing)};
+    entry->anchoredPosition = {column == 0 ? -220.0f : 220.0f,
+                               500 - row * (kCellHeight + kSpacing)};
     entry->iconLabel()->text = kNames[i];
     entry->iconLabel()->style.fontSize = 46;
     entry->iconLabel()->style.color = defaultColor;
@@ -63,9 +66,9 @@ void LanguageDilogController::OnCreate() {
     entries_[i] = entry;
     marks_[i] = mark;
   }
-  auto* close = panel_->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
-                                                  engine::Color::FromBytes(236, 88, 96),
-                                                  "\xEF\x80\x8D");
+  auto* close =
+      panel_->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
+                                        engine::Color::FromBytes(236, 88, 96), "\xEF\x80\x8D");
   close->SetAnchors({1, 1}, {1, 1});
   close->anchoredPosition = {-20, -20};
   close->onTap.Connect([this] { CloseView(); }).Release();
@@ -81,7 +84,8 @@ void LanguageDilogController::OnEnable() {
   opacity = 1;
   didCloseSetting = true;
   closing_ = false;
-  for (int i = 0; i < kLanguageCount; ++i) marks_[i]->SetActive(i == static_cast<int>(languageType));
+  for (int i = 0; i < kLanguageCount; ++i)
+    marks_[i]->SetActive(i == static_cast<int>(languageType));
   shadow_->opacity = 0;
   if (engine::World* world = GetWorld()) {
     world->Tweens().Fade(shadow_, kShadowAlpha, kFade).OnComplete([this] {

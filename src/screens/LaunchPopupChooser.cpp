@@ -27,8 +27,8 @@ bool LaunchPopupChooser::LaunchOfferFires() {
   if (!sources_.config) return false;
   engine::DateTime now = sources_.now ? sources_.now() : engine::DateTime();
   auto draw = [this] { return sources_.randomInt ? sources_.randomInt(0, 1000) : 999; };
-  return FiringEntry(sources_.config().special_offer.popup_in_launch, IsoWeekday(now),
-                     now.Hour(), draw) >= 0;
+  return FiringEntry(sources_.config().special_offer.popup_in_launch, IsoWeekday(now), now.Hour(),
+                     draw) >= 0;
 }
 
 void LaunchPopupChooser::TryShowPopupViewOnLaunch(engine::Node* owner) {

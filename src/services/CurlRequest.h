@@ -47,8 +47,8 @@ class CurlRequest : public HttpRequest {
     bool succeeded = false;
     std::string body;
     std::string error;
-    std::string incoming;    // worker only
-    bool tooLarge = false;   // worker only
+    std::string incoming;   // worker only
+    bool tooLarge = false;  // worker only
   };
   static void Run(std::shared_ptr<State> state, std::string url, double timeoutSeconds);
   static size_t OnData(char* data, size_t size, size_t count, void* state);

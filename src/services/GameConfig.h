@@ -46,13 +46,13 @@ class GameConfig : public engine::SingleInstance<GameConfig> {
       std::function<std::unique_ptr<HttpRequest>(const std::string& url, double timeoutSeconds)>;
 
   struct Sources {
-    engine::KeyValueStore* store = nullptr;         // required
-    const engine::Resources* resources = nullptr;   // required
-    std::filesystem::path dataDir;                  // holds "ws_config_online.json"
-    std::string gameServer;                         // base URL; empty: no download
-    std::string reachabilityUrl;                    // empty: no reachability check
-    std::string appVersion = "1.0";                 // parsed as a decimal number
-    RequestFactory startRequest;                    // empty: libcurl
+    engine::KeyValueStore* store = nullptr;             // required
+    const engine::Resources* resources = nullptr;       // required
+    std::filesystem::path dataDir;                      // holds "ws_config_online.json"
+    std::string gameServer;                             // base URL; empty: no download
+    std::string reachabilityUrl;                        // empty: no reachability check
+    std::string appVersion = "1.0";                     // parsed as a decimal number
+    RequestFactory startRequest;                        // empty: libcurl
     std::function<std::string()> telephonyCountryCode;  // empty answer: "null"
     std::function<void(bool isInstallPlay)> initClueMode;
     std::function<void(bool isInstallPlay)> initTheme;

@@ -12,9 +12,9 @@ LoadingView::LoadingView(float screenAspect) : Node("LoadingScreen") {
   sortingOrder = 100;
   touchable = true;  // nothing below takes touches while loading
   auto* sky = CreateChild<engine::RoundedRect>(
-      "Sky", engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                     engine::Color::FromBytes(14, 30, 70),
-                                     engine::Color::FromBytes(90, 160, 210)));
+      "Sky",
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(14, 30, 70),
+                              engine::Color::FromBytes(90, 160, 210)));
   sky->StretchToParent();
   for (int i = 0; i < 2; ++i) {
     auto* fall = CreateChild<engine::RoundedRect>(
@@ -44,9 +44,10 @@ LoadingView::LoadingView(float screenAspect) : Node("LoadingScreen") {
   track->SetSize({700, 48});
   track->anchoredPosition = {0, -640};
   fill_ = track->CreateChild<engine::RoundedRect>(
-      "Bar", engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                     engine::Color::FromBytes(255, 220, 100),
-                                     engine::Color::FromBytes(250, 160, 30)),
+      "Bar",
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color::FromBytes(255, 220, 100),
+                              engine::Color::FromBytes(250, 160, 30)),
       24);
   fill_->StretchToParent();
   SetProgress(0.1f);

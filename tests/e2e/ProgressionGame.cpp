@@ -29,14 +29,20 @@ int main(int argc, char** argv) {
   std::string resources = "assets", data, script, server, language = "English";
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string option = argv[i];
-    if (option == "--resources") resources = argv[i + 1];
-    else if (option == "--data-dir") data = argv[i + 1];
-    else if (option == "--script") script = argv[i + 1];
-    else if (option == "--server") server = argv[i + 1];
-    else if (option == "--device-language") language = argv[i + 1];
+    if (option == "--resources")
+      resources = argv[i + 1];
+    else if (option == "--data-dir")
+      data = argv[i + 1];
+    else if (option == "--script")
+      script = argv[i + 1];
+    else if (option == "--server")
+      server = argv[i + 1];
+    else if (option == "--device-language")
+      language = argv[i + 1];
   }
   if (data.empty() || script.empty()) {
-    std::fputs("usage: e2e_progression_game --resources DIR --data-dir DIR --script FILE\n", stderr);
+    std::fputs("usage: e2e_progression_game --resources DIR --data-dir DIR --script FILE\n",
+               stderr);
     return 2;
   }
   std::filesystem::create_directories(data);

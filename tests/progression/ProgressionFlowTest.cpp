@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "ProgressionFixture.h"
+#include "presentation/SettingViewController.h"
 #include "progression/HomeViewManager.h"
 #include "screens/LanguageDilogController.h"
-#include "presentation/SettingViewController.h"
 
 namespace letterfall::testing {
 namespace {
@@ -148,9 +148,9 @@ TEST(ProgressionFlow, LevelGridOfTheCurrentSeries) {
   game.Run(1);
   const auto& cells = game.built.levels->allCells();
   ASSERT_GE(cells.size(), 12u);
-  EXPECT_EQ(cells[2]->look, LevelCellLook::Completed);   // level 11
-  EXPECT_EQ(cells[3]->look, LevelCellLook::Playing);     // level 12
-  EXPECT_EQ(cells[4]->look, LevelCellLook::Locked);      // level 13
+  EXPECT_EQ(cells[2]->look, LevelCellLook::Completed);  // level 11
+  EXPECT_EQ(cells[3]->look, LevelCellLook::Playing);    // level 12
+  EXPECT_EQ(cells[4]->look, LevelCellLook::Locked);     // level 13
   cells[2]->Play();
   game.Run(1);
   EXPECT_EQ(game.Scene(), SceneType::GamePlay);

@@ -85,7 +85,8 @@ TEST(CompletionCaseTest, ReplayHasNoPointsAndDailyShowsTheStarInsteadOfTheBar) {
 TEST(CompletionCaseTest, CrossPromotionLiftLevels) {
   // banner_ads.after_level 3: from level 7 on.
   for (int u : {9, 12, 104}) EXPECT_TRUE(CompletionCase::ShouldAskCrossPromotion(u, 3, false)) << u;
-  for (int u : {6, 10, 105}) EXPECT_FALSE(CompletionCase::ShouldAskCrossPromotion(u, 3, false)) << u;
+  for (int u : {6, 10, 105})
+    EXPECT_FALSE(CompletionCase::ShouldAskCrossPromotion(u, 3, false)) << u;
   EXPECT_FALSE(CompletionCase::ShouldAskCrossPromotion(9, 3, true));
 }
 

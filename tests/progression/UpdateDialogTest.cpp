@@ -45,9 +45,8 @@ struct AppRun {
         .store = &store,
         .language = {},
         .openStorePage = [this](const std::string& id) { opened = id; },
-        .setDisableEscape = [](bool value) {
-          ApplicationController::Instance->SetDisableEscape(value);
-        }});
+        .setDisableEscape =
+            [](bool value) { ApplicationController::Instance->SetDisableEscape(value); }});
   }
 };
 

@@ -21,15 +21,14 @@ struct BottomFixture : ::testing::Test {
   engine::Node* rect = world.Root().CreateChild<engine::Node>("Bottom");
   bool clue = false, banner = false, adRemoved = false;
   int pulls = 0;
-  BottomArea area{rect, BottomArea::Sources{
-                            .isClueMode = [this] { return clue; },
-                            .bannerToShow = [this] { return banner; },
-                            .bannerHeight = [] { return 150.0f; },
-                            .keyOffset = [] { return 40.0f; },
-                            .screenAspect = [] { return 1080.0f / 1920.0f; },
-                            .screenDesignHeight = [] { return 2100.0f; },
-                            .adRemovalBought = [this] { return adRemoved; },
-                            .pullCrossPromotion = [this] { ++pulls; }}};
+  BottomArea area{rect, BottomArea::Sources{.isClueMode = [this] { return clue; },
+                                            .bannerToShow = [this] { return banner; },
+                                            .bannerHeight = [] { return 150.0f; },
+                                            .keyOffset = [] { return 40.0f; },
+                                            .screenAspect = [] { return 1080.0f / 1920.0f; },
+                                            .screenDesignHeight = [] { return 2100.0f; },
+                                            .adRemovalBought = [this] { return adRemoved; },
+                                            .pullCrossPromotion = [this] { ++pulls; }}};
 };
 
 TEST_F(BottomFixture, BannerAndClueModePlaces) {

@@ -97,11 +97,11 @@ struct OnSaleFixture : ::testing::Test {
   ConfigClass config;
   float balance = 10;
   int shown = 0;
-  OnSaleChecker checker{OnSaleChecker::Sources{
-      .store = &store,
-      .coinBalance = [this] { return balance; },
-      .config = [this]() -> const ConfigClass& { return config; },
-      .showOnSaleView = [this] { ++shown; }}};
+  OnSaleChecker checker{
+      OnSaleChecker::Sources{.store = &store,
+                             .coinBalance = [this] { return balance; },
+                             .config = [this]() -> const ConfigClass& { return config; },
+                             .showOnSaleView = [this] { ++shown; }}};
   engine::Node* owner = world.Root().CreateChild<engine::Node>("Owner");
   OnSaleFixture() {
     config.special_offer.popup_in_game.coins_less_than = 50;

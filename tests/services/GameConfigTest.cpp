@@ -1,8 +1,6 @@
 // The start-up controller: the configuration download and its fallbacks, the
 // loading bar's timing, the first-run and version facts, the app-open advert
 // decision and the update reminder's version match.
-#include "services/GameConfig.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "engine/MemoryStore.h"
 #include "engine/World.h"
 #include "services/CurlRequest.h"
+#include "services/GameConfig.h"
 
 namespace letterfall {
 namespace {
@@ -75,7 +74,9 @@ struct StartUpFixture : ::testing::Test {
       ++activations;
       activatedAt = world.Time();
     };
-    sources.startLoadingMainScreens = [this](const std::string& s) { events.push_back("load " + s); };
+    sources.startLoadingMainScreens = [this](const std::string& s) {
+      events.push_back("load " + s);
+    };
   }
 
   void UseManualRequest() {
@@ -157,8 +158,7 @@ struct FailureCase {
   const char* body;
 };
 
-class DownloadFailure : public StartUpFixture,
-                        public ::testing::WithParamInterface<FailureCase> {};
+class DownloadFailure : public StartUpFixture, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DownloadFailure, FallsBackToTheEarlierOnlineCopyAndKeepsIt) {
   WriteOnlineCopy(555);

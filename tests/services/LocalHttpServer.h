@@ -62,8 +62,9 @@ class LocalHttpServer {
         stalled_.push_back(client);
         continue;
       }
-      std::string answer = "HTTP/1.1 " + std::to_string(status_) + " X\r\nContent-Length: " +
-                           std::to_string(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_;
+      std::string answer = "HTTP/1.1 " + std::to_string(status_) +
+                           " X\r\nContent-Length: " + std::to_string(body_.size()) +
+                           "\r\nConnection: close\r\n\r\n" + body_;
       send(client, answer.data(), answer.size(), MSG_NOSIGNAL);
       close(client);
     }

@@ -127,8 +127,11 @@ void HomeViewManager::OnDaliyBtnClick() {
   if (!data || !scenes) return;
   if (DailyLocked(data->UnlockLevel())) {
     std::string text = sources_.context->Text("Unlocked at Level", "Unlocked at Level");
-    if (sources_.showNotification)
-      sources_.showNotification(text + " " + std::to_string(kDailyUnlockLevel));
+    // The text carries "{0}" for the level in most languages; the English
+    // default has none, so the number follows it.
+    std::string level = std::to_string(kDailyUnlockLevel);
+    text = text.find("{0}") != std::string::npos ? FormatText(text, level) : text + " " + level;
+    if (sources_.showNotification) sources_.showNotification(text);
     return;
   }
   dailyBtnClick = true;

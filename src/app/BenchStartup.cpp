@@ -3,6 +3,7 @@
 // medians of its milestones in milliseconds since process start, next to
 // the loading screen's own timed floor measured on a virtual clock.
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -174,14 +175,30 @@ int RunBenchStartup(const Args& args) {
   fs::path self = fs::read_symlink("/proc/self/exe", ec);
   std::map<std::string, std::vector<double>> samples;
   for (int run = 0; run < kRuns; ++run) {
-    std::string command = std::string(kOnceVariable) + "=1 '" + self.string() +
-                          "' bench startup --resources '" + resources.string() + "'";
-    FILE* child = popen(command.c_str(), "r");
+    // The child is started without a shell, so no path can change the command.
+    int out[2];
+    if (pipe(out) != 0) return 1;
+    pid_t pid = fork();
+    if (pid < 0) return 1;
+    if (pid == 0) {
+      dup2(out[1], STDOUT_FILENO);
+      close(out[0]);
+      close(out[1]);
+      setenv(kOnceVariable, "1", 1);
+      std::string dir = resources.string();
+      execl(self.c_str(), self.c_str(), "bench", "startup", "--resources", dir.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(out[1]);
+    FILE* child = fdopen(out[0], "r");
     if (!child) return 1;
     char key[64];
     double value;
     while (std::fscanf(child, "%63s %lf", key, &value) == 2) samples[key].push_back(value);
-    if (pclose(child) != 0) {
+    std::fclose(child);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       std::fprintf(stderr, "letterfall: a start-up run failed\n");
       return 1;
     }

@@ -45,6 +45,7 @@
 #include "screens/GUIShadowViewController.h"
 #include "screens/PlayStateMachine.h"
 #include "screens/UIViewController.h"
+#include "progression/ChapterSelectView.h"
 #include "services/ConfigRecord.h"
 
 namespace letterfall::app {
@@ -144,7 +145,7 @@ GameBootstrap::~GameBootstrap() {
 
 void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Options& options) {
   const engine::Resources& resources = host.GetResources();
-  engine::Settings settings = engine::Settings::Load(resources.Root(), {});
+  engine::Settings settings = engine::Settings::Load(resources.Root(), host.DataDir());
   const std::string language =
       options.deviceLanguage.empty() ? host.SystemLanguage() : options.deviceLanguage;
 
@@ -153,10 +154,16 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
       PuzzleHooks::ForDictionary());
   content_->Load();
   ContentStores* content = content_.get();
-  config_ = std::make_unique<ConfigRecord>(resources, std::filesystem::path());
-  config_->UpdateAppEditor("");
-  ConfigRecord* config = config_.get();
-  auto configReady = [config] { return config->Ready(); };
+  std::function<const ConfigClass&()> configOf = options.config;
+  std::function<bool()> configReady = options.configReady;
+  if (!configOf) {
+    config_ = std::make_unique<ConfigRecord>(resources, host.DataDir());
+    config_->UpdateAppEditor("");
+    ConfigRecord* config = config_.get();
+    configOf = [config]() -> const ConfigClass& { return config->config(); };
+    configReady = [config] { return config->Ready(); };
+  }
+  if (!configReady) configReady = [] { return true; };
 
   engine::Node& root = world_->Root();
 
@@ -165,12 +172,12 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
       .store = &store,
       .languageCode = [content] { return std::string(content->Language().GetLanguageName()); },
       .lastLevelOfGame = [content] { return content->Chapters().TotalLevels(); },
-      .config = [config]() -> const ConfigClass& { return config->config(); },
+      .config = configOf,
       .nowTicks = {}});
   root.CreateChild<GameSetting>(store);
   root.CreateChild<PlayerCoinManager>(PlayerCoinManager::Sources{
       .gameData = GameData::Instance,
-      .config = [config]() -> const ConfigClass& { return config->config(); },
+      .config = configOf,
       .levelCount =
           [content] { return static_cast<int>(content->Levels().allLevelsData().size()); }});
 
@@ -206,8 +213,8 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
       .recordDailyStar = {},
       .reportCompleteGameCount = {},
       .reportLevelPassed = {},
-      .setFinishSeries = {},
-      .setFinishChapter = {}});
+      .setFinishSeries = [] { ChapterSelectView::FinishSeries = true; },
+      .setFinishChapter = [] { ChapterSelectView::FinishChapter = true; }});
   root.CreateChild<ColorConfig>(ColorConfig::Sources{
       .chapters = &content->Chapters(),
       .currentSeries =
@@ -413,7 +420,7 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
   views->CreateChild<PlayerCoinText>(buttons.coinText, buttons.coinTarget, configReady);
   views->CreateChild<HintPriceObject>(
       buttons.hintPrice, buttons.hintCountDown, buttons.hintCountDownObject,
-      [config] { return config->config().hint_coins; }, configReady);
+      [configOf] { return configOf().hint_coins; }, configReady);
 
   scenes->RegisterScene(SceneType::GamePlay, play, [play, board, views] {
     auto controller = std::make_unique<DelegatingViewController>(

@@ -3,10 +3,12 @@
 // configuration record, the progress store and coin rules, the puzzle core,
 // the scene manager, the top-level view controller with its screen buttons
 // and popups, the application controller and the play screen with its
-// board, tray and widgets; then enters play (until the home screen exists).
+// board, tray and widgets; optionally enters play at once (tools and tests
+// that need no start-up; the game itself starts through GameStartup).
 // Answers the script driver as the game's probe. Owns the plain objects;
 // the nodes belong to the World's tree, which it empties when destroyed so
 // no node outlives the stores it refers to.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 namespace letterfall {
 class ContentStores;
 class ConfigRecord;
+class ConfigClass;
 class LetterTray;
 }  // namespace letterfall
 
@@ -28,6 +31,10 @@ class GameBootstrap : public GameProbe {
   struct Options {
     std::string deviceLanguage;  // English name; empty: the host's
     bool enterPlayAtStart = true;
+    // The start-up's configuration record; empty: the game reads its own
+    // (the stored online copy, else the shipped default).
+    std::function<const ConfigClass&()> config;
+    std::function<bool()> configReady;
   };
 
   GameBootstrap(GameHost& host, engine::KeyValueStore& store, Options options);

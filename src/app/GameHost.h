@@ -47,6 +47,7 @@ class GameHost : public engine::Device {
   const engine::Resources& GetResources() const { return resources_; }
   const engine::CanvasMapping& Mapping() const { return mapping_; }
   bool IsHeadless() const { return headless_; }
+  const std::filesystem::path& DataDir() const { return config_.dataDir; }
 
   // One frame of `dt` seconds: events, the world's step, drawing, captures.
   void Frame(double dt);

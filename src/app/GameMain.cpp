@@ -5,15 +5,15 @@
 
 #include "app/Commands.h"
 #include "app/DesktopHost.h"
-#include "app/GameBootstrap.h"
+#include "app/GameStartup.h"
 #include "app/GameOptions.h"
 #include "app/HeadlessHost.h"
 #include "app/KeyboardSwipe.h"
 #include "app/ScriptDriver.h"
-#include "app/TestScene.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include "engine/SqliteStore.h"
 #include "presentation/BGMControl.h"
 #include "presentation/SoundManager.h"
@@ -72,15 +72,12 @@ int RunGame(const Args& args) {
     host->Clock().StartAt(*engine::DateTime::ParseIso(*options.now), [w] { return w->Time(); });
   }
 
-  // The game itself: content, progress, screens; it enters play at start.
+  // The game itself: the loading screen first, then the main screens.
   engine::Node& root = world.Root();
   root.CreateChild<SoundManager>(store, host->Audio());
   root.CreateChild<BGMControl>(store, host->Audio());
-  GameBootstrap game(*host, store, {config.deviceLanguage});
-  if (!game.Ready()) {
-    std::fprintf(stderr, "letterfall: %s\n", game.Error().c_str());
-    return 1;
-  }
+  engine::Settings settings = engine::Settings::Load(config.resourcesRoot, config.dataDir);
+  GameStartup game(*host, store, {config.deviceLanguage, settings.GetString("game_server")});
   KeyboardSwipe keyboard(host->Input(), game);
   const GameProbe* probe = &game;
 
@@ -100,6 +97,10 @@ int RunGame(const Args& args) {
     code = host->RunUntilQuit();
   }
   world.Quit();
+  if (game.Failed()) {
+    std::fprintf(stderr, "letterfall: %s\n", game.Error().c_str());
+    return 1;
+  }
   return code;
 }
 

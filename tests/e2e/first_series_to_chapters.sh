@@ -1,9 +1,9 @@
 #!/bin/sh
 # Seeds a player at level 8 (the last level of the first English series),
 # then runs first_series_to_chapters.txt and checks the store.
-# Usage: first_series_to_chapters.sh HARNESS SOURCE_DIR OUT
+# Usage: first_series_to_chapters.sh LETTERFALL SOURCE_DIR OUT
 set -eu
-harness=$1
+letterfall=$1
 source_dir=$2
 out=$3
 here="$source_dir/tests/e2e"
@@ -13,7 +13,7 @@ INSERT INTO prefs VALUES ('language', 'int', 0), ('IsFirstIn_Letterfall', 'int',
   ('player_own_coins', 'float', 200.0), ('play_before', 'int', 0),
   ('current_unlock_level', 'int', 8), ('last_playing_order', 'int', 8);
 SQL
-"$harness" --resources "$source_dir/assets" --data-dir "$out/data" \
+"$letterfall" --headless --seed 1 --device-language English --resources "$source_dir/assets" --data-dir "$out/data" \
   --script "$here/first_series_to_chapters.txt"
 results=$(sqlite3 "$out/data/prefs.sqlite3" <<'SQL'
 SELECT 'series reward paid: ' || (value >= 250.0) FROM prefs WHERE key = 'player_own_coins';

@@ -1,11 +1,11 @@
 #!/bin/sh
 # Runs one progression script (NAME.txt) on a fresh data folder in OUT with
-# the headless game harness, then checks the store with NAME.sql when there
+# the game, headless, then checks the store with NAME.sql when there
 # is one (every line must end in ": 1"). A NAME.pre.sh next to the script
 # may prepare the run (a local configuration server); it gets OUT.
-# Usage: run_progression.sh HARNESS SOURCE_DIR OUT NAME
+# Usage: run_progression.sh LETTERFALL SOURCE_DIR OUT NAME
 set -eu
-harness=$1
+letterfall=$1
 source_dir=$2
 out=$3
 name=$4
@@ -14,9 +14,9 @@ rm -rf "$out"
 mkdir -p "$out/data"
 cd "$out"
 if [ -f "$here/$name.sh" ]; then
-  exec sh "$here/$name.sh" "$harness" "$source_dir" "$out"
+  exec sh "$here/$name.sh" "$letterfall" "$source_dir" "$out"
 fi
-"$harness" --resources "$source_dir/assets" --data-dir "$out/data" --script "$here/$name.txt"
+"$letterfall" --headless --seed 1 --device-language English --resources "$source_dir/assets" --data-dir "$out/data" --script "$here/$name.txt"
 if [ -f "$here/$name.sql" ]; then
   results=$(sqlite3 "$out/data/prefs.sqlite3" < "$here/$name.sql")
   echo "$results"

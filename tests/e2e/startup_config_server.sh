@@ -3,9 +3,9 @@
 # (saved as the online copy), then stopped, then serving garbage (the copy
 # stays as it was); finally a fresh player without a server starts from the
 # saved copy.
-# Usage: startup_config_server.sh HARNESS SOURCE_DIR OUT
+# Usage: startup_config_server.sh LETTERFALL SOURCE_DIR OUT
 set -eu
-harness=$1
+letterfall=$1
 source_dir=$2
 out=$3
 here="$source_dir/tests/e2e"
@@ -24,9 +24,10 @@ PY
   while [ ! -s "$port_file" ]; do sleep 0.1; done
 }
 stop() { kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; rm -f "$port_file"; }
-run() {  # run SERVER_URL
-  "$harness" --resources "$source_dir/assets" --data-dir "$out/data" --server "$1" \
-    --script "$here/startup_config_server.txt"
+run() {  # run SERVER_URL: the game server is a setting of the data folder
+  printf '{"game_server": "%s"}\n' "$1" > "$out/data/settings.json"
+  "$letterfall" --headless --seed 1 --device-language English --resources "$source_dir/assets" \
+    --data-dir "$out/data" --script "$here/startup_config_server.txt"
 }
 
 serve "$here/startup_config_served.json"
@@ -49,6 +50,6 @@ echo "garbage refused, copy kept: 1"
 
 mkdir -p "$out/fresh"
 cp "$out/data/ws_config_online.json" "$out/fresh/"
-"$harness" --resources "$source_dir/assets" --data-dir "$out/fresh" \
+"$letterfall" --headless --seed 1 --device-language English --resources "$source_dir/assets" --data-dir "$out/fresh" \
   --script "$here/startup_config_online_copy.txt"
 echo "fresh start from the saved copy: 1"

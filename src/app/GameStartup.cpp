@@ -1,0 +1,105 @@
+#include "app/GameStartup.h"
+
+#include "app/GameBootstrap.h"
+#include "content/ContentStores.h"
+#include "engine/Log.h"
+#include "presentation/SoundManager.h"
+#include "progress/GameSetting.h"
+#include "progression/ProgressionScreens.h"
+#include "screens/ApplicationSceneManager.h"
+#include "services/GameConfig.h"
+#include "services/LoadingView.h"
+
+namespace letterfall::app {
+
+struct GameStartup::Screens {
+  ProgressionScreens::Built built;
+};
+
+GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options options)
+    : host_(host), store_(store), options_(std::move(options)) {
+  engine::World& world = host_.GetWorld();
+  engine::Vector2 screen = host_.ScreenSize();
+  float aspect = screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
+  loading_ = world.Root().CreateChild<LoadingView>(aspect);
+
+  GameConfig::Sources sources;
+  sources.store = &store_;
+  sources.resources = &host_.GetResources();
+  sources.dataDir = host_.DataDir();
+  sources.gameServer = options_.gameServer;
+  sources.startLoadingMainScreens = [this](const std::string&) { BuildMainScreens(); };
+  sources.activateMainScreens = [this] { ActivateMainScreens(); };
+  startup_ = world.Root().CreateChild<GameConfig>(sources);
+  LoadingView* loading = loading_;
+  startup_->jinduBar = [loading](float progress) { loading->SetProgress(progress); };
+}
+
+GameStartup::~GameStartup() {
+  // The play screen's objects go first, then the progression screens that
+  // refer to them; the start-up nodes go with the World.
+  game_.reset();
+  screens_.reset();
+}
+
+void GameStartup::BuildMainScreens() {
+  if (game_) return;
+  GameBootstrap::Options options;
+  options.deviceLanguage = options_.deviceLanguage;
+  options.enterPlayAtStart = false;
+  GameConfig* startup = startup_;
+  options.config = [startup]() -> const ConfigClass& { return startup->config(); };
+  options.configReady = [startup] { return startup->Ready(); };
+  game_ = std::make_unique<GameBootstrap>(host_, store_, options);
+  if (!game_->Ready()) {
+    error_ = game_->Error();
+    engine::LogError("start-up: the main screens cannot be built: " + error_);
+    host_.Quit();
+    return;
+  }
+  engine::Node& root = host_.GetWorld().Root();
+  ProgressionScreens::Sources screens;
+  screens.content = &game_->Content();
+  screens.store = &store_;
+  screens.settings = GameSetting::Instance;
+  screens.config = options.config;
+  screens.screensLayer = root.FindChild("Screens");
+  screens.popupsLayer = root.FindChild("Popups");
+  screens.coinTarget = root.FindDescendant("CoinTarget");
+  screens.playSound = [](const std::string& name) {
+    if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(name);
+  };
+  engine::LocalClock* clock = &host_.Clock();
+  screens.now = [clock] { return clock->Now(); };
+  screens.startup = startup_;
+  screens_ = std::make_unique<Screens>(Screens{ProgressionScreens::Build(screens)});
+  // The loading screen stays in front until the main set takes over.
+  loading_->SetAsLastSibling();
+}
+
+void GameStartup::ActivateMainScreens() {
+  if (switched_ || !game_ || Failed()) return;
+  switched_ = true;
+  loading_->Destroy();
+  loading_ = nullptr;
+  ApplicationSceneManager::Instance->SwitchToHomeScene();
+}
+
+void GameStartup::FillDump(DumpValue& dump) const {
+  if (!game_ || Failed()) {
+    dump["scene"] = "Loading";
+    return;
+  }
+  game_->FillDump(dump);
+  if (!screens_) return;
+  for (const auto& field : ProgressionScreens::DumpFields(screens_->built)) {
+    if (!dump.Has(field.group)) dump[field.group] = DumpValue::Object();
+    dump[field.group][field.field] = field.value;
+  }
+}
+
+std::vector<TrayKeyInfo> GameStartup::TrayKeys() const {
+  return game_ && !Failed() ? game_->TrayKeys() : std::vector<TrayKeyInfo>{};
+}
+
+}  // namespace letterfall::app

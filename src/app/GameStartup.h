@@ -1,0 +1,62 @@
+#pragma once
+// The game from launch: the loading screen and the start-up controller
+// GameConfig (configuration download and its fallbacks), then, when it asks
+// for them, the main screens (GameBootstrap: content, progress, puzzle core,
+// play screen) with the progression screens on top, and the switch to the
+// home screen when the loading is over. Answers the script driver as the
+// game's probe once the main screens exist. Owns the game objects; the nodes
+// belong to the host's World.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameHost.h"
+#include "app/GameProbe.h"
+#include "engine/KeyValueStore.h"
+
+namespace letterfall {
+class GameConfig;
+class LoadingView;
+}  // namespace letterfall
+
+namespace letterfall::app {
+
+class GameBootstrap;
+
+class GameStartup : public GameProbe {
+ public:
+  struct Options {
+    std::string deviceLanguage;  // English name; empty: the host's
+    std::string gameServer;      // base URL of the game server; empty: no download
+  };
+
+  GameStartup(GameHost& host, engine::KeyValueStore& store, Options options);
+  ~GameStartup() override;
+  GameStartup(const GameStartup&) = delete;
+  GameStartup& operator=(const GameStartup&) = delete;
+
+  // True when the main screens could not be built (the shipped content is
+  // unreadable); the host has been asked to quit and Error() says why.
+  bool Failed() const { return !error_.empty(); }
+  const std::string& Error() const { return error_; }
+
+  void FillDump(DumpValue& dump) const override;
+  std::vector<TrayKeyInfo> TrayKeys() const override;
+
+ private:
+  void BuildMainScreens();
+  void ActivateMainScreens();
+
+  struct Screens;
+  GameHost& host_;
+  engine::KeyValueStore& store_;
+  Options options_;
+  LoadingView* loading_ = nullptr;
+  GameConfig* startup_ = nullptr;
+  std::unique_ptr<GameBootstrap> game_;
+  std::unique_ptr<Screens> screens_;
+  bool switched_ = false;
+  std::string error_;
+};
+
+}  // namespace letterfall::app

@@ -86,16 +86,17 @@ void GameStartup::ActivateMainScreens() {
 }
 
 void GameStartup::FillDump(DumpValue& dump) const {
-  if (!game_ || Failed()) {
-    dump["scene"] = "Loading";
-    return;
+  if (game_ && !Failed()) {
+    game_->FillDump(dump);
+    if (screens_) {
+      for (const auto& field : ProgressionScreens::DumpFields(screens_->built)) {
+        if (!dump.Has(field.group)) dump[field.group] = DumpValue::Object();
+        dump[field.group][field.field] = field.value;
+      }
+    }
   }
-  game_->FillDump(dump);
-  if (!screens_) return;
-  for (const auto& field : ProgressionScreens::DumpFields(screens_->built)) {
-    if (!dump.Has(field.group)) dump[field.group] = DumpValue::Object();
-    dump[field.group][field.field] = field.value;
-  }
+  // Until the main screens take over, the loading screen is what is shown.
+  if (!switched_) dump["scene"] = "Loading";
 }
 
 std::vector<TrayKeyInfo> GameStartup::TrayKeys() const {

@@ -54,21 +54,21 @@ void SettingViewController::OnCreate() {
                               engine::Color::FromBytes(255, 255, 255)),
       48);
   panel_->SetSize({900, 1150});
-  auto* title = panel_->CreateChild<engine::Label>("Title", Text("SETTINGS", "Settings"));
+  auto* title = panel_->CreateChild<engine::Label>("Title", Text("Settings", "SETTINGS"));
   title->SetSize({700, 120});
   title->anchoredPosition = {0, 480};
   title->style.face = engine::FontFace::Display;
   title->style.fontSize = 64;
   title->style.color = engine::Color::FromBytes(44, 52, 88);
-  soundBtn = AddSwitch("SoundSwitch", Text("SOUND", "Sound"), 300, [this] { ChangeSound(); });
-  musicBtn = AddSwitch("MusicSwitch", Text("MUSIC", "Music"), 170, [this] { ChangeMusic(); });
-  NotificationBtn = AddSwitch("NotificationSwitch", Text("NOTIFICATION", "Reminders"), 40,
+  soundBtn = AddSwitch("SoundSwitch", Text("Sound", "Sound"), 300, [this] { ChangeSound(); });
+  musicBtn = AddSwitch("MusicSwitch", Text("Music", "Music"), 170, [this] { ChangeMusic(); });
+  NotificationBtn = AddSwitch("NotificationSwitch", Text("Notification", "Notifications"), 40,
                               [this] { ChangeNotification(); });
-  AddButton("StoreButton", Text("STORE", "Store"), {-200, -140}, [this] { OpenShop(); });
-  AddButton("LanguageButton", Text("LANGUAGE", "Language"), {200, -140},
+  AddButton("StoreButton", Text("Shop", "SHOP"), {-200, -140}, [this] { OpenShop(); });
+  AddButton("LanguageButton", Text("Language", "Language"), {200, -140},
             [this] { OpenLanguageDialog(); });
-  AddButton("SupportButton", Text("SUPPORT", "Support"), {-200, -290}, [this] { GetSupport(); });
-  AddButton("PrivacyButton", Text("PRIVACY", "Privacy"), {200, -290},
+  AddButton("SupportButton", Text("ContactUs", "Contact Us"), {-200, -290}, [this] { GetSupport(); });
+  AddButton("PrivacyButton", Text("Privacy", "Privacy Policy"), {200, -290},
             [this] { OnPrivacyPolicyClick(); });
   auto* close = panel_->CreateChild<engine::RoundedRect>(
       "CloseButton", engine::Paint::Solid(engine::Color::FromBytes(236, 88, 96)), 55);

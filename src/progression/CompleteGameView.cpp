@@ -22,7 +22,7 @@ CompleteGameView::CompleteGameView(Sources sources)
 
 void CompleteGameView::OnCreate() {
   const ProgressionContext& ctx = *sources_.context;
-  auto* title = CreateChild<engine::Label>("Title", ctx.Text("EXCELLENT", "EXCELLENT!"));
+  auto* title = CreateChild<engine::Label>("Title", ctx.Text("Congratulation", "Congratulations!"));
   title->SetSize({1000, 200});
   title->anchoredPosition = {0, 560};
   title->style.face = engine::FontFace::Display;

@@ -50,7 +50,7 @@ void HomeViewManager::OnCreate() {
                                        engine::Color::FromBytes(86, 164, 238), "");
   dailyBtn->anchoredPosition = {0, -640};
   dailyBtn->cornerRadius = 65;
-  dailyBtn->iconLabel()->text = sources_.context->Text("DAILY", "DAILY");
+  dailyBtn->iconLabel()->text = sources_.context->Text("Daily", "DAILY");
   dailyBtn->iconLabel()->style.fontSize = 52;
   connections_ += dailyBtn->onTap.Connect([this] { OnDaliyBtnClick(); });
   auto* lock = dailyBtn->CreateChild<engine::RoundedRect>(
@@ -96,7 +96,7 @@ void HomeViewManager::OnLanguageChanged() {
   if (!LevelText) return;
   bool never = GameData::Instance ? GameData::Instance->NeverPlayBefore() : true;
   LevelText->text = PlayLabel(never, UnlockLevel(), *sources_.context);
-  dailyBtn->iconLabel()->text = sources_.context->Text("DAILY", "DAILY");
+  dailyBtn->iconLabel()->text = sources_.context->Text("Daily", "DAILY");
   UpdatePadlock();
 }
 

@@ -37,7 +37,7 @@ void NextBtn::Build() {
     BtnGroups[i]->StretchToParent();
   }
   continueButton = MakeButton(BtnGroups[0], "ContinueButton", {520, 150}, green,
-                              ctx.Text("NEXT", "NEXT"), {0, 40});
+                              ctx.Text("CONTINUE", "CONTINUE"), {0, 40});
   RewardAdBtns[0] = MakeButton(BtnGroups[0], "VideoButton", {380, 120}, purple, "+0", {0, -130});
   collectButton = MakeButton(BtnGroups[1], "CollectButton", {560, 150}, orange,
                              ctx.Text("COLLECT", "COLLECT {0}"), {0, 40});

@@ -17,7 +17,7 @@ void SelectChapterViewController::OnCreate() {
   backdrop->StretchToParent();
   view_ = canvas->CreateChild<ChapterSelectView>(sources_.view);
   auto* title = canvas->CreateChild<engine::Label>(
-      "Title", sources_.view.context->Text("CHAPTERS", "CHAPTERS"));
+      "Title", sources_.view.context->Text("Chapters", "Chapters"));
   title->SetSize({700, 120});
   title->anchorMin = title->anchorMax = {0.5f, 1};
   title->anchoredPosition = {-60, -110};

@@ -27,6 +27,8 @@ void CompleteGameView::OnCreate() {
   title->anchoredPosition = {0, 560};
   title->style.face = engine::FontFace::Display;
   title->style.fontSize = 120;
+  // Longer languages shrink to the width rather than run off the screen.
+  title->style.bestFit = true;
   title->style.color = engine::Color::White();
   objects[0] = title;
   auto* points = CreateChild<engine::RoundedRect>(

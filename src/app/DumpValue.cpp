@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/JsonWriter.h"
+
 namespace letterfall::app {
 
 DumpValue DumpValue::ArrayOf(const std::vector<std::string>& items) {
@@ -81,42 +83,6 @@ std::string DumpValue::ToText() const {
   }
 }
 
-namespace {
-
-void Quote(std::string& out, const std::string& text) {
-  out += '"';
-  for (unsigned char c : text) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-          out += buffer;
-        } else {
-          out += static_cast<char>(c);
-        }
-    }
-  }
-  out += '"';
-}
-
-}  // namespace
-
 void DumpValue::Write(std::string& out, int indent, int depth) const {
   auto newline = [&](int level) {
     if (indent <= 0) return;
@@ -125,7 +91,7 @@ void DumpValue::Write(std::string& out, int indent, int depth) const {
   };
   switch (kind_) {
     case Kind::Text:
-      Quote(out, text_);
+      JsonWriter::AppendEscaped(out, text_);
       return;
     case Kind::Array: {
       out += '[';
@@ -143,7 +109,7 @@ void DumpValue::Write(std::string& out, int indent, int depth) const {
       for (size_t i = 0; i < fields_.size(); ++i) {
         if (i) out += ',';
         newline(depth + 1);
-        Quote(out, fields_[i].first);
+        JsonWriter::AppendEscaped(out, fields_[i].first);
         out += indent > 0 ? ": " : ":";
         fields_[i].second.Write(out, indent, depth + 1);
       }

@@ -2,6 +2,7 @@
 
 #include "engine/TweenManager.h"
 #include "engine/World.h"
+#include "presentation/PopupFrame.h"
 
 namespace letterfall {
 
@@ -43,17 +44,9 @@ UISwitchButton* SettingViewController::AddSwitch(const std::string& name,
 }
 
 void SettingViewController::OnCreate() {
-  shadow_ = CreateChild<engine::RoundedRect>(
-      "BackgroundShadow", engine::Paint::Solid(engine::Color(0.02f, 0.03f, 0.08f)));
-  shadow_->StretchToParent();
-  shadow_->touchable = true;
-  panel_ = CreateChild<engine::RoundedRect>(
-      "Panel",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              engine::Color::FromBytes(232, 236, 246),
-                              engine::Color::FromBytes(255, 255, 255)),
-      48);
-  panel_->SetSize({900, 1150});
+  PopupFrame frame = PopupFrame::Build(*this, {900, 1150});
+  shadow_ = frame.shadow;
+  panel_ = frame.panel;
   auto* title = panel_->CreateChild<engine::Label>("Title", Text("Settings", "SETTINGS"));
   title->SetSize({700, 120});
   title->anchoredPosition = {0, 480};
@@ -67,7 +60,8 @@ void SettingViewController::OnCreate() {
   AddButton("StoreButton", Text("Shop", "SHOP"), {-200, -140}, [this] { OpenShop(); });
   AddButton("LanguageButton", Text("Language", "Language"), {200, -140},
             [this] { OpenLanguageDialog(); });
-  AddButton("SupportButton", Text("ContactUs", "Contact Us"), {-200, -290}, [this] { GetSupport(); });
+  AddButton("SupportButton", Text("ContactUs", "Contact Us"), {-200, -290},
+            [this] { GetSupport(); });
   AddButton("PrivacyButton", Text("Privacy", "Privacy Policy"), {200, -290},
             [this] { OnPrivacyPolicyClick(); });
   auto* close = panel_->CreateChild<engine::RoundedRect>(
@@ -162,13 +156,7 @@ void SettingViewController::CloseView() {
   closing_ = true;
   didCloseSetting = true;
   if (sources_.popFromStack) sources_.popFromStack();
-  engine::World* world = GetWorld();
-  if (!world) {
-    SetActive(false);
-    return;
-  }
-  world->Tweens().Fade(this, 0, kFade);
-  world->Tweens().Fade(shadow_, 0, kFade).OnComplete([this] { SetActive(false); });
+  PopupFrame::FadeOut(*this, *shadow_, kFade);
 }
 
 }  // namespace letterfall

@@ -2,6 +2,7 @@
 
 #include "engine/TweenManager.h"
 #include "engine/World.h"
+#include "presentation/PopupFrame.h"
 #include "screens/UIViewController.h"
 
 namespace letterfall {
@@ -102,13 +103,7 @@ void UpdateDialogController::CloseView() {
   closing_ = true;
   updateFlag = -1;
   if (views && views->FrontPopup() == this) views->PopPresendingViewMatchNode(this);
-  engine::World* world = GetWorld();
-  if (!world) {
-    SetActive(false);
-    return;
-  }
-  world->Tweens().Fade(this, 0, kFade);
-  world->Tweens().Fade(shadow_, 0, kFade).OnComplete([this] { SetActive(false); });
+  PopupFrame::FadeOut(*this, *shadow_, kFade);
 }
 
 }  // namespace letterfall

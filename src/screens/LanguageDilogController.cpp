@@ -4,6 +4,7 @@
 
 #include "engine/TweenManager.h"
 #include "engine/World.h"
+#include "presentation/PopupFrame.h"
 #include "screens/UIViewController.h"
 
 namespace letterfall {
@@ -23,17 +24,9 @@ LanguageDilogController::LanguageDilogController(LanguageService& language)
 }
 
 void LanguageDilogController::OnCreate() {
-  shadow_ = CreateChild<engine::RoundedRect>(
-      "BackgroundShadow", engine::Paint::Solid(engine::Color(0.02f, 0.03f, 0.08f)));
-  shadow_->StretchToParent();
-  shadow_->touchable = true;
-  panel_ = CreateChild<engine::RoundedRect>(
-      "Panel",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              engine::Color::FromBytes(232, 236, 246),
-                              engine::Color::FromBytes(255, 255, 255)),
-      48);
-  panel_->SetSize({960, 1500});
+  PopupFrame frame = PopupFrame::Build(*this, {960, 1500});
+  shadow_ = frame.shadow;
+  panel_ = frame.panel;
   auto* title = panel_->CreateChild<engine::Label>("Title", "Language");
   title->SetAnchors({0, 1}, {1, 1});
   title->pivot = {0.5f, 1};
@@ -127,13 +120,7 @@ void LanguageDilogController::CloseView() {
   closing_ = true;
   language_.SetCurrentLanguage(languageType);
   if (views && views->FrontPopup() == this) views->PopPresendingViewMatchNode(this);
-  engine::World* world = GetWorld();
-  if (!world) {
-    SetActive(false);
-    return;
-  }
-  world->Tweens().Fade(this, 0, kFade);
-  world->Tweens().Fade(shadow_, 0, kFade).OnComplete([this] { SetActive(false); });
+  PopupFrame::FadeOut(*this, *shadow_, kFade);
 }
 
 }  // namespace letterfall

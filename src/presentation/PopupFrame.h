@@ -1,0 +1,21 @@
+#pragma once
+// The look every app-wide popup shares: a dimming backdrop that swallows
+// touches, and a rounded light panel in front of it; plus the fade that
+// closes such a popup. Stateless helpers; the nodes belong to the popup.
+#include "engine/Node.h"
+#include "engine/RoundedRect.h"
+
+namespace letterfall {
+
+struct PopupFrame {
+  engine::RoundedRect* shadow = nullptr;
+  engine::RoundedRect* panel = nullptr;
+
+  // Adds "BackgroundShadow" (stretched over the popup) and "Panel" of `size`.
+  static PopupFrame Build(engine::Node& popup, engine::Vector2 size);
+  // Fades the popup and its backdrop out over `seconds`, then deactivates
+  // the popup (at once when it is not in a running World).
+  static void FadeOut(engine::Node& popup, engine::Node& shadow, float seconds);
+};
+
+}  // namespace letterfall

@@ -4,6 +4,7 @@
 #include "content/ContentStores.h"
 #include "engine/Log.h"
 #include "presentation/SoundManager.h"
+#include "presentation/WaterFallAdjust.h"
 #include "progress/GameSetting.h"
 #include "progression/ProgressionScreens.h"
 #include "screens/ApplicationSceneManager.h"
@@ -22,6 +23,13 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
   engine::Vector2 screen = host_.ScreenSize();
   float aspect = screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
   loading_ = world.Root().CreateChild<LoadingView>(aspect);
+  // The shown strip's water keeps reaching the pool on wide screens.
+  auto* waterfall = loading_->CreateChild<WaterFallAdjust>();
+  waterfall->sprayTrans = loading_->spray;
+  for (int i = 0; i < 2; ++i)
+    if (loading_->waterFall[i]->ActiveSelf())
+      waterfall->waterfallTrans.push_back(loading_->waterDrops[i]);
+  waterfall->waterfallCanvas = loading_;
 
   GameConfig::Sources sources;
   sources.store = &store_;

@@ -27,12 +27,36 @@ LoadingView::LoadingView(float screenAspect) : Node("LoadingScreen") {
     fall->anchoredPosition = {0, -160};
     fall->softness = 30;
     waterFall[i] = fall;
+    auto* drops = fall->CreateChild<engine::ParticleEmitter>("WaterDrops");
+    drops->SetAnchors({0, 1}, {1, 1});
+    drops->sizeDelta = {-60, 40};
+    drops->rate = 24;
+    drops->lifetime = 1.9f;
+    drops->velocity = {0, -720};
+    drops->spread = {6, 60};
+    drops->startSize = 18;
+    drops->endSize = 30;
+    drops->startColor = engine::Color::FromBytes(255, 255, 255, 200);
+    drops->endColor = engine::Color::FromBytes(220, 245, 255, 40);
+    waterDrops[i] = drops;
   }
   waterFall[screenAspect > 0.5625f ? 0 : 1]->SetActive(false);
+  spray = CreateChild<engine::ParticleEmitter>("Spray");
+  spray->SetSize({460, 60});
+  spray->anchoredPosition = {0, -650};
+  spray->rate = 30;
+  spray->lifetime = 0.9f;
+  spray->velocity = {0, 160};
+  spray->spread = {140, 80};
+  spray->startSize = 26;
+  spray->endSize = 70;
+  spray->startColor = engine::Color::FromBytes(255, 255, 255, 150);
+  spray->endColor = engine::Color::FromBytes(255, 255, 255, 0);
   auto* hill = CreateChild<engine::Circle>(
       "Hill", engine::Paint::Solid(engine::Color::FromBytes(24, 60, 70)));
   hill->SetSize({1500, 700});
   hill->anchoredPosition = {0, -980};
+  spray->SetAsLastSibling();  // the pool foams over the hill
   auto* title = CreateChild<engine::Label>("Title", "LETTERFALL");
   title->SetSize({1000, 200});
   title->anchoredPosition = {0, 480};

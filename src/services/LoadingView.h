@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/Label.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/RoundedRect.h"
 
 namespace letterfall {
@@ -19,6 +20,9 @@ class LoadingView : public engine::Node {
   void SetProgress(float progress);
   engine::RoundedRect* jinduBar() const { return fill_; }
   std::array<engine::Node*, 2> waterFall{};
+  // Water falling down each strip, and the spray where it lands.
+  std::array<engine::ParticleEmitter*, 2> waterDrops{};
+  engine::ParticleEmitter* spray = nullptr;
 
  private:
   engine::RoundedRect* fill_ = nullptr;

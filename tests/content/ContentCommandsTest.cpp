@@ -141,8 +141,17 @@ TEST_F(ContentCommandsTest, AnUnreadableArchiveExitsOneWithTheReadersErrorAndCau
                               "content match --lang en --level 1 A"}) {
     auto run = Letterfall(std::string(command) + " " + Resources());
     EXPECT_EQ(run.status, 1) << command;
-    EXPECT_NE(run.err.find("文件读取发生错误: "), std::string::npos) << command << ": " << run.err;
-    EXPECT_NE(run.err.find("password"), std::string::npos) << run.err;
+    const std::string prefix = "文件读取发生错误: ";
+    size_t at = run.err.find(prefix);
+    ASSERT_NE(at, std::string::npos) << command << ": " << run.err;
+    // The cause follows: usually the wrong password; one key in 256 passes the
+    // encryption header's check byte, and then the data fails its CRC.
+    std::string cause =
+        run.err.substr(at + prefix.size(), run.err.find('\n', at) - at - prefix.size());
+    EXPECT_TRUE(cause.find("password") != std::string::npos ||
+                cause.find("CRC") != std::string::npos ||
+                cause.find("ompress") != std::string::npos)
+        << command << ": " << run.err;
   }
   auto check = Letterfall("content check " + Resources());
   EXPECT_EQ(check.status, 1);

@@ -123,6 +123,10 @@ SqliteStore::SqliteStore(const fs::path& dataFolder, Options options)
     : path_(dataFolder / kFileName), options_(options) {
   std::error_code ec;
   fs::create_directories(dataFolder, ec);
+  persistent_ = OpenFile("open");
+}
+
+bool SqliteStore::OpenFile(const char* verb) {
   std::string error;
   OpenResult result = OpenAt(path_, error);
   if (result == OpenResult::Damaged) {
@@ -130,14 +134,12 @@ SqliteStore::SqliteStore(const fs::path& dataFolder, Options options)
     MoveDamagedFileAside(error);
     result = OpenAt(path_, error);
   }
-  if (result != OpenResult::Ok) {
-    LogError("store: cannot open " + path_.string() + ": " + error +
-             "; progress is kept in memory for this session only");
-    CloseConnection();
-    OpenInMemory();
-    return;
-  }
-  persistent_ = true;
+  if (result == OpenResult::Ok) return true;
+  LogError(std::string("store: cannot ") + verb + " " + path_.string() + ": " + error +
+           "; progress is kept in memory for this session only");
+  CloseConnection();
+  OpenInMemory();
+  return false;
 }
 
 SqliteStore::~SqliteStore() { CloseConnection(); }
@@ -305,19 +307,7 @@ void SqliteStore::RebuildIfFileMoved() {
     fs::remove(WithSuffix(path_, "-wal"), ec);
     fs::remove(WithSuffix(path_, "-shm"), ec);
   }
-  std::string error;
-  OpenResult result = OpenAt(path_, error);
-  if (result == OpenResult::Damaged) {
-    CloseConnection();
-    MoveDamagedFileAside(error);
-    result = OpenAt(path_, error);
-  }
-  if (result != OpenResult::Ok) {
-    LogError("store: cannot recreate " + path_.string() + ": " + error +
-             "; progress is kept in memory for this session only");
-    CloseConnection();
-    OpenInMemory();
-  }
+  OpenFile("recreate");
   // Whatever the connection is now, the session's values go back in through the overlay.
   for (Row& row : rows)
     if (!overlay_.count(row.key)) overlay_.emplace(std::move(row.key), std::move(row.value));

@@ -74,6 +74,9 @@ class SqliteStore final : public KeyValueStore {
   enum class OpenResult { Ok, Damaged, Failed };
 
   OpenResult OpenAt(const std::filesystem::path& path, std::string& error);
+  // Opens the file (a damaged one is moved aside first); on failure logs why
+  // and falls back to memory. `verb` names the attempt in the log.
+  bool OpenFile(const char* verb);
   bool PrepareStatements();
   void CloseConnection();
   void MoveDamagedFileAside(const std::string& reason);

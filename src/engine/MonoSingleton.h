@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LiveInstances.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SingletonRegistry.h"
@@ -42,13 +43,7 @@ class MonoSingleton : public Node {
     World* world = World::Current();
     if (!world) return nullptr;
     WatchQuit(world);
-    std::vector<T*> found;
-    world->ForEachNode([&](Node& node) {
-      if (auto* t = dynamic_cast<T*>(&node);
-          t && node.ActiveInHierarchy() && !node.IsDestroying()) {
-        found.push_back(t);
-      }
-    });
+    std::vector<T*> found = LiveInstancesOf<T>(*world);
     if (!found.empty()) {
       instance_ = found.front();
       if (found.size() > 1 && debugLogs) {

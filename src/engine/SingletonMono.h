@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LiveInstances.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/SingletonRegistry.h"
@@ -40,13 +41,7 @@ class SingletonMono : public Node {
     if (instance_) return instance_;
     World* world = World::Current();
     if (!world) return nullptr;
-    std::vector<T*> found;
-    world->ForEachNode([&](Node& node) {
-      if (auto* t = dynamic_cast<T*>(&node);
-          t && node.ActiveInHierarchy() && !node.IsDestroying()) {
-        found.push_back(t);
-      }
-    });
+    std::vector<T*> found = LiveInstancesOf<T>(*world);
     if (!found.empty()) {
       instance_ = found.front();
       if (found.size() > 1) {

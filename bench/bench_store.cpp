@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StoreWorkload.h"
 #include "engine/MemoryStore.h"
 #include "engine/SqliteStore.h"
 
@@ -20,7 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kKeys = 120;
+using letterfall::app::kStoreWorkloadKeys;
+using letterfall::app::StoreWorkloadKey;
+using letterfall::app::WriteStoreWorkload;
+constexpr int kKeys = kStoreWorkloadKeys;
 
 class ScratchFolder {
  public:
@@ -38,28 +42,8 @@ class ScratchFolder {
   fs::path path_;
 };
 
-std::vector<std::string> Keys() {
-  std::vector<std::string> keys;
-  for (int i = 0; i < kKeys; ++i) keys.push_back("bench_key_" + std::to_string(i));
-  return keys;
-}
-
-// Counters, coins and word lists, as the game writes them.
-void WriteOne(engine::KeyValueStore& store, const std::string& key, int n) {
-  switch (n % 3) {
-    case 0:
-      store.SetInt(key, n);
-      break;
-    case 1:
-      store.SetFloat(key, static_cast<float>(n) * 0.5f);
-      break;
-    default:
-      store.SetString(key, "WORD,OTHER,LETTERS,PUZZLE," + std::to_string(n));
-      break;
-  }
-}
-
-void ReadOne(const engine::KeyValueStore& store, const std::string& key, int n) {
+void ReadOne(const engine::KeyValueStore& store, int n) {
+  const std::string key = StoreWorkloadKey(n);
   switch (n % 3) {
     case 0:
       benchmark::DoNotOptimize(store.GetInt(key));
@@ -84,16 +68,16 @@ void ReportPercentiles(benchmark::State& state, std::vector<double>& micros) {
   state.counters["max_us"] = micros.back();
 }
 
-template <typename Store, typename... Args>
-void Writes(benchmark::State& state, Args&&... args) {
-  auto keys = Keys();
+// Times each call of `op(store, n)` on its own, on a store already in use.
+template <typename Store, typename Op, typename... Args>
+void Timed(benchmark::State& state, Op op, Args&&... args) {
   Store store(std::forward<Args>(args)...);
-  for (int n = 0; n < kKeys * 3; ++n) WriteOne(store, keys[n % kKeys], n);
+  for (int n = 0; n < kKeys * 3; ++n) WriteStoreWorkload(store, n);
   std::vector<double> micros;
   int n = 0;
   for (auto _ : state) {
     auto start = Clock::now();
-    WriteOne(store, keys[n % kKeys], n);
+    op(store, n);
     micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     ++n;
   }
@@ -101,19 +85,16 @@ void Writes(benchmark::State& state, Args&&... args) {
 }
 
 template <typename Store, typename... Args>
+void Writes(benchmark::State& state, Args&&... args) {
+  Timed<Store>(
+      state, [](Store& store, int n) { WriteStoreWorkload(store, n); },
+      std::forward<Args>(args)...);
+}
+
+template <typename Store, typename... Args>
 void Reads(benchmark::State& state, Args&&... args) {
-  auto keys = Keys();
-  Store store(std::forward<Args>(args)...);
-  for (int n = 0; n < kKeys * 3; ++n) WriteOne(store, keys[n % kKeys], n);
-  std::vector<double> micros;
-  int n = 0;
-  for (auto _ : state) {
-    auto start = Clock::now();
-    ReadOne(store, keys[n % kKeys], n);
-    micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    ++n;
-  }
-  ReportPercentiles(state, micros);
+  Timed<Store>(
+      state, [](const Store& store, int n) { ReadOne(store, n); }, std::forward<Args>(args)...);
 }
 
 void BM_SqliteStoreWrite(benchmark::State& state) {
@@ -132,8 +113,7 @@ void BM_SqliteStoreOpen(benchmark::State& state) {
   ScratchFolder folder;
   {
     engine::SqliteStore store(folder.Path());
-    auto keys = Keys();
-    for (int n = 0; n < kKeys; ++n) WriteOne(store, keys[n], n);
+    for (int n = 0; n < kKeys; ++n) WriteStoreWorkload(store, n);
   }
   for (auto _ : state) {
     engine::SqliteStore store(folder.Path());

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StoreWorkload.h"
 #include "engine/SqliteStore.h"
 
 namespace letterfall::app {
@@ -20,8 +21,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr const char* kUsage = "usage: letterfall bench startup|frame|store [--resources DIR]\n";
 
-// About as many keys as a player's store holds after some weeks of play.
-constexpr int kKeys = 120;
+constexpr int kKeys = kStoreWorkloadKeys;
 constexpr int kSamples = 5000;
 
 struct Percentiles {
@@ -38,22 +38,6 @@ Percentiles Summarise(std::vector<double> samples) {
 
 double MicrosecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-// The game's write mix: counters, the coin balance and word lists.
-void WriteOne(engine::KeyValueStore& store, int n) {
-  std::string key = "bench_key_" + std::to_string(n % kKeys);
-  switch (n % 3) {
-    case 0:
-      store.SetInt(key, n);
-      break;
-    case 1:
-      store.SetFloat(key, static_cast<float>(n) * 0.5f);
-      break;
-    default:
-      store.SetString(key, "WORD,OTHER,LETTERS,PUZZLE," + std::to_string(n));
-      break;
-  }
 }
 
 std::string Json(const Percentiles& p) {
@@ -77,14 +61,14 @@ int RunBenchStore(const Args&) {
     auto openStart = Clock::now();
     engine::SqliteStore store(folder);
     double openMs = MicrosecondsSince(openStart) / 1000;
-    for (int n = 0; n < kKeys * 3; ++n) WriteOne(store, n);  // a store already in use
+    for (int n = 0; n < kKeys * 3; ++n) WriteStoreWorkload(store, n);  // a store already in use
 
     std::vector<double> writes, reads;
     writes.reserve(kSamples);
     reads.reserve(kSamples);
     for (int n = 0; n < kSamples; ++n) {
       auto start = Clock::now();
-      WriteOne(store, n + 7);
+      WriteStoreWorkload(store, n + 7);
       writes.push_back(MicrosecondsSince(start));
     }
     for (int n = 0; n < kSamples; ++n) {

@@ -106,7 +106,7 @@ int RunOnce(const fs::path& resources) {
     sources.startLoadingMainScreens = [&](const std::string&) { loadRequested = true; };
     sources.activateMainScreens = [&] { activated = true; };
     auto* startup = world.Root().CreateChild<GameConfig>(sources);
-    startup->jinduBar = [loading](float p) { loading->SetProgress(p); };
+    startup->progressBar = [loading](float p) { loading->SetProgress(p); };
 
     Clock::time_point last = Clock::now();
     for (long frame = 0; MsSinceStart() < 20000; ++frame) {

@@ -15,7 +15,7 @@
 #include "content/ContentStores.h"
 #include "content/JsonFields.h"
 #include "content/JsonWriter.h"
-#include "content/LevelConVertTool.h"
+#include "content/LevelConvertTool.h"
 #include "content/Utf8Text.h"
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
@@ -291,7 +291,7 @@ int Check(Session& s) {
 int Convert(const ContentOptions& o) {
   if (!o.sections || !o.out) return UsageError("--sections DIR and --out FILE are needed");
   std::string error;
-  if (!LevelConVertTool::Run(*o.sections, *o.out, &error)) {
+  if (!LevelConvertTool::Run(*o.sections, *o.out, &error)) {
     std::fprintf(stderr, "letterfall content: %s\n", error.c_str());
     return 1;
   }

@@ -23,8 +23,8 @@
 #include "play/LetterGridLayout.h"
 #include "play/LetterTray.h"
 #include "play/MatchedWordHandler.h"
-#include "play/PickupedLetterHandler.h"
-#include "play/PickupedLetterSelection.h"
+#include "play/PickedUpLetterHandler.h"
+#include "play/PickedUpLetterSelection.h"
 #include "play/PlayGameView.h"
 #include "play/PlayGameViewController.h"
 #include "play/PlayLook.h"
@@ -209,7 +209,7 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
           [content](std::function<void()> handler) {
             return content->Language().ChangeLanguageEvent().Connect(std::move(handler));
           },
-      .isBackFormDaily = {},
+      .isBackFromDaily = {},
       .recordDailyStar = {},
       .reportCompleteGameCount = {},
       .reportLevelPassed = {},
@@ -304,15 +304,15 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
           [] {
             return LetterGridLayout::Instance && LetterGridLayout::Instance->BoardAllFilled();
           }});
-  play->CreateChild<PickupedLetterHandler>(
-      PickupedLetterHandler::Sources{.playSound = PlayEffect,
+  play->CreateChild<PickedUpLetterHandler>(
+      PickedUpLetterHandler::Sources{.playSound = PlayEffect,
                                      .dictionary = PuzzleHooks::BonusDictionaryOf(*dictionary),
                                      .cleanedWords = [] {
-                                       if (PickupedLetterSelection::Instance)
-                                         PickupedLetterSelection::Instance->OnJudgeCleaned();
+                                       if (PickedUpLetterSelection::Instance)
+                                         PickedUpLetterSelection::Instance->OnJudgeCleaned();
                                      }});
   auto* gesture = play->CreateChild<GestureController>(GestureController::Sources{overlay, {}});
-  play->CreateChild<PickupedLetterSelection>(overlay);
+  play->CreateChild<PickedUpLetterSelection>(overlay);
   auto* coinSounds = play->CreateChild<CoinSoundControl>(PlaySound(PlayEffect), [] {
     return !SoundManager::Instance || SoundManager::Instance->SoundOn();
   });
@@ -343,7 +343,7 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
       .overlay = overlay,
       .setBackground =
           [] {
-            if (BackgroundControl::Instance) BackgroundControl::Instance->SetBackgrounImage();
+            if (BackgroundControl::Instance) BackgroundControl::Instance->SetBackgroundImage();
           },
       .layoutBoard =
           [board, dictionary](bool daily) {
@@ -352,7 +352,7 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, const Op
             if (!holder || !holder->currentLevel()) return;
             board->Measure();
             if (daily) {
-              board->SetDaliySubviewLayout(holder->currentLevel());
+              board->SetDailySubviewLayout(holder->currentLevel());
             } else {
               board->SetSubviewLayout(holder->currentLevel());
             }

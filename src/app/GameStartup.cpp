@@ -40,7 +40,7 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
   sources.activateMainScreens = [this] { ActivateMainScreens(); };
   startup_ = world.Root().CreateChild<GameConfig>(sources);
   LoadingView* loading = loading_;
-  startup_->jinduBar = [loading](float progress) { loading->SetProgress(progress); };
+  startup_->progressBar = [loading](float progress) { loading->SetProgress(progress); };
 }
 
 GameStartup::~GameStartup() {

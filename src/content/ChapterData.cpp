@@ -9,7 +9,7 @@ ChapterData::ChapterData(const ContentArchive& archive,
                          std::function<LanguageType()> currentLanguage)
     : archive_(&archive), currentLanguage_(std::move(currentLanguage)) {}
 
-void ChapterData::CreaterWordChapterArray() {
+void ChapterData::CreateWordChapterArray() {
   chapters_.clear();
   loadError_.clear();
   const std::string entry = EntryName("chapters_{0}.json", currentLanguage_());

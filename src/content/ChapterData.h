@@ -22,7 +22,7 @@ class ChapterData {
 
   // Clears and refills allChapters. An archive failure throws ContentReadError;
   // a malformed chapter file is logged, leaves the list empty and sets LoadError().
-  void CreaterWordChapterArray();
+  void CreateWordChapterArray();
 
   const std::vector<std::shared_ptr<WordChapter>>& allChapters() const { return chapters_; }
   const std::string& LoadError() const { return loadError_; }

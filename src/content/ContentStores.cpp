@@ -17,12 +17,12 @@ ContentStores::ContentStores(const engine::Resources& resources, std::string arc
 }
 
 void ContentStores::Load() {
-  levels_->CreaterWordLevelArray();
-  chapters_->CreaterWordChapterArray();
+  levels_->CreateWordLevelArray();
+  chapters_->CreateWordChapterArray();
   dictionary_->Start();
   languageChanged_ = language_.ChangeLanguageEvent().Connect([this] {
-    levels_->CreaterWordLevelArray();
-    chapters_->CreaterWordChapterArray();
+    levels_->CreateWordLevelArray();
+    chapters_->CreateWordChapterArray();
     dictionary_->OnLanguageChanged();
   });
 }

@@ -12,7 +12,7 @@ LevelData::LevelData(const ContentArchive& archive, std::function<LanguageType()
       currentLanguage_(std::move(currentLanguage)),
       isShowClueGameMode_(std::move(isShowClueGameMode)) {}
 
-void LevelData::CreaterWordLevelArray() {
+void LevelData::CreateWordLevelArray() {
   levels_.clear();
   loadError_.clear();
   const LanguageType language = currentLanguage_();

@@ -2,7 +2,7 @@
 // The single level store: the level list of the current language and mode,
 // read from the level archive, with the special words of languages other than
 // English. Rebuilt in place on every language change (the owner calls
-// CreaterWordLevelArray from its language-change handler). Main thread only.
+// CreateWordLevelArray from its language-change handler). Main thread only.
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +27,7 @@ class LevelData {
 
   // Clears and refills allLevelsData. An archive failure throws ContentReadError;
   // a malformed level file is logged, leaves the list empty and sets LoadError().
-  void CreaterWordLevelArray();
+  void CreateWordLevelArray();
   // Applies the special-word entry of the current language to the loaded levels.
   void InitSpecialWord();
 

@@ -3,7 +3,7 @@
 // except: the quitting flag is set when the application quits (World::Quit);
 // its warnings are logged only when debugLogs is on (debug builds); when more
 // than one exists the first found is returned; a created node survives
-// screen-set changes only while isGolbal is true and the app is running.
+// screen-set changes only while isGlobal is true and the app is running.
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ class MonoSingleton : public Node {
 #else
   static inline bool debugLogs = true;
 #endif
-  static inline bool isGolbal = true;
+  static inline bool isGlobal = true;
 
   static T* Instance() {
     RegisterReset();
@@ -53,7 +53,7 @@ class MonoSingleton : public Node {
     }
     auto created = std::make_unique<T>();
     created->SetName("(singleton) " + TypeName<T>());
-    created->persistent = isGolbal && !world->IsQuitting();
+    created->persistent = isGlobal && !world->IsQuitting();
     instance_ = created.get();
     world->Root().AddChild(std::move(created));
     return instance_;

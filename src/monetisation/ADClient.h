@@ -29,7 +29,7 @@ class ADClient {
   float UIBannerAdHeight() const { return 0; }
   // Callers check RewardVideoReady first; nothing is shown without a video.
   void TryShowRewardVideo() {}
-  void TryShowInterstitalAD() { ++interstitialRequests; }
+  void TryShowInterstitialAD() { ++interstitialRequests; }
   void SetBannerPM(bool show) { bannerVisible = show; }
 
   int interstitialRequests = 0;

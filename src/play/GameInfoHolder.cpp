@@ -23,7 +23,7 @@ void GameInfoHolder::SetCurrentLevel(std::shared_ptr<WordLevel> level) {
   GameData& data = *GameData::Instance;
   if (currentLevel_ && level && currentLevel_->order != level->order) {
     data.SetLastPlayingLevelOrder(level->order);
-    const bool backFromDaily = sources_.isBackFormDaily && sources_.isBackFormDaily();
+    const bool backFromDaily = sources_.isBackFromDaily && sources_.isBackFromDaily();
     if (!backFromDaily && data.curGameMode() == GameMode::Normal) {
       data.ResetMatchedWord();
       data.ResetDictionaryBonus();

@@ -31,7 +31,7 @@ class GameInfoHolder : public RegisteredInstance<GameInfoHolder> {
     // Subscribed when the holder starts (may be empty).
     std::function<engine::Connection(std::function<void()>)> subscribeLanguageChange;
     // The home screen's flag: the player came back from the daily challenge.
-    std::function<bool()> isBackFormDaily;
+    std::function<bool()> isBackFromDaily;
     // Daily completion: count the month's stars, mark today, record a
     // reached milestone and save the daily save.
     std::function<void()> recordDailyStar;

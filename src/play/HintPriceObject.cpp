@@ -12,8 +12,8 @@ HintPriceObject::HintPriceObject(engine::Label* price, engine::Label* countDown,
                                  std::function<bool()> configReady)
     : RegisteredInstance("HintPriceObject"),
       priceText(price),
-      coundDownText(countDown),
-      coundDownObject(countDownObject),
+      countDownText(countDown),
+      countDownObject(countDownObject),
       hintCoins_(std::move(hintCoins)),
       configReady_(std::move(configReady)) {}
 
@@ -24,8 +24,8 @@ void HintPriceObject::ShowPrice() {
   const float coins = hintCoins_ ? hintCoins_() : 0;
   priceText->text = PlayerCoinText::Format(multiplier * coins);
   const bool offer = multiplier != 1.0f;
-  if (coundDownObject) coundDownObject->visible = offer;
-  if (!offer && coundDownText) coundDownText->text = "--:--";
+  if (countDownObject) countDownObject->visible = offer;
+  if (!offer && countDownText) countDownText->text = "--:--";
 }
 
 void HintPriceObject::OnUpdate(float) {
@@ -39,7 +39,7 @@ void HintPriceObject::OnUpdate(float) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", static_cast<long long>(minutes),
                   static_cast<long long>(seconds));
-    if (coundDownText) coundDownText->text = buffer;
+    if (countDownText) countDownText->text = buffer;
   });
 }
 

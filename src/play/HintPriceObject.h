@@ -17,8 +17,8 @@ class HintPriceObject : public RegisteredInstance<HintPriceObject> {
                   std::function<bool()> configReady = {});
 
   engine::Label* priceText;
-  engine::Label* coundDownText;
-  engine::Node* coundDownObject;
+  engine::Label* countDownText;
+  engine::Node* countDownObject;
 
   void ShowPrice();
 

@@ -11,7 +11,7 @@
 #include "play/GameEventController.h"
 #include "play/HintWordPieces.h"
 #include "play/MatchedWordHandler.h"
-#include "play/PickupedLetterHandler.h"
+#include "play/PickedUpLetterHandler.h"
 #include "play/PlayLook.h"
 #include "progress/GameData.h"
 #include "progress/PlayerCoinManager.h"
@@ -29,7 +29,7 @@ LetterGridLayout::LetterGridLayout(Sources sources)
     : RegisteredInstance("LetterGridLayout"), sources_(std::move(sources)) {}
 
 void LetterGridLayout::OnCreate() {
-  buttonCanReSponse = true;
+  buttonCanRespond = true;
   containerTransform = CreateChild<engine::Node>("GridContainer");
   objectPool = CreateChild<engine::ObjectPoolSimple>("CellPool");
   objectPool->SetTemplate("GameLetterGridCell",
@@ -66,13 +66,13 @@ void LetterGridLayout::OnStart() {
 }
 
 void LetterGridLayout::OnEnable() {
-  buttonCanReSponse = true;
+  buttonCanRespond = true;
   if (IsStarted()) ConnectJudge();
 }
 
 void LetterGridLayout::ConnectJudge() {
   // The judge lives with the play screen: follow it if it was made anew.
-  PickupedLetterHandler* judge = PickupedLetterHandler::Instance;
+  PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance;
   if (!judge || judge == connectedJudge_.Get()) return;
   connectedJudge_ = judge;
   newWord_ = judge->onPickupNewLevelWord.Connect(
@@ -116,7 +116,7 @@ void LetterGridLayout::SetSubviewLayout(std::shared_ptr<WordLevel> level) {
   Layout(std::move(level), false);
 }
 
-void LetterGridLayout::SetDaliySubviewLayout(std::shared_ptr<WordLevel> level) {
+void LetterGridLayout::SetDailySubviewLayout(std::shared_ptr<WordLevel> level) {
   Layout(std::move(level), true);
 }
 
@@ -282,7 +282,7 @@ int LetterGridLayout::GetDotDirection(int curX, int maxColumn) const {
 // ---------------------------------------------------------------- taps and guides
 
 void LetterGridLayout::ShowWordExplanationAcrossThisGrid(GameLetterGridCell* cell) {
-  if (!buttonCanReSponse || !cell) return;
+  if (!buttonCanRespond || !cell) return;
   if ((sources_.languageType ? sources_.languageType() : 0) != 0) return;
   if (IsClueMode()) {
     const int index = cell->GetSelectIndex();
@@ -319,7 +319,7 @@ void LetterGridLayout::HighlightStarWords(bool on) {
 void LetterGridLayout::OnGuideViewPresent(const std::string& type) {
   if (type == "FirstEnterGame1") {
     HighlightWord(0, true);
-    buttonCanReSponse = false;
+    buttonCanRespond = false;
   } else if (type == "FirstEnterGame2") {
     Invoke("GuideSecondWord", kGuideSecondWordDelay, [this] { HighlightWord(1, true); });
   } else if (type == "FirstMeetStarWord") {
@@ -333,20 +333,20 @@ void LetterGridLayout::OnGuideViewDismiss(const std::string& type) {
   } else if (type == "FirstEnterGame2") {
     CancelInvoke("GuideSecondWord");
     HighlightWord(1, false);
-    buttonCanReSponse = true;
+    buttonCanRespond = true;
   } else if (type == "FirstMeetStarWord") {
     HighlightStarWords(false);
   }
 }
 
 void LetterGridLayout::DisableButtonFor(double delay) {
-  buttonCanReSponse = false;
+  buttonCanRespond = false;
   Invoke("EnableButton", delay, [this] { EnableButton(); });
 }
 
-void LetterGridLayout::EnableButton() { buttonCanReSponse = true; }
+void LetterGridLayout::EnableButton() { buttonCanRespond = true; }
 
-void LetterGridLayout::disableButtonOnGameComplete() { buttonCanReSponse = false; }
+void LetterGridLayout::disableButtonOnGameComplete() { buttonCanRespond = false; }
 
 // ---------------------------------------------------------------- lookups
 

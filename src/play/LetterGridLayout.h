@@ -107,12 +107,12 @@ class LetterGridLayout : public RegisteredInstance<LetterGridLayout> {
   // Each level word's cells in letter order, in PuzzleItems order.
   std::vector<std::pair<std::string, CellList>> LevelPuzzle_CellDictionary;
   bool textColorIsDeepBlue = false;
-  bool buttonCanReSponse = true;
+  bool buttonCanRespond = true;
 
   // ---- Layout and animation ----
   void Measure();
   void SetSubviewLayout(std::shared_ptr<WordLevel> level);
-  void SetDaliySubviewLayout(std::shared_ptr<WordLevel> level);
+  void SetDailySubviewLayout(std::shared_ptr<WordLevel> level);
   void ShowLetterGridWithAnimation();
   void HideLetterGridWithAnimation();
   void ReturnAllCell();

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/World.h"
-#include "play/PickupedLetterHandler.h"
+#include "play/PickedUpLetterHandler.h"
 #include "play/PlayGameViewController.h"
 #include "play/PlayLook.h"
 
@@ -30,7 +30,7 @@ PickupLetterTextController::PickupLetterTextController(PlayOverlaySignals overla
 }
 
 void PickupLetterTextController::OnStart() {
-  if (PickupedLetterHandler* judge = PickupedLetterHandler::Instance) {
+  if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance) {
     standing_ += judge->onPickupWordChange.Connect(
         [this](const std::string& word) { UpdatePickupWord(word); });
     auto correct = [this](const std::string& word) { PickupCorrectWord(word); };

@@ -34,7 +34,7 @@ class PlayGameView : public RegisteredInstance<PlayGameView> {
   struct Sources {
     PlaySound playSound;
     PlayOverlaySignals overlay;
-    std::function<void()> setBackground;          // BackgroundControl.SetBackgrounImage
+    std::function<void()> setBackground;          // BackgroundControl.SetBackgroundImage
     std::function<void(bool daily)> layoutBoard;  // lay out the level and show it
     std::function<std::string(const std::string& key, const std::string& fallback)> text;
     std::function<int()> foundBonusWordCount;

@@ -28,8 +28,8 @@ WordDictionaryHooks PuzzleHooks::ForDictionary() {
   return hooks;
 }
 
-PickupedLetterHandler::BonusDictionary PuzzleHooks::BonusDictionaryOf(WordDictionary& dictionary) {
-  PickupedLetterHandler::BonusDictionary view;
+PickedUpLetterHandler::BonusDictionary PuzzleHooks::BonusDictionaryOf(WordDictionary& dictionary) {
+  PickedUpLetterHandler::BonusDictionary view;
   view.Match = [&dictionary](const std::string& word) { return dictionary.Match(word); };
   view.isNewMatchWord = [&dictionary](const std::string& word) {
     return dictionary.isNewMatchWord(word);

@@ -5,7 +5,7 @@
 // the judge asks the dictionary. The links reach the progress store, the hub
 // and the level holder through their registered instances when called.
 #include "content/WordDictionary.h"
-#include "play/PickupedLetterHandler.h"
+#include "play/PickedUpLetterHandler.h"
 
 namespace letterfall {
 
@@ -13,7 +13,7 @@ struct PuzzleHooks {
   // Hooks for WordDictionary (language and clue hooks are left to the caller).
   static WordDictionaryHooks ForDictionary();
   // The judge's view of `dictionary`, which must outlive the judge.
-  static PickupedLetterHandler::BonusDictionary BonusDictionaryOf(WordDictionary& dictionary);
+  static PickedUpLetterHandler::BonusDictionary BonusDictionaryOf(WordDictionary& dictionary);
 };
 
 }  // namespace letterfall

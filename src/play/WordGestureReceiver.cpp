@@ -6,7 +6,7 @@
 #include "play/GUILinePath.h"
 #include "play/GameEventController.h"
 #include "play/GestureController.h"
-#include "play/PickupedLetterSelection.h"
+#include "play/PickedUpLetterSelection.h"
 #include "play/PlayLook.h"
 
 namespace letterfall {
@@ -81,7 +81,7 @@ void WordGestureReceiver::SelectWord() {
   if (!hub) return;
   hub->AddWord(this);
   hub->AddAnchorPoint(LocalPosition(), false);
-  size_t count = PickupedLetterSelection::Instance ? PickupedLetterSelection::Instance->Count() : 1;
+  size_t count = PickedUpLetterSelection::Instance ? PickedUpLetterSelection::Instance->Count() : 1;
   Play(playSound_, "letter" + std::to_string(count));
 }
 
@@ -97,7 +97,7 @@ void WordGestureReceiver::TryUnSelectWord() {
   // Only the key selected just before the last one steps the stroke back.
   if (static_cast<size_t>(found - anchors.begin()) + 3 != anchors.size()) return;
   hub->RemoveAnchorPoint(false);
-  size_t count = PickupedLetterSelection::Instance ? PickupedLetterSelection::Instance->Count() : 0;
+  size_t count = PickedUpLetterSelection::Instance ? PickedUpLetterSelection::Instance->Count() : 0;
   Play(playSound_, "unletter" + std::to_string(count));
 }
 

@@ -56,7 +56,7 @@ void BackgroundControl::ClearPicture() {
   pictureName.clear();
 }
 
-void BackgroundControl::SetBackgrounImage() {
+void BackgroundControl::SetBackgroundImage() {
   if (!backgroundImage) OnCreate();
   const std::string word =
       BackgroundWord(sources_.currentBackground ? sources_.currentBackground() : std::string());

@@ -42,7 +42,7 @@ class BackgroundControl : public RegisteredInstance<BackgroundControl> {
   // Resource name of the still picture shown, empty while animated.
   std::string pictureName;
 
-  void SetBackgrounImage();
+  void SetBackgroundImage();
 
   // The built-in animated background of a word: its scenery, clouds and birds.
   static std::unique_ptr<engine::Node> MakeAnimatedBackground(const std::string& word);

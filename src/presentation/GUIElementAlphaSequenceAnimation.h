@@ -1,13 +1,13 @@
 #pragma once
-// As GUIAlphaSeqenceAnimation, but each play can start from alpha 0.
-#include "presentation/GUIAlphaSeqenceAnimation.h"
+// As GUIAlphaSequenceAnimation, but each play can start from alpha 0.
+#include "presentation/GUIAlphaSequenceAnimation.h"
 
 namespace letterfall {
 
-class GUIElementAlphaSequenceAnimation : public GUIAlphaSeqenceAnimation {
+class GUIElementAlphaSequenceAnimation : public GUIAlphaSequenceAnimation {
  public:
   GUIElementAlphaSequenceAnimation()
-      : GUIAlphaSeqenceAnimation("GUIElementAlphaSequenceAnimation") {}
+      : GUIAlphaSequenceAnimation("GUIElementAlphaSequenceAnimation") {}
 
   bool startFromZero = false;
 

@@ -91,7 +91,7 @@ void SettingViewController::OnEnable() {
     didCloseSetting = false;
   }
   if (sources_.pushOnStack) sources_.pushOnStack();
-  updateBtnAppearence();
+  updateBtnAppearance();
   settingChange_ = sources_.settings->SettingChange.Connect(
       [this](const std::string& name, bool value) { onSettingChange(name, value); });
 }
@@ -105,10 +105,10 @@ void SettingViewController::OnDisable() {
   if (wasOpen && sources_.popFromStack) sources_.popFromStack();
 }
 
-void SettingViewController::updateBtnAppearence() {
+void SettingViewController::updateBtnAppearance() {
   soundBtn->SetButtonState(sources_.settings->SoundOn());
   musicBtn->SetButtonState(sources_.settings->MusicOn());
-  NotificationBtn->SetButtonState(sources_.settings->NotificaitonOn());
+  NotificationBtn->SetButtonState(sources_.settings->NotificationOn());
 }
 
 void SettingViewController::onSettingChange(const std::string& name, bool value) {
@@ -124,7 +124,7 @@ void SettingViewController::ChangeMusic() {
   sources_.settings->SetMusicOn(!sources_.settings->MusicOn());
 }
 void SettingViewController::ChangeNotification() {
-  sources_.settings->SetNotificaitonOn(!sources_.settings->NotificaitonOn());
+  sources_.settings->SetNotificationOn(!sources_.settings->NotificationOn());
 }
 
 void SettingViewController::OpenShop() {

@@ -41,7 +41,7 @@ class SettingViewController : public engine::Node {
   void OpenLanguageDialog();
   void GetSupport();
   void OnPrivacyPolicyClick();
-  void updateBtnAppearence();
+  void updateBtnAppearance();
   void onSettingChange(const std::string& name, bool value);
   void CloseView();
 

@@ -25,8 +25,8 @@ void UISwitchButton::Build() {
   offText->anchoredPosition = {40, 0};
   offText->style.fontSize = 34;
   offText->style.color = engine::Color::White();
-  xiaobaidian = CreateChild<engine::Circle>("Knob", engine::Paint::Solid(engine::Color::White()));
-  xiaobaidian->SetSize({76, 76});
+  knob = CreateChild<engine::Circle>("Knob", engine::Paint::Solid(engine::Color::White()));
+  knob->SetSize({76, 76});
   onClick.Connect([this](const engine::PointerEvent&) { onTap.Raise(); }).Release();
   SetButtonState(on_);
 }
@@ -34,8 +34,8 @@ void UISwitchButton::Build() {
 void UISwitchButton::SetButtonState(bool isOn) {
   on_ = isOn;
   paint = engine::Paint::Solid(isOn ? kOn : kOff);
-  if (!xiaobaidian) return;
-  xiaobaidian->anchoredPosition = isOn ? onPosition : offPosition;
+  if (!knob) return;
+  knob->anchoredPosition = isOn ? onPosition : offPosition;
   onText->SetActive(isOn);
   offText->SetActive(!isOn);
 }

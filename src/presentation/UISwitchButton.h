@@ -19,7 +19,7 @@ class UISwitchButton : public engine::RoundedRect {
   void SetButtonState(bool isOn);
   bool IsOn() const { return on_; }
 
-  engine::Circle* xiaobaidian = nullptr;  // the knob
+  engine::Circle* knob = nullptr;  // the knob
   engine::Vector2 onPosition{50, 0};
   engine::Vector2 offPosition{-50, 0};
   engine::Label* onText = nullptr;

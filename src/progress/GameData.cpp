@@ -218,7 +218,7 @@ std::string GameData::AppLastLoginTime_Key() {
 }
 std::string GameData::ShowBannerAdKey() { return std::string(ProgressKeys::kShowBannerAd); }
 
-bool GameData::IsNewDailyCompelte() const { return store_->GetInt(IsDailyComplete_Key(), 0) == 1; }
+bool GameData::IsNewDailyComplete() const { return store_->GetInt(IsDailyComplete_Key(), 0) == 1; }
 
 void GameData::ClearDailyPlayerPers() {
   static constexpr std::string_view kSuffixes[] = {

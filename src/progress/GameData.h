@@ -117,7 +117,7 @@ class GameData : public RegisteredInstance<GameData> {
   static std::string ShowBannerAdKey();
 
   // ---- Daily ----
-  bool IsNewDailyCompelte() const;
+  bool IsNewDailyComplete() const;
   // Deletes the seven daily keys of every language.
   void ClearDailyPlayerPers();
 

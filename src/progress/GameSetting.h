@@ -30,8 +30,8 @@ class GameSetting : public RegisteredInstance<GameSetting> {
   void SetSoundOn(bool on) { Write(kSoundKey, "Sound", on); }
   bool MusicOn() const { return Read(kMusicKey); }
   void SetMusicOn(bool on) { Write(kMusicKey, "Music", on); }
-  bool NotificaitonOn() const { return Read(kNotificationKey); }
-  void SetNotificaitonOn(bool on) { Write(kNotificationKey, "Notification", on); }
+  bool NotificationOn() const { return Read(kNotificationKey); }
+  void SetNotificationOn(bool on) { Write(kNotificationKey, "Notification", on); }
 
  private:
   bool Read(std::string_view key) const;

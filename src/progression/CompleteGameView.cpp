@@ -270,7 +270,7 @@ void CompleteGameView::OnDailyBtnClick() {
   if (!nextBtn->Interactive()) return;
   nextBtn->SetInteractive(false);
   sources_.context->Play("play");
-  HomeViewManager::isBackFormDaily = true;
+  HomeViewManager::isBackFromDaily = true;
   if (GameData* data = GameData::Instance) data->SetCurGameMode(GameMode::Normal);
   if (sources_.handStarToCalendar) sources_.handStarToCalendar();
   if (ApplicationSceneManager* scenes = ApplicationSceneManager::Instance)

@@ -52,7 +52,7 @@ void HomeViewManager::OnCreate() {
   dailyBtn->cornerRadius = 65;
   dailyBtn->iconLabel()->text = sources_.context->Text("Daily", "DAILY");
   dailyBtn->iconLabel()->style.fontSize = 52;
-  connections_ += dailyBtn->onTap.Connect([this] { OnDaliyBtnClick(); });
+  connections_ += dailyBtn->onTap.Connect([this] { OnDailyBtnClick(); });
   auto* lock = dailyBtn->CreateChild<engine::RoundedRect>(
       "DailyLock", engine::Paint::Solid(engine::Color::FromBytes(60, 70, 90)), 30);
   lock->SetSize({64, 64});
@@ -116,11 +116,11 @@ void HomeViewManager::Play() {
   const ProgressionContext& ctx = *sources_.context;
   if (ctx.levels && !ctx.levels->allLevelsData().empty())
     MakeLevelCurrent(data->UnlockLevel(), ctx);
-  isBackFormDaily = false;
+  isBackFromDaily = false;
   scenes->SwitchToPlayGameScene();
 }
 
-void HomeViewManager::OnDaliyBtnClick() {
+void HomeViewManager::OnDailyBtnClick() {
   if (dailyBtnClick) return;
   GameData* data = GameData::Instance;
   ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
@@ -139,7 +139,7 @@ void HomeViewManager::OnDaliyBtnClick() {
   if (sources_.prepareDailySave) sources_.prepareDailySave();
   const ProgressionContext& ctx = *sources_.context;
   MakeLevelCurrent(data->UnlockLevel(), ctx);
-  if (data->IsNewDailyCompelte()) {
+  if (data->IsNewDailyComplete()) {
     data->SetCurGameMode(GameMode::Normal);
     scenes->SwitchToCalendarScene();
     return;

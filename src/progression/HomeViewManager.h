@@ -33,7 +33,7 @@ class HomeViewManager : public engine::Node {
 
   explicit HomeViewManager(Sources sources);
 
-  static inline bool isBackFormDaily = false;
+  static inline bool isBackFromDaily = false;
   UIViewButton* playBtn = nullptr;
   UIViewButton* dailyBtn = nullptr;
   engine::Label* LevelText = nullptr;
@@ -46,7 +46,7 @@ class HomeViewManager : public engine::Node {
   static bool DailyLocked(int unlockLevel) { return unlockLevel < kDailyUnlockLevel; }
 
   void Play();
-  void OnDaliyBtnClick();
+  void OnDailyBtnClick();
   void EnablePlayBtn();
   void OnLanguageChanged();
   void UpdatePadlock();

@@ -13,7 +13,7 @@
 #include "screens/DelegatingViewController.h"
 #include "screens/GUIEventHandler.h"
 #include "screens/HomeStateMachine.h"
-#include "screens/LanguageDilogController.h"
+#include "screens/LanguageDialogController.h"
 #include "screens/LevelStateMachine.h"
 #include "screens/UIViewButton.h"
 #include "screens/UIViewController.h"
@@ -34,7 +34,7 @@ class SettingsPopupEntry : public IPopupView {
     bool refused = popup->didCloseSetting && !popup->IsClosing() && popup->ActiveSelf();
     popup->CloseView();
     if (refused && UIViewController::Instance && UIViewController::Instance->FrontPopup() != this)
-      UIViewController::Instance->PushViewToPresendingStack(this);
+      UIViewController::Instance->PushViewToPresentingStack(this);
   }
   engine::Node* PopupNode() override { return popup_.Get(); }
 
@@ -188,7 +188,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   complete.view.buttons.randomRange = [](float lo, float hi) {
     return engine::Random::Current().Range(lo, hi);
   };
-  complete.view.tryInterstitial = [] { ADClient::Instance().TryShowInterstitalAD(); };
+  complete.view.tryInterstitial = [] { ADClient::Instance().TryShowInterstitialAD(); };
   complete.view.showRewardVideo = [] {
     ADClient::Instance().rewardType = RewardType::LevelComplete;
     ADClient::Instance().TryShowRewardVideo();
@@ -233,7 +233,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   // ---- Popups ----
   if (in.popupsLayer) {
     built.languagePopup =
-        in.popupsLayer->CreateChild<LanguageDilogController>(in.content->Language());
+        in.popupsLayer->CreateChild<LanguageDialogController>(in.content->Language());
     built.languagePopup->SetActive(false);
     if (views) views->LanguageDialogObj = built.languagePopup;
     if (in.settings) {
@@ -242,11 +242,11 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
       settings.settings = in.settings;
       settings.pushOnStack = [entry] {
         if (UIViewController::Instance && *entry)
-          UIViewController::Instance->PushViewToPresendingStack(*entry);
+          UIViewController::Instance->PushViewToPresentingStack(*entry);
       };
       settings.popFromStack = [entry] {
         if (UIViewController::Instance && *entry)
-          UIViewController::Instance->PopPresendingViewMatchNode(*entry);
+          UIViewController::Instance->PopPresentingViewMatchNode(*entry);
       };
       settings.openShop = [] {
         if (UIViewController::Instance) UIViewController::Instance->OpenIAP();

@@ -25,7 +25,7 @@
 
 namespace letterfall {
 
-class LanguageDilogController;
+class LanguageDialogController;
 class SettingViewController;
 
 class ProgressionScreens {
@@ -58,7 +58,7 @@ class ProgressionScreens {
     SelectLevelViewController* levels = nullptr;
     CompleteLevelViewController* complete = nullptr;
     SettingViewController* settingsPopup = nullptr;
-    LanguageDilogController* languagePopup = nullptr;
+    LanguageDialogController* languagePopup = nullptr;
     UpdateDialogController* updatePopup = nullptr;
     std::unique_ptr<LaunchPopupChooser> launchPopups;
     std::unique_ptr<OnSaleChecker> onSale;

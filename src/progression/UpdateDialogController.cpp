@@ -82,7 +82,7 @@ void UpdateDialogController::OnEnable() {
       if (sources_.setDisableEscape) sources_.setDisableEscape(true);
     }
   }
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresendingStack(this);
+  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
 }
 
 void UpdateDialogController::OnUpdateBtnClick() {
@@ -96,13 +96,13 @@ void UpdateDialogController::CloseView() {
   // A mandatory reminder stays; so does one still fading in (back on the stack).
   if (didCloseSetting || !closeObj->ActiveSelf()) {
     if (views && !closing_ && ActiveSelf() && views->FrontPopup() != this)
-      views->PushViewToPresendingStack(this);
+      views->PushViewToPresentingStack(this);
     return;
   }
   didCloseSetting = true;
   closing_ = true;
   updateFlag = -1;
-  if (views && views->FrontPopup() == this) views->PopPresendingViewMatchNode(this);
+  if (views && views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
   PopupFrame::FadeOut(*this, *shadow_, kFade);
 }
 

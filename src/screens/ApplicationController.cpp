@@ -51,7 +51,7 @@ void ApplicationController::OnUpdate(float) {
 void ApplicationController::HandleBackKey() {
   if (disableEscape_) return;
   UIViewController* views = UIViewController::Instance;
-  if (views && views->TryHidePresendingView()) return;
+  if (views && views->TryHidePresentingView()) return;
   ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
   if (!scenes || scenes->isLevelCompleted) return;
   if (UISceneStateMachine* fsm = scenes->PresentingSceneFSM()) fsm->OnBackBtnTap();

@@ -56,7 +56,7 @@ void GUIShadowViewController::OnEnable() {
   if (!closeTap_.Connected()) {
     closeTap_ = close_->onTap.Connect([this] {
       if (UIViewController* views = UIViewController::Instance) {
-        views->PopPresendingViewMatchNode(this);
+        views->PopPresentingViewMatchNode(this);
       } else {
         CloseView();
       }
@@ -71,13 +71,13 @@ void GUIShadowViewController::OnEnable() {
     shadow_->opacity = kShadowAlpha;
     panel_->localScale = {1, 1};
   }
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresendingStack(this);
+  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
 }
 
 void GUIShadowViewController::OnDisable() {
   // A popup switched off from outside still leaves the stack.
   if (UIViewController* views = UIViewController::Instance) {
-    if (views->FrontPopup() == this) views->PopPresendingViewMatchNode(this);
+    if (views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
   }
 }
 

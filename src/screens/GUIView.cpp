@@ -13,7 +13,7 @@ void GUIView::ScaleIn(engine::Node* view, presentType type, double duration, eng
   world->Tweens().Scale(view, scale, duration).SetEase(ease);
 }
 
-engine::Node* GUIView::PresentPopoverViewFormNode(
+engine::Node* GUIView::PresentPopoverViewFromNode(
     engine::Node* parent, const std::function<std::unique_ptr<engine::Node>()>& make,
     engine::Vector2 scale, engine::Vector2 position, presentType type, double duration,
     engine::Ease ease) {
@@ -28,7 +28,7 @@ engine::Node* GUIView::PresentPopoverViewFormNode(
   return view;
 }
 
-engine::Node* GUIView::PresentPopoverViewFormPath(
+engine::Node* GUIView::PresentPopoverViewFromPath(
     const std::string& parentName, const std::string& key,
     const std::function<std::unique_ptr<engine::Node>()>& make, engine::Vector2 scale,
     engine::Vector2 position, presentType type, double duration, engine::Ease ease,
@@ -51,7 +51,7 @@ engine::Node* GUIView::PresentPopoverViewFormPath(
     return nullptr;
   }
   engine::Node* view =
-      PresentPopoverViewFormNode(parent, make, scale, position, type, duration, ease);
+      PresentPopoverViewFromNode(parent, make, scale, position, type, duration, ease);
   if (view && addToSubviews) AddSubview(key, view);
   return view;
 }

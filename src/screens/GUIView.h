@@ -22,14 +22,14 @@ class GUIView {
 
   // Makes `make()` a child of `parent` with this scale and position and, for
   // `animation`, scales it in from 0 over `duration`.
-  static engine::Node* PresentPopoverViewFormNode(
+  static engine::Node* PresentPopoverViewFromNode(
       engine::Node* parent, const std::function<std::unique_ptr<engine::Node>()>& make,
       engine::Vector2 scale, engine::Vector2 position, presentType type, double duration,
       engine::Ease ease = engine::kDefaultEase);
   // As above, under the first node named `parentName` in the World, cached
   // in the table under `key` when `addToSubviews`: a cached view is
   // reactivated and scaled in again instead.
-  static engine::Node* PresentPopoverViewFormPath(
+  static engine::Node* PresentPopoverViewFromPath(
       const std::string& parentName, const std::string& key,
       const std::function<std::unique_ptr<engine::Node>()>& make, engine::Vector2 scale,
       engine::Vector2 position, presentType type, double duration, engine::Ease ease,

@@ -5,11 +5,11 @@
 namespace letterfall {
 
 void GuiPopStackView::OnEnable() {
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresendingStack(this);
+  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
 }
 
 void GuiPopStackView::OnDisable() {
-  if (UIViewController* views = UIViewController::Instance) views->PopPresendingViewMatchNode(this);
+  if (UIViewController* views = UIViewController::Instance) views->PopPresentingViewMatchNode(this);
 }
 
 }  // namespace letterfall

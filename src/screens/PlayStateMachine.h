@@ -21,7 +21,7 @@ class PlayStateMachine : public UISceneStateMachine,
     std::function<void()> shuffle;            // PlayGameViewController.Shuffle
     std::function<void()> dictionary;         // PlayGameViewController.OnDictionaryBtnTap
     std::function<void()> bonusWords;         // PlayGameViewController.OnBonusWordBtnTap
-    std::function<void()> markBackFromDaily;  // HomeViewManager.isBackFormDaily = true
+    std::function<void()> markBackFromDaily;  // HomeViewManager.isBackFromDaily = true
   };
 
   PlayStateMachine(SceneType type, std::unique_ptr<IViewControllerDelegate> controller,

@@ -33,70 +33,70 @@ void UIViewController::OnCreate() {
 // ---- Popup stack ----
 
 void UIViewController::HideForegroundPopView() {
-  if (currentPresendingViewObjectStack_.empty()) return;
+  if (currentPresentingViewObjectStack_.empty()) return;
   // Not drawn and not touchable while another popup is in front.
-  if (engine::Node* node = currentPresendingViewObjectStack_.back().Get()) node->visible = false;
+  if (engine::Node* node = currentPresentingViewObjectStack_.back().Get()) node->visible = false;
   onPopupViewClear.Raise();
 }
 
 void UIViewController::ShowForegroundPopView() {
-  if (currentPresendingViewObjectStack_.empty()) return;
-  if (engine::Node* node = currentPresendingViewObjectStack_.back().Get()) node->visible = true;
+  if (currentPresentingViewObjectStack_.empty()) return;
+  if (engine::Node* node = currentPresentingViewObjectStack_.back().Get()) node->visible = true;
   onPopupViewOnScreen.Raise();
 }
 
 void UIViewController::onPopupViewNumbersChange() {
-  if (!currentPresendingViewStack_.empty()) {
+  if (!currentPresentingViewStack_.empty()) {
     onPopupViewOnScreen.Raise();
   } else {
     onPopupViewClear.Raise();
   }
 }
 
-void UIViewController::PushViewToPresendingStack(IPopupView* view) {
-  if (!currentPresendingViewStack_.empty()) HideForegroundPopView();
+void UIViewController::PushViewToPresentingStack(IPopupView* view) {
+  if (!currentPresentingViewStack_.empty()) HideForegroundPopView();
   if (view) {
-    currentPresendingViewStack_.push_back(view);
+    currentPresentingViewStack_.push_back(view);
     engine::Node* node = view->PopupNode();
     if (node) node->visible = true;
-    currentPresendingViewObjectStack_.push_back(engine::NodeRef<engine::Node>(node));
+    currentPresentingViewObjectStack_.push_back(engine::NodeRef<engine::Node>(node));
   }
   onPopupViewNumbersChange();
 }
 
-void UIViewController::PopViewFromPresendingStack() {
-  if (!currentPresendingViewStack_.empty()) {
+void UIViewController::PopViewFromPresentingStack() {
+  if (!currentPresentingViewStack_.empty()) {
     // Popped before CloseView, so a popup that then asks to be removed finds
     // itself no longer in front.
-    IPopupView* front = currentPresendingViewStack_.back();
-    currentPresendingViewStack_.pop_back();
+    IPopupView* front = currentPresentingViewStack_.back();
+    currentPresentingViewStack_.pop_back();
     front->CloseView();
-    currentPresendingViewObjectStack_.pop_back();
+    currentPresentingViewObjectStack_.pop_back();
   }
   ShowForegroundPopView();
   onPopupViewNumbersChange();
 }
 
-void UIViewController::PopPresendingViewMatchNode(IPopupView* view) {
-  if (currentPresendingViewStack_.empty()) return;
-  if (currentPresendingViewStack_.back() == view) {
-    currentPresendingViewStack_.pop_back();
+void UIViewController::PopPresentingViewMatchNode(IPopupView* view) {
+  if (currentPresentingViewStack_.empty()) return;
+  if (currentPresentingViewStack_.back() == view) {
+    currentPresentingViewStack_.pop_back();
     view->CloseView();
-    currentPresendingViewObjectStack_.pop_back();
+    currentPresentingViewObjectStack_.pop_back();
   }
   ShowForegroundPopView();
   onPopupViewNumbersChange();
 }
 
-bool UIViewController::TryHidePresendingView() {
-  if (currentPresendingViewStack_.empty()) return false;
-  PopViewFromPresendingStack();
+bool UIViewController::TryHidePresentingView() {
+  if (currentPresentingViewStack_.empty()) return false;
+  PopViewFromPresentingStack();
   return true;
 }
 
 std::vector<std::string> UIViewController::PopupNames() const {
   std::vector<std::string> names;
-  for (const auto& ref : currentPresendingViewObjectStack_) {
+  for (const auto& ref : currentPresentingViewObjectStack_) {
     if (engine::Node* node = ref.Get()) names.push_back(node->Name());
   }
   return names;
@@ -226,7 +226,7 @@ void UIViewController::OpenMainDictionary() {
 
 void UIViewController::OpenBonusWordDictionary() {
   if (BonusWordDictionaryPage && BonusWordDictionaryPage->ActiveSelf()) {
-    PopViewFromPresendingStack();
+    PopViewFromPresentingStack();
     return;
   }
   Open(BonusWordDictionaryPage);

@@ -64,14 +64,14 @@ class UIViewController : public RegisteredInstance<UIViewController> {
   std::function<bool()> adRemovalBought;
 
   // ---- Popup stack ----
-  void PushViewToPresendingStack(IPopupView* view);
-  void PopPresendingViewMatchNode(IPopupView* view);
-  void PopViewFromPresendingStack();
-  bool TryHidePresendingView();
+  void PushViewToPresentingStack(IPopupView* view);
+  void PopPresentingViewMatchNode(IPopupView* view);
+  void PopViewFromPresentingStack();
+  bool TryHidePresentingView();
   IPopupView* FrontPopup() const {
-    return currentPresendingViewStack_.empty() ? nullptr : currentPresendingViewStack_.back();
+    return currentPresentingViewStack_.empty() ? nullptr : currentPresentingViewStack_.back();
   }
-  size_t PopupCount() const { return currentPresendingViewStack_.size(); }
+  size_t PopupCount() const { return currentPresentingViewStack_.size(); }
   // Names of the open popups' nodes, front-most last.
   std::vector<std::string> PopupNames() const;
 
@@ -119,8 +119,8 @@ class UIViewController : public RegisteredInstance<UIViewController> {
   void Route(Call call);
 
   Sources sources_;
-  std::vector<IPopupView*> currentPresendingViewStack_;
-  std::vector<engine::NodeRef<engine::Node>> currentPresendingViewObjectStack_;
+  std::vector<IPopupView*> currentPresentingViewStack_;
+  std::vector<engine::NodeRef<engine::Node>> currentPresentingViewObjectStack_;
   engine::Connection sceneChange_;
 };
 

@@ -86,7 +86,7 @@ engine::Co GameConfig::StartUp() {
 }
 
 void GameConfig::ShowProgress() {
-  if (jinduBar) jinduBar(process);
+  if (progressBar) progressBar(process);
 }
 
 engine::Co GameConfig::SliderMove() {

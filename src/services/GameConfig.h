@@ -95,7 +95,7 @@ class GameConfig : public engine::SingleInstance<GameConfig> {
   static inline bool IsInstallPlay = false;
   static inline bool IsShowTestBtn = false;
   // The loading bar (any node whose fill this controller sets; may be absent).
-  std::function<void(float)> jinduBar;
+  std::function<void(float)> progressBar;
   bool MainScreensActivated() const { return activated_; }
   bool DownloadFinished() const { return downloadFinished_; }
   bool DownloadSucceeded() const { return downloadSucceeded_; }

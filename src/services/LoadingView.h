@@ -18,7 +18,7 @@ class LoadingView : public engine::Node {
 
   // Fill of the bar, 0 to 1.
   void SetProgress(float progress);
-  engine::RoundedRect* jinduBar() const { return fill_; }
+  engine::RoundedRect* progressBar() const { return fill_; }
   std::array<engine::Node*, 2> waterFall{};
   // Water falling down each strip, and the spray where it lands.
   std::array<engine::ParticleEmitter*, 2> waterDrops{};

@@ -106,7 +106,7 @@ TEST_F(ChapterDataTest, ReadsItsEntryAndAbsentKeysReadAsEmpty) {
   dir_.WriteZip("Data/chapters.zip",
                 {{"chapters_en.json",
                   R"([{"package_name":"Only","chapters":[{"levels":3},{"name":"N"}]}])"}});
-  chapters_.CreaterWordChapterArray();
+  chapters_.CreateWordChapterArray();
   ASSERT_EQ(chapters_.allChapters().size(), 1u);
   const auto& series = chapters_.allChapters()[0]->wordSeriesInChapter;
   EXPECT_EQ(series[0]->name, "");

@@ -64,7 +64,7 @@ TEST_F(LevelDataTest, ChoosesTheEntryByLanguageAndClueMode) {
   };
   for (const auto& c : cases) {
     auto store = Store(c.language, c.clue);
-    store.CreaterWordLevelArray();
+    store.CreateWordLevelArray();
     ASSERT_EQ(store.allLevelsData().size(), c.count) << LanguageCode(c.language) << c.clue;
     if (c.word) EXPECT_EQ(store.allLevelsData()[0]->PuzzleItems.at(0).puzzle, c.word);
   }
@@ -72,7 +72,7 @@ TEST_F(LevelDataTest, ChoosesTheEntryByLanguageAndClueMode) {
 
 TEST_F(LevelDataTest, MissingEntryGivesAnEmptyListWithoutError) {
   auto store = Store(LanguageType::RU, false);
-  EXPECT_NO_THROW(store.CreaterWordLevelArray());
+  EXPECT_NO_THROW(store.CreateWordLevelArray());
   EXPECT_TRUE(store.allLevelsData().empty());
   EXPECT_TRUE(store.LoadError().empty());
 }
@@ -82,7 +82,7 @@ TEST_F(LevelDataTest, WrongPasswordRaisesTheReadersError) {
   LevelData store(
       wrong, [] { return LanguageType::EN; }, [] { return false; });
   try {
-    store.CreaterWordLevelArray();
+    store.CreateWordLevelArray();
     FAIL() << "no error";
   } catch (const ContentReadError& error) {
     EXPECT_STREQ(error.what(), "文件读取发生错误");
@@ -91,7 +91,7 @@ TEST_F(LevelDataTest, WrongPasswordRaisesTheReadersError) {
 
 TEST_F(LevelDataTest, SpecialWordsApplyOutsideEnglishOnly) {
   auto german = Store(LanguageType::DE, false);
-  german.CreaterWordLevelArray();
+  german.CreateWordLevelArray();
   ASSERT_EQ(german.allLevelsData().size(), 3u);
   EXPECT_EQ(german.allLevelsData()[0]->specialWord, "EINS");
   EXPECT_EQ(german.allLevelsData()[1]->specialWord, "ZWEI");  // the empty line is skipped
@@ -100,7 +100,7 @@ TEST_F(LevelDataTest, SpecialWordsApplyOutsideEnglishOnly) {
   dir_.WriteZip("Data/levels_word.zip",
                 {{"en_levels.txt", LevelFile({{"AB", 1, 2, {{"AB", 0, 0, 0}}, "OWN"}})}});
   auto english = Store(LanguageType::EN, false);
-  english.CreaterWordLevelArray();
+  english.CreateWordLevelArray();
   EXPECT_EQ(english.allLevelsData()[0]->specialWord, "OWN");
 }
 
@@ -133,11 +133,11 @@ TEST_F(LevelDataTest, RebuildKeepsTheListObjectAndOldRecordsStayWithTheirHolders
   LanguageType language = LanguageType::DE;
   LevelData store(
       archive_, [&] { return language; }, [] { return false; });
-  store.CreaterWordLevelArray();
+  store.CreateWordLevelArray();
   const auto& list = store.allLevelsData();
   auto held = list[0];
   language = LanguageType::FR;
-  store.CreaterWordLevelArray();
+  store.CreateWordLevelArray();
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0]->PuzzleItems[0].puzzle, "FRNORMAL");
   EXPECT_EQ(list[1]->order, 2);
@@ -183,7 +183,7 @@ TEST_F(LevelDataTest, AMalformedLevelFileLeavesTheListEmptyAndSaysWhy) {
   dir_.WriteZip("Data/levels_word.zip", {{"en_levels.txt", R"({"LevelItems":[{"order":"one"}]})"}});
   engine::Log::SetEchoToStderr(false);
   auto store = Store(LanguageType::EN, false);
-  store.CreaterWordLevelArray();
+  store.CreateWordLevelArray();
   engine::Log::SetEchoToStderr(true);
   EXPECT_TRUE(store.allLevelsData().empty());
   EXPECT_NE(store.LoadError().find("LevelItems[0].order"), std::string::npos);

@@ -21,7 +21,7 @@ class ADClient : public engine::SingletonMono<ADClient> {
   void Init() override { ++inits; }
 };
 
-class GameNofitication : public engine::MonoSingleton<GameNofitication> {};
+class GameNotification : public engine::MonoSingleton<GameNotification> {};
 
 }  // namespace letterfall
 
@@ -30,7 +30,7 @@ namespace {
 
 using letterfall::ADClient;
 using letterfall::GameData;
-using letterfall::GameNofitication;
+using letterfall::GameNotification;
 
 // Collects log lines for the duration of a test.
 class LogWatch {
@@ -124,33 +124,33 @@ TEST(SingletonMonoTest, MoreThanOneFoundIsAnError) {
 TEST(MonoSingletonTest, QuitFlagAndDebugOnlyWarnings) {
   LogWatch watch;
   World world;
-  GameNofitication::debugLogs = true;
-  world.Root().CreateChild<GameNofitication>();
-  world.Root().CreateChild<GameNofitication>();
-  GameNofitication* found = GameNofitication::Instance();
+  GameNotification::debugLogs = true;
+  world.Root().CreateChild<GameNotification>();
+  world.Root().CreateChild<GameNotification>();
+  GameNotification* found = GameNotification::Instance();
   ASSERT_NE(found, nullptr);
   EXPECT_TRUE(watch.Has(LogLevel::Warning,
-                        "[Singleton] GameNofitication should never be more than 1 in scene!"));
+                        "[Singleton] GameNotification should never be more than 1 in scene!"));
   world.Quit();
-  EXPECT_EQ(GameNofitication::Instance(), nullptr);
+  EXPECT_EQ(GameNotification::Instance(), nullptr);
   EXPECT_TRUE(watch.Has(LogLevel::Warning,
-                        "[Singleton] GameNofitication already destroyed on application quit. "
+                        "[Singleton] GameNotification already destroyed on application quit. "
                         "Won't create again - returning null."));
 
-  GameNofitication::debugLogs = false;
+  GameNotification::debugLogs = false;
   watch.lines.clear();
-  EXPECT_EQ(GameNofitication::Instance(), nullptr);
+  EXPECT_EQ(GameNotification::Instance(), nullptr);
   EXPECT_TRUE(watch.lines.empty());
 }
 
 TEST(MonoSingletonTest, CreatedNodeIsGlobalOnlyWhileTheFlagIsSet) {
   World world;
-  GameNofitication::isGolbal = false;
-  GameNofitication* created = GameNofitication::Instance();
+  GameNotification::isGlobal = false;
+  GameNotification* created = GameNotification::Instance();
   ASSERT_NE(created, nullptr);
-  EXPECT_EQ(created->Name(), "(singleton) GameNofitication");
+  EXPECT_EQ(created->Name(), "(singleton) GameNotification");
   EXPECT_FALSE(created->persistent);
-  GameNofitication::isGolbal = true;
+  GameNotification::isGlobal = true;
 }
 
 }  // namespace

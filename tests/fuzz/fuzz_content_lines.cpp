@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "content/BonusWordTable.h"
-#include "content/LevelConVertTool.h"
+#include "content/LevelConvertTool.h"
 #include "content/LevelData.h"
 #include "content/Utf8Text.h"
 
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ToUpperUtf8(text);
   ToLowerUtf8(text);
   try {
-    LevelConVertTool::TrayLetters(LevelConVertTool::ParseWords(text));
+    LevelConvertTool::TrayLetters(LevelConvertTool::ParseWords(text));
   } catch (const std::invalid_argument&) {
   }
   return 0;

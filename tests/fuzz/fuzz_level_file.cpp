@@ -5,7 +5,7 @@
 #include "content/ChapterData.h"
 #include "content/ContentChecker.h"
 #include "content/JsonFields.h"
-#include "content/LevelConVertTool.h"
+#include "content/LevelConvertTool.h"
 #include "content/LevelFileBean.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -21,11 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // The same bytes as an authors' section file for the converter.
   try {
-    auto levels = LevelConVertTool::ConvertLevels([&](int n) -> std::optional<std::string> {
+    auto levels = LevelConvertTool::ConvertLevels([&](int n) -> std::optional<std::string> {
       if (n != 1) return std::nullopt;
       return std::string(text);
     });
-    LevelConVertTool::Serialise(levels);
+    LevelConvertTool::Serialise(levels);
   } catch (const std::exception&) {
   }
   return 0;

@@ -141,7 +141,7 @@ TEST(BoardStars, EveryDailyCellIsAStarCell) {
   BoardFixture f;
   f.Open(MakeBoard(1, 3, 3, {{"CAT", 0, 0}, {"TEA", 2, 0, true}}));
   f.play.data->SetUnlockLevel(9);  // the daily board ignores the unlock level
-  f.board->SetDaliySubviewLayout(f.play.holder->currentLevel());
+  f.board->SetDailySubviewLayout(f.play.holder->currentLevel());
   EXPECT_EQ(f.StarCellCount(), 5);
   EXPECT_TRUE(f.Cell(2, 2)->StarBonusImage->visible);
 }
@@ -245,7 +245,7 @@ TEST(BoardGuides, FirstGameGuidesHighlightTheirWordsAndGateTaps) {
   EXPECT_TRUE(f.Cell(0, 0)->overrideSorting);
   EXPECT_EQ(f.Cell(0, 0)->sortingOrder, 12);
   EXPECT_FALSE(f.Cell(2, 2)->overrideSorting);
-  EXPECT_FALSE(f.board->buttonCanReSponse);
+  EXPECT_FALSE(f.board->buttonCanRespond);
   f.board->OnGuideViewDismiss("FirstEnterGame1");
   EXPECT_FALSE(f.Cell(0, 0)->overrideSorting);
 
@@ -255,7 +255,7 @@ TEST(BoardGuides, FirstGameGuidesHighlightTheirWordsAndGateTaps) {
   EXPECT_TRUE(f.Cell(2, 2)->overrideSorting);
   f.board->OnGuideViewDismiss("FirstEnterGame2");
   EXPECT_FALSE(f.Cell(2, 2)->overrideSorting);
-  EXPECT_TRUE(f.board->buttonCanReSponse);
+  EXPECT_TRUE(f.board->buttonCanRespond);
 }
 
 }  // namespace

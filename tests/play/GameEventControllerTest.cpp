@@ -53,7 +53,7 @@ TEST(GameEventControllerTest, FingerLeftScreenJudgesBeforeTheStrokeClears) {
   auto judged = f.judge->onPickupNewLevelWord.Connect(
       [&](const std::string& word) { order.push_back("judged " + word); });
   auto cleared = f.hub->onCleanAllSelectWord.Connect([&] { order.push_back("cleared"); });
-  f.judge->pickupedWords = testing::Letters("CAT");
+  f.judge->pickedUpWords = testing::Letters("CAT");
   f.hub->FingerLeftScreen();
   EXPECT_EQ(order, (std::vector<std::string>{"judged CAT", "cleared"}));
 }

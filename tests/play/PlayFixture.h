@@ -25,7 +25,7 @@
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
 #include "play/MatchedWordHandler.h"
-#include "play/PickupedLetterHandler.h"
+#include "play/PickedUpLetterHandler.h"
 #include "progress/GameData.h"
 #include "progress/PlayerCoinManager.h"
 #include "services/ConfigClass.h"
@@ -84,7 +84,7 @@ struct PlayFixture {
   PlayerCoinManager* coins = nullptr;
   engine::Node* playScreen = nullptr;
   MatchedWordHandler* record = nullptr;
-  PickupedLetterHandler* judge = nullptr;
+  PickedUpLetterHandler* judge = nullptr;
   BonusWordBtn* bonusButton = nullptr;
 
   explicit PlayFixture(engine::KeyValueStore* useStore = nullptr)
@@ -126,7 +126,7 @@ struct PlayFixture {
     GameInfoHolder::Sources info;
     info.levels = [this]() -> const std::vector<std::shared_ptr<WordLevel>>& { return levels; };
     info.chapters = &chapters;
-    info.isBackFormDaily = [this] { return backFromDaily; };
+    info.isBackFromDaily = [this] { return backFromDaily; };
     info.recordDailyStar = [this] { ++dailyStars; };
     holder = world.Root().CreateChild<GameInfoHolder>(std::move(info));
 
@@ -152,7 +152,7 @@ struct PlayFixture {
     recordSources.hintLastWord = [this] { calls.push_back("HintLastWord"); };
     record = playScreen->CreateChild<MatchedWordHandler>(std::move(recordSources));
 
-    PickupedLetterHandler::Sources judgeSources;
+    PickedUpLetterHandler::Sources judgeSources;
     judgeSources.playSound = [this](std::string_view s) { sounds.emplace_back(s); };
     judgeSources.dictionary.Match = [this](const std::string& word) {
       const auto& level = holder->currentLevel();
@@ -167,7 +167,7 @@ struct PlayFixture {
       data->SetBonusDictionaryWordString(GameData::arrayToString(foundBonus));
       hub->BonusWordReveal();
     };
-    judge = playScreen->CreateChild<PickupedLetterHandler>(std::move(judgeSources));
+    judge = playScreen->CreateChild<PickedUpLetterHandler>(std::move(judgeSources));
 
     BonusWordBtn::Sources buttonSources;
     buttonSources.foundBonusWords = [this]() -> const std::vector<std::string>& {

@@ -21,7 +21,7 @@
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
 #include "play/MatchedWordHandler.h"
-#include "play/PickupedLetterHandler.h"
+#include "play/PickedUpLetterHandler.h"
 #include "play/PuzzleHooks.h"
 #include "progress/GameData.h"
 #include "progress/PlayerCoinManager.h"
@@ -153,10 +153,10 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
   auto* screen = world.Root().CreateChild<engine::Node>("PlayScreen");
   content.Dictionary().FetchLastRecordBonusWord();
   auto* record = screen->CreateChild<MatchedWordHandler>();
-  PickupedLetterHandler::Sources judgeSources;
+  PickedUpLetterHandler::Sources judgeSources;
   judgeSources.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
   judgeSources.dictionary = PuzzleHooks::BonusDictionaryOf(content.Dictionary());
-  auto* judge = screen->CreateChild<PickupedLetterHandler>(std::move(judgeSources));
+  auto* judge = screen->CreateChild<PickedUpLetterHandler>(std::move(judgeSources));
   BonusWordBtn::Sources button;
   button.foundBonusWords = [&]() -> const std::vector<std::string>& {
     return content.Dictionary().playerDiscoveredBonusWord();

@@ -14,7 +14,7 @@
 #include "play/GestureController.h"
 #include "play/LetterTray.h"
 #include "play/PickupLetterTextController.h"
-#include "play/PickupedLetterSelection.h"
+#include "play/PickedUpLetterSelection.h"
 #include "play/PlayGameViewController.h"
 #include "play/WordGestureReceiver.h"
 
@@ -29,7 +29,7 @@ class SwipeFixture {
     overlay.popupViewClear = &popupClear;
     overlay.popupViewOnScreen = &popupOnScreen;
     gesture = view->CreateChild<GestureController>(GestureController::Sources{overlay, {}});
-    selection = view->CreateChild<PickupedLetterSelection>(overlay);
+    selection = view->CreateChild<PickedUpLetterSelection>(overlay);
     tray = view->CreateChild<LetterTray>(LetterTray::Sources{
         [this] { return letters_; }, [this](std::string_view name) { sounds.emplace_back(name); }});
     tray->anchoredPosition = {0, -500};
@@ -59,7 +59,7 @@ class SwipeFixture {
   }
   std::string Selected() const {
     std::string word;
-    for (WordGestureReceiver* key : selection->pickupedWords()) word += key->character;
+    for (WordGestureReceiver* key : selection->pickedUpWords()) word += key->character;
     return word;
   }
   // The stroke's anchors as slot numbers, "F" for the finger point.
@@ -87,7 +87,7 @@ class SwipeFixture {
   GameEventController* hub = nullptr;
   PlayGameViewController* view = nullptr;
   GestureController* gesture = nullptr;
-  PickupedLetterSelection* selection = nullptr;
+  PickedUpLetterSelection* selection = nullptr;
   LetterTray* tray = nullptr;
   GUILinePath* line = nullptr;
   PickupLetterTextController* strip = nullptr;

@@ -5,12 +5,12 @@
 #include "engine/World.h"
 #include "presentation/AspectRatioFillView.h"
 #include "presentation/CanvasScalerFitter.h"
-#include "presentation/GUIAlphaSeqenceAnimation.h"
+#include "presentation/GUIAlphaSequenceAnimation.h"
 #include "presentation/GUIAnchorMoveSequenceAnimation.h"
 #include "presentation/GUIAutoLayout.h"
 #include "presentation/GUIElementFadeSequenceAnimation.h"
 #include "presentation/GUIElementScaleSequenceAnimation.h"
-#include "presentation/GUIRotateSeqenceAnimation.h"
+#include "presentation/GUIRotateSequenceAnimation.h"
 #include "presentation/MaskScale.h"
 #include "presentation/ScaleControl.h"
 
@@ -25,7 +25,7 @@ class SequenceAnimationTest : public ::testing::Test {
 
 TEST_F(SequenceAnimationTest, LoopingAlphaRunsUntilItsElementIsDeactivated) {
   element->color.a = 0.8f;
-  auto* anim = element->CreateChild<GUIAlphaSeqenceAnimation>();
+  auto* anim = element->CreateChild<GUIAlphaSequenceAnimation>();
   anim->allSequence = {{0.0f, 0.5f}, {1.0f, 0.5f}};
   anim->isLoop = true;
   anim->interval = 0.2f;
@@ -66,7 +66,7 @@ TEST_F(SequenceAnimationTest, PlayOnActivationReplaysAfterTheDelayEachTime) {
 }
 
 TEST_F(SequenceAnimationTest, StopWithOriginAlphaCompletesThenFadesOut) {
-  auto* anim = element->CreateChild<GUIAlphaSeqenceAnimation>();
+  auto* anim = element->CreateChild<GUIAlphaSequenceAnimation>();
   anim->allSequence = {{0.3f, 1.0f}};
   world.StepFrames(2);
   anim->StopWithOriginAlpha(0.5f);
@@ -108,7 +108,7 @@ TEST_F(SequenceAnimationTest, MoveYoyosAndDeactivationSetsTheCompletePosition) {
 }
 
 TEST_F(SequenceAnimationTest, RotationStopsWhereItIsOrReturnsToZero) {
-  auto* anim = element->CreateChild<GUIRotateSeqenceAnimation>();
+  auto* anim = element->CreateChild<GUIRotateSequenceAnimation>();
   GUIRotate turn;
   turn.z = 90;
   turn.duration = 1.0f;

@@ -34,7 +34,7 @@ struct BackgroundFixture {
 
 TEST(Background, AStrongPhoneShowsTheAnimatedSceneryOnce) {
   BackgroundFixture f;
-  f.control->SetBackgrounImage();
+  f.control->SetBackgroundImage();
   engine::Node* animated = f.control->lastSeriesBackgroundObject;
   ASSERT_NE(animated, nullptr);
   EXPECT_EQ(animated->Name(), "DynamicBG_PINE");
@@ -42,11 +42,11 @@ TEST(Background, AStrongPhoneShowsTheAnimatedSceneryOnce) {
   EXPECT_NE(animated->FindOfType<DynamicBirdController>(), nullptr);
   EXPECT_TRUE(f.control->pictureName.empty());
   EXPECT_FLOAT_EQ(f.control->backgroundImage->color.a, 0.0f);
-  f.control->SetBackgrounImage();  // same word: nothing rebuilt
+  f.control->SetBackgroundImage();  // same word: nothing rebuilt
   EXPECT_EQ(f.control->lastSeriesBackgroundObject, animated);
 
   f.bgimg = "SHORE.jpg";
-  f.control->SetBackgrounImage();
+  f.control->SetBackgroundImage();
   f.world.StepFrames(1);
   EXPECT_EQ(f.control->lastSeriesBackgroundObject->Name(), "DynamicBG_SHORE");
   EXPECT_EQ(f.control->backgroundImage->ChildCount(), 1u);
@@ -55,7 +55,7 @@ TEST(Background, AStrongPhoneShowsTheAnimatedSceneryOnce) {
 TEST(Background, ASmallPhoneShowsTheStillPicture) {
   BackgroundFixture f;
   f.highPerformance = false;  // a 1.5 GB phone
-  f.control->SetBackgrounImage();
+  f.control->SetBackgroundImage();
   EXPECT_EQ(f.control->pictureName, "bg/PINE");
   EXPECT_EQ(f.control->lastSeriesBackgroundObject, nullptr);
   EXPECT_EQ(f.control->backgroundImage->color, engine::Color::White());
@@ -67,7 +67,7 @@ TEST(Background, ASmallPhoneShowsTheStillPicture) {
 TEST(Background, AWordWithoutAnimationFallsBackToThePicture) {
   BackgroundFixture f;
   f.bgimg = "NOWHERE.jpg";
-  f.control->SetBackgrounImage();
+  f.control->SetBackgroundImage();
   EXPECT_EQ(f.control->pictureName, "bg/NOWHERE");
   EXPECT_EQ(f.control->lastSeriesBackgroundObject, nullptr);
 }

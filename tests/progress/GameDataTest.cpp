@@ -233,13 +233,13 @@ TEST(GameDataFlags, BooleansAreTrueOnlyForOne) {
   ProgressFixture f;
   EXPECT_TRUE(f.data->NeverPlayBefore());
   EXPECT_FALSE(f.data->isRated());
-  EXPECT_FALSE(f.data->IsNewDailyCompelte());
+  EXPECT_FALSE(f.data->IsNewDailyComplete());
   f.store.SetInt("did_rate_flag", 2);
   f.store.SetInt("play_before", 2);
   f.store.SetInt("en_IsDailyComplete", 2);
   EXPECT_FALSE(f.data->isRated());
   EXPECT_FALSE(f.data->NeverPlayBefore());
-  EXPECT_FALSE(f.data->IsNewDailyCompelte());
+  EXPECT_FALSE(f.data->IsNewDailyComplete());
   f.world.StepFrames(1);
   f.rateCompleted.Raise();  // the rating flow finished
   f.data->SetNeverPlayBefore(false);

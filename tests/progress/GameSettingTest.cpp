@@ -22,8 +22,8 @@ TEST(GameSettingTest, EachSettingReadsOnUnlessStoredOtherwiseAndAnnouncesEveryWr
   const std::vector<SettingRow> rows = {
       {"letterfall_sound_setting", "Sound", &GameSetting::SoundOn, &GameSetting::SetSoundOn},
       {"letterfall_music_setting", "Music", &GameSetting::MusicOn, &GameSetting::SetMusicOn},
-      {"notification_setting", "Notification", &GameSetting::NotificaitonOn,
-       &GameSetting::SetNotificaitonOn},
+      {"notification_setting", "Notification", &GameSetting::NotificationOn,
+       &GameSetting::SetNotificationOn},
   };
   for (const SettingRow& row : rows) {
     engine::World world;

@@ -7,7 +7,7 @@
 #include "ProgressionFixture.h"
 #include "presentation/SettingViewController.h"
 #include "progression/HomeViewManager.h"
-#include "screens/LanguageDilogController.h"
+#include "screens/LanguageDialogController.h"
 
 namespace letterfall::testing {
 namespace {
@@ -32,7 +32,7 @@ TEST(ProgressionFlow, HomeLabelPadlockAndPlay) {
 TEST(ProgressionFlow, DailyButtonBelowFifteenOnlyExplains) {
   ProgressionFixture game;
   game.Data().SetUnlockLevel(14);
-  game.built.home->manager()->OnDaliyBtnClick();
+  game.built.home->manager()->OnDailyBtnClick();
   game.Run(1);
   EXPECT_EQ(game.Scene(), SceneType::Home);
   game.Data().SetUnlockLevel(15);
@@ -166,7 +166,7 @@ TEST(ProgressionFlow, LevelGridOfTheCurrentSeries) {
 TEST(ProgressionFlow, LanguagePopupAppliesOnCloseAndKeepsEachLanguagesProgress) {
   ProgressionFixture game;
   game.Data().SetUnlockLevel(5);
-  LanguageDilogController* popup = game.built.languagePopup;
+  LanguageDialogController* popup = game.built.languagePopup;
   int changes = 0;
   auto watch = game.content->Language().ChangeLanguageEvent().Connect([&] { ++changes; });
   game.views->LanguageDialogObj->SetActive(true);
@@ -218,7 +218,7 @@ namespace {
 
 TEST(ProgressionFlow, LanguagePopupSwitchesEverySixteenLanguages) {
   ProgressionFixture game;
-  LanguageDilogController* popup = game.built.languagePopup;
+  LanguageDialogController* popup = game.built.languagePopup;
   for (int i = 1; i <= kLanguageCount; ++i) {
     LanguageType language = static_cast<LanguageType>(i % kLanguageCount);  // ends on English
     game.views->LanguageDialogObj->SetActive(true);

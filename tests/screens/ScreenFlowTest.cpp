@@ -127,7 +127,7 @@ TEST(PopupStack, TwoPopupsAndTheBackKey) {
   EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::GamePlay);
 
   // Its own close button: the popup pops itself, and the second CloseView is ignored.
-  f.views->PopPresendingViewMatchNode(settings);
+  f.views->PopPresentingViewMatchNode(settings);
   f.world.StepSeconds(0.6);
   EXPECT_FALSE(settings->ActiveSelf());
   EXPECT_EQ(f.views->PopupCount(), 0u);
@@ -144,7 +144,7 @@ TEST(PopupStack, ARemovalRequestFromBehindRemovesNothing) {
   auto* upper = f.AddPopup("Upper");
   lower->SetActive(true);
   upper->SetActive(true);
-  f.views->PopPresendingViewMatchNode(lower);
+  f.views->PopPresentingViewMatchNode(lower);
   EXPECT_EQ(f.views->PopupNames(), (std::vector<std::string>{"Lower", "Upper"}));
   EXPECT_TRUE(upper->visible);
   EXPECT_TRUE(lower->ActiveSelf());
@@ -154,9 +154,9 @@ TEST(PopupStack, EmptyStackPopStillAnnouncesClear) {
   ScreenFlowFixture f;
   int clear = 0;
   auto c = f.views->onPopupViewClear.Connect([&] { ++clear; });
-  f.views->PopPresendingViewMatchNode(nullptr);
+  f.views->PopPresentingViewMatchNode(nullptr);
   EXPECT_EQ(clear, 0);
-  f.views->PopViewFromPresendingStack();
+  f.views->PopViewFromPresentingStack();
   EXPECT_EQ(clear, 1);
 }
 
@@ -224,14 +224,14 @@ TEST(GUIViewPresenter, CachedPopoverComesBackAndMissingParentLogs) {
   world.Root().CreateChild<engine::Node>("GuideCanvas");
   auto make = [] { return std::make_unique<engine::Node>("Bubble"); };
   engine::Node* first =
-      GUIView::PresentPopoverViewFormPath("GuideCanvas", "Guide/Bubble", make, {1, 1}, {10, 20},
+      GUIView::PresentPopoverViewFromPath("GuideCanvas", "Guide/Bubble", make, {1, 1}, {10, 20},
                                           presentType::animation, 0.3, engine::Ease::OutBack, true);
   ASSERT_NE(first, nullptr);
   world.StepSeconds(0.4);
   EXPECT_NEAR(first->localScale.x, 1.0f, 1e-4);
   GUIView::HideTargetView(first);
   engine::Node* again =
-      GUIView::PresentPopoverViewFormPath("GuideCanvas", "Guide/Bubble", make, {1, 1}, {0, 0},
+      GUIView::PresentPopoverViewFromPath("GuideCanvas", "Guide/Bubble", make, {1, 1}, {0, 0},
                                           presentType::directly, 0.3, engine::Ease::OutBack, true);
   EXPECT_EQ(again, first);
   EXPECT_TRUE(first->ActiveSelf());
@@ -241,7 +241,7 @@ TEST(GUIViewPresenter, CachedPopoverComesBackAndMissingParentLogs) {
     if (level == engine::LogLevel::Error) errors.push_back(line);
   });
   EXPECT_EQ(
-      GUIView::PresentPopoverViewFormPath("Nowhere", "x", make, {1, 1}, {0, 0},
+      GUIView::PresentPopoverViewFromPath("Nowhere", "x", make, {1, 1}, {0, 0},
                                           presentType::directly, 0, engine::Ease::Linear, false),
       nullptr);
   GUIView::ScaleViewToZero(nullptr, 0.2, true, false, false);

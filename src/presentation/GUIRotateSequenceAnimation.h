@@ -10,9 +10,9 @@
 
 namespace letterfall {
 
-class GUIRotateSeqenceAnimation : public GUISequenceAnimation {
+class GUIRotateSequenceAnimation : public GUISequenceAnimation {
  public:
-  explicit GUIRotateSeqenceAnimation(std::string name = "GUIRotateSeqenceAnimation")
+  explicit GUIRotateSequenceAnimation(std::string name = "GUIRotateSequenceAnimation")
       : GUISequenceAnimation(std::move(name)) {}
 
   std::vector<GUIRotate> allSequence;
@@ -31,6 +31,6 @@ class GUIRotateSeqenceAnimation : public GUISequenceAnimation {
   engine::Tween Step(const GUIRotate& key);
 };
 
-using GUIElementRotateSeqenceAnimation = GUIRotateSeqenceAnimation;
+using GUIElementRotateSequenceAnimation = GUIRotateSequenceAnimation;
 
 }  // namespace letterfall

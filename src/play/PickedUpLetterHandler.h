@@ -1,5 +1,5 @@
 #pragma once
-// PickupedLetterHandler: judges the letters picked by a swipe when the finger
+// PickedUpLetterHandler: judges the letters picked by a swipe when the finger
 // leaves the screen: a board word found for the first time or again, a bonus
 // word found for the first time or again, or nothing. Plays the matching
 // sound, records the word through the owners of the word lists, raises its
@@ -7,7 +7,7 @@
 // (stored, so it survives leaving the level). Also holds the selection: the
 // letters of the picked keys in order; the tray's selection side fills it and
 // is told through cleanedWords when the judge clears it. Lives with the play
-// screen; registered as PickupedLetterHandler::Instance.
+// screen; registered as PickedUpLetterHandler::Instance.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,7 +19,7 @@
 
 namespace letterfall {
 
-class PickupedLetterHandler : public RegisteredInstance<PickupedLetterHandler> {
+class PickedUpLetterHandler : public RegisteredInstance<PickedUpLetterHandler> {
  public:
   static constexpr std::string_view tempPlayingBrilliancePointKey =
       "temp_Playing_BrilliancePointKey";
@@ -38,12 +38,12 @@ class PickupedLetterHandler : public RegisteredInstance<PickupedLetterHandler> {
     std::function<void()> cleanedWords;
   };
 
-  explicit PickupedLetterHandler(Sources sources);
+  explicit PickedUpLetterHandler(Sources sources);
 
   // The one word a first-play guide asks for; empty in normal play.
   std::string RequestMatchWord;
   // The picked keys' letters, first selected first.
-  std::vector<std::string> pickupedWords;
+  std::vector<std::string> pickedUpWords;
   engine::Signal<void(const std::string&)> onPickupWordChange;
   int tempBrillianceComboPoint = 0;
 

@@ -1,16 +1,16 @@
-#include "play/PickupedLetterSelection.h"
+#include "play/PickedUpLetterSelection.h"
 
 #include "play/GameEventController.h"
-#include "play/PickupedLetterHandler.h"
+#include "play/PickedUpLetterHandler.h"
 #include "play/PlayGameViewController.h"
 #include "play/WordGestureReceiver.h"
 
 namespace letterfall {
 
-PickupedLetterSelection::PickupedLetterSelection(PlayOverlaySignals overlay)
-    : RegisteredInstance("PickupedLetterSelection"), overlay_(overlay) {}
+PickedUpLetterSelection::PickedUpLetterSelection(PlayOverlaySignals overlay)
+    : RegisteredInstance("PickedUpLetterSelection"), overlay_(overlay) {}
 
-void PickupedLetterSelection::OnStart() {
+void PickedUpLetterSelection::OnStart() {
   if (GameEventController* hub = GameEventController::Instance) {
     standing_ += hub->onAddWord.Connect([this](WordGestureReceiver* key) { AddWord(key); });
     standing_ += hub->onRemoveSelectWordAtIndex.Connect([this](int index) { removeWord(index); });
@@ -20,7 +20,7 @@ void PickupedLetterSelection::OnStart() {
   }
 }
 
-void PickupedLetterSelection::OnEnable() {
+void PickedUpLetterSelection::OnEnable() {
   Instance = this;
   if (overlay_.popupViewOnScreen) {
     whileEnabled_ += overlay_.popupViewOnScreen->Connect([this] { onSwipeInterrupt(); });
@@ -32,24 +32,24 @@ void PickupedLetterSelection::OnEnable() {
   }
 }
 
-void PickupedLetterSelection::OnDisable() { whileEnabled_.Clear(); }
+void PickedUpLetterSelection::OnDisable() { whileEnabled_.Clear(); }
 
-void PickupedLetterSelection::Announce() {
-  PickupedLetterHandler* judge = PickupedLetterHandler::Instance;
+void PickedUpLetterSelection::Announce() {
+  PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance;
   if (!judge) return;
-  judge->pickupedWords.clear();
-  for (WordGestureReceiver* key : keys_) judge->pickupedWords.push_back(key->character);
+  judge->pickedUpWords.clear();
+  for (WordGestureReceiver* key : keys_) judge->pickedUpWords.push_back(key->character);
   judge->pickupWordChange();
 }
 
-void PickupedLetterSelection::AddWord(WordGestureReceiver* key) {
+void PickedUpLetterSelection::AddWord(WordGestureReceiver* key) {
   if (!key) return;
   keys_.push_back(key);
   key->Select();
   Announce();
 }
 
-void PickupedLetterSelection::removeWord(int index) {
+void PickedUpLetterSelection::removeWord(int index) {
   if (index < 0 || static_cast<size_t>(index) >= keys_.size()) return;
   WordGestureReceiver* key = keys_[static_cast<size_t>(index)];
   key->didAddToList = false;
@@ -58,7 +58,7 @@ void PickupedLetterSelection::removeWord(int index) {
   Announce();
 }
 
-void PickupedLetterSelection::UnselectAll() {
+void PickedUpLetterSelection::UnselectAll() {
   for (WordGestureReceiver* key : keys_) {
     key->didAddToList = false;
     key->Cancel();
@@ -66,14 +66,14 @@ void PickupedLetterSelection::UnselectAll() {
   keys_.clear();
 }
 
-void PickupedLetterSelection::cleanWords() {
+void PickedUpLetterSelection::cleanWords() {
   UnselectAll();
-  if (PickupedLetterHandler* judge = PickupedLetterHandler::Instance) judge->pickupedWords.clear();
+  if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance) judge->pickedUpWords.clear();
 }
 
-void PickupedLetterSelection::OnJudgeCleaned() { UnselectAll(); }
+void PickedUpLetterSelection::OnJudgeCleaned() { UnselectAll(); }
 
-void PickupedLetterSelection::onSwipeInterrupt() {
+void PickedUpLetterSelection::onSwipeInterrupt() {
   if (!keys_.empty()) cleanWords();
 }
 

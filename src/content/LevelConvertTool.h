@@ -14,7 +14,7 @@
 
 namespace letterfall {
 
-class LevelConVertTool {
+class LevelConvertTool {
  public:
   static constexpr int kSectionCount = 29;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The selection list of a stroke: the tray keys picked so far, first
 // selected first, kept in step with the judge's letter list
-// (PickupedLetterHandler.pickupedWords), which announces the spelled word.
+// (PickedUpLetterHandler.pickedUpWords), which announces the spelled word.
 // Keys light up as they join and go dark as they leave. Emptied by the
 // judge after every release, when a popup interrupts the stroke, when a
 // guide appears and when the play screen leaves. Lives with the play
@@ -17,11 +17,11 @@ namespace letterfall {
 
 class WordGestureReceiver;
 
-class PickupedLetterSelection : public RegisteredInstance<PickupedLetterSelection> {
+class PickedUpLetterSelection : public RegisteredInstance<PickedUpLetterSelection> {
  public:
-  explicit PickupedLetterSelection(PlayOverlaySignals overlay = {});
+  explicit PickedUpLetterSelection(PlayOverlaySignals overlay = {});
 
-  const std::vector<WordGestureReceiver*>& pickupedWords() const { return keys_; }
+  const std::vector<WordGestureReceiver*>& pickedUpWords() const { return keys_; }
   size_t Count() const { return keys_.size(); }
 
   void AddWord(WordGestureReceiver* key);

@@ -15,14 +15,14 @@
 
 namespace letterfall {
 
-class LanguageDilogController : public engine::Node, public IPopupView {
+class LanguageDialogController : public engine::Node, public IPopupView {
  public:
   static constexpr double kFade = 0.3;
   static constexpr float kShadowAlpha = 0.8f;
   static constexpr float kCellHeight = 130;
   static constexpr float kSpacing = 22;
 
-  explicit LanguageDilogController(LanguageService& language);
+  explicit LanguageDialogController(LanguageService& language);
 
   LanguageType languageType = LanguageType::EN;
   bool didCloseSetting = false;

@@ -1,10 +1,10 @@
-#include "presentation/GUIAlphaSeqenceAnimation.h"
+#include "presentation/GUIAlphaSequenceAnimation.h"
 
 #include "engine/World.h"
 
 namespace letterfall {
 
-void GUIAlphaSeqenceAnimation::Build(engine::Sequence& sequence) {
+void GUIAlphaSequenceAnimation::Build(engine::Sequence& sequence) {
   engine::Node* target = Target();
   target->color.a = StartAlpha();
   for (const GUIAlpha& key : allSequence) {
@@ -15,7 +15,7 @@ void GUIAlphaSeqenceAnimation::Build(engine::Sequence& sequence) {
   }
 }
 
-void GUIAlphaSeqenceAnimation::StopWithOriginAlpha(float time) {
+void GUIAlphaSequenceAnimation::StopWithOriginAlpha(float time) {
   Stop();
   engine::Node* target = Target();
   if (!target || !GetWorld()) return;

@@ -1,4 +1,4 @@
-#include "content/LevelConVertTool.h"
+#include "content/LevelConvertTool.h"
 
 #include <charconv>
 #include <map>
@@ -35,7 +35,7 @@ int ParseInt(std::string_view text, std::string_view what, std::string_view entr
 
 }  // namespace
 
-std::vector<WordPuzzleItem> LevelConVertTool::ParseWords(std::string_view w) {
+std::vector<WordPuzzleItem> LevelConvertTool::ParseWords(std::string_view w) {
   std::vector<WordPuzzleItem> items;
   for (auto entry : Split(w, '#')) {
     if (entry.empty()) continue;
@@ -54,7 +54,7 @@ std::vector<WordPuzzleItem> LevelConVertTool::ParseWords(std::string_view w) {
   return items;
 }
 
-std::string LevelConVertTool::TrayLetters(const std::vector<WordPuzzleItem>& items) {
+std::string LevelConvertTool::TrayLetters(const std::vector<WordPuzzleItem>& items) {
   std::vector<std::string> order;
   std::map<std::string, size_t> most;
   for (const auto& item : items) {
@@ -71,7 +71,7 @@ std::string LevelConVertTool::TrayLetters(const std::vector<WordPuzzleItem>& ite
   return tray;
 }
 
-std::vector<WordLevel> LevelConVertTool::ConvertLevels(const SectionReader& readSection) {
+std::vector<WordLevel> LevelConvertTool::ConvertLevels(const SectionReader& readSection) {
   std::vector<WordLevel> levels;
   int count = 0;
   for (int n = 1; n <= kSectionCount; ++n) {
@@ -121,7 +121,7 @@ std::vector<WordLevel> LevelConVertTool::ConvertLevels(const SectionReader& read
   return levels;
 }
 
-std::string LevelConVertTool::Serialise(const std::vector<WordLevel>& levels) {
+std::string LevelConvertTool::Serialise(const std::vector<WordLevel>& levels) {
   JsonWriter out;
   out.BeginObject().Key("LevelItems").BeginArray();
   for (const auto& level : levels) {
@@ -147,7 +147,7 @@ std::string LevelConVertTool::Serialise(const std::vector<WordLevel>& levels) {
   return out.Take();
 }
 
-bool LevelConVertTool::Run(const std::filesystem::path& sectionsDir,
+bool LevelConvertTool::Run(const std::filesystem::path& sectionsDir,
                            const std::filesystem::path& outFile, std::string* error) {
   auto fail = [&](const std::string& message) {
     engine::LogError(message);

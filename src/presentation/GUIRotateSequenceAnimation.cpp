@@ -1,10 +1,10 @@
-#include "presentation/GUIRotateSeqenceAnimation.h"
+#include "presentation/GUIRotateSequenceAnimation.h"
 
 #include "engine/World.h"
 
 namespace letterfall {
 
-engine::Tween GUIRotateSeqenceAnimation::Step(const GUIRotate& key) {
+engine::Tween GUIRotateSequenceAnimation::Step(const GUIRotate& key) {
   engine::Tween step = Tweens().Rotate(Target(), key.z, key.duration);
   if (key.useEase || !key.curve)
     step.SetEase(key.ease);
@@ -13,16 +13,16 @@ engine::Tween GUIRotateSeqenceAnimation::Step(const GUIRotate& key) {
   return step;
 }
 
-void GUIRotateSeqenceAnimation::Build(engine::Sequence& sequence) {
+void GUIRotateSequenceAnimation::Build(engine::Sequence& sequence) {
   if (startFromZero) Target()->localRotation = 0.0f;
   for (const GUIRotate& key : allSequence) sequence.Append(Step(key));
 }
 
-void GUIRotateSeqenceAnimation::Completed() {
+void GUIRotateSequenceAnimation::Completed() {
   if (finishToCompleteRotate && GetWorld() && Target()) Step(completeSequence);
 }
 
-void GUIRotateSeqenceAnimation::Deactivated() {
+void GUIRotateSequenceAnimation::Deactivated() {
   sq.Kill(false);
   sq = engine::Sequence();
   if (finishToCompleteRotate && Target()) Target()->localRotation = 0.0f;

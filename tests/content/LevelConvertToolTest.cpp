@@ -3,7 +3,7 @@
 #include <map>
 
 #include "TestZip.h"
-#include "content/LevelConVertTool.h"
+#include "content/LevelConvertTool.h"
 #include "content/LevelFileBean.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -22,13 +22,13 @@ std::string Section(const std::vector<std::vector<std::string>>& sets) {
   return text + "]}]}";
 }
 
-TEST(LevelConVertTool, NumbersLevelsAcrossSectionsAndReadsEntries) {
+TEST(LevelConvertTool, NumbersLevelsAcrossSectionsAndReadsEntries) {
   std::map<int, std::string> sections = {
       {1, Section({{"0|2|CAT|a pet|H", "0|0|AB|x|V"}})},
       {3, Section({{"1|0|DOG|barks|V#0|0|GOD|deity|H"}, {"0|0|AX|a|H", "0|0|OX|b|H"}})},
       {4, ""},
   };
-  auto levels = LevelConVertTool::ConvertLevels([&](int n) -> std::optional<std::string> {
+  auto levels = LevelConvertTool::ConvertLevels([&](int n) -> std::optional<std::string> {
     auto it = sections.find(n);
     if (it == sections.end()) return std::nullopt;
     return it->second;
@@ -46,17 +46,17 @@ TEST(LevelConVertTool, NumbersLevelsAcrossSectionsAndReadsEntries) {
   EXPECT_EQ(levels[0].columnLength, 4);
   EXPECT_EQ(levels[2].PuzzleItems.size(), 2u);
 
-  auto file = LevelFileBean::Parse(LevelConVertTool::Serialise(levels));
+  auto file = LevelFileBean::Parse(LevelConvertTool::Serialise(levels));
   ASSERT_EQ(file.LevelItems.size(), 5u);
   EXPECT_EQ(file.LevelItems[2]->PuzzleItems[1].puzzle, "GOD");
   EXPECT_EQ(file.LevelItems[2]->words, "DOG");
 }
 
-TEST(LevelConVertTool, TrayLettersHoldEveryLetterAsOftenAsOneWordNeedsIt) {
+TEST(LevelConvertTool, TrayLettersHoldEveryLetterAsOftenAsOneWordNeedsIt) {
   auto tray = [](std::vector<std::string> words) {
     std::vector<WordPuzzleItem> items;
     for (auto& w : words) items.push_back({w, 0, 0, 0, ""});
-    return LevelConVertTool::TrayLetters(items);
+    return LevelConvertTool::TrayLetters(items);
   };
   EXPECT_EQ(tray({"CAT", "ACT"}), "CAT");
   EXPECT_EQ(tray({"BOOK", "BOK"}), "BOOK");
@@ -65,22 +65,22 @@ TEST(LevelConVertTool, TrayLettersHoldEveryLetterAsOftenAsOneWordNeedsIt) {
   EXPECT_EQ(tray({}), "");
 }
 
-TEST(LevelConVertTool, BadWordEntriesAreRefused) {
+TEST(LevelConvertTool, BadWordEntriesAreRefused) {
   for (const char* w : {"0|2|CAT|clue", "x|2|CAT|clue|H", "0|2.5|CAT|clue|H"})
-    EXPECT_THROW(LevelConVertTool::ParseWords(w), std::invalid_argument) << w;
-  EXPECT_TRUE(LevelConVertTool::ParseWords("").empty());
+    EXPECT_THROW(LevelConvertTool::ParseWords(w), std::invalid_argument) << w;
+  EXPECT_TRUE(LevelConvertTool::ParseWords("").empty());
 }
 
-TEST(LevelConVertTool, RunWritesOnceAndNeverOverwrites) {
+TEST(LevelConvertTool, RunWritesOnceAndNeverOverwrites) {
   testing::TempResources dir;
   dir.Write("sections/section_1.json", Section({{"0|0|CAT|c|H"}}));
   auto out = dir.Root() / "levels_en.txt";
   engine::Log::SetEchoToStderr(false);
-  ASSERT_TRUE(LevelConVertTool::Run(dir.Root() / "sections", out));
+  ASSERT_TRUE(LevelConvertTool::Run(dir.Root() / "sections", out));
   auto first = engine::ReadFileText(out);
   dir.Write("sections/section_2.json", Section({{"0|0|DOG|d|H"}}));
   std::string error;
-  EXPECT_FALSE(LevelConVertTool::Run(dir.Root() / "sections", out, &error));
+  EXPECT_FALSE(LevelConvertTool::Run(dir.Root() / "sections", out, &error));
   engine::Log::SetEchoToStderr(true);
   EXPECT_EQ(error, "Level exists. Please delete it before exporting");
   EXPECT_EQ(engine::ReadFileText(out), first);

@@ -1,4 +1,4 @@
-#include "screens/LanguageDilogController.h"
+#include "screens/LanguageDialogController.h"
 
 #include <algorithm>
 
@@ -18,12 +18,12 @@ constexpr const char* kNames[kLanguageCount] = {
 
 }  // namespace
 
-LanguageDilogController::LanguageDilogController(LanguageService& language)
+LanguageDialogController::LanguageDialogController(LanguageService& language)
     : Node("LanguagePopup"), language_(language) {
   StretchToParent();
 }
 
-void LanguageDilogController::OnCreate() {
+void LanguageDialogController::OnCreate() {
   PopupFrame frame = PopupFrame::Build(*this, {960, 1500});
   shadow_ = frame.shadow;
   panel_ = frame.panel;
@@ -68,12 +68,12 @@ void LanguageDilogController::OnCreate() {
   languageType = language_.CurrentLanguage();
 }
 
-float LanguageDilogController::GridScroll() const {
+float LanguageDialogController::GridScroll() const {
   float at = (kCellHeight + kSpacing) * (static_cast<int>(languageType) - 2);
   return std::min(2256.0f, std::max(0.0f, at));
 }
 
-void LanguageDilogController::OnEnable() {
+void LanguageDialogController::OnEnable() {
   opacity = 1;
   didCloseSetting = true;
   closing_ = false;
@@ -89,37 +89,37 @@ void LanguageDilogController::OnEnable() {
   } else {
     didCloseSetting = false;
   }
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresendingStack(this);
+  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
 }
 
-void LanguageDilogController::OnDisable() {
+void LanguageDialogController::OnDisable() {
   // Switched off from outside (or when built): never left on the stack.
   didCloseSetting = true;
   closing_ = true;
   UIViewController* views = UIViewController::Instance;
-  if (views && views->FrontPopup() == this) views->PopPresendingViewMatchNode(this);
+  if (views && views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
 }
 
-void LanguageDilogController::SelectLanguage(LanguageType language) {
+void LanguageDialogController::SelectLanguage(LanguageType language) {
   if (language == languageType) return;
   marks_[static_cast<int>(languageType)]->SetActive(false);
   marks_[static_cast<int>(language)]->SetActive(true);
   languageType = language;
 }
 
-void LanguageDilogController::CloseView() {
+void LanguageDialogController::CloseView() {
   UIViewController* views = UIViewController::Instance;
   if (didCloseSetting) {
     // The back key pops the stack before asking; a refused close stays open
     // and therefore stays on the stack.
     if (views && !closing_ && ActiveSelf() && views->FrontPopup() != this)
-      views->PushViewToPresendingStack(this);
+      views->PushViewToPresentingStack(this);
     return;
   }
   didCloseSetting = true;
   closing_ = true;
   language_.SetCurrentLanguage(languageType);
-  if (views && views->FrontPopup() == this) views->PopPresendingViewMatchNode(this);
+  if (views && views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
   PopupFrame::FadeOut(*this, *shadow_, kFade);
 }
 

@@ -9,9 +9,9 @@
 
 namespace letterfall {
 
-class GUIAlphaSeqenceAnimation : public GUISequenceAnimation {
+class GUIAlphaSequenceAnimation : public GUISequenceAnimation {
  public:
-  explicit GUIAlphaSeqenceAnimation(std::string name = "GUIAlphaSeqenceAnimation")
+  explicit GUIAlphaSequenceAnimation(std::string name = "GUIAlphaSequenceAnimation")
       : GUISequenceAnimation(std::move(name)) {}
 
   std::vector<GUIAlpha> allSequence;

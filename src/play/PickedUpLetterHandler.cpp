@@ -1,4 +1,4 @@
-#include "play/PickupedLetterHandler.h"
+#include "play/PickedUpLetterHandler.h"
 
 #include <utility>
 
@@ -11,10 +11,10 @@
 
 namespace letterfall {
 
-PickupedLetterHandler::PickupedLetterHandler(Sources sources)
-    : RegisteredInstance("PickupedLetterHandler"), sources_(std::move(sources)) {}
+PickedUpLetterHandler::PickedUpLetterHandler(Sources sources)
+    : RegisteredInstance("PickedUpLetterHandler"), sources_(std::move(sources)) {}
 
-void PickupedLetterHandler::OnCreate() {
+void PickedUpLetterHandler::OnCreate() {
   GameEventController& hub = *GameEventController::Instance;
   connections_ += hub.onFingerLeftScreen.Connect([this] { CheckOnFingerLeftScreen(); });
   connections_ += hub.onWordReveal.Connect([this] { Combo(); });
@@ -26,45 +26,45 @@ void PickupedLetterHandler::OnCreate() {
   });
 }
 
-void PickupedLetterHandler::OnEnable() { ReclaimInstance(); }
+void PickedUpLetterHandler::OnEnable() { ReclaimInstance(); }
 
-int PickupedLetterHandler::tempPlayingBrilliancePoint() const {
+int PickedUpLetterHandler::tempPlayingBrilliancePoint() const {
   return GameData::Instance->Store().GetInt(tempPlayingBrilliancePointKey, 0);
 }
 
-void PickupedLetterHandler::SetTempPlayingBrilliancePoint(int value) {
+void PickedUpLetterHandler::SetTempPlayingBrilliancePoint(int value) {
   GameData& data = *GameData::Instance;
   data.Store().SetInt(tempPlayingBrilliancePointKey, value);
   tempBrillianceComboPoint = value;
   data.SetPlayingGameCombos(value);
 }
 
-void PickupedLetterHandler::Combo() {
+void PickedUpLetterHandler::Combo() {
   SetTempPlayingBrilliancePoint(tempPlayingBrilliancePoint() + 1);
 }
 
-void PickupedLetterHandler::SyncTempBrilliancePointOnLevelCompleted() {
+void PickedUpLetterHandler::SyncTempBrilliancePointOnLevelCompleted() {
   ResetCombo();
   bnousIndex = 0;
 }
 
-void PickupedLetterHandler::cleanWords() {
-  pickupedWords.clear();
+void PickedUpLetterHandler::cleanWords() {
+  pickedUpWords.clear();
   if (sources_.cleanedWords) sources_.cleanedWords();
 }
 
-void PickupedLetterHandler::pickupWordChange() {
+void PickedUpLetterHandler::pickupWordChange() {
   std::string word;
-  for (const std::string& letter : pickupedWords) word += letter;
+  for (const std::string& letter : pickedUpWords) word += letter;
   onPickupWordChange.Raise(ToUpperUtf8(word));
 }
 
-void PickupedLetterHandler::JudgePickedLetters(std::vector<std::string> letters) {
-  pickupedWords = std::move(letters);
+void PickedUpLetterHandler::JudgePickedLetters(std::vector<std::string> letters) {
+  pickedUpWords = std::move(letters);
   CheckOnFingerLeftScreen();
 }
 
-bool PickupedLetterHandler::AcceptsBonusWord(const std::string& word) const {
+bool PickedUpLetterHandler::AcceptsBonusWord(const std::string& word) const {
   // Only on the newest level, and never once every level is complete.
   const GameData& data = *GameData::Instance;
   const GameInfoHolder* holder = GameInfoHolder::Instance;
@@ -73,7 +73,7 @@ bool PickupedLetterHandler::AcceptsBonusWord(const std::string& word) const {
          !data.Store().HasKey(data.IsAllLevelComplete());
 }
 
-void PickupedLetterHandler::JudgeBonusCandidate(const std::string& word) {
+void PickedUpLetterHandler::JudgeBonusCandidate(const std::string& word) {
   if (!AcceptsBonusWord(word)) {
     ResetCombo();
     Play(sources_.playSound, "word_wrong");
@@ -92,14 +92,14 @@ void PickupedLetterHandler::JudgeBonusCandidate(const std::string& word) {
   cleanWords();
 }
 
-void PickupedLetterHandler::RecordNewLevelWord(const std::string& word) {
+void PickedUpLetterHandler::RecordNewLevelWord(const std::string& word) {
   MatchedWordHandler::Instance->AddWord(word);  // raises onWordReveal: combo + 1
   PickupNewLevelWord(word);
   cleanWords();
 }
 
-void PickupedLetterHandler::CheckOnFingerLeftScreen() {
-  const size_t k = pickupedWords.size();
+void PickedUpLetterHandler::CheckOnFingerLeftScreen() {
+  const size_t k = pickedUpWords.size();
   const bool requested = !RequestMatchWord.empty();
   if (!MatchedWordHandler::Instance) return;  // no level record to judge against
   MatchedWordHandler& record = *MatchedWordHandler::Instance;
@@ -124,7 +124,7 @@ void PickupedLetterHandler::CheckOnFingerLeftScreen() {
   }
 
   std::string joined;
-  for (const std::string& letter : pickupedWords) joined += letter;
+  for (const std::string& letter : pickedUpWords) joined += letter;
   const std::string word = ToUpperUtf8(joined);
 
   if (!requested) {

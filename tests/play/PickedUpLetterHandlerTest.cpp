@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
-#include "play/PickupedLetterHandler.h"
+#include "play/PickedUpLetterHandler.h"
 
 namespace letterfall {
 namespace {
@@ -43,14 +43,14 @@ struct JudgeFixture : PlayFixture {
 using Signals = std::vector<std::string>;
 using Sounds = std::vector<std::string>;
 
-TEST(PickupedLetterHandlerTest, NormalModeJudgements) {
+TEST(PickedUpLetterHandlerTest, NormalModeJudgements) {
   JudgeFixture f;
   f.Judge("cat");  // letters are compared upper-cased
   EXPECT_EQ(f.signals, (Signals{"correct", "newLevel CAT"}));
   EXPECT_EQ(f.sounds, (Sounds{"word_right"}));
   EXPECT_EQ(f.record->matchedLevelWord, (std::vector<std::string>{"CAT"}));
   EXPECT_EQ(f.Combo(), 1);
-  EXPECT_TRUE(f.judge->pickupedWords.empty());
+  EXPECT_TRUE(f.judge->pickedUpWords.empty());
 
   f.Judge("SAT");
   EXPECT_EQ(f.signals, (Signals{"correct", "newBonus SAT"}));
@@ -78,7 +78,7 @@ TEST(PickupedLetterHandlerTest, NormalModeJudgements) {
   EXPECT_EQ(f.Combo(), 0);
 }
 
-TEST(PickupedLetterHandlerTest, OneLetterClearsAndATapKeepsTheCombo) {
+TEST(PickedUpLetterHandlerTest, OneLetterClearsAndATapKeepsTheCombo) {
   JudgeFixture f;
   f.Judge("CAT");
   f.Judge("");
@@ -91,7 +91,7 @@ TEST(PickupedLetterHandlerTest, OneLetterClearsAndATapKeepsTheCombo) {
   EXPECT_EQ(f.Combo(), 0);
 }
 
-TEST(PickupedLetterHandlerTest, ShortDictionaryWordIsWrongLengthButStillABonusCandidate) {
+TEST(PickedUpLetterHandlerTest, ShortDictionaryWordIsWrongLengthButStillABonusCandidate) {
   JudgeFixture f;  // board words have 3 and 4 letters
   f.Judge("AT");
   EXPECT_EQ(f.signals, (Signals{"lengthWrong", "correct", "newBonus AT"}));
@@ -105,7 +105,7 @@ struct RejectRow {
   bool allComplete;
 };
 
-TEST(PickupedLetterHandlerTest, BonusWordsOnlyOnTheNewestLevelAndNotAfterTheGame) {
+TEST(PickedUpLetterHandlerTest, BonusWordsOnlyOnTheNewestLevelAndNotAfterTheGame) {
   const std::vector<RejectRow> rows = {
       {"older level", 3, 9, false},
       {"every level complete", 20, 20, true},
@@ -121,7 +121,7 @@ TEST(PickupedLetterHandlerTest, BonusWordsOnlyOnTheNewestLevelAndNotAfterTheGame
   }
 }
 
-TEST(PickupedLetterHandlerTest, BonusWordsCountOnTheDailyLevel) {
+TEST(PickedUpLetterHandlerTest, BonusWordsCountOnTheDailyLevel) {
   JudgeFixture f(4, 4);
   f.data->SetCurGameMode(GameMode::Daily);
   f.store->SetInt("en_DailyLevelIndex", 15);
@@ -131,7 +131,7 @@ TEST(PickupedLetterHandlerTest, BonusWordsCountOnTheDailyLevel) {
   EXPECT_EQ(f.store->GetString("en_daily__bonus_Dictionary_Word"), "SAT");
 }
 
-TEST(PickupedLetterHandlerTest, RequestedModeAcceptsOnlyTheRequestedWord) {
+TEST(PickedUpLetterHandlerTest, RequestedModeAcceptsOnlyTheRequestedWord) {
   JudgeFixture f;
   f.judge->RequestMatchWord = "cat";
   f.Judge("ACT");  // another board word
@@ -152,7 +152,7 @@ TEST(PickupedLetterHandlerTest, RequestedModeAcceptsOnlyTheRequestedWord) {
   EXPECT_EQ(f.Combo(), 0);
 }
 
-TEST(PickupedLetterHandlerTest, ComboEarnsPointsPerStepAndCompletionBanksThem) {
+TEST(PickedUpLetterHandlerTest, ComboEarnsPointsPerStepAndCompletionBanksThem) {
   JudgeFixture f;  // brilliance_number = (1, 2)
   f.store->SetInt("brilliance_point", 10);
   f.Judge("CAT");

@@ -194,9 +194,21 @@ def check(assets, codes, results=None):
     return rep
 
 
+def write_texts(assets):
+    """Rewrites only the interface texts (fast: no word data needed) and checks them."""
+    from . import localization
+    localization.write(assets)
+    rep = checks.Report()
+    localization.check(assets, rep)
+    for p in rep.problems:
+        print("content check:", p)
+    print(f"content check: {'passed' if rep.ok else f'{len(rep.problems)} problems'}")
+    return 0 if rep.ok else 1
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(prog="lfcontent")
-    ap.add_argument("command", choices=["build", "check"])
+    ap.add_argument("command", choices=["build", "check", "texts"])
     ap.add_argument("--assets", default=os.path.join(REPO, "assets"))
     ap.add_argument("--langs", default=",".join(ORDER))
     ap.add_argument("--levels", type=int, default=None, help="levels per language (testing)")
@@ -207,6 +219,8 @@ def main(argv=None):
         if c not in BY_CODE:
             ap.error(f"unknown language {c}")
     results = None
+    if args.command == "texts":
+        return write_texts(args.assets)
     if args.command == "build":
         results = build(args.assets, codes, args.levels, args.jobs)
     rep = check(args.assets, codes, results)

@@ -5,7 +5,7 @@ import json
 import os
 import re
 
-from . import names, texts
+from . import feature_texts, names, texts
 from .languages import LANGUAGES
 
 PLACEHOLDER = re.compile(r"\{\d+\}|<[^>]*>")
@@ -20,7 +20,10 @@ def files_for(code):
     series and chapter names (keys: background word, "Chapter_1"…)."""
     series = dict(zip(names.BACKGROUNDS, names.series_names(code)))
     series.update({f"Chapter_{i + 1}": n for i, n in enumerate(names.chapter_names(code))})
-    return {"Texts": texts.table(code), "Series": series}
+    files = {"Texts": texts.table(code), "Series": series}
+    for group, table in feature_texts.groups():
+        files[group] = feature_texts.table(table, code)
+    return files
 
 
 def write(assets):

@@ -4,6 +4,8 @@
 #include <map>
 #include <mutex>
 
+#include "engine/FileChecks.h"
+
 namespace engine {
 namespace {
 
@@ -28,10 +30,14 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
+    case LogLevel::Debug:
+      return "debug";
+    case LogLevel::Info:
+      return "info";
+    case LogLevel::Warning:
+      return "warning";
+    case LogLevel::Error:
+      return "error";
   }
   return "info";
 }
@@ -42,9 +48,15 @@ constexpr size_t kRecentCapacity = 200;
 
 void Log::SetFile(const std::filesystem::path& path) {
   LogState& s = State();
-  std::lock_guard lock(s.mutex);
-  if (s.file) std::fclose(s.file);
-  s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+  // Opening a FIFO for writing blocks until someone reads it.
+  std::string why;
+  bool usable = path.empty() || IsRegularFileOrMissing(path, why);
+  {
+    std::lock_guard lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = path.empty() || !usable ? nullptr : std::fopen(path.c_str(), "a");
+  }
+  if (!usable) Write(LogLevel::Warning, "not logging to a file: " + why);
 }
 
 void Log::SetMinimumLevel(LogLevel level) {

@@ -1,6 +1,8 @@
 #pragma once
 // In-memory KeyValueStore for unit tests: same kind rules as the SQLite store,
-// nothing persisted.
+// nothing persisted. It counts commits the way the SQLite store makes them (a
+// write outside a batch is one, a whole batch is one), so a test can check that
+// a game step is a single transaction.
 #include <map>
 #include <string>
 #include <variant>
@@ -21,9 +23,22 @@ class MemoryStore final : public KeyValueStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
 
+  // Commits so far: writes outside a batch plus outermost batches that wrote.
+  int Commits() const { return commits_; }
+  bool InBatch() const { return depth_ > 0; }
+
+ protected:
+  void BeginBatch() override { ++depth_; }
+  void EndBatch() override;
+
  private:
+  void Changed();
+
   using Value = std::variant<int, float, std::string>;
   std::map<std::string, Value, std::less<>> values_;
+  int depth_ = 0;
+  int commits_ = 0;
+  bool batchWrote_ = false;
 };
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 #include "engine/Resources.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
+#include "engine/FileChecks.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -15,7 +17,8 @@ namespace fs = std::filesystem;
 
 Resources::Resources(fs::path root) : root_(std::move(root)) {}
 
-fs::path Resources::Locate(const std::optional<fs::path>& explicitDir, const fs::path& executablePath) {
+fs::path Resources::Locate(const std::optional<fs::path>& explicitDir,
+                           const fs::path& executablePath) {
   if (explicitDir) return *explicitDir;
   std::error_code ec;
   fs::path dir = fs::weakly_canonical(executablePath, ec).parent_path();
@@ -29,7 +32,8 @@ fs::path Resources::Locate(const std::optional<fs::path>& explicitDir, const fs:
 }
 
 bool Resources::IsSafeName(std::string_view name) {
-  if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return false;
+  if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos)
+    return false;
   fs::path p{std::string(name)};
   for (const auto& part : p)
     if (part == "..") return false;
@@ -50,7 +54,8 @@ std::optional<fs::path> Resources::Find(std::string_view name,
   return std::nullopt;
 }
 
-std::optional<std::string> Resources::ReadText(std::string_view name, std::string_view extension) const {
+std::optional<std::string> Resources::ReadText(std::string_view name,
+                                               std::string_view extension) const {
   auto p = Find(name, {extension});
   if (!p) return std::nullopt;
   return ReadFileText(*p);
@@ -63,7 +68,8 @@ std::optional<std::vector<uint8_t>> Resources::ReadBytes(std::string_view name,
   return std::vector<uint8_t>(text->begin(), text->end());
 }
 
-std::vector<std::string> Resources::ListFolder(std::string_view folder, std::string_view extension) const {
+std::vector<std::string> Resources::ListFolder(std::string_view folder,
+                                               std::string_view extension) const {
   std::vector<std::string> names;
   if (!IsSafeName(folder)) return names;
   std::error_code ec;
@@ -76,13 +82,18 @@ std::vector<std::string> Resources::ListFolder(std::string_view folder, std::str
 }
 
 fs::path DefaultDataFolder() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "letterfall";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return fs::path(xdg) / "letterfall";
   if (const char* home = std::getenv("HOME"); home && *home)
     return fs::path(home) / ".local" / "share" / "letterfall";
   return fs::path("letterfall-data");
 }
 
 std::optional<std::string> ReadFileText(const fs::path& path) {
+  if (std::string why; !IsRegularFileOrMissing(path, why)) {
+    LogError("not reading " + path.filename().string() + ": " + why);
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream out;

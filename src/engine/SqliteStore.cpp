@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <ctime>
@@ -10,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/FileChecks.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -24,6 +26,34 @@ constexpr const char* kCreateTable =
 
 // SQLite turns a NaN into NULL, which the table refuses; a NaN float is kept as this text.
 constexpr std::string_view kNaNText = "NaN";
+
+// Keeps the WAL small: checkpoint after this many pages, and cut the file back
+// to this size afterwards (a level's steps are a few dozen pages).
+constexpr int kCheckpointPages = 64;
+constexpr int kWalSizeLimit = 256 * 1024;
+
+// A quick check line about rows that break the table's rules, not about the
+// file's structure: those rows are read as absent and the file stays in use.
+bool IsRowRuleViolation(std::string_view line) {
+  return line.rfind("CHECK constraint failed in prefs", 0) == 0 ||
+         line.rfind("NULL value in prefs.", 0) == 0;
+}
+
+// "file:" URI of a path, for opening with URI parameters.
+std::string FileUri(const fs::path& path) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path.string()) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri;
+}
 
 bool IsDamageCode(int rc) {
   int primary = rc & 0xff;
@@ -102,7 +132,7 @@ std::string TimeStamp() {
   return text;
 }
 
-// One autocommit statement: the write is committed when this returns true.
+// Runs one prepared statement to its end; true when it completed.
 bool Run(sqlite3_stmt* stmt) {
   if (!stmt) return false;
   int rc = sqlite3_step(stmt);
@@ -128,17 +158,61 @@ SqliteStore::SqliteStore(const fs::path& dataFolder, Options options)
 
 bool SqliteStore::OpenFile(const char* verb) {
   std::string error;
-  OpenResult result = OpenAt(path_, error);
+  OpenResult result = OpenResult::Damaged;
+  // A FIFO or device at the path (or at its journal's) would block or feed us
+  // garbage: it is never opened, only moved aside like a damaged file.
+  if (!IsRegularFileOrMissing(path_, error) ||
+      !IsRegularFileOrMissing(WithSuffix(path_, "-wal"), error) ||
+      !IsRegularFileOrMissing(WithSuffix(path_, "-shm"), error))
+    result = OpenResult::Damaged;
+  else
+    result = OpenAt(path_, error);
   if (result == OpenResult::Damaged) {
     CloseConnection();
     MoveDamagedFileAside(error);
     result = OpenAt(path_, error);
   }
   if (result == OpenResult::Ok) return true;
+  CloseConnection();
+  std::error_code ec;
+  std::string readError;
+  if (fs::is_regular_file(path_, ec) && OpenReadOnly(readError)) {
+    LogError(std::string("store: cannot ") + verb + " " + path_.string() + " for writing: " +
+             error + "; reading it as it is, but progress of this session cannot be saved");
+    readOnly_ = true;
+    writeFailing_ = true;  // already said
+    return true;
+  }
+  CloseConnection();
   LogError(std::string("store: cannot ") + verb + " " + path_.string() + ": " + error +
            "; progress is kept in memory for this session only");
-  CloseConnection();
   OpenInMemory();
+  return false;
+}
+
+bool SqliteStore::OpenReadOnly(std::string& error) {
+  // Reading the WAL needs its shared-memory file; where that cannot be made,
+  // the file is read as immutable (its last clean state).
+  for (const char* parameters : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    CloseConnection();
+    std::string uri = FileUri(path_) + parameters;
+    int rc = sqlite3_open_v2(uri.c_str(), &db_,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+      error = Describe(db_, rc);
+      continue;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    OneOff check(db_, "SELECT count(*) FROM prefs");
+    rc = check.Step();
+    if (rc != SQLITE_ROW || !HasExpectedColumns(db_)) {
+      error = rc == SQLITE_ROW ? "the prefs table has another layout" : Describe(db_, rc);
+      continue;
+    }
+    if (PrepareStatements()) return true;
+    error = Describe(db_, sqlite3_errcode(db_));
+  }
+  CloseConnection();
   return false;
 }
 
@@ -161,15 +235,23 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const fs::path& path, std::string& e
 
   {
     OneOff check(db_, "PRAGMA quick_check");
-    rc = check.Step();
-    if (rc != SQLITE_ROW) {
+    int ruleViolations = 0;
+    for (rc = check.Step(); rc == SQLITE_ROW; rc = check.Step()) {
+      std::string line = check.Text(0);
+      if (line == "ok") continue;
+      if (!IsRowRuleViolation(line)) {
+        error = "quick check failed: " + line;
+        return OpenResult::Damaged;
+      }
+      ++ruleViolations;
+    }
+    if (rc != SQLITE_DONE) {
       error = Describe(db_, rc);
       return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
     }
-    if (check.Text(0) != "ok") {
-      error = "quick check failed: " + check.Text(0);
-      return OpenResult::Damaged;
-    }
+    if (ruleViolations > 0)
+      LogWarning("store: " + std::to_string(ruleViolations) +
+                 " rows break the table's rules (kind or value); they read as absent");
   }
 
   bool hasPrefs = false;
@@ -205,7 +287,10 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const fs::path& path, std::string& e
     if (mode != "wal" && mode != "memory")
       LogWarning("store: WAL journal unavailable, using " + mode);
   }
-  rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  std::string tuning =
+      "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages) +
+      "; PRAGMA journal_size_limit=" + std::to_string(kWalSizeLimit) + ";";
+  rc = sqlite3_exec(db_, tuning.c_str(), nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) {
     error = Describe(db_, rc);
     return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
@@ -234,6 +319,9 @@ bool SqliteStore::PrepareStatements() {
       {&upsert_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM prefs"},
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
   };
   for (const Entry& e : entries) {
     if (sqlite3_prepare_v3(db_, e.sql, -1, SQLITE_PREPARE_PERSISTENT, e.stmt, nullptr) != SQLITE_OK)
@@ -243,7 +331,8 @@ bool SqliteStore::PrepareStatements() {
 }
 
 void SqliteStore::CloseConnection() {
-  for (sqlite3_stmt** stmt : {&select_, &upsert_, &delete_, &deleteAll_}) {
+  for (sqlite3_stmt** stmt :
+       {&select_, &upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
@@ -337,6 +426,10 @@ std::optional<SqliteStore::Value> SqliteStore::Read(std::string_view key) const 
     } else if (kind == "text" && type == SQLITE_TEXT) {
       const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
       result = std::string(text, sqlite3_column_bytes(select_, 1));
+    } else {
+      static const char* kTypeNames[] = {"?", "integer", "real", "text", "blob", "null"};
+      NoteBadRow(key, "kind '" + std::string(kind) + "' with a value of type " +
+                          kTypeNames[std::clamp(type, 0, 5)]);
     }
   } else if (rc != SQLITE_DONE && !readFailing_) {
     LogWarning("store: read failed, answering defaults: " + Describe(db_, rc));
@@ -345,6 +438,13 @@ std::optional<SqliteStore::Value> SqliteStore::Read(std::string_view key) const 
   sqlite3_reset(select_);
   sqlite3_clear_bindings(select_);
   return result;
+}
+
+void SqliteStore::NoteBadRow(std::string_view key, std::string_view why) const {
+  if (badRowsLogged_.count(key)) return;
+  badRowsLogged_.emplace(key);
+  LogWarning("store: key '" + std::string(key) + "' holds " + std::string(why) +
+             "; it reads as absent until the game writes it again");
 }
 
 int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
@@ -413,37 +513,43 @@ bool SqliteStore::Store(std::string_view key, const std::optional<Value>& value)
 }
 
 void SqliteStore::Change(std::string_view key, const std::optional<Value>& value) {
-  RebuildIfFileMoved();
-  if (HasUnsavedValues()) {
-    // Earlier writes are waiting: queue this one behind them so the file never
-    // holds a newer value under an older cleared state.
-    overlay_.insert_or_assign(std::string(key), value);
-    NoteWriteResult(FlushOverlay());
-    return;
-  }
-  bool ok = Store(key, value);
-  if (!ok) overlay_.insert_or_assign(std::string(key), value);
-  NoteWriteResult(ok);
+  overlay_.insert_or_assign(std::string(key), value);
+  if (depth_ == 0) Commit();
 }
 
 void SqliteStore::DeleteKey(std::string_view key) { Change(key, std::nullopt); }
 
 void SqliteStore::DeleteAll() {
-  RebuildIfFileMoved();
   overlay_.clear();
   overlayCleared_ = true;
+  if (depth_ == 0) Commit();
+}
+
+void SqliteStore::EndBatch() {
+  if (depth_ > 0 && --depth_ == 0) Commit();
+}
+
+void SqliteStore::Commit() {
+  if (overlay_.empty() && !overlayCleared_) return;
+  RebuildIfFileMoved();
   NoteWriteResult(FlushOverlay());
 }
 
 bool SqliteStore::FlushOverlay() {
-  if (overlayCleared_) {
-    if (!Run(deleteAll_)) return false;
-    overlayCleared_ = false;
+  if (readOnly_ || !begin_) return false;
+  if (!Run(begin_)) return false;
+  // Every pending change is one key's latest value, so the order inside the
+  // transaction does not matter: it lands whole or not at all.
+  bool ok = !overlayCleared_ || Run(deleteAll_);
+  for (auto it = overlay_.begin(); ok && it != overlay_.end(); ++it)
+    ok = Store(it->first, it->second);
+  ok = ok && Run(commit_);
+  if (!ok) {
+    if (!sqlite3_get_autocommit(db_)) Run(rollback_);
+    return false;
   }
-  for (auto it = overlay_.begin(); it != overlay_.end();) {
-    if (!Store(it->first, it->second)) return false;
-    it = overlay_.erase(it);
-  }
+  overlay_.clear();
+  overlayCleared_ = false;
   return true;
 }
 

@@ -3,7 +3,9 @@
 // with one table of (key, kind, value) rows. Owns its connection and cached
 // statements; used from the main thread only.
 //
-// Durability: every setter is its own committed transaction before it returns.
+// Durability: every setter outside a batch is its own committed transaction
+// before it returns; the writes of a batch (KeyValueStore::Batch) are one
+// transaction committed when the outermost batch ends.
 // The file uses a WAL journal with synchronous=NORMAL: a commit is complete once
 // its frames are written into the WAL through the kernel, so killing the process
 // at any instant loses nothing that was acknowledged (the kernel still holds and
@@ -12,19 +14,31 @@
 // milliseconds and buys nothing against the failure we care about (the game
 // being killed by the OS or the player).
 //
+// The WAL is checkpointed every few dozen pages and cut back to a small size,
+// so a long session does not grow it without bound.
+//
 // Failures never reach the caller:
 // - A file that is not a database, has another schema or fails its quick check
 //   at open is moved aside as "prefs.sqlite3.damaged-<time>" (with its -wal and
-//   -shm), logged, and a fresh file is started.
+//   -shm), logged, and a fresh file is started. So is a FIFO or device standing
+//   at the path, which is never opened (that would block or read garbage).
+// - Rows that break the table's rules (a kind outside int/float/text, a value
+//   of another storage type than its kind) are logged and read as absent; the
+//   rest of the file stays in use.
+// - A file that can be read but not written (read-only folder or disk) is used
+//   read-only: the session sees its progress, CanSave() is false and writes
+//   live in memory only.
 // - If no file can be opened at all, the store runs in memory for the session.
-// - A write that fails at run time (disk full, file locked by another program)
-//   is logged once; the value is kept in an in-memory overlay so the session
-//   reads back what it wrote, and later writes keep trying the file.
+// - A commit that fails at run time (disk full, file locked by another program)
+//   is logged once; its values are kept in an in-memory overlay so the session
+//   reads back what it wrote, and each later commit saves the whole overlay in
+//   one transaction, so the file only ever moves between whole steps.
 // - If the file is deleted or replaced under the running game, it is rebuilt at
 //   its path from the open connection before the next write.
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -66,14 +80,22 @@ class SqliteStore final : public KeyValueStore {
   const std::filesystem::path& FilePath() const { return path_; }
   // False when the store fell back to memory because no file could be opened.
   bool IsPersistent() const { return persistent_; }
+  // False when writes cannot reach the file (memory fallback or read-only file).
+  bool CanSave() const { return persistent_ && !readOnly_; }
   // True while some values live only in the in-memory overlay.
-  bool HasUnsavedValues() const { return !overlay_.empty() || overlayCleared_; }
+  bool HasUnsavedValues() const { return depth_ == 0 && (!overlay_.empty() || overlayCleared_); }
+
+ protected:
+  void BeginBatch() override { ++depth_; }
+  void EndBatch() override;
 
  private:
   using Value = std::variant<int, float, std::string>;
   enum class OpenResult { Ok, Damaged, Failed };
 
   OpenResult OpenAt(const std::filesystem::path& path, std::string& error);
+  // Opens an existing file that cannot be written, without changing it.
+  bool OpenReadOnly(std::string& error);
   // Opens the file (a damaged one is moved aside first); on failure logs why
   // and falls back to memory. `verb` names the attempt in the log.
   bool OpenFile(const char* verb);
@@ -84,12 +106,15 @@ class SqliteStore final : public KeyValueStore {
   void RebuildIfFileMoved();
 
   std::optional<Value> Read(std::string_view key) const;
-  // Sets (or with nullopt deletes) one key, falling back to the overlay on failure.
+  // Records one change (nullopt deletes) and commits it unless a batch is open.
   void Change(std::string_view key, const std::optional<Value>& value);
-  // One committed statement; false when SQLite refused it.
+  void Commit();
+  // One statement inside the commit's transaction; false when SQLite refused it.
   bool Store(std::string_view key, const std::optional<Value>& value);
-  // Saves the overlay into the file; false at the first statement that fails.
+  // Saves the overlay into the file as one transaction; on failure nothing of
+  // it reaches the file and the overlay is kept.
   bool FlushOverlay();
+  void NoteBadRow(std::string_view key, std::string_view why) const;
   void NoteWriteResult(bool ok);
 
   std::filesystem::path path_;
@@ -99,16 +124,23 @@ class SqliteStore final : public KeyValueStore {
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* rollback_ = nullptr;
   bool persistent_ = false;
+  bool readOnly_ = false;
+  int depth_ = 0;
 
-  // Values whose write failed: the latest value per key, or nullopt for a
-  // failed delete. `overlayCleared_` means a DeleteAll failed, so the file's
-  // rows no longer count until a DeleteAll succeeds.
+  // Changes not yet in the file: those of the open batch and those whose
+  // commit failed. The latest value per key, or nullopt for a delete.
+  // `overlayCleared_` means a DeleteAll is pending, so the file's rows no
+  // longer count until it is saved.
   std::map<std::string, std::optional<Value>, std::less<>> overlay_;
   bool overlayCleared_ = false;
   bool writeFailing_ = false;
   // Reads are const for callers; this only keeps a failing file from flooding the log.
   mutable bool readFailing_ = false;
+  mutable std::set<std::string, std::less<>> badRowsLogged_;
 };
 
 }  // namespace engine

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cmath>
@@ -367,6 +372,172 @@ TEST_F(SqliteStoreTest, FileDeletedWhileRunningIsRebuiltWithEveryValue) {
   EXPECT_EQ(reopened.GetString("text"), "t");
   EXPECT_EQ(reopened.GetInt("after"), 2);
   EXPECT_FALSE(log.lines.empty());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(SqliteStoreTest, BatchReachesTheFileWholeWhenTheOutermostBatchEnds) {
+  SqliteStore store(folder_.Path());
+  store.SetInt("coins", 100);
+  RawDb raw(File());
+  store.Transaction([&] {
+    store.SetInt("coins", 150);
+    {
+      KeyValueStore::Batch inner(store);
+      store.SetInt("level", 2);
+      store.DeleteKey("found");
+    }
+    EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'coins'"), "100")
+        << "an inner batch commits with the outermost";
+    EXPECT_EQ(store.GetInt("coins"), 150) << "the batch reads its own writes";
+    EXPECT_FALSE(store.HasKey("found"));
+  });
+  EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'coins'"), "150");
+  EXPECT_EQ(raw.Text("SELECT value FROM prefs WHERE key = 'level'"), "2");
+  EXPECT_FALSE(store.HasUnsavedValues());
+}
+
+// The lock stands for a full disk: the commit fails as a whole.
+TEST_F(SqliteStoreTest, BatchWhoseCommitFailsReachesTheFileWholeWithTheNextCommit) {
+  SqliteStore store(folder_.Path(), SqliteStore::Options{.busyTimeoutMs = 0});
+  store.SetInt("coins", 100);
+  store.SetInt("level", 1);
+  LogCapture log;
+  RawDb raw(File());
+  ASSERT_EQ(raw.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+  store.Transaction([&] {
+    store.SetInt("coins", 150);
+    store.SetInt("level", 2);
+  });
+  store.SetInt("coins", 170);
+  ASSERT_EQ(raw.Exec("ROLLBACK"), SQLITE_OK);
+  EXPECT_EQ(raw.Text("SELECT group_concat(value) FROM (SELECT value FROM prefs ORDER BY key)"),
+            "100,1")
+      << "nothing of a failed commit reaches the file";
+  store.SetInt("hint", 3);
+  EXPECT_EQ(raw.Text("SELECT group_concat(value) FROM (SELECT value FROM prefs ORDER BY key)"),
+            "170,3,2");
+}
+
+TEST_F(SqliteStoreTest, WalStaysSmallOverALongSession) {
+  SqliteStore store(folder_.Path());
+  for (int i = 0; i < 3000; ++i)
+    store.SetString("key" + std::to_string(i % 50), std::string(300, 'x'));
+  std::error_code ec;
+  auto walSize = fs::file_size(File().string() + "-wal", ec);
+  EXPECT_LE(walSize, 512u * 1024u) << "the WAL grows without checkpoints";
+}
+
+struct BadRowCase {
+  const char* name;
+  const char* insert;  // of key 'bad'
+};
+
+class SqliteStoreBadRowTest : public SqliteStoreTest,
+                              public ::testing::WithParamInterface<BadRowCase> {};
+
+TEST_P(SqliteStoreBadRowTest, RowBreakingTheRulesReadsAsAbsentAndTheRestStays) {
+  {
+    SqliteStore store(folder_.Path());
+    store.SetInt("level", 6);
+    store.SetInt("coins", 740);
+  }
+  {
+    RawDb raw(File());
+    ASSERT_EQ(raw.Exec(std::string("PRAGMA ignore_check_constraints=1; ") + GetParam().insert),
+              SQLITE_OK);
+  }
+  LogCapture log;
+  SqliteStore store(folder_.Path());
+  EXPECT_EQ(store.GetInt("level"), 6);
+  EXPECT_EQ(store.GetInt("coins"), 740);
+  EXPECT_EQ(store.GetInt("bad", -1), -1);
+  EXPECT_EQ(store.GetFloat("bad", -1.0f), -1.0f);
+  EXPECT_EQ(store.GetString("bad", "d"), "d");
+  EXPECT_TRUE(DamagedCopies(folder_.Path()).empty());
+  bool named = false;
+  for (const auto& line : log.lines) named |= line.find("'bad'") != std::string::npos;
+  EXPECT_TRUE(named) << "the bad row is logged by its key";
+  store.SetInt("bad", 5);
+  EXPECT_EQ(store.GetInt("bad"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SqliteStoreBadRowTest,
+    ::testing::Values(
+        BadRowCase{"UnknownKind", "INSERT INTO prefs VALUES ('bad', 'bool', 1)"},
+        BadRowCase{"IntStoredAsText", "INSERT INTO prefs VALUES ('bad', 'int', '500')"},
+        BadRowCase{"TextStoredAsInteger", "INSERT INTO prefs VALUES ('bad', 'text', 12)"},
+        BadRowCase{"FloatStoredAsBlob", "INSERT INTO prefs VALUES ('bad', 'float', x'00ff')"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class SqliteStoreSpecialFileTest : public SqliteStoreTest,
+                                   public ::testing::WithParamInterface<const char*> {};
+
+// A FIFO would block the opening forever; the test hangs if it is opened.
+TEST_P(SqliteStoreSpecialFileTest, FifoAtTheStorePathIsMovedAsideUnopened) {
+  { SqliteStore(folder_.Path()).SetInt("old", 1); }
+  fs::path fifo = File().string() + GetParam();
+  fs::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  LogCapture log;
+  SqliteStore store(folder_.Path());
+  EXPECT_TRUE(store.IsPersistent());
+  store.SetInt("fresh", 2);
+  EXPECT_EQ(SqliteStore(folder_.Path()).GetInt("fresh"), 2);
+  ASSERT_FALSE(log.lines.empty());
+  EXPECT_NE(log.lines.front().find("FIFO"), std::string::npos) << log.lines.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SqliteStoreSpecialFileTest, ::testing::Values("", "-wal"),
+                         [](const auto& info) {
+                           return std::string(*info.param ? "Journal" : "StoreFile");
+                         });
+
+// Runs `body` in a child process whose view of `folder` is read-only (a
+// read-only bind mount for root, whom file modes do not stop); its exit status
+// is the result, 77 when the sandbox cannot be made.
+int InReadOnlyFolder(const fs::path& folder, int (*body)(const fs::path&)) {
+  pid_t child = fork();
+  if (child == 0) {
+    if (geteuid() == 0) {
+      if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
+          mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) ||
+          mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr))
+        _exit(77);
+    } else if (chmod(folder.c_str(), 0500) != 0) {
+      _exit(77);
+    }
+    _exit(body(folder));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (geteuid() != 0) chmod(folder.c_str(), 0700);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST_F(SqliteStoreTest, ReadOnlyFolderShowsTheProgressAndSaysItCannotSave) {
+  {
+    SqliteStore store(folder_.Path());
+    store.SetInt("level", 6);
+    store.SetInt("coins", 740);
+  }
+  int result = InReadOnlyFolder(folder_.Path(), [](const fs::path& folder) {
+    Log::SetEchoToStderr(false);
+    SqliteStore store(folder);
+    if (store.GetInt("level") != 6 || store.GetInt("coins") != 740) return 1;
+    if (store.CanSave()) return 2;
+    store.SetInt("coins", 800);
+    return store.GetInt("coins") == 800 ? 0 : 3;
+  });
+  if (result == 77) GTEST_SKIP() << "cannot make a read-only folder here";
+  EXPECT_EQ(result, 0) << "1: progress hidden, 2: claims it can save, 3: session lost a write";
+  EXPECT_TRUE(DamagedCopies(folder_.Path()).empty());
+  EXPECT_EQ(SqliteStore(folder_.Path()).GetInt("coins"), 740);
 }
 
 }  // namespace

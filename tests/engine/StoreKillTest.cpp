@@ -1,5 +1,6 @@
 // Kills a writing process at random moments and checks that every write it had
-// acknowledged is in the file afterwards.
+// acknowledged is in the file afterwards, and that a batch in flight at the
+// kill is in the file whole or not at all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -69,13 +70,22 @@ bool Holds(const KeyValueStore& store, const std::string& key, const std::option
   return store.GetString(key, s + "?") == s;
 }
 
-// The child: opens the store and writes forever, reporting each write's number
-// on the pipe once the setter has returned.
+// Step g of the child's sequence: writes [First(g), First(g + 1)), one to six of
+// them; a step of several writes is one batch.
+uint32_t First(uint32_t g) { return g / 6 * 21 + (g % 6) * (g % 6 + 1) / 2; }
+
+void ApplyStep(KeyValueStore& store, uint32_t g) {
+  KeyValueStore::Batch batch(store);
+  for (uint32_t n = First(g); n < First(g + 1); ++n) Apply(store, OpAt(n));
+}
+
+// The child: opens the store and writes forever, reporting each step's number
+// on the pipe once it has returned.
 [[noreturn]] void WriteUntilKilled(const fs::path& folder, uint32_t first, int ackFd) {
   SqliteStore store(folder);
-  for (uint32_t n = first;; ++n) {
-    Apply(store, OpAt(n));
-    if (write(ackFd, &n, sizeof n) != sizeof n) _exit(3);
+  for (uint32_t g = first;; ++g) {
+    ApplyStep(store, g);
+    if (write(ackFd, &g, sizeof g) != sizeof g) _exit(3);
   }
 }
 
@@ -110,16 +120,25 @@ TEST(StoreKillTest, AcknowledgedWritesSurviveKillsAtRandomMoments) {
         << "round " << round << ": the writer ended on its own, status " << status;
 
     uint32_t end = lastAck ? *lastAck + 1 : next;
-    for (uint32_t i = next; i < end; ++i) {
-      Op op = OpAt(i);
+    for (uint32_t n = First(next); n < First(end); ++n) {
+      Op op = OpAt(n);
       model[op.key] = op.value;
     }
-    // The write in flight at the kill may or may not have committed.
-    Op inFlight = OpAt(end);
-
     SqliteStore store(folder.Path());
     ASSERT_TRUE(store.IsPersistent());
-    if (Holds(store, inFlight.key, inFlight.value)) model[inFlight.key] = inFlight.value;
+    // The step in flight at the kill may or may not have committed, but not in part.
+    int landed = 0, changes = 0;
+    for (uint32_t n = First(end); n < First(end + 1); ++n) {
+      Op op = OpAt(n);
+      if (Holds(store, op.key, model[op.key]) && Holds(store, op.key, op.value)) continue;
+      ++changes;
+      landed += Holds(store, op.key, op.value);
+    }
+    ASSERT_TRUE(landed == 0 || landed == changes)
+        << "round " << round << ": step " << end << " landed in part (" << landed << " of "
+        << changes << ")";
+    if (landed > 0)
+      for (uint32_t n = First(end); n < First(end + 1); ++n) model[OpAt(n).key] = OpAt(n).value;
     for (const auto& [key, value] : model)
       ASSERT_TRUE(Holds(store, key, value))
           << "round " << round << ": " << key << " lost an acknowledged write";

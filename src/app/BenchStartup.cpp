@@ -24,7 +24,7 @@
 #include "engine/SqliteStore.h"
 #include "engine/World.h"
 #include "progress/GameSetting.h"
-#include "progression/ProgressionScreens.h"
+#include "progression/HomeViewController.h"
 #include "screens/ApplicationSceneManager.h"
 #include "services/GameConfig.h"
 #include "services/LoadingView.h"
@@ -96,7 +96,6 @@ int RunOnce(const fs::path& resources) {
     engine::Vector2 screen = host.ScreenSize();
     auto* loading =
         world.Root().CreateChild<LoadingView>(screen.y > 0 ? screen.x / screen.y : 0.5625f);
-    ProgressionScreens::Built built;
     std::unique_ptr<GameBootstrap> game;
     bool loadRequested = false, activated = false, switched = false;
     GameConfig::Sources sources;
@@ -120,20 +119,12 @@ int RunOnce(const fs::path& resources) {
         GameBootstrap::Options options;
         options.deviceLanguage = "English";
         options.enterPlayAtStart = false;
+        options.config = [startup]() -> const ConfigClass& { return startup->config(); };
+        options.configReady = [startup] { return startup->Ready(); };
+        options.startup = startup;
         game = std::make_unique<GameBootstrap>(host, store, options);
         if (!game->Ready()) return 1;
         at["content_ready_ms"] = MsSinceStart();
-        engine::Node& root = world.Root();
-        ProgressionScreens::Sources screens;
-        screens.content = &game->Content();
-        screens.store = &store;
-        screens.settings = GameSetting::Instance;
-        screens.config = [startup]() -> const ConfigClass& { return startup->config(); };
-        screens.screensLayer = root.FindChild("Screens");
-        screens.popupsLayer = root.FindChild("Popups");
-        screens.coinTarget = root.FindDescendant("CoinTarget");
-        if (!screens.screensLayer || !screens.popupsLayer) return 1;
-        built = ProgressionScreens::Build(screens);
       }
       if (activated && game && !switched) {
         switched = true;
@@ -146,8 +137,9 @@ int RunOnce(const fs::path& resources) {
         if (dictionary.BonusTable() && dictionary.MeaningsTable())
           at["tables_published_ms"] = MsSinceStart();
       }
-      if (switched && !at.count("home_frame_ms") && built.home &&
-          built.home->CanvasObject()->ActiveInHierarchy())
+      HomeViewController* home = HomeViewController::Instance;
+      if (switched && !at.count("home_frame_ms") && home &&
+          home->CanvasObject()->ActiveInHierarchy())
         at["home_frame_ms"] = MsSinceStart();
       if (at.size() == 5) break;
     }

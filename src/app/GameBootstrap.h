@@ -1,10 +1,10 @@
 #pragma once
-// Builds the running game inside a host's World: the content stores, the
-// configuration record, the progress store and coin rules, the puzzle core,
-// the scene manager, the top-level view controller with its screen buttons
-// and popups, the application controller and the play screen with its
-// board, tray and widgets; optionally enters play at once (tools and tests
-// that need no start-up; the game itself starts through GameStartup).
+// Builds the running game inside a host's World: the content stores and the
+// configuration record, then each feature's wiring unit in turn (progress
+// and the puzzle core, the play screen, the progression screens, ... see
+// WiringUnits.h), and compares the hooks they left empty with the table of
+// unwired hooks; optionally enters play at once (tools and tests that need
+// no start-up; the game itself starts through GameStartup).
 // Answers the script driver as the game's probe. Owns the plain objects;
 // the nodes belong to the World's tree, which it empties when destroyed so
 // no node outlives the stores it refers to.
@@ -15,16 +15,22 @@
 
 #include "app/GameHost.h"
 #include "app/GameProbe.h"
+#include "app/UnwiredHooks.h"
+#include "engine/DateTime.h"
+#include "engine/HookAudit.h"
 #include "engine/KeyValueStore.h"
 
 namespace letterfall {
 class ContentStores;
 class ConfigRecord;
-class ConfigClass;
+struct ConfigClass;
+class GameConfig;
 class LetterTray;
 }  // namespace letterfall
 
 namespace letterfall::app {
+
+struct Wiring;
 
 class GameBootstrap : public GameProbe {
  public:
@@ -35,6 +41,10 @@ class GameBootstrap : public GameProbe {
     // (the stored online copy, else the shipped default).
     std::function<const ConfigClass&()> config;
     std::function<bool()> configReady;
+    // The start-up controller, for the update reminder (absent: none).
+    GameConfig* startup = nullptr;
+    // Collects the hooks of the whole start-up; absent: the bootstrap's own.
+    engine::HookAudit::Recorder* hookRecorder = nullptr;
   };
 
   GameBootstrap(GameHost& host, engine::KeyValueStore& store, Options options);
@@ -50,11 +60,16 @@ class GameBootstrap : public GameProbe {
   std::vector<TrayKeyInfo> TrayKeys() const override;
 
   ContentStores& Content() { return *content_; }
+  // The empty hooks of the start-up against the table of unwired hooks.
+  const HookReport& Hooks() const { return hookReport_; }
 
  private:
-  void Build(GameHost& host, engine::KeyValueStore& store, const Options& options);
+  void Build(GameHost& host, engine::KeyValueStore& store);
 
   engine::World* world_ = nullptr;
+  Options options_;
+  std::unique_ptr<Wiring> wiring_;
+  HookReport hookReport_;
   std::unique_ptr<ContentStores> content_;
   std::unique_ptr<ConfigRecord> config_;
   bool ready_ = false;

@@ -1,21 +1,13 @@
 #include "app/GameStartup.h"
 
 #include "app/GameBootstrap.h"
-#include "content/ContentStores.h"
 #include "engine/Log.h"
-#include "presentation/SoundManager.h"
 #include "presentation/WaterFallAdjust.h"
-#include "progress/GameSetting.h"
-#include "progression/ProgressionScreens.h"
 #include "screens/ApplicationSceneManager.h"
 #include "services/GameConfig.h"
 #include "services/LoadingView.h"
 
 namespace letterfall::app {
-
-struct GameStartup::Screens {
-  ProgressionScreens::Built built;
-};
 
 GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options options)
     : host_(host), store_(store), options_(std::move(options)) {
@@ -38,16 +30,15 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
   sources.gameServer = options_.gameServer;
   sources.startLoadingMainScreens = [this](const std::string&) { BuildMainScreens(); };
   sources.activateMainScreens = [this] { ActivateMainScreens(); };
+  engine::HookAudit::Check(sources);
   startup_ = world.Root().CreateChild<GameConfig>(sources);
   LoadingView* loading = loading_;
   startup_->progressBar = [loading](float progress) { loading->SetProgress(progress); };
 }
 
 GameStartup::~GameStartup() {
-  // The play screen's objects go first, then the progression screens that
-  // refer to them; the start-up nodes go with the World.
+  // The game's objects go first; the start-up nodes go with the World.
   game_.reset();
-  screens_.reset();
 }
 
 void GameStartup::BuildMainScreens() {
@@ -58,6 +49,8 @@ void GameStartup::BuildMainScreens() {
   GameConfig* startup = startup_;
   options.config = [startup]() -> const ConfigClass& { return startup->config(); };
   options.configReady = [startup] { return startup->Ready(); };
+  options.startup = startup_;
+  options.hookRecorder = &hooks_;
   game_ = std::make_unique<GameBootstrap>(host_, store_, options);
   if (!game_->Ready()) {
     error_ = game_->Error();
@@ -65,22 +58,6 @@ void GameStartup::BuildMainScreens() {
     host_.Quit();
     return;
   }
-  engine::Node& root = host_.GetWorld().Root();
-  ProgressionScreens::Sources screens;
-  screens.content = &game_->Content();
-  screens.store = &store_;
-  screens.settings = GameSetting::Instance;
-  screens.config = options.config;
-  screens.screensLayer = root.FindChild("Screens");
-  screens.popupsLayer = root.FindChild("Popups");
-  screens.coinTarget = root.FindDescendant("CoinTarget");
-  screens.playSound = [](const std::string& name) {
-    if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(name);
-  };
-  engine::LocalClock* clock = &host_.Clock();
-  screens.now = [clock] { return clock->Now(); };
-  screens.startup = startup_;
-  screens_ = std::make_unique<Screens>(Screens{ProgressionScreens::Build(screens)});
   // The loading screen stays in front until the main set takes over.
   loading_->SetAsLastSibling();
 }
@@ -94,15 +71,7 @@ void GameStartup::ActivateMainScreens() {
 }
 
 void GameStartup::FillDump(DumpValue& dump) const {
-  if (game_ && !Failed()) {
-    game_->FillDump(dump);
-    if (screens_) {
-      for (const auto& field : ProgressionScreens::DumpFields(screens_->built)) {
-        if (!dump.Has(field.group)) dump[field.group] = DumpValue::Object();
-        dump[field.group][field.field] = field.value;
-      }
-    }
-  }
+  if (game_ && !Failed()) game_->FillDump(dump);
   // Until the main screens take over, the loading screen is what is shown.
   if (!switched_) dump["scene"] = "Loading";
 }

@@ -12,6 +12,7 @@
 
 #include "app/GameHost.h"
 #include "app/GameProbe.h"
+#include "engine/HookAudit.h"
 #include "engine/KeyValueStore.h"
 
 namespace letterfall {
@@ -43,18 +44,21 @@ class GameStartup : public GameProbe {
   void FillDump(DumpValue& dump) const override;
   std::vector<TrayKeyInfo> TrayKeys() const override;
 
+  // The main screens, once the loading asked for them (else null).
+  const GameBootstrap* Game() const { return game_.get(); }
+
  private:
   void BuildMainScreens();
   void ActivateMainScreens();
 
-  struct Screens;
+  // Sees every hook of the start-up, the loading screen's included.
+  engine::HookAudit::Recorder hooks_;
   GameHost& host_;
   engine::KeyValueStore& store_;
   Options options_;
   LoadingView* loading_ = nullptr;
   GameConfig* startup_ = nullptr;
   std::unique_ptr<GameBootstrap> game_;
-  std::unique_ptr<Screens> screens_;
   bool switched_ = false;
   std::string error_;
 };

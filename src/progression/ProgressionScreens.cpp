@@ -1,6 +1,7 @@
 #include "progression/ProgressionScreens.h"
 
 #include "engagement/RateView.h"
+#include "engine/HookAudit.h"
 #include "engine/LocalClock.h"
 #include "engine/Random.h"
 #include "monetisation/ADClient.h"
@@ -93,7 +94,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   };
 
   // ---- Launch offers ----
-  built.launchPopups = std::make_unique<LaunchPopupChooser>(LaunchPopupChooser::Sources{
+  LaunchPopupChooser::Sources launchSources{
       .isNewDay = in.isNewDay,
       .adRemovalBought = ctx->adRemovalBought,
       .now = in.now ? in.now : [] { return engine::LocalClock::SystemNow(); },
@@ -106,15 +107,19 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
       .showOnSaleView =
           [] {
             if (UIViewController::Instance) UIViewController::Instance->ShowOnSaleView();
-          }});
-  built.onSale = std::make_unique<OnSaleChecker>(OnSaleChecker::Sources{
+          }};
+  engine::HookAudit::Check(launchSources);
+  built.launchPopups = std::make_unique<LaunchPopupChooser>(std::move(launchSources));
+  OnSaleChecker::Sources onSaleSources{
       .store = in.store,
       .coinBalance = [] { return GameData::Instance ? GameData::Instance->CoinBalance() : 0.0f; },
       .config = in.config,
       .showOnSaleView =
           [] {
             if (UIViewController::Instance) UIViewController::Instance->ShowOnSaleView();
-          }});
+          }};
+  engine::HookAudit::Check(onSaleSources);
+  built.onSale = std::make_unique<OnSaleChecker>(std::move(onSaleSources));
   if (GUIEventHandler::Instance) {
     OnSaleChecker* onSale = built.onSale.get();
     built.levelStart = GUIEventHandler::Instance->onEnterPlayGameView.Connect(
@@ -125,17 +130,19 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   // ---- Update reminder (decided when the home screen starts) ----
   if (in.startup && in.popupsLayer) {
     LanguageService* language = ctx->language;
+    UpdateDialogController::Sources updateSources{
+        .config = in.startup,
+        .store = in.store,
+        .language = [language] { return language->CurrentLanguage(); },
+        .openStorePage = in.openStorePage,
+        .setDisableEscape =
+            [](bool value) {
+              if (ApplicationController::Instance)
+                ApplicationController::Instance->SetDisableEscape(value);
+            }};
+    engine::HookAudit::Check(updateSources);
     built.updatePopup =
-        in.popupsLayer->CreateChild<UpdateDialogController>(UpdateDialogController::Sources{
-            .config = in.startup,
-            .store = in.store,
-            .language = [language] { return language->CurrentLanguage(); },
-            .openStorePage = in.openStorePage,
-            .setDisableEscape =
-                [](bool value) {
-                  if (ApplicationController::Instance)
-                    ApplicationController::Instance->SetDisableEscape(value);
-                }});
+        in.popupsLayer->CreateChild<UpdateDialogController>(std::move(updateSources));
     built.updatePopup->SetActive(false);
   }
   UpdateDialogController* update = built.updatePopup;
@@ -152,6 +159,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   };
   home.hideBackground = hideBackground;
   home.store = in.store;
+  engine::HookAudit::Check(home);
   built.home = in.screensLayer->CreateChild<HomeViewController>(home);
   built.home->CanvasObject()->SetActive(false);
 
@@ -168,6 +176,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
     if (GUIEventHandler::Instance) GUIEventHandler::Instance->FinishSeriesAtChapterSelectPage();
   };
   chapter.hideBackground = hideBackground;
+  engine::HookAudit::Check(chapter);
   built.chapters = in.screensLayer->CreateChild<SelectChapterViewController>(chapter);
   built.chapters->CanvasObject()->SetActive(false);
 
@@ -176,6 +185,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   level.context = ctx;
   level.showBackground = showBackground;
   level.themeColor = in.seriesColor;
+  engine::HookAudit::Check(level);
   built.levels = in.screensLayer->CreateChild<SelectLevelViewController>(level);
   built.levels->CanvasObject()->SetActive(false);
 
@@ -207,6 +217,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   complete.openMainDictionary = [] {
     if (UIViewController::Instance) UIViewController::Instance->OpenMainDictionary();
   };
+  engine::HookAudit::Check(complete);
   built.complete = in.screensLayer->CreateChild<CompleteLevelViewController>(complete);
   built.complete->CanvasObject()->SetActive(false);
 
@@ -257,6 +268,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
       settings.text = [ctx](const std::string& key, const std::string& fallback) {
         return ctx->Text(key, fallback);
       };
+      engine::HookAudit::Check(settings);
       built.settingsPopup = in.popupsLayer->CreateChild<SettingViewController>(settings);
       // The stack entry lives as long as the popup (a child node keeps it).
       struct EntryHolder : engine::Node {

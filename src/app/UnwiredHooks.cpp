@@ -1,0 +1,152 @@
+// The table of unwired hooks.
+//
+// Every hook (a std::function or pointer member of a `Sources` struct, see
+// engine/HookAudit.h) that the real start-up leaves empty is listed here
+// with the feature that will fill it. The start-up logs a warning for an
+// empty hook missing from this table, and for a row whose hook is filled or
+// no longer exists; test_app's UnwiredHooksTest builds the real game and
+// fails on either.
+//
+// To plug a feature in:
+//   1. Write its wiring unit, src/app/<Feature>Wiring.cpp, declare it in
+//      src/app/WiringUnits.h and add its row to kWiringUnits
+//      (src/app/WiringUnits.cpp). Do not edit the other units.
+//   2. In its Hooks step, fill the hooks it owns in the pending sources of
+//      the objects other units build, e.g.
+//        w.Pending<GameInfoHolder::Sources>().isBackFromDaily = [] { ... };
+//      (the building unit keeps what is set there). In its Build step,
+//      create its own objects from what the earlier units built
+//      (w.scenes, w.views, w.play, w.board, ...), with w.Create<T>(parent,
+//      sources) so their own empty hooks are seen too.
+//   3. Remove its rows below; run `scripts/test -R UnwiredHooks`.
+#include "app/UnwiredHooks.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace letterfall::app {
+
+namespace {
+
+constexpr UnwiredHook kUnwiredHooks[] = {
+    // Left empty on purpose: the object's own default is the game's behaviour
+    // (the reason follows each row).
+    {"GameConfig::Sources.startRequest", "default"},                 // libcurl
+    {"GameConfig::Sources.telephonyCountryCode", "default"},         // no SIM on a desktop: "null"
+    {"ApplicationSceneManager::Sources.setCurrentView", "default"},  // GameData's view name
+    {"BackgroundControl::Sources.isDeviceHighPerformance", "default"},  // desktops count as high
+    {"BackgroundControl::Sources.animatedTemplate", "default"},  // the built-in animated sceneries
+    {"BackgroundControl::Sources.picture", "default"},           // the built-in still sceneries
+    {"ProgressionScreens::Sources.isShowUpdateDialog", "default"},  // the update popup answers
+    {"HomeViewController::Sources.isInstallPlay", "default"},       // GameConfig::IsInstallPlay
+    // Built features still being connected by the wiring pass.
+    {"GameConfig::Sources.initTheme", "wiring"},
+    {"GameConfig::Sources.themeSceneName", "wiring"},
+    {"GameData::Sources.nowTicks", "wiring"},
+    {"LetterGridLayout::Sources.unlockLevel", "wiring"},
+    {"LetterGridLayout::Sources.allLevelsComplete", "wiring"},
+    {"PlayGameView::Sources.screenRatio", "wiring"},
+    {"ProgressionScreens::Sources.seriesColor", "wiring"},
+    {"ProgressionScreens::Sources.currentSeriesTextColor", "wiring"},
+    {"ProgressionScreens::Sources.setBackground", "wiring"},
+    {"ProgressionScreens::Sources.screenAspect", "wiring"},
+    {"HomeViewController::Sources.screenAspect", "wiring"},
+    {"SelectLevelViewController::Sources.themeColor", "wiring"},
+    // The daily puzzle and its calendar.
+    {"GameConfig::Sources.dailyDayChange", "daily"},
+    {"GameInfoHolder::Sources.isBackFromDaily", "daily"},
+    {"GameInfoHolder::Sources.recordDailyStar", "daily"},
+    {"ProgressionScreens::Sources.isNewDay", "daily"},
+    {"LaunchPopupChooser::Sources.isNewDay", "daily"},
+    {"HomeViewController::Sources.manager.prepareDailySave", "daily"},
+    {"HomeViewController::Sources.manager.dailyLevelIndex", "daily"},
+    {"CompleteLevelViewController::Sources.view.handStarToCalendar", "daily"},
+    // The clue mode.
+    {"GameConfig::Sources.initClueMode", "clue"},
+    {"ApplicationSceneManager::Sources.isClueMode", "clue"},
+    {"GameController::Sources.isClueMode", "clue"},
+    {"MatchedWordHandler::Sources.isClueMode", "clue"},
+    {"GestureController::Sources.isClueAnimating", "clue"},
+    {"LetterGridLayout::Sources.isClueMode", "clue"},
+    {"LetterGridLayout::Sources.selectedClueIndex", "clue"},
+    {"LetterGridLayout::Sources.matchWordByOtherWay", "clue"},
+    {"LetterGridLayout::Sources.updateClueCards", "clue"},
+    {"LetterGridLayout::Sources.setDotPanelSize", "clue"},
+    {"LetterGridLayout::Sources.createParticleDot", "clue"},
+    {"PlayGameView::Sources.isClueMode", "clue"},
+    {"ProgressionScreens::Sources.isClueMode", "clue"},
+    // The word dictionary popups.
+    {"LetterGridLayout::Sources.openSimpleDictionary", "dictionary"},
+    // Adverts and the coin store.
+    {"GameConfig::Sources.loadOpenAd", "ads-store"},
+    {"GameConfig::Sources.showOpenAd", "ads-store"},
+    {"GameConfig::Sources.isShowingOpenAd", "ads-store"},
+    {"GameConfig::Sources.subscribeOpenAdLoaded", "ads-store"},
+    {"PlayerCoinManager::Sources.subscribeRewardVideoCompleted", "ads-store"},
+    {"UIViewController::Sources.setStoreShowNormalView", "ads-store"},
+    {"PlayGameView::Sources.bannerHeight", "ads-store"},
+    {"PlayGameView::Sources.bannerShown", "ads-store"},
+    // Analytics and the cross-promotion.
+    {"GameConfig::Sources.analytics", "analytics"},
+    {"GameConfig::Sources.networkUseable", "analytics"},
+    {"GameEventController::StandingHandlers.reportHintUse", "analytics"},
+    {"GameInfoHolder::Sources.reportCompleteGameCount", "analytics"},
+    {"GameInfoHolder::Sources.reportLevelPassed", "analytics"},
+    {"PlayGameViewController::Sources.reportDailyPlay", "analytics"},
+    {"HomeViewController::Sources.manager.reportTap", "analytics"},
+    {"HomeViewController::Sources.reportFirstHome", "analytics"},
+    {"CompleteLevelViewController::Sources.analytics", "analytics"},
+    {"CompleteLevelViewController::Sources.setOriPos", "analytics"},
+    {"CompleteLevelViewController::Sources.upByPush", "analytics"},
+    {"CompleteLevelViewController::Sources.resetByPull", "analytics"},
+    // Guides, reminders, rating, store pages, support mail.
+    {"GameData::Sources.subscribeRateCompleted", "engagement"},
+    {"GameEventController::StandingHandlers.guideOnBonusWordReveal", "engagement"},
+    {"GestureController::Sources.overlay.guideViewPresent", "engagement"},
+    {"GestureController::Sources.overlay.guideViewDismiss", "engagement"},
+    {"LetterGridLayout::Sources.guideViewPresent", "engagement"},
+    {"LetterGridLayout::Sources.guideViewDismiss", "engagement"},
+    {"PlayGameView::Sources.overlay.guideViewPresent", "engagement"},
+    {"PlayGameView::Sources.overlay.guideViewDismiss", "engagement"},
+    {"ProgressionScreens::Sources.openStorePage", "engagement"},
+    {"UpdateDialogController::Sources.openStorePage", "engagement"},
+    {"HomeViewController::Sources.manager.showNotification", "engagement"},
+    {"SettingViewController::Sources.sendEmailRequest", "engagement"},
+    {"SettingViewController::Sources.openPrivacyPolicy", "engagement"},
+};
+
+}  // namespace
+
+std::span<const UnwiredHook> UnwiredHooks() { return kUnwiredHooks; }
+
+HookReport CompareWithTable(const std::vector<engine::HookAudit::Hook>& hooks) {
+  HookReport report;
+  auto listed = [](const std::string& name) {
+    return std::any_of(std::begin(kUnwiredHooks), std::end(kUnwiredHooks),
+                       [&name](const UnwiredHook& row) { return row.hook == name; });
+  };
+  for (const auto& hook : hooks) {
+    if (hook.empty && !listed(hook.name)) report.unlisted.push_back(hook.name);
+    if (!hook.empty && listed(hook.name)) report.wired.push_back(hook.name);
+  }
+  for (const UnwiredHook& row : kUnwiredHooks) {
+    auto same = [&row](const engine::HookAudit::Hook& hook) { return hook.name == row.hook; };
+    if (std::none_of(hooks.begin(), hooks.end(), same)) report.unseen.emplace_back(row.hook);
+  }
+  return report;
+}
+
+void LogHookReport(const HookReport& report) {
+  for (const auto& name : report.unlisted)
+    engine::LogWarning("start-up: the hook " + name +
+                       " is empty and not on the table of unwired hooks");
+  for (const auto& name : report.wired)
+    engine::LogWarning("start-up: the hook " + name +
+                       " is wired; take it off the table of unwired hooks");
+  for (const auto& name : report.unseen)
+    engine::LogWarning("start-up: the table of unwired hooks names " + name +
+                       ", which the start-up does not build");
+}
+
+}  // namespace letterfall::app

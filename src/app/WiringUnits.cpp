@@ -1,0 +1,18 @@
+#include "app/WiringUnits.h"
+
+namespace letterfall::app {
+
+namespace {
+
+// In build order: a unit may use what the units above it built.
+constexpr WiringUnit kWiringUnits[] = {
+    {"core", nullptr, CoreWiring::Build},
+    {"play", nullptr, PlayWiring::Build},
+    {"progression", nullptr, ProgressionWiring::Build},
+};
+
+}  // namespace
+
+std::span<const WiringUnit> WiringUnits() { return kWiringUnits; }
+
+}  // namespace letterfall::app

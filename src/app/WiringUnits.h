@@ -1,0 +1,38 @@
+#pragma once
+// The wiring units of the game, one per feature, run by the bootstrap in
+// the order of kWiringUnits (WiringUnits.cpp): every unit's Hooks step
+// first, then every unit's Build step. A feature adds its own unit (a
+// `namespace XWiring` here, its file src/app/XWiring.cpp, one row in the
+// list) and removes its rows from the table of unwired hooks
+// (UnwiredHooks.cpp); it does not edit the other units.
+#include <span>
+
+#include "app/Wiring.h"
+
+namespace letterfall::app {
+
+struct WiringUnit {
+  const char* feature;
+  void (*hooks)(Wiring&);  // may be null
+  void (*build)(Wiring&);  // may be null
+};
+
+std::span<const WiringUnit> WiringUnits();
+
+// Progress, the puzzle core, the scene manager, the top-level view
+// controller with its screen buttons, the background and the popup layer.
+namespace CoreWiring {
+void Build(Wiring& wiring);
+}
+
+// The play screen: board, tray, swipe input, word judging, bonus words.
+namespace PlayWiring {
+void Build(Wiring& wiring);
+}
+
+// Home, chapter and level selection, completion, settings and language popups.
+namespace ProgressionWiring {
+void Build(Wiring& wiring);
+}
+
+}  // namespace letterfall::app

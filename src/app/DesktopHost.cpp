@@ -1,10 +1,18 @@
 #include "app/DesktopHost.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
 
 #include "engine/Log.h"
 
 namespace letterfall::app {
+
+namespace {
+constexpr const char* kWindowKey = "desktop_window";  // "x,y,width,height" when windowed
+constexpr const char* kFullscreenKey = "desktop_fullscreen";
+}  // namespace
 
 DesktopHost::~DesktopHost() {
   ReleaseScene();
@@ -13,9 +21,13 @@ DesktopHost::~DesktopHost() {
 
 bool DesktopHost::OpenRenderer(std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  window_ = SDL_CreateWindow("Letterfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             config_.windowWidth, config_.windowHeight,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  int width = config_.windowWidth, height = config_.windowHeight;
+  bool fullscreen = false;
+  RestoreGeometry(&x, &y, &width, &height, &fullscreen);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Letterfall", x, y, width, height, flags);
   if (!window_) {
     *error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
@@ -26,8 +38,72 @@ bool DesktopHost::OpenRenderer(std::string* error) {
     *error = std::string("cannot create a renderer: ") + SDL_GetError();
     return false;
   }
+  SetIcon();
   SDL_StartTextInput();
   return true;
+}
+
+void DesktopHost::RestoreGeometry(int* x, int* y, int* width, int* height, bool* fullscreen) const {
+  if (!config_.store) return;
+  *fullscreen = config_.store->GetInt(kFullscreenKey, 0) == 1;
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  std::string saved = config_.store->GetString(kWindowKey, "");
+  if (std::sscanf(saved.c_str(), "%d,%d,%d,%d", &sx, &sy, &sw, &sh) != 4) return;
+  if (sw < 200 || sh < 200 || sw > 16384 || sh > 16384) return;
+  if (!config_.windowSizeGiven) {
+    *width = sw;
+    *height = sh;
+  }
+  // Only a place still on one of the displays (a monitor may have gone).
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    SDL_Point corner{sx + 40, sy + 40};
+    if (SDL_PointInRect(&corner, &bounds)) {
+      *x = sx;
+      *y = sy;
+      return;
+    }
+  }
+}
+
+void DesktopHost::RememberGeometry() {
+  if (!config_.store || !window_ || Fullscreen()) return;
+  Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
+  std::string value = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(width) +
+                      "," + std::to_string(height);
+  if (config_.store->GetString(kWindowKey, "") != value)
+    config_.store->SetString(kWindowKey, value);
+}
+
+void DesktopHost::SetIcon() {
+  std::string file = (GetResources().Root() / "icons" / "letterfall-128.png").string();
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (!icon) {
+    engine::LogWarning("window: no icon at " + file + ": " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void DesktopHost::SetFullscreen(bool on) {
+  if (!window_ || on == Fullscreen()) return;
+  if (on) RememberGeometry();  // the windowed place to come back to
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    engine::LogWarning(std::string("window: cannot change fullscreen: ") + SDL_GetError());
+    return;
+  }
+  if (config_.store) config_.store->SetInt(kFullscreenKey, on ? 1 : 0);
+}
+
+bool DesktopHost::Fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                        SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
 void DesktopHost::OutputSize(int* width, int* height) const {
@@ -88,26 +164,22 @@ void DesktopHost::PumpEvents() {
         }
         break;
       }
-      case SDL_KEYDOWN:
-        if (e.key.repeat) break;
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.BackKey();
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.EnterKey();
-        // F12: a screenshot into the data folder, for bug reports and checks.
-        if (e.key.keysym.sym == SDLK_F12) {
-          auto file = config_.dataDir / ("screenshot-" + std::to_string(++screenshots_) + ".png");
-          CaptureScreen(file, [file](bool ok) {
-            if (ok) engine::LogInfo("screenshot: saved " + file.string());
-          });
+      case SDL_KEYDOWN: {
+        SDL_Keycode key = e.key.keysym.sym;
+        bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+        // Held Backspace repeats, as in any text field; other keys act once.
+        if (e.key.repeat && key != SDLK_BACKSPACE) break;
+        if (enter && (e.key.keysym.mod & KMOD_ALT)) {
+          SetFullscreen(!Fullscreen());
+          break;
         }
-        break;
-      case SDL_TEXTINPUT: {
-        // Letters only, upper-cased for ASCII; other scripts pass as typed.
-        std::string text = e.text.text;
-        unsigned char c = text.empty() ? 0 : static_cast<unsigned char>(text[0]);
-        if (text.size() == 1 && std::isalpha(c))
-          input.LetterKey(static_cast<char32_t>(std::toupper(c)));
+        PressKey(SDL_GetKeyName(key));
         break;
       }
+      case SDL_TEXTINPUT:
+        // UTF-8 as typed or composed by the input method (kana, accents).
+        TypeText(e.text.text);
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
@@ -141,6 +213,7 @@ SDL_Surface* DesktopHost::ReadFrame() {
 }
 
 void DesktopHost::CloseRenderer() {
+  RememberGeometry();
   SDL_StopTextInput();
   SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;

@@ -1,8 +1,11 @@
 #pragma once
-// The desktop host: a resizable, high-DPI aware SDL window showing the
-// fitted canvas. Mouse and touch are the primary pointer, Escape and the
-// Android back key the back key, typed letters and Enter go to the input
-// dispatcher, losing and regaining focus pause and resume, closing quits.
+// The desktop host: a resizable, high-DPI aware SDL window with the game's
+// icon, showing the fitted canvas. Mouse and touch are the primary pointer;
+// typed text (through the desktop's input method) and the game's keys go to
+// the input dispatcher (GameHost::PressKey); F11 and Alt+Enter toggle desktop
+// fullscreen. The window's place, size and fullscreen state are kept in the
+// store and restored at the next start. Losing and regaining focus pause and
+// resume; closing the window quits at once (progress is already saved).
 #include "app/GameHost.h"
 
 struct SDL_Window;
@@ -22,13 +25,19 @@ class DesktopHost : public GameHost {
   SDL_Surface* ReadFrame() override;
   void CloseRenderer() override;
 
+ public:
+  void SetFullscreen(bool on) override;
+  bool Fullscreen() const override;
+
  private:
+  void RestoreGeometry(int* x, int* y, int* width, int* height, bool* fullscreen) const;
+  void RememberGeometry();
+  void SetIcon();
   // Window coordinates (points) to canvas units.
   engine::Vector2 ToCanvas(float windowX, float windowY) const;
 
   SDL_Window* window_ = nullptr;
   long long finger_ = -1;  // the touch that acts as the primary pointer
-  int screenshots_ = 0;
 };
 
 }  // namespace letterfall::app

@@ -3,10 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <thread>
 
+#include "app/ScreenNotice.h"
 #include "engine/DrawOrder.h"
 #include "engine/Log.h"
 #include "engine/audio/MixerAudioDevice.h"
@@ -55,7 +60,7 @@ bool GameHost::Start(std::string* error) {
   engine::TextMetrics::Install(fonts_.get());
   draw_ = std::make_unique<engine::SdlDrawContext>(renderer_, resources_, *fonts_);
 
-  std::string audioError = "headless run";
+  std::string audioError;
   std::unique_ptr<engine::MixerAudioDevice> mixer;
   if (!headless_) mixer = engine::MixerAudioDevice::Open(resources_, &audioError);
   if (mixer) {
@@ -64,7 +69,10 @@ bool GameHost::Start(std::string* error) {
     engine::World* world = world_.get();
     audio_ = std::make_unique<engine::RecordingAudioDevice>(&resources_,
                                                             [world] { return world->Time(); });
-    engine::LogInfo("audio: sounds are recorded, not played (" + audioError + ")");
+    if (headless_)
+      engine::LogInfo("audio: headless run, sounds are recorded, not played");
+    else
+      engine::LogInfo("audio: no sound device, sound is off (" + audioError + ")");
   }
   engine::AudioDevice::SetCurrent(audio_.get());
   engine::Device::SetCurrent(this);
@@ -96,12 +104,63 @@ void GameHost::Draw() {
   OutputSize(&width, &height);
   mapping_ = engine::CanvasMapping::Fit(width, height);
   draw_->SetMapping(mapping_);
-  // Outside the design area (screens of another shape) the backdrop is a calm dark blue.
-  SDL_SetRenderDrawColor(renderer_, 22, 30, 58, 255);
-  SDL_RenderClear(renderer_);
+  // Outside the design area (windows of another shape) a calm frame; the
+  // scene itself is clipped to the canvas so nothing spills onto it.
+  SDL_Rect canvas = CanvasRect();
+  DrawFrame(canvas, width, height);
+  SDL_RenderSetClipRect(renderer_, &canvas);
   engine::DrawOrder::DrawTree(world_->Root(), *draw_);
   draw_->EndFrame();
+  SDL_RenderSetClipRect(renderer_, nullptr);
   frameDrawn_ = true;
+}
+
+SDL_Rect GameHost::CanvasRect() const {
+  engine::Vector2 topLeft = mapping_.ToPixels({0, engine::CanvasMapping::kDesignHeight});
+  engine::Vector2 bottomRight = mapping_.ToPixels({engine::CanvasMapping::kDesignWidth, 0});
+  int x = static_cast<int>(std::floor(topLeft.x)), y = static_cast<int>(std::floor(topLeft.y));
+  return {x, y, static_cast<int>(std::ceil(bottomRight.x)) - x,
+          static_cast<int>(std::ceil(bottomRight.y)) - y};
+}
+
+void GameHost::DrawFrame(const SDL_Rect& canvas, int width, int height) {
+  // The scene's colour (the series'), darkened, a little lighter at the top.
+  engine::Color base = frameColor ? frameColor() : engine::Color::FromBytes(40, 70, 130);
+  float grey = 0.3f * base.r + 0.59f * base.g + 0.11f * base.b;
+  base = engine::Color::Lerp(base, engine::Color(grey, grey, grey), 0.3f);
+  engine::Color top = engine::Color::Lerp(base, engine::Color::Black(), 0.68f);
+  engine::Color bottom = engine::Color::Lerp(base, engine::Color::Black(), 0.84f);
+  auto vertex = [](float x, float y, engine::Color c) {
+    auto byte = [](float v) {
+      return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
+    return SDL_Vertex{{x, y}, {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}, {0, 0}};
+  };
+  const int quad[] = {0, 1, 2, 1, 3, 2};
+  float w = static_cast<float>(width), h = static_cast<float>(height);
+  SDL_Vertex fill[] = {vertex(0, 0, top), vertex(w, 0, top), vertex(0, h, bottom),
+                       vertex(w, h, bottom)};
+  SDL_RenderGeometry(renderer_, nullptr, fill, 4, quad, 6);
+  if (canvas.w >= width && canvas.h >= height) return;
+  // A soft shadow along the canvas edges lifts the game off the frame.
+  const float soft = std::max(8.0f, 0.03f * static_cast<float>(std::min(canvas.w, canvas.h)));
+  engine::Color dark(0, 0, 0, 0.45f), clear(0, 0, 0, 0);
+  float left = static_cast<float>(canvas.x), right = static_cast<float>(canvas.x + canvas.w);
+  float upper = static_cast<float>(canvas.y), lower = static_cast<float>(canvas.y + canvas.h);
+  SDL_Vertex shadows[] = {
+      vertex(left - soft, upper, clear), vertex(left, upper, dark),
+      vertex(left - soft, lower, clear), vertex(left, lower, dark),
+      vertex(right, upper, dark),        vertex(right + soft, upper, clear),
+      vertex(right, lower, dark),        vertex(right + soft, lower, clear),
+      vertex(left, upper - soft, clear), vertex(right, upper - soft, clear),
+      vertex(left, upper, dark),         vertex(right, upper, dark),
+      vertex(left, lower, dark),         vertex(right, lower, dark),
+      vertex(left, lower + soft, clear), vertex(right, lower + soft, clear),
+  };
+  const int quads[] = {0, 1, 2,  1, 3,  2,  4,  5,  6,  5,  7,  6,
+                       8, 9, 10, 9, 11, 10, 12, 13, 14, 13, 15, 14};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, shadows, 16, quads, 24);
 }
 
 int GameHost::RunUntilQuit() {
@@ -173,6 +232,148 @@ std::string GameHost::SystemLanguage() const {
     SDL_free(locales);
   }
   return name;
+}
+
+}  // namespace letterfall::app
+
+namespace letterfall::app {
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The code points of UTF-8 text; a broken sequence is skipped.
+std::vector<char32_t> CodePoints(const std::string& text) {
+  std::vector<char32_t> out;
+  for (size_t i = 0; i < text.size();) {
+    unsigned char b = static_cast<unsigned char>(text[i]);
+    int extra = b < 0x80           ? 0
+                : (b >> 5) == 0x6  ? 1
+                : (b >> 4) == 0xE  ? 2
+                : (b >> 3) == 0x1E ? 3
+                                   : -1;
+    if (extra < 0 || i + static_cast<size_t>(extra) >= text.size()) {
+      ++i;
+      continue;
+    }
+    char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+    bool valid = true;
+    for (int k = 1; k <= extra; ++k) {
+      unsigned char c = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
+      valid = valid && (c & 0xC0) == 0x80;
+      cp = (cp << 6) | (c & 0x3F);
+    }
+    i += valid ? static_cast<size_t>(extra) + 1 : 1;
+    if (valid) out.push_back(cp);
+  }
+  return out;
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+// $HOME/... of a user-dirs.dirs value ("$HOME/Pictures").
+std::filesystem::path ExpandHome(std::string value) {
+  const char* home = std::getenv("HOME");
+  if (value.rfind("$HOME", 0) == 0) value = std::string(home ? home : "") + value.substr(5);
+  return value;
+}
+
+}  // namespace
+
+void GameHost::TypeText(const std::string& text) {
+  for (char32_t cp : CodePoints(text)) {
+    // Letters only: digits, spaces and punctuation select nothing.
+    if (cp < 0x80 && !std::isalpha(static_cast<int>(cp)) && cp != '-') continue;
+    if (cp >= 0x80 && cp < 0xC0) continue;      // Latin-1 signs and punctuation
+    if (cp >= 0x3000 && cp < 0x3040) continue;  // CJK punctuation
+    if (cp < 0x80) cp = static_cast<char32_t>(std::toupper(static_cast<int>(cp)));
+    input_->LetterKey(cp);
+  }
+}
+
+bool GameHost::PressKey(const std::string& name) {
+  const std::string key = Lower(name);
+  if (key == "return" || key == "enter" || key == "kp_enter" || key == "keypad enter")
+    input_->EnterKey();
+  else if (key == "backspace")
+    input_->KeyDown(engine::Key::Backspace);
+  else if (key == "escape" || key == "ac back")
+    input_->BackKey();
+  else if (key == "space")
+    input_->KeyDown(engine::Key::Space);
+  else if (key == "tab")
+    input_->KeyDown(engine::Key::Hint);
+  else if (key == "f11")
+    SetFullscreen(!Fullscreen());
+  else if (key == "f12")
+    TakePlayerScreenshot();
+  else
+    return false;
+  return true;
+}
+
+std::filesystem::path GameHost::PicturesFolder() const {
+  std::error_code ec;
+  if (const char* set = std::getenv("XDG_PICTURES_DIR"); set && *set) {
+    std::filesystem::path folder = ExpandHome(set);
+    std::filesystem::create_directories(folder, ec);
+    if (std::filesystem::is_directory(folder, ec)) return folder;
+  }
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const char* home = std::getenv("HOME");
+  std::filesystem::path dirs = config && *config ? std::filesystem::path(config)
+                               : home            ? std::filesystem::path(home) / ".config"
+                                                 : std::filesystem::path();
+  std::ifstream in(dirs / "user-dirs.dirs");
+  for (std::string line; std::getline(in, line);) {
+    const std::string prefix = "XDG_PICTURES_DIR=\"";
+    if (line.rfind(prefix, 0) != 0 || line.size() < prefix.size() + 1) continue;
+    std::filesystem::path folder =
+        ExpandHome(line.substr(prefix.size(), line.size() - prefix.size() - 1));
+    if (std::filesystem::is_directory(folder, ec)) return folder;
+  }
+  return config_.dataDir;
+}
+
+void GameHost::TakePlayerScreenshot(std::function<void(const std::filesystem::path&)> done) {
+  engine::DateTime now = clock_.Now();
+  std::string stamp = std::to_string(now.Year()) + "-" + TwoDigits(now.Month()) + "-" +
+                      TwoDigits(now.Day()) + "_" + TwoDigits(now.Hour()) + "-" +
+                      TwoDigits(now.Minute()) + "-" + TwoDigits(now.Second());
+  std::filesystem::path folder = PicturesFolder();
+  std::filesystem::path file = folder / ("letterfall-" + stamp + ".png");
+  std::error_code ec;
+  // Two in the same second, or one left by an earlier run, are never overwritten.
+  for (int n = 2; std::filesystem::exists(file, ec) && n < 1000; ++n)
+    file = folder / ("letterfall-" + stamp + "-" + std::to_string(n) + ".png");
+  CaptureScreen(file, [this, file, done](bool ok) {
+    if (!ok) return;  // the capture logged why
+    engine::LogInfo("screenshot: saved " + file.string());
+    std::string text = texts ? texts("ScreenshotSaved", "Screenshot saved: {0}")
+                             : std::string("Screenshot saved: {0}");
+    if (size_t at = text.find("{0}"); at != std::string::npos)
+      text.replace(at, 3, file.filename().string());
+    ShowNotice(text);
+    if (done) done(file);
+  });
+}
+
+void GameHost::ShowNotice(const std::string& text) {
+  auto* notice = static_cast<ScreenNotice*>(notice_.Get());
+  if (!notice) {
+    notice = world_->Root().CreateChild<ScreenNotice>();
+    notice_ = notice;
+  }
+  notice->SetAsLastSibling();
+  notice->Show(text);
+}
+
+std::string GameHost::NoticeText() const {
+  auto* notice = static_cast<const ScreenNotice*>(notice_.Get());
+  return notice ? notice->Text() : std::string();
 }
 
 }  // namespace letterfall::app

@@ -13,6 +13,7 @@
 
 #include "engine/Device.h"
 #include "engine/InputDispatcher.h"
+#include "engine/KeyValueStore.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/audio/AudioDevice.h"
@@ -20,6 +21,7 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlDrawContext.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 
@@ -30,6 +32,9 @@ struct HostConfig {
   std::filesystem::path dataDir;
   std::string deviceLanguage;  // empty: ask the system
   int windowWidth = 540, windowHeight = 960;
+  bool windowSizeGiven = false;  // the size was asked for: the remembered one yields
+  // Where the window remembers its place and fullscreen state (may be null).
+  engine::KeyValueStore* store = nullptr;
 };
 
 class GameHost : public engine::Device {
@@ -56,6 +61,32 @@ class GameHost : public engine::Device {
   // The current frame as a PNG (drawn first when the frame was not drawn).
   bool SaveScreenshot(const std::filesystem::path& file);
   bool QuitRequested() const { return quit_; }
+
+  // ---- The keyboard, from the window's events and from scripts ----
+  // Text as typed (UTF-8): each letter goes to the input dispatcher.
+  void TypeText(const std::string& text);
+  // A key by name, as SDL or X11 spell it, in any case: Return, BackSpace,
+  // Escape, space, Tab, F11, F12. False for a key the game does not use.
+  bool PressKey(const std::string& name);
+  // Desktop fullscreen on or off (windowed host only; headless keeps its surface).
+  virtual void SetFullscreen(bool on) {}
+  virtual bool Fullscreen() const { return false; }
+  // F12: the frame as a PNG with a dated name in the pictures folder (or the
+  // data folder), announced on screen; done(file) once it is written.
+  void TakePlayerScreenshot(std::function<void(const std::filesystem::path&)> done = {});
+  // Where a player's screenshots go: $XDG_PICTURES_DIR, the pictures folder
+  // of the desktop's user-dirs.dirs when it exists, else the data folder.
+  std::filesystem::path PicturesFolder() const;
+  // A short message shown over the game for a few seconds.
+  void ShowNotice(const std::string& text);
+  // The notice on screen (empty when none).
+  std::string NoticeText() const;
+  // Interface texts in the player's language, for the host's own messages
+  // (key, English fallback); set once the game's texts are loaded.
+  std::function<std::string(const std::string&, const std::string&)> texts;
+  // The colour of the scene on show (the series'), for the frame drawn
+  // around the canvas in windows of another shape.
+  std::function<engine::Color()> frameColor;
 
   // engine::Device
   std::string SystemLanguage() const override;
@@ -90,6 +121,9 @@ class GameHost : public engine::Device {
 
  private:
   void Draw();
+  // The design canvas in output pixels.
+  SDL_Rect CanvasRect() const;
+  void DrawFrame(const SDL_Rect& canvas, int width, int height);
 
   bool headless_;
   bool frameDrawn_ = false;  // the current frame is in the render target
@@ -103,6 +137,7 @@ class GameHost : public engine::Device {
   std::vector<std::pair<std::filesystem::path, std::function<void(bool)>>> captures_;
   bool quit_ = false;
   bool sdlStarted_ = false;
+  engine::NodeRef<engine::Node> notice_;
 };
 
 }  // namespace letterfall::app

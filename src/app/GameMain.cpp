@@ -5,9 +5,10 @@
 
 #include "app/Commands.h"
 #include "app/DesktopHost.h"
-#include "app/GameStartup.h"
 #include "app/GameOptions.h"
+#include "app/GameStartup.h"
 #include "app/HeadlessHost.h"
+#include "app/KeyboardButtons.h"
 #include "app/KeyboardSwipe.h"
 #include "app/ScriptDriver.h"
 #include "engine/DateTime.h"
@@ -15,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/SqliteStore.h"
+#include "play/PlayLook.h"
 #include "presentation/BGMControl.h"
 #include "presentation/SoundManager.h"
 
@@ -46,7 +48,8 @@ int RunGame(const Args& args) {
   config.resourcesRoot = engine::Resources::Locate(
       options.resources ? std::optional<std::filesystem::path>(*options.resources) : std::nullopt,
       ExecutablePath());
-  config.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : engine::DefaultDataFolder();
+  config.dataDir =
+      options.dataDir ? std::filesystem::path(*options.dataDir) : engine::DefaultDataFolder();
   config.deviceLanguage = options.deviceLanguage.value_or("");
   config.windowWidth = options.windowWidth;
   config.windowHeight = options.windowHeight;
@@ -57,6 +60,8 @@ int RunGame(const Args& args) {
 
   // The store outlives the host, whose tree holds references to it.
   engine::SqliteStore store(config.dataDir);
+  config.store = &store;
+  config.windowSizeGiven = options.windowSizeGiven;
   std::unique_ptr<GameHost> host;
   if (options.headless)
     host = std::make_unique<HeadlessHost>(config);
@@ -78,7 +83,13 @@ int RunGame(const Args& args) {
   root.CreateChild<BGMControl>(store, host->Audio());
   engine::Settings settings = engine::Settings::Load(config.resourcesRoot, config.dataDir);
   GameStartup game(*host, store, {config.deviceLanguage, settings.GetString("game_server")});
+  // The typed word takes its keys first; the buttons get what it leaves.
   KeyboardSwipe keyboard(host->Input(), game);
+  KeyboardButtons keyboardButtons(host->Input(), world);
+  host->frameColor = [] { return PlayLook::Current().seriesColor; };
+  host->texts = [&game](const std::string& key, const std::string& fallback) {
+    return game.Text(key, fallback);
+  };
   const GameProbe* probe = &game;
 
   int code = 0;

@@ -33,6 +33,8 @@ const char* GameOptions::Help() {
          "1080 x 1920, origin at the bottom-left, y up):\n"
          "  wait SECONDS | frames N | swipe WORD | drag X Y X Y ... | tap NAME | tap X Y\n"
          "  back | pause | resume | clock YYYY-MM-DDTHH:MM:SS | screenshot FILE | dump FILE\n"
+         "  type TEXT (letters as typed) | key NAME (Return, BackSpace, Escape, space, Tab,\n"
+         "  F11, F12)\n"
          "  expect PATH OP VALUE (OP: == != >= <= > <; PATH like level, board.rows, tray.0,\n"
          "  popups.length) | quit\n"
          "A failed expect or an unknown command exits 1 naming the line.\n";
@@ -104,6 +106,7 @@ bool GameOptions::Parse(const Args& args, GameOptions* options, std::string* err
         *error = "--window needs WIDTHxHEIGHT, not \"" + v + "\"";
         return false;
       }
+      result.windowSizeGiven = true;
     } else {
       *error = "unknown option \"" + arg + "\"";
       return false;

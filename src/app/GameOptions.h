@@ -20,6 +20,7 @@ struct GameOptions {
   std::optional<std::string> script;
   int windowWidth = 540;
   int windowHeight = 960;
+  bool windowSizeGiven = false;  // --window was on the command line
   bool help = false;
 
   // False with a message in `error` for an unknown option or a bad value.

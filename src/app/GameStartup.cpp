@@ -1,6 +1,7 @@
 #include "app/GameStartup.h"
 
 #include "app/GameBootstrap.h"
+#include "content/ContentStores.h"
 #include "engine/Log.h"
 #include "presentation/WaterFallAdjust.h"
 #include "screens/ApplicationSceneManager.h"
@@ -68,6 +69,11 @@ void GameStartup::ActivateMainScreens() {
   loading_->Destroy();
   loading_ = nullptr;
   ApplicationSceneManager::Instance->SwitchToHomeScene();
+}
+
+std::string GameStartup::Text(const std::string& key, const std::string& fallback) const {
+  if (!game_ || Failed()) return fallback;
+  return game_->Content().Language().GetStringByKey(key, fallback);
 }
 
 void GameStartup::FillDump(DumpValue& dump) const {

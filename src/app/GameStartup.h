@@ -41,6 +41,10 @@ class GameStartup : public GameProbe {
   bool Failed() const { return !error_.empty(); }
   const std::string& Error() const { return error_; }
 
+  // An interface text in the player's language (the fallback until the
+  // texts are loaded).
+  std::string Text(const std::string& key, const std::string& fallback) const;
+
   void FillDump(DumpValue& dump) const override;
   std::vector<TrayKeyInfo> TrayKeys() const override;
 

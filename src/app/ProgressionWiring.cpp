@@ -23,6 +23,9 @@ void ProgressionWiring::Build(Wiring& w) {
   engine::LocalClock* clock = &w.host.Clock();
   sources.now = [clock] { return clock->Now(); };
   sources.startup = w.options.startup;
+  GameHost* host = &w.host;
+  sources.quit = [host] { host->Quit(); };
+  sources.keyboardKeys = true;
   engine::HookAudit::Check(sources);
   w.progression = ProgressionScreens::Build(sources);
 }

@@ -115,6 +115,17 @@ bool ScriptDriver::Execute(const std::vector<std::string>& w, const std::string&
     if (!needs(0)) return false;
     host_.Input().BackKey();
     Frames(2);
+  } else if (command == "type") {
+    if (rest.empty()) return (*reason = "needs the text to type", false);
+    // One letter at a time, a few frames apart, as fingers on keys.
+    for (const std::string& letter : Letters(rest)) {
+      host_.TypeText(letter);
+      Frames(kFramesPerMove);
+    }
+  } else if (command == "key") {
+    if (!needs(1)) return false;
+    if (!host_.PressKey(w[1])) return (*reason = "unknown key \"" + w[1] + "\"", false);
+    Frames(kFramesPerMove);
   } else if (command == "pause" || command == "resume") {
     if (!needs(0)) return false;
     host_.SetPaused(command == "pause");
@@ -283,6 +294,10 @@ DumpValue ScriptDriver::Build(bool takeSounds) {
   dump["buttons"] = DumpValue::ArrayOf(ButtonNames());
   dump["sounds"] =
       DumpValue::ArrayOf(takeSounds ? host_.Audio().TakePlayed() : host_.Audio().Played());
+  dump["notice"] = host_.NoticeText();
+  DumpValue window = DumpValue::Object();
+  window["fullscreen"] = host_.Fullscreen();
+  dump["window"] = window;
   std::deque<std::string> log = engine::Log::RecentLines(20);
   dump["log"] = DumpValue::ArrayOf(std::vector<std::string>(log.begin(), log.end()));
   return dump;

@@ -22,12 +22,14 @@ InputDispatcher::~InputDispatcher() {
 
 InputDispatcher* InputDispatcher::Current() { return current; }
 
-void InputDispatcher::PointerDown(Vector2 p) { queue_.push_back({Kind::Down, p}); }
+void InputDispatcher::PointerDown(Vector2 p) {
+  onPressFed.Raise();
+  queue_.push_back({Kind::Down, p});
+}
 void InputDispatcher::PointerMove(Vector2 p) { queue_.push_back({Kind::Move, p}); }
 void InputDispatcher::PointerUp(Vector2 p) { queue_.push_back({Kind::Up, p}); }
 void InputDispatcher::LetterKey(char32_t letter) { queue_.push_back({Kind::Letter, {}, letter}); }
-void InputDispatcher::EnterKey() { queue_.push_back({Kind::Enter, {}}); }
-void InputDispatcher::BackKey() { queue_.push_back({Kind::Back, {}}); }
+void InputDispatcher::KeyDown(Key key) { queue_.push_back({Kind::Key, {}, 0, key}); }
 
 Node* InputDispatcher::HitTest(Vector2 point) const {
   std::vector<DrawItem> items = DrawOrder::Collect(world_.Root());
@@ -108,13 +110,15 @@ bool InputDispatcher::Apply(const Event& e) {
     case Kind::Letter:
       onLetterKey.Raise(e.letter);
       return true;
-    case Kind::Enter:
-      onEnterKey.Raise();
+    case Kind::Key: {
+      KeyPress press{e.key};
+      onKey.Raise(press);
+      if (e.key == Key::Back && !press.handled) {
+        backThisFrame_ = true;
+        onBackKey.Raise();
+      }
       return true;
-    case Kind::Back:
-      backThisFrame_ = true;
-      onBackKey.Raise();
-      return true;
+    }
   }
   return true;
 }

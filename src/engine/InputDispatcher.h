@@ -13,7 +13,10 @@
 // has a frame in which the pointer is held: node reactions to the press and
 // to the moves always come before the frame that reports the release.
 // Front-most means last in DrawOrder; hit shapes are the nodes' own (circles
-// for round keys). Owned by the host, one per World.
+// for round keys). Keys are raised in queue order with the events around
+// them; a handler that takes a key marks it handled, so later handlers (and,
+// for the back key, the game's BackWentDown) leave it alone. Owned by the
+// host, one per World.
 #include <deque>
 #include <functional>
 
@@ -24,6 +27,14 @@
 namespace engine {
 
 class World;
+
+// The keys the game reacts to besides typed letters.
+enum class Key { Enter, Back, Backspace, Space, Hint };
+
+struct KeyPress {
+  Key key;
+  bool handled = false;  // set by the handler that took the key
+};
 
 class InputDispatcher {
  public:
@@ -40,8 +51,9 @@ class InputDispatcher {
   void PointerMove(Vector2 canvasPoint);
   void PointerUp(Vector2 canvasPoint);
   void LetterKey(char32_t letter);  // a typed letter, upper case
-  void EnterKey();
-  void BackKey();
+  void KeyDown(Key key);
+  void EnterKey() { KeyDown(Key::Enter); }
+  void BackKey() { KeyDown(Key::Back); }
 
   // ---- Read by the game during a frame ----
   bool PointerWentDown() const { return wentDown_; }
@@ -56,15 +68,21 @@ class InputDispatcher {
   Node* HitTest(Vector2 canvasPoint) const;
 
   Signal<void(char32_t)> onLetterKey;
-  Signal<void()> onEnterKey;
+  // Every key press, in subscription order; then, for an unhandled back
+  // key, BackWentDown() and onBackKey.
+  Signal<void(KeyPress&)> onKey;
   Signal<void()> onBackKey;
+  // Raised when the host feeds a press, before it is queued (a keyboard
+  // stroke in progress gives way to the real pointer).
+  Signal<void()> onPressFed;
 
  private:
-  enum class Kind { Down, Move, Up, Letter, Enter, Back };
+  enum class Kind { Down, Move, Up, Letter, Key };
   struct Event {
     Kind kind;
     Vector2 position;
     char32_t letter = 0;
+    engine::Key key = engine::Key::Enter;
   };
   void BeginFrame();
   // False when the event must wait for the next frame.

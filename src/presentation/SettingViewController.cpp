@@ -6,6 +6,12 @@
 
 namespace letterfall {
 
+namespace {
+const char* const kKeyboardKeys =
+    "Keyboard: type letters to pick them, Backspace takes one back, Enter sends the word, "
+    "Esc cancels it, Space shuffles, Tab gives a hint, F11 full screen, F12 screenshot";
+}  // namespace
+
 SettingViewController::SettingViewController(Sources sources)
     : Node("SettingsPopup"), sources_(std::move(sources)) {
   StretchToParent();
@@ -64,6 +70,14 @@ void SettingViewController::OnCreate() {
             [this] { GetSupport(); });
   AddButton("PrivacyButton", Text("Privacy", "Privacy Policy"), {200, -290},
             [this] { OnPrivacyPolicyClick(); });
+  if (sources_.keyboardKeys) {
+    keysText = panel_->CreateChild<engine::Label>("KeyboardKeys");
+    keysText->SetSize({820, 190});
+    keysText->anchoredPosition = {0, -460};
+    keysText->style.fontSize = 30;
+    keysText->style.wrap = true;
+    keysText->style.color = engine::Color::FromBytes(86, 96, 124);
+  }
   auto* close = panel_->CreateChild<engine::RoundedRect>(
       "CloseButton", engine::Paint::Solid(engine::Color::FromBytes(236, 88, 96)), 55);
   close->SetSize({110, 110});
@@ -92,6 +106,7 @@ void SettingViewController::OnEnable() {
   }
   if (sources_.pushOnStack) sources_.pushOnStack();
   updateBtnAppearance();
+  if (keysText) keysText->text = Text("KeyboardKeys", kKeyboardKeys);
   settingChange_ = sources_.settings->SettingChange.Connect(
       [this](const std::string& name, bool value) { onSettingChange(name, value); });
 }

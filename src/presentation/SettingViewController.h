@@ -2,10 +2,9 @@
 // The settings popup: switches for sound effects, music and reminder
 // notifications (the values live in GameSetting; a tap inverts one and the
 // SettingChange event redraws it), and buttons for the store, support mail,
-// language choice and privacy page. It fades its shade in over 0.3 s, during
-// which closing is ignored, and closes once. The popup stack is reached
-// through Sources, so this layer stays below the screens. Owned by the
-// popup layer.
+// language choice and privacy page; on a desktop, the keyboard's keys. It fades its shade in over
+// 0.3 s, during which closing is ignored, and closes once. The popup stack is reached through
+// Sources, so this layer stays below the screens. Owned by the popup layer.
 #include <functional>
 #include <string>
 
@@ -30,6 +29,7 @@ class SettingViewController : public engine::Node {
     std::function<void()> sendEmailRequest;  // screenshot, then the support mail
     std::function<void()> openPrivacyPolicy;
     std::function<std::string(const std::string&, const std::string&)> text;
+    bool keyboardKeys = false;  // list the keyboard's keys (desktop)
   };
 
   explicit SettingViewController(Sources sources);
@@ -50,6 +50,7 @@ class SettingViewController : public engine::Node {
   UISwitchButton* soundBtn = nullptr;
   UISwitchButton* musicBtn = nullptr;
   UISwitchButton* NotificationBtn = nullptr;
+  engine::Label* keysText = nullptr;  // null unless the keys are listed
 
  protected:
   void OnCreate() override;

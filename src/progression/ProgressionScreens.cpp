@@ -268,6 +268,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
       settings.text = [ctx](const std::string& key, const std::string& fallback) {
         return ctx->Text(key, fallback);
       };
+      settings.keyboardKeys = in.keyboardKeys;
       engine::HookAudit::Check(settings);
       built.settingsPopup = in.popupsLayer->CreateChild<SettingViewController>(settings);
       // The stack entry lives as long as the popup (a child node keeps it).
@@ -279,6 +280,15 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
       *entry = &holder->entry;
       built.settingsPopup->SetActive(false);
       if (views) views->settingPage = {built.settingsPopup, built.settingsPopup};
+    }
+    if (in.quit) {
+      QuitDialogController::Sources quitSources{
+          .text = [ctx](const std::string& key,
+                        const std::string& fallback) { return ctx->Text(key, fallback); },
+          .quit = in.quit};
+      engine::HookAudit::Check(quitSources);
+      built.quitPopup = in.popupsLayer->CreateChild<QuitDialogController>(quitSources);
+      if (views) views->quitQuestion = built.quitPopup;
     }
     if (views) AddSettingsButton(*views);
   }

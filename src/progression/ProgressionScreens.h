@@ -17,6 +17,7 @@
 #include "progression/CompleteLevelViewController.h"
 #include "progression/HomeViewController.h"
 #include "progression/ProgressionContext.h"
+#include "progression/QuitDialogController.h"
 #include "progression/SelectChapterViewController.h"
 #include "progression/SelectLevelViewController.h"
 #include "progression/UpdateDialogController.h"
@@ -49,6 +50,9 @@ class ProgressionScreens {
     std::function<engine::DateTime()> now;  // local time (empty: the system's)
     GameConfig* startup = nullptr;          // the update reminder needs it (absent: none)
     std::function<void(const std::string&)> openStorePage;
+    // The quit question's QUIT (absent: back on home quits at once).
+    std::function<void()> quit;
+    bool keyboardKeys = false;  // the settings popup lists the keyboard's keys
   };
 
   struct Built {
@@ -60,6 +64,7 @@ class ProgressionScreens {
     SettingViewController* settingsPopup = nullptr;
     LanguageDialogController* languagePopup = nullptr;
     UpdateDialogController* updatePopup = nullptr;
+    QuitDialogController* quitPopup = nullptr;
     std::unique_ptr<LaunchPopupChooser> launchPopups;
     std::unique_ptr<OnSaleChecker> onSale;
     engine::Connection levelStart;

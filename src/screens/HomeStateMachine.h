@@ -1,6 +1,7 @@
 #pragma once
-// The home screen's state: back quits the game, unless a switch is still
-// settling. The invite button does nothing here.
+// The home screen's state: back asks whether to quit (or quits, when no
+// quit question is built), unless a switch is still settling. The invite
+// button does nothing here.
 #include "screens/UISceneStateMachine.h"
 
 namespace letterfall {

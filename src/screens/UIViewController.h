@@ -60,6 +60,7 @@ class UIViewController : public RegisteredInstance<UIViewController> {
   engine::Node* LanguageDialogObj = nullptr;
   engine::Node* dailyRewardPanel = nullptr;
   engine::Node* onSaleViewObject = nullptr;
+  engine::Node* quitQuestion = nullptr;  // asked by back on home; absent: back quits
   std::function<bool()> isClueMode;
   std::function<bool()> adRemovalBought;
 

@@ -235,8 +235,10 @@ void GameConfig::loadCountryCode() {
 
 std::string GameConfig::GetISOCountryCode() const {
   std::string code = sources_.telephonyCountryCode ? sources_.telephonyCountryCode() : "";
-  engine::LogInfo("iso Code:" + code);
-  return code.empty() ? "null" : code;
+  // A desktop has no telephony service: the log names the "null" stored then.
+  std::string stored = code.empty() ? "null" : code;
+  engine::LogInfo("iso Code:" + stored);
+  return stored;
 }
 
 std::array<std::string, 3> GameConfig::GetUpdateStr(LanguageType language) const {

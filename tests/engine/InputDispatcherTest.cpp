@@ -186,17 +186,33 @@ TEST_F(InputDispatcherTest, KeysArriveDuringTheFrame) {
   std::vector<std::string> seen;
   Connection a =
       input.onLetterKey.Connect([&](char32_t c) { seen.push_back(std::string(1, char(c))); });
-  Connection b = input.onEnterKey.Connect([&] { seen.push_back("enter"); });
+  Connection b = input.onKey.Connect([&](KeyPress& press) {
+    seen.push_back(press.key == Key::Enter ? "enter" : press.key == Key::Back ? "key-back" : "?");
+  });
   Connection c = input.onBackKey.Connect([&] { seen.push_back("back"); });
   input.LetterKey(U'W');
   input.EnterKey();
   input.BackKey();
   EXPECT_TRUE(seen.empty());
   world.StepFrames(1);
-  EXPECT_EQ(seen, (std::vector<std::string>{"W", "enter", "back"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"W", "enter", "key-back", "back"}));
   EXPECT_TRUE(input.BackWentDown());
   world.StepFrames(1);
   EXPECT_FALSE(input.BackWentDown());
+}
+
+// A back key taken by an earlier handler (a typed word cancelling itself)
+// never reaches the game's back handling.
+TEST_F(InputDispatcherTest, AHandledBackKeyIsNotTheGamesBack) {
+  int backs = 0, later = 0;
+  Connection first = input.onKey.Connect([](KeyPress& press) { press.handled = true; });
+  Connection second = input.onKey.Connect([&](KeyPress& press) { later += press.handled; });
+  Connection back = input.onBackKey.Connect([&] { ++backs; });
+  input.BackKey();
+  world.StepFrames(1);
+  EXPECT_FALSE(input.BackWentDown());
+  EXPECT_EQ(backs, 0);
+  EXPECT_EQ(later, 1);
 }
 
 TEST_F(InputDispatcherTest, ANodeDestroyedWhilePressedIsNotCalledAgain) {

@@ -1,0 +1,31 @@
+#pragma once
+// Keys for buttons, for keyboard players: Enter presses the screen's default
+// button (the front-most CONTINUE, COLLECT, a popup's confirming button or
+// its close), Space the shuffle button, Tab the hint button. A button is
+// pressed like a tap on its centre, and only when it is on screen and
+// nothing covers it. Takes only the keys that no earlier handler (the word
+// being typed) took; subscribes after KeyboardSwipe.
+#include "engine/InputDispatcher.h"
+#include "engine/World.h"
+
+namespace letterfall::app {
+
+class KeyboardButtons {
+ public:
+  KeyboardButtons(engine::InputDispatcher& input, engine::World& world);
+
+  // The names Enter looks for, front-most first wins.
+  static const std::vector<std::string>& DefaultButtonNames();
+
+ private:
+  void Key(engine::KeyPress& press);
+  // The front-most visible touchable node with one of `names`, or null.
+  engine::Node* FrontMost(const std::vector<std::string>& names) const;
+  bool Press(engine::Node* button);
+
+  engine::InputDispatcher& input_;
+  engine::World& world_;
+  engine::Connection key_;
+};
+
+}  // namespace letterfall::app

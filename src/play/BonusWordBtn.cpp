@@ -33,8 +33,15 @@ void BonusWordBtn::BonusWordAlreadyExist(const std::string& word) {
   if (sources_.pulse) sources_.pulse();
 }
 
+void BonusWordBtn::PayBonusCredit() {
+  if (creditPaid_ || BonusWordNumber <= 0) return;
+  sources_.payBonusWords(BonusWordNumber);
+  creditPaid_ = true;
+}
+
 void BonusWordBtn::DeliverBonusCredit() {
-  PlayCoinAnimation([this] { sources_.payBonusWords(BonusWordNumber); });
+  PayBonusCredit();
+  PlayCoinAnimation([this] { creditPaid_ = false; });
 }
 
 void BonusWordBtn::PlayCoinAnimation(std::function<void()> callback) {

@@ -36,19 +36,25 @@ class BonusWordBtn : public RegisteredInstance<BonusWordBtn> {
   explicit BonusWordBtn(Sources sources);
 
   std::string bonusWordNumberText;  // the badge; empty when nothing is pending
-  int BonusWordNumber = 0;          // found in this level and not yet paid
+  int BonusWordNumber = 0;          // found in this level and not yet delivered
   float coinAnimationDuration = 0.5f;
 
   // Handler of onBonusWordReveal.
   void FoundNewBonusWord();
   void UpdateText();
   void BonusWordAlreadyExist(const std::string& word);
-  // Pays the pending words once the last coin has arrived.
+  // Pays the pending words now, inside the caller's game step (the level's
+  // completion), so that a quit during the coin flight loses nothing; the
+  // flight that follows only shows them. Pays once per delivery.
+  void PayBonusCredit();
+  // Flies the pending words' coins to the counter, paying them first if no
+  // step has yet.
   void DeliverBonusCredit();
   void PlayCoinAnimation(std::function<void()> callback);
 
  private:
   Sources sources_;
+  bool creditPaid_ = false;  // BonusWordNumber is paid, its flight still to come
 };
 
 }  // namespace letterfall

@@ -27,6 +27,11 @@ GameEventController::GameEventController(StandingHandlers handlers)
   persistent = true;
 }
 
+void GameEventController::LevelCompleted() {
+  auto step = GameData::Step();
+  onLevelCompleted.Raise();
+}
+
 void GameEventController::OnCreate() {
   standing_ += onBeforeGotoNextLevel.Connect(ResetMatchedWord);
   standing_ += onBeforeGotoNextLevel.Connect(ResetDictionaryBonus);

@@ -57,7 +57,9 @@ class GameEventController : public RegisteredInstance<GameEventController> {
   void WordCollectCompleted() { onWordCollectCompleted.Raise(); }
   void WordReveal() { onWordReveal.Raise(); }
   void BonusWordReveal() { onBonusWordReveal.Raise(); }
-  void LevelCompleted() { onLevelCompleted.Raise(); }
+  // Every handler's writes (the record, the advance, the resets, the payouts)
+  // are one commit: a quit leaves the level either open or completed and paid.
+  void LevelCompleted();
   void BeforeGoToNextLevel() { onBeforeGotoNextLevel.Raise(); }
   // Both raise afterAddWordAnimation at once; the delay is not used.
   void OnAddWordAnimationComplete(float delay) { afterAddWordAnimation.Raise(); }

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "play/BonusWordBtn.h"
 #include "play/GameEventController.h"
 #include "progress/GameData.h"
+#include "progress/PlayerCoinManager.h"
 
 namespace letterfall {
 
@@ -21,6 +23,7 @@ void GameInfoHolder::OnStart() {
 
 void GameInfoHolder::SetCurrentLevel(std::shared_ptr<WordLevel> level) {
   GameData& data = *GameData::Instance;
+  auto step = GameData::Step();
   if (currentLevel_ && level && currentLevel_->order != level->order) {
     data.SetLastPlayingLevelOrder(level->order);
     const bool backFromDaily = sources_.isBackFromDaily && sources_.isBackFromDaily();
@@ -53,9 +56,11 @@ void GameInfoHolder::OnChangeLanguage() {
 
 void GameInfoHolder::saveCompletedLevelInfo() {
   GameData& data = *GameData::Instance;
+  auto step = GameData::Step();
   if (data.curGameMode() == GameMode::Daily) {
     data.Store().SetInt(data.IsDailyComplete_Key(), 1);
     if (sources_.recordDailyStar) sources_.recordDailyStar();
+    PayCompletion(true);
     return;
   }
   completedLevel = currentLevel_;
@@ -68,6 +73,25 @@ void GameInfoHolder::saveCompletedLevelInfo() {
   if (sources_.reportLevelPassed) sources_.reportLevelPassed(data.LastPlayingLevelOrder());
 
   data.SetLastPlayingLevelOrder(data.LastPlayingLevelOrder() + 1);
+  PayCompletion(false);
+}
+
+void GameInfoHolder::PayCompletion(bool daily) {
+  GameData& data = *GameData::Instance;
+  payout = {};
+  payout.allLevelsCompleteBefore = data.Store().HasKey(data.IsAllLevelComplete());
+  payout.brilliancePointBefore = data.BrilliancePoint();
+  const bool isNew = !daily && completedLevel && completedLevel->order == lastUnlockLevel;
+  if (!daily && !isNew) return;
+  data.UpdateBrilliancePointAfterPlayingANewLevel();
+  if (daily) return;
+  if (BonusWordBtn::Instance) BonusWordBtn::Instance->PayBonusCredit();
+  const auto series = completedLevel->Series(*sources_.chapters);
+  const bool lastOfSeries = series && completedLevel->order == series->lastLevelAtSet;
+  if (lastOfSeries && !payout.allLevelsCompleteBefore && PlayerCoinManager::Instance) {
+    PlayerCoinManager::Instance->PlayerFinishChapter(false);
+    payout.seriesRewardPaid = true;
+  }
 }
 
 void GameInfoHolder::GoToNextLevel() {

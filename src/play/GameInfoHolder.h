@@ -58,6 +58,15 @@ class GameInfoHolder : public RegisteredInstance<GameInfoHolder> {
   std::string lastSeriesName;
   std::string lastChapterName;
 
+  // What the completion paid with the completed level, in the same commit as
+  // the advance; the completion screen only shows it.
+  struct CompletionPayout {
+    bool allLevelsCompleteBefore = false;  // the mark stood before this completion
+    int brilliancePointBefore = 0;         // the total before the level's points were added
+    bool seriesRewardPaid = false;         // chapter_reward_coins once (COLLECT shows it)
+  };
+  CompletionPayout payout;
+
   void RestorePlayingLevel();
   // First handler of onLevelCompleted.
   void saveCompletedLevelInfo();
@@ -72,6 +81,10 @@ class GameInfoHolder : public RegisteredInstance<GameInfoHolder> {
 
  private:
   void SetSeriesAndChapterOf(const WordLevel& level);
+  // The coins and points the completion screen shows for the level just
+  // completed: brilliance points (new and daily levels), the bonus words and
+  // the series reward (new levels).
+  void PayCompletion(bool daily);
   int LevelCount() const { return static_cast<int>(sources_.levels().size()); }
 
   Sources sources_;

@@ -522,6 +522,9 @@ void LetterGridLayout::RevealHintCell(GameLetterGridCell* cell) {
 }
 
 void LetterGridLayout::RandomRevealOneLetter() {
+  // The price, the letter, its star coins, the saved hint letters and a word it
+  // completes are one commit.
+  auto step = GameData::Step();
   if (IsClueMode()) {
     RandomRevealOneLetter_ClueMode();
     return;

@@ -99,6 +99,8 @@ void PickedUpLetterHandler::RecordNewLevelWord(const std::string& word) {
 }
 
 void PickedUpLetterHandler::CheckOnFingerLeftScreen() {
+  // A found word, its combo points and its star coins are one commit.
+  auto step = GameData::Step();
   const size_t k = pickedUpWords.size();
   const bool requested = !RequestMatchWord.empty();
   if (!MatchedWordHandler::Instance) return;  // no level record to judge against

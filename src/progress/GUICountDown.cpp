@@ -15,7 +15,9 @@ GUICountDown::GUICountDown(engine::KeyValueStore& store, std::function<int64_t()
 
 void GUICountDown::GetSetGo(std::string_view key, int time) {
   int64_t stored = 0;
-  if (store_.HasKey(key) && InvariantNumbers::ParseInt64(store_.GetString(key), stored)) {
+  // Ticks count from year 1, so a negative start is damage (and would overflow the elapsed time).
+  if (store_.HasKey(key) && InvariantNumbers::ParseInt64(store_.GetString(key), stored) &&
+      stored >= 0) {
     lastCountTime_ = stored;
   } else {
     // Absent or damaged: the period starts anew from now.

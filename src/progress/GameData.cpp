@@ -1,6 +1,7 @@
 #include "progress/GameData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "content/LanguageType.h"
@@ -32,16 +33,44 @@ const ConfigClass* GameData::Config() const {
 
 // ---- Coins ----
 
+int GameData::ReadClamped(std::string_view key, int defaultValue, int low, int high) const {
+  const int stored = store_->GetInt(key, defaultValue);
+  const int used = std::clamp(stored, low, std::max(low, high));
+  if (used != stored) NoteOutOfRange(key, std::to_string(stored), std::to_string(used));
+  return used;
+}
+
+void GameData::NoteOutOfRange(std::string_view key, const std::string& stored,
+                              const std::string& used) const {
+  if (std::find(outOfRangeLogged_.begin(), outOfRangeLogged_.end(), key) != outOfRangeLogged_.end())
+    return;
+  outOfRangeLogged_.emplace_back(key);
+  engine::LogWarning("progress: stored " + std::string(key) + " = " + stored +
+                     " is out of range; using " + used);
+}
+
+int GameData::LastLevel() const {
+  // Without a level list there is no upper bound to clamp to.
+  const int last = sources_.lastLevelOfGame ? sources_.lastLevelOfGame() : 0;
+  return last >= 1 ? last : kMaxCount;
+}
+
 float GameData::CoinBalance() {
   if (!store_->HasKey(ProgressKeys::kCoins)) {
     const ConfigClass* config = Config();
     store_->SetFloat(ProgressKeys::kCoins, config ? config->init_coins : 0.0f);
   }
-  return store_->GetFloat(ProgressKeys::kCoins);
+  const float stored = store_->GetFloat(ProgressKeys::kCoins);
+  // NaN fails every comparison: it counts as no coins.
+  const float used = std::isnan(stored) ? 0.0f : std::clamp(stored, -kMaxCoins, kMaxCoins);
+  if (used != stored)
+    NoteOutOfRange(ProgressKeys::kCoins, std::to_string(stored), std::to_string(used));
+  return used;
 }
 
 void GameData::SetCoinBalance(float value) {
-  store_->SetFloat(ProgressKeys::kCoins, value);
+  store_->SetFloat(ProgressKeys::kCoins,
+                   std::isnan(value) ? 0.0f : std::clamp(value, -kMaxCoins, kMaxCoins));
   onCoinBalanceChange.Raise();
 }
 
@@ -61,10 +90,12 @@ void GameData::SetHintCostMultiply(float value) {
 
 // ---- Brilliance points and combo ----
 
-int GameData::BrilliancePoint() const { return store_->GetInt(ProgressKeys::kBrilliancePoint, 0); }
+int GameData::BrilliancePoint() const {
+  return ReadClamped(ProgressKeys::kBrilliancePoint, 0, 0, kMaxCount);
+}
 
 void GameData::SetBrilliancePoint(int value) {
-  store_->SetInt(ProgressKeys::kBrilliancePoint, value);
+  store_->SetInt(ProgressKeys::kBrilliancePoint, std::clamp(value, 0, kMaxCount));
   onBrilliancePointChange.Raise();
 }
 
@@ -72,9 +103,13 @@ void GameData::UpdateBrilliancePoint(int increment) {
   SetBrilliancePoint(BrilliancePoint() + increment);
 }
 
-int GameData::PlayingGameCombos() const { return store_->GetInt(ProgressKeys::kPlayingCombo, 0); }
+int GameData::PlayingGameCombos() const {
+  return ReadClamped(ProgressKeys::kPlayingCombo, 0, 0, kMaxCount);
+}
 
 void GameData::SetPlayingGameCombos(int n) {
+  n = std::clamp(n, 0, kMaxCount);
+  auto step = Step();
   store_->SetInt(ProgressKeys::kPlayingCombo, n);
   if (n < 1) return;
   const ConfigClass* config = Config();
@@ -87,14 +122,15 @@ void GameData::SetPlayingGameCombos(int n) {
 }
 
 int GameData::PlayingGameBrilliancePoint() const {
-  return store_->GetInt(ProgressKeys::kPlayingBrilliancePoint, 0);
+  return ReadClamped(ProgressKeys::kPlayingBrilliancePoint, 0, 0, kMaxCount);
 }
 
 void GameData::SetPlayingGameBrilliancePoint(int value) {
-  store_->SetInt(ProgressKeys::kPlayingBrilliancePoint, value);
+  store_->SetInt(ProgressKeys::kPlayingBrilliancePoint, std::clamp(value, 0, kMaxCount));
 }
 
 void GameData::UpdateBrilliancePointAfterPlayingANewLevel() {
+  auto step = Step();
   SetBrilliancePoint(BrilliancePoint() + PlayingGameBrilliancePoint());
   SetPlayingGameCombos(0);
   SetPlayingGameBrilliancePoint(0);
@@ -111,8 +147,8 @@ std::string GameData::LastPlayingOrderKey() const {
 }
 
 int GameData::UnlockLevel() const {
-  if (gameMode_ == GameMode::Daily) return store_->GetInt(DailyLevelIndex_Key(), 1);
-  return store_->GetInt(UnlockLevelKey(), 1);
+  if (gameMode_ == GameMode::Daily) return ReadClamped(DailyLevelIndex_Key(), 1, 1, kMaxCount);
+  return ReadClamped(UnlockLevelKey(), 1, 1, LastLevel());
 }
 
 void GameData::SetUnlockLevel(int value) {
@@ -120,11 +156,15 @@ void GameData::SetUnlockLevel(int value) {
   onUnlockLevelChange.Raise();
 }
 
-int GameData::LastPlayingLevelOrder() const { return store_->GetInt(LastPlayingOrderKey(), 1); }
+int GameData::LastPlayingLevelOrder() const {
+  return ReadClamped(LastPlayingOrderKey(), 1, 1, LastLevel());
+}
 
 void GameData::SetLastPlayingLevelOrder(int value) {
   if (value <= 0 || gameMode_ == GameMode::Daily) return;
   if (sources_.lastLevelOfGame && value > sources_.lastLevelOfGame()) return;
+  // The level played and the level reached move together.
+  auto step = Step();
   store_->SetInt(LastPlayingOrderKey(), value);
   if (UnlockLevel() < value) SetUnlockLevel(value);
 }
@@ -174,6 +214,7 @@ void GameData::SetBonusDictionaryWordString(std::string_view value) {
 }
 
 void GameData::ResetMatchedWord() {
+  auto step = Step();
   store_->DeleteKey(MatchedWordsKey());
   store_->DeleteKey(HintWordSaveKey());
   store_->DeleteKey(HintWordIndexSaveKey());
@@ -227,6 +268,7 @@ void GameData::ClearDailyPlayerPers() {
       ProgressKeys::kDailyBonusWords,     ProgressKeys::kDailyHintWords,
       ProgressKeys::kDailyHintIndexes,
   };
+  auto step = Step();
   for (int language = 0; language < kLanguageCount; ++language) {
     const std::string_view code = letterfall::LanguageCode(language);
     for (std::string_view suffix : kSuffixes) store_->DeleteKey(ProgressKeys::Daily(code, suffix));
@@ -250,6 +292,7 @@ void GameData::StartHalfPriceCountdown(int seconds) {
 }
 
 void GameData::ExpireHalfPrice() {
+  auto step = Step();
   SetHintCostMultiply(1.0f);
   store_->DeleteKey(ProgressKeys::kHalfPriceStart);
   store_->DeleteKey(ProgressKeys::kHalfPriceLength);
@@ -263,7 +306,7 @@ void GameData::ExpireHalfPrice() {
 
 void GameData::CheckCountDown() {
   if (store_->HasKey(ProgressKeys::kHalfPriceStart)) {
-    StartHalfPriceCountdown(store_->GetInt(ProgressKeys::kHalfPriceLength, 0));
+    StartHalfPriceCountdown(ReadClamped(ProgressKeys::kHalfPriceLength, 0, 0, kMaxCount));
   }
 }
 
@@ -277,27 +320,32 @@ void GameData::SetNeverPlayBefore(bool never) {
 bool GameData::isRated() const { return store_->GetInt(ProgressKeys::kDidRate, 0) == 1; }
 void GameData::RateCompleted() { store_->SetInt(ProgressKeys::kDidRate, 1); }
 
-int GameData::IAPCount() const { return store_->GetInt(ProgressKeys::kIapCount, 0); }
-void GameData::SetIAPCount(int value) { store_->SetInt(ProgressKeys::kIapCount, value); }
+int GameData::IAPCount() const { return ReadClamped(ProgressKeys::kIapCount, 0, 0, kMaxCount); }
+void GameData::SetIAPCount(int value) {
+  store_->SetInt(ProgressKeys::kIapCount, std::clamp(value, 0, kMaxCount));
+}
 
-int GameData::HintTimes() const { return store_->GetInt(ProgressKeys::kHintTime, 0); }
-void GameData::SetHintTimes(int value) { store_->SetInt(ProgressKeys::kHintTime, value); }
+int GameData::HintTimes() const { return ReadClamped(ProgressKeys::kHintTime, 0, 0, kMaxCount); }
+void GameData::SetHintTimes(int value) {
+  store_->SetInt(ProgressKeys::kHintTime, std::clamp(value, 0, kMaxCount));
+}
 void GameData::OnHintSuccess() { SetHintTimes(HintTimes() + 1); }
 
 int GameData::CompleteGameCount() const {
-  return store_->GetInt(ProgressKeys::kCompleteGameCount, 0);
+  return ReadClamped(ProgressKeys::kCompleteGameCount, 0, 0, kMaxCount);
 }
 void GameData::SetCompleteGameCount(int value) {
-  store_->SetInt(ProgressKeys::kCompleteGameCount, value);
+  store_->SetInt(ProgressKeys::kCompleteGameCount, std::clamp(value, 0, kMaxCount));
 }
 
 int GameData::CompleteAdDisplayCount() {
   if (adDisplayCountCache_ < 0) {
-    adDisplayCountCache_ = store_->GetInt(ProgressKeys::kCompleteAdDisplayCount, 0);
+    adDisplayCountCache_ = ReadClamped(ProgressKeys::kCompleteAdDisplayCount, 0, 0, kMaxCount);
   }
   return adDisplayCountCache_;
 }
 void GameData::SetCompleteAdDisplayCount(int value) {
+  value = std::clamp(value, 0, kMaxCount);
   if (value == CompleteAdDisplayCount()) return;
   adDisplayCountCache_ = value;
   store_->SetInt(ProgressKeys::kCompleteAdDisplayCount, value);

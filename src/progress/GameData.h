@@ -7,6 +7,12 @@
 // stored value has changed. One instance for the whole run, registered as
 // GameData::Instance; it lives in the World's tree so its half-price
 // countdown ticks with the frame loop.
+//
+// Stored values are read into ranges the game's arithmetic cannot overflow
+// (a damaged or edited store may hold anything): counters are kept within
+// [0, kMaxCount], coins within ±kMaxCoins, levels within the level list, each with a log line
+// the first time a key is out of range. A game step that writes several keys
+// holds a Step() for its duration so that they are committed together.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -44,6 +50,17 @@ class GameData : public RegisteredInstance<GameData> {
   };
 
   explicit GameData(Sources sources);
+
+  // Largest coin balance and counter value kept; sums of two stay within int.
+  static constexpr int kMaxCount = 1'000'000'000;
+  // Coins are floats: beyond this they would no longer count in whole coins.
+  static constexpr float kMaxCoins = 10'000'000.0f;
+
+  // Holds the writes of one game step for a single commit (a no-op batch when
+  // no progress store exists yet, as in some unit tests).
+  static engine::KeyValueStore::Batch Step() {
+    return engine::KeyValueStore::Batch(Instance ? Instance->store_ : nullptr);
+  }
 
   // ---- Notifications ----
   engine::Signal<void()> onCoinBalanceChange;
@@ -161,6 +178,11 @@ class GameData : public RegisteredInstance<GameData> {
  private:
   void ExpireHalfPrice();
   const ConfigClass* Config() const;
+  // Reads an integer key clamped to [low, high], logging the first time a key is out of range.
+  int ReadClamped(std::string_view key, int defaultValue, int low, int high) const;
+  void NoteOutOfRange(std::string_view key, const std::string& stored,
+                      const std::string& used) const;
+  int LastLevel() const;
 
   Sources sources_;
   engine::KeyValueStore* store_;
@@ -171,6 +193,7 @@ class GameData : public RegisteredInstance<GameData> {
   GUICountDown* countDown_ = nullptr;  // child node, created on first use
   engine::ScopedConnections countDownConnections_;
   engine::Connection rateCompleted_;
+  mutable std::vector<std::string> outOfRangeLogged_;
 };
 
 }  // namespace letterfall

@@ -32,6 +32,7 @@ void PlayerCoinManager::PlayerRevealStarWord(int starWordLength) {
 
 void PlayerCoinManager::PlayerFinishChapter(bool doubleReward) {
   GameData& data = *sources_.gameData;
+  engine::KeyValueStore::Batch step(data.Store());
   if (sources_.levelCount && data.UnlockLevel() == sources_.levelCount()) {
     data.Store().SetInt(data.IsAllLevelComplete(), 1);
   }

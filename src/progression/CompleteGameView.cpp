@@ -95,6 +95,8 @@ CompletionFacts CompleteGameView::Facts() const {
   facts.clueMode = ctx.Clue();
   facts.allLevelsComplete = data && data->Store().HasKey(data->IsAllLevelComplete());
   if (holder && holder->completedLevel) {
+    // The completion itself may have set the mark with the series reward.
+    facts.allLevelsComplete = holder->payout.allLevelsCompleteBefore;
     facts.order = holder->completedLevel->order;
     facts.lastUnlockLevel = holder->lastUnlockLevel;
     if (ctx.chapters) {
@@ -108,8 +110,9 @@ CompletionFacts CompleteGameView::Facts() const {
 void CompleteGameView::prepareGameView() {
   facts_ = Facts();
   if (sources_.context->setBackground) sources_.context->setBackground();
-  GameData* data = GameData::Instance;
-  if (data && pointsText) pointsText->text = std::to_string(data->BrilliancePoint());
+  // The level's points were added with the completion; they show at the points update.
+  if (GameInfoHolder* holder = GameInfoHolder::Instance; holder && pointsText)
+    pointsText->text = std::to_string(holder->payout.brilliancePointBefore);
   StopAllCoroutines();
   StartCoroutine(Sequence(facts_));
   Invoke("CheckBonusWord", kCheckBonusWordDelay, [this] { CheckBonusWord(); });
@@ -123,10 +126,8 @@ engine::Co CompleteGameView::Sequence(CompletionFacts facts) {
     switch (step.action) {
       case A::PointsUpdate:
         sources_.context->Play("welldone");
-        if (GameData* data = GameData::Instance) {
-          data->UpdateBrilliancePointAfterPlayingANewLevel();
-          if (pointsText) pointsText->text = std::to_string(data->BrilliancePoint());
-        }
+        if (GameData* data = GameData::Instance; data && pointsText)
+          pointsText->text = std::to_string(data->BrilliancePoint());
         break;
       case A::DailyStar:
         dailyStarObj->SetActive(true);
@@ -165,6 +166,7 @@ engine::Co CompleteGameView::Sequence(CompletionFacts facts) {
   }
 }
 
+// The coins were paid with the completion; this only flies them.
 void CompleteGameView::CheckBonusWord() {
   if (facts_.Kind() != CompletionKind::New) return;
   BonusWordBtn* bonus = BonusWordBtn::Instance;
@@ -203,10 +205,8 @@ void CompleteGameView::Continue() {
   const ProgressionContext& ctx = *sources_.context;
   bool last = facts_.LastOfSeries();
   if (facts_.Kind() == CompletionKind::New && last) {
-    if (!facts_.allLevelsComplete) {
-      nextBtn->PlayCoinAnimation(1);
-      if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerFinishChapter(false);
-    }
+    // The reward was paid with the completion (see GameInfoHolder::PayCompletion).
+    if (!facts_.allLevelsComplete) nextBtn->PlayCoinAnimation(1);
     ctx.Play("click");
     GoToChapterSelect();
     Invoke("RateCheck", 0.55, [this] { RateCheck(); });
@@ -245,7 +245,9 @@ void CompleteGameView::OnRewardSucccess() {
   bool isNew = facts_.Kind() == CompletionKind::New;
   if (isNew && last) {
     nextBtn->PlayCoinAnimation(2);
-    if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerFinishChapter(true);
+    // Double the reward: the completion has paid it once already.
+    if (PlayerCoinManager::Instance)
+      PlayerCoinManager::Instance->PlayerFinishChapter(!holder->payout.seriesRewardPaid);
     ctx.Play("click");
     GoToChapterSelect();
     Invoke("RateCheck", 0.55, [this] { RateCheck(); });

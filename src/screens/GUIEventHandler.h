@@ -3,6 +3,7 @@
 // (videos, interstitials, rating, banner, ad removal). Each raise does
 // nothing without listeners. One instance, registered as Instance.
 #include "engine/Signal.h"
+#include "progress/GameData.h"
 #include "progress/RegisteredInstance.h"
 
 namespace letterfall {
@@ -26,7 +27,11 @@ class GUIEventHandler : public RegisteredInstance<GUIEventHandler> {
   void FinishSeriesAtChapterSelectPage() { onFinishSeriesAtChapterSelectPage.Raise(); }
   void EnterPlayGameView() { onEnterPlayGameView.Raise(); }
   void FeedbackCompleted() { onFeedbackCompleted.Raise(); }
-  void RewardVideoCompleted() { onRewardVideoCompleted.Raise(); }
+  // The video's coins and what the screen adds and advances are one commit.
+  void RewardVideoCompleted() {
+    auto step = GameData::Step();
+    onRewardVideoCompleted.Raise();
+  }
   void RewardVideoInterrupted() { onRewardVideoInterrupted.Raise(); }
   void InterstitialCompleted() { onInterstitialCompleted.Raise(); }
   void DisplayRateView() { onRateViewDisplay.Raise(); }

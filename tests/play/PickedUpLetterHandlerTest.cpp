@@ -178,10 +178,11 @@ TEST(BonusWordBtnTest, SevenBonusWordsFlyFiveCoinsAndPayForSeven) {
   f.bonusButton->DeliverBonusCredit();
   ASSERT_EQ(f.coinFlights.size(), 5u);
   for (int i = 0; i < 5; ++i) EXPECT_NEAR(f.coinFlights[i], 0.1 * i, 1e-9);
-  f.world.StepSeconds(0.85);
-  EXPECT_FLOAT_EQ(f.data->CoinBalance(), before) << "paid when the last coin arrives";
-  f.world.StepSeconds(0.1);
-  EXPECT_FLOAT_EQ(f.data->CoinBalance(), before + 7 * 3);
+  EXPECT_FLOAT_EQ(f.data->CoinBalance(), before + 7 * 3)
+      << "paid before the coins fly: a quit during the flight loses nothing";
+  f.bonusButton->PayBonusCredit();
+  f.world.StepSeconds(0.95);
+  EXPECT_FLOAT_EQ(f.data->CoinBalance(), before + 7 * 3) << "paid once";
   EXPECT_EQ(f.bonusButton->BonusWordNumber, 0);
   EXPECT_EQ(f.bonusButton->bonusWordNumberText, "");
 }

@@ -117,6 +117,10 @@ void DumpValue::Write(std::string& out, int indent, int depth) const {
       out += '}';
       return;
     }
+    case Kind::Number:
+      // JSON has no infinities or NaN.
+      out += std::isfinite(number_) ? ToText() : "null";
+      return;
     default:
       out += ToText();
   }

@@ -11,6 +11,7 @@
 #include <map>
 #include <thread>
 
+#include "app/QuitSignal.h"
 #include "app/ScreenNotice.h"
 #include "engine/DrawOrder.h"
 #include "engine/Log.h"
@@ -163,10 +164,12 @@ void GameHost::DrawFrame(const SDL_Rect& canvas, int width, int height) {
   SDL_RenderGeometry(renderer_, nullptr, shadows, 16, quads, 24);
 }
 
+bool GameHost::QuitRequested() const { return quit_ || QuitSignalReceived(); }
+
 int GameHost::RunUntilQuit() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  while (!quit_ && !world_->IsQuitting()) {
+  while (!QuitRequested() && !world_->IsQuitting()) {
     double dt = engine::World::kFrameTime;
     if (!headless_) {
       auto now = Clock::now();

@@ -60,7 +60,8 @@ class GameHost : public engine::Device {
   int RunUntilQuit();
   // The current frame as a PNG (drawn first when the frame was not drawn).
   bool SaveScreenshot(const std::filesystem::path& file);
-  bool QuitRequested() const { return quit_; }
+  // Also true once a quit signal arrived (see QuitSignal.h).
+  bool QuitRequested() const;
 
   // ---- The keyboard, from the window's events and from scripts ----
   // Text as typed (UTF-8): each letter goes to the input dispatcher.

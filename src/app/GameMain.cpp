@@ -10,7 +10,9 @@
 #include "app/HeadlessHost.h"
 #include "app/KeyboardButtons.h"
 #include "app/KeyboardSwipe.h"
+#include "app/QuitSignal.h"
 #include "app/ScriptDriver.h"
+#include "app/StoreTrace.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -53,6 +55,7 @@ int RunGame(const Args& args) {
   config.deviceLanguage = options.deviceLanguage.value_or("");
   config.windowWidth = options.windowWidth;
   config.windowHeight = options.windowHeight;
+  InstallQuitSignalHandlers();
   std::error_code ec;
   std::filesystem::create_directories(config.dataDir, ec);
   engine::Log::SetFile(config.dataDir / "log.txt");
@@ -62,6 +65,7 @@ int RunGame(const Args& args) {
   engine::SqliteStore store(config.dataDir);
   config.store = &store;
   config.windowSizeGiven = options.windowSizeGiven;
+  StoreTrace trace(store);
   std::unique_ptr<GameHost> host;
   if (options.headless)
     host = std::make_unique<HeadlessHost>(config);
@@ -94,12 +98,17 @@ int RunGame(const Args& args) {
 
   int code = 0;
   if (options.script) {
-    std::ifstream script(*options.script);
-    if (!script) {
+    // A folder or FIFO is no script (a FIFO would also block here).
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(*options.script, ec);
+    std::ifstream script;
+    if (regular) script.open(*options.script);
+    if (!regular || !script) {
       std::fprintf(stderr, "letterfall: cannot read the script %s\n", options.script->c_str());
       return 1;
     }
     ScriptDriver driver(*host, probe);
+    driver.afterCommand = [&trace](int line) { trace.Mark(line); };
     // The first frame runs before the first command, as when a player starts.
     host->Frame(engine::World::kFrameTime);
     code = driver.Run(script);

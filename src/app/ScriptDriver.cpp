@@ -8,6 +8,7 @@
 #include "engine/DateTime.h"
 #include "engine/DrawOrder.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace letterfall::app {
 
@@ -25,6 +26,11 @@ bool ParseNumber(const std::string& text, double* out) {
   char* end = nullptr;
   *out = std::strtod(text.c_str(), &end);
   return end == text.c_str() + text.size() && std::isfinite(*out);
+}
+
+// Canvas coordinates far outside any screen are a mistake in the script.
+bool ParseCoordinate(const std::string& text, double* out) {
+  return ParseNumber(text, out) && std::abs(*out) <= 100000.0;
 }
 
 // UTF-8 letters of a word, each as its own string, upper-cased for ASCII.
@@ -51,10 +57,13 @@ engine::Vector2 CenterOf(const engine::Node& node) {
   return node.TransformPoint(node.GetRect().Center());
 }
 
+// Every character isspace() splits words at, so a line of them is blank.
+constexpr const char* kWhitespace = " \t\r\n\v\f";
+
 std::string Trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r");
+  size_t a = s.find_first_not_of(kWhitespace);
   if (a == std::string::npos) return {};
-  size_t b = s.find_last_not_of(" \t\r");
+  size_t b = s.find_last_not_of(kWhitespace);
   return s.substr(a, b - a + 1);
 }
 
@@ -76,6 +85,7 @@ int ScriptDriver::Run(std::istream& script) {
       engine::LogError("script " + error_);
       return 1;
     }
+    if (afterCommand) afterCommand(number);
     if (quit || host_.QuitRequested()) return 0;
   }
   return 0;
@@ -97,12 +107,14 @@ bool ScriptDriver::Execute(const std::vector<std::string>& w, const std::string&
   double value = 0;
   if (command == "wait") {
     if (!needs(1)) return false;
-    if (!ParseNumber(w[1], &value) || value < 0) return (*reason = "needs seconds >= 0", false);
+    if (!ParseNumber(w[1], &value) || value < 0 || value > kMaxWaitSeconds)
+      return (*reason = "needs seconds from 0 to " + std::to_string(kMaxWaitSeconds), false);
     Frames(static_cast<int>(std::ceil(value / engine::World::kFrameTime - 1e-6)));
   } else if (command == "frames") {
     if (!needs(1)) return false;
-    if (!ParseNumber(w[1], &value) || value < 0 || value != std::floor(value))
-      return (*reason = "needs a whole number of frames", false);
+    if (!ParseNumber(w[1], &value) || value < 0 || value != std::floor(value) || value > kMaxFrames)
+      return (*reason = "needs a whole number of frames from 0 to " + std::to_string(kMaxFrames),
+              false);
     Frames(static_cast<int>(value));
   } else if (command == "swipe") {
     if (!needs(1)) return false;
@@ -141,9 +153,9 @@ bool ScriptDriver::Execute(const std::vector<std::string>& w, const std::string&
     if (!host_.SaveScreenshot(rest)) return (*reason = "cannot write the screenshot", false);
   } else if (command == "dump") {
     if (rest.empty()) return (*reason = "needs a file name", false);
-    std::ofstream out(rest);
-    out << Dump().ToJson(2) << "\n";
-    if (!out) return (*reason = "cannot write " + rest, false);
+    // Written whole or not at all: a reader never sees half a dump.
+    if (!engine::WriteFileAtomically(rest, Dump().ToJson(2) + "\n"))
+      return (*reason = "cannot write " + rest, false);
   } else if (command == "expect") {
     return Expect(rest, reason);
   } else if (command == "quit") {
@@ -178,7 +190,7 @@ engine::Node* ScriptDriver::FindButton(const std::string& name) const {
 bool ScriptDriver::Tap(const std::vector<std::string>& w, std::string* reason) {
   engine::Vector2 point;
   double x = 0, y = 0;
-  if (w.size() == 3 && ParseNumber(w[1], &x) && ParseNumber(w[2], &y)) {
+  if (w.size() == 3 && ParseCoordinate(w[1], &x) && ParseCoordinate(w[2], &y)) {
     point = {static_cast<float>(x), static_cast<float>(y)};
   } else if (w.size() == 2) {
     engine::Node* node = FindButton(w[1]);
@@ -209,7 +221,7 @@ bool ScriptDriver::Drag(const std::vector<std::string>& w, std::string* reason) 
   std::vector<engine::Vector2> points;
   for (size_t i = 1; i + 1 < w.size(); i += 2) {
     double x = 0, y = 0;
-    if (!ParseNumber(w[i], &x) || !ParseNumber(w[i + 1], &y)) {
+    if (!ParseCoordinate(w[i], &x) || !ParseCoordinate(w[i + 1], &y)) {
       *reason = "\"" + w[i] + " " + w[i + 1] + "\" is not a point";
       return false;
     }

@@ -4,6 +4,7 @@
 // the commands). Blank lines and lines starting with '#' are skipped.
 // A failed expect, an unknown command, a bad argument or a node that is not
 // on screen stops the run with exit code 1 and a message naming the line.
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ namespace letterfall::app {
 class ScriptDriver {
  public:
   static constexpr int kFramesPerMove = 3;
+  // Longest `wait` and `frames`: one day of game time.
+  static constexpr int kMaxWaitSeconds = 86400;
+  static constexpr int kMaxFrames = kMaxWaitSeconds * 60;
 
   // `probe` may be null (only the driver's own dump fields are then filled).
   ScriptDriver(GameHost& host, const GameProbe* probe) : host_(host), probe_(probe) {}
@@ -28,6 +32,9 @@ class ScriptDriver {
 
   // The dump as of now (also takes the sounds played since the last dump).
   DumpValue Dump();
+
+  // Called after each command that passed, with its line number (may be empty).
+  std::function<void(int line)> afterCommand;
 
  private:
   // False with `reason` set when the command fails.

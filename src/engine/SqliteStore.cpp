@@ -548,6 +548,11 @@ bool SqliteStore::FlushOverlay() {
     if (!sqlite3_get_autocommit(db_)) Run(rollback_);
     return false;
   }
+  if (commitObserver_) {
+    std::vector<CommittedChange> changes;
+    for (const auto& [key, value] : overlay_) changes.push_back({key, value});
+    commitObserver_(overlayCleared_, changes);
+  }
   overlay_.clear();
   overlayCleared_ = false;
   return true;

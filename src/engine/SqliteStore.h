@@ -36,11 +36,13 @@
 // - If the file is deleted or replaced under the running game, it is rebuilt at
 //   its path from the open connection before the next write.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/KeyValueStore.h"
 
@@ -77,6 +79,18 @@ class SqliteStore final : public KeyValueStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
 
+  using Value = std::variant<int, float, std::string>;
+  // One change of a commit: the key's new value, or nullopt when it was deleted.
+  struct CommittedChange {
+    std::string key;
+    std::optional<Value> value;
+  };
+  // Told after each commit that reached the file: `cleared` when it began by
+  // deleting every key. For diagnostics (the commit trace of the kill tests).
+  using CommitObserver =
+      std::function<void(bool cleared, const std::vector<CommittedChange>& changes)>;
+  void SetCommitObserver(CommitObserver observer) { commitObserver_ = std::move(observer); }
+
   const std::filesystem::path& FilePath() const { return path_; }
   // False when the store fell back to memory because no file could be opened.
   bool IsPersistent() const { return persistent_; }
@@ -90,7 +104,6 @@ class SqliteStore final : public KeyValueStore {
   void EndBatch() override;
 
  private:
-  using Value = std::variant<int, float, std::string>;
   enum class OpenResult { Ok, Damaged, Failed };
 
   OpenResult OpenAt(const std::filesystem::path& path, std::string& error);
@@ -141,6 +154,7 @@ class SqliteStore final : public KeyValueStore {
   // Reads are const for callers; this only keeps a failing file from flooding the log.
   mutable bool readFailing_ = false;
   mutable std::set<std::string, std::less<>> badRowsLogged_;
+  CommitObserver commitObserver_;
 };
 
 }  // namespace engine

@@ -1,0 +1,37 @@
+#include "app/QuitSignal.h"
+
+#include <signal.h>
+
+#include <csignal>
+#include <initializer_list>
+
+namespace letterfall::app {
+
+namespace {
+
+volatile std::sig_atomic_t quitSignal = 0;
+
+void OnQuitSignal(int number) {
+  if (quitSignal != 0) {
+    // Asked twice: the loop is not reaching its check, so end now.
+    ::signal(number, SIG_DFL);
+    ::raise(number);
+    return;
+  }
+  quitSignal = number;
+}
+
+}  // namespace
+
+void InstallQuitSignalHandlers() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  // No SA_RESTART: a blocking call returns with EINTR instead of holding the quit back.
+  action.sa_flags = 0;
+  for (int number : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(number, &action, nullptr);
+}
+
+bool QuitSignalReceived() { return quitSignal != 0; }
+
+}  // namespace letterfall::app

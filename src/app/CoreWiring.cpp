@@ -1,7 +1,9 @@
 // Progress, the puzzle core, the scene manager, the top-level view
 // controller with its screen buttons, the background and the popup layer.
+#include "app/GameHost.h"
 #include "app/WiringUnits.h"
 #include "content/ContentStores.h"
+#include "engine/LocalClock.h"
 #include "engine/World.h"
 #include "play/GameController.h"
 #include "play/GameEventController.h"
@@ -41,6 +43,9 @@ void BuildProgress(Wiring& w) {
   data.languageCode = [content] { return std::string(content->Language().GetLanguageName()); };
   data.lastLevelOfGame = [content] { return content->Chapters().TotalLevels(); };
   data.config = w.config;
+  // The half-price period runs on the game's local clock (--now, `clock`).
+  engine::LocalClock* clock = &w.host.Clock();
+  data.nowTicks = [clock] { return clock->Now().Ticks(); };
   w.Create<GameData>(&w.root, std::move(data));
   w.root.CreateChild<GameSetting>(w.store);
 

@@ -11,12 +11,14 @@
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "play/GameInfoHolder.h"
+#include "play/HintPriceObject.h"
 #include "play/LetterGridLayout.h"
 #include "play/LetterTray.h"
 #include "play/MatchedWordHandler.h"
 #include "play/PlayLook.h"
 #include "play/PuzzleHooks.h"
 #include "play/WordGestureReceiver.h"
+#include "presentation/BGMControl.h"
 #include "progress/GameData.h"
 #include "screens/ApplicationSceneManager.h"
 #include "screens/UIViewController.h"
@@ -153,6 +155,16 @@ void GameBootstrap::FillDump(DumpValue& dump) const {
   }
   if (content_)
     dump["bonus"] = DumpValue::ArrayOf(content_->Dictionary().playerDiscoveredBonusWord());
+  if (HintPriceObject* hint = HintPriceObject::Instance) {
+    DumpValue price = DumpValue::Object();
+    price["price"] = hint->priceText->text;
+    price["countdown"] = hint->countDownObject && hint->countDownObject->visible
+                             ? hint->countDownText->text
+                             : std::string();
+    dump["hint"] = price;
+  }
+  if (auto* music = dynamic_cast<BGMControl*>(world_->Root().FindChild("BGMControl")))
+    dump["music"] = music->IsPlaying() ? "playing" : "stopped";
   if (wiring_) {
     for (const auto& field : ProgressionScreens::DumpFields(wiring_->progression)) {
       if (!dump.Has(field.group)) dump[field.group] = DumpValue::Object();

@@ -43,7 +43,6 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     // Built features still being connected by the wiring pass.
     {"GameConfig::Sources.initTheme", "wiring"},
     {"GameConfig::Sources.themeSceneName", "wiring"},
-    {"GameData::Sources.nowTicks", "wiring"},
     {"LetterGridLayout::Sources.unlockLevel", "wiring"},
     {"LetterGridLayout::Sources.allLevelsComplete", "wiring"},
     {"PlayGameView::Sources.screenRatio", "wiring"},

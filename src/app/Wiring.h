@@ -68,6 +68,9 @@ struct Wiring {
   // ---- Built by the progression unit ----
   ProgressionScreens::Built progression;
 
+  // Connections the units keep for the whole run.
+  engine::ScopedConnections connections;
+
   // The pending sources of an object of another unit: a feature's Hooks
   // step fills the members it owns, the unit that builds the object takes
   // them and fills the rest (member by member, keeping what is set).

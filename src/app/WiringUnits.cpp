@@ -9,6 +9,7 @@ constexpr WiringUnit kWiringUnits[] = {
     {"core", nullptr, CoreWiring::Build},
     {"play", nullptr, PlayWiring::Build},
     {"progression", nullptr, ProgressionWiring::Build},
+    {"settings", nullptr, SettingsWiring::Build},
 };
 
 }  // namespace

@@ -35,4 +35,9 @@ namespace ProgressionWiring {
 void Build(Wiring& wiring);
 }
 
+// The sound and music switches, heard at once.
+namespace SettingsWiring {
+void Build(Wiring& wiring);
+}
+
 }  // namespace letterfall::app

@@ -1,6 +1,8 @@
 #include "play/PlayerCoinText.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/World.h"
@@ -16,8 +18,14 @@ PlayerCoinText::PlayerCoinText(engine::Label* text, engine::Node* counter,
       configReady_(std::move(configReady)) {}
 
 std::string PlayerCoinText::Format(float value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value));
+  // The fewest decimals that read back as the same float, never an exponent:
+  // 1000000 shows as "1000000", 0.5 as "0.5".
+  if (!std::isfinite(value)) return "0";
+  char buffer[64];
+  for (int decimals = 0; decimals <= 9; ++decimals) {
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, static_cast<double>(value));
+    if (std::strtof(buffer, nullptr) == value) break;
+  }
   return buffer;
 }
 

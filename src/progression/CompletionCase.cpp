@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "play/PlayerCoinText.h"
+
 namespace letterfall {
 
 CompletionButtons CompletionCase::ButtonsFor(const CompletionFacts& facts) {
@@ -47,10 +49,6 @@ bool CompletionCase::ShouldAskCrossPromotion(int u, int bannerAfterLevel, bool a
   return u % 5 == 4;
 }
 
-std::string CompletionCase::VideoLabel(float coins) {
-  char text[32];
-  std::snprintf(text, sizeof text, "+%g", static_cast<double>(coins));
-  return text;
-}
+std::string CompletionCase::VideoLabel(float coins) { return "+" + PlayerCoinText::Format(coins); }
 
 }  // namespace letterfall

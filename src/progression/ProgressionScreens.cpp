@@ -107,6 +107,12 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
       .showOnSaleView =
           [] {
             if (UIViewController::Instance) UIViewController::Instance->ShowOnSaleView();
+          },
+      .canShowDailyReward =
+          [] { return UIViewController::Instance && UIViewController::Instance->dailyRewardPanel; },
+      .canShowOnSale =
+          [] {
+            return UIViewController::Instance && UIViewController::Instance->onSaleViewObject;
           }};
   engine::HookAudit::Check(launchSources);
   built.launchPopups = std::make_unique<LaunchPopupChooser>(std::move(launchSources));

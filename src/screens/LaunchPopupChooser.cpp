@@ -33,7 +33,7 @@ bool LaunchPopupChooser::LaunchOfferFires() {
 
 void LaunchPopupChooser::TryShowPopupViewOnLaunch(engine::Node* owner) {
   auto choose = [this] {
-    if (sources_.isNewDay && sources_.isNewDay()) {
+    if (DailyRewardComes()) {
       if (sources_.showDailyReward) sources_.showDailyReward();
     } else {
       OnSalePopupCheckOnLaunch();
@@ -47,12 +47,22 @@ void LaunchPopupChooser::TryShowPopupViewOnLaunch(engine::Node* owner) {
 
 void LaunchPopupChooser::OnSalePopupCheckOnLaunch() {
   if (sources_.adRemovalBought && sources_.adRemovalBought()) return;
+  if (!OnSaleCanShow()) return;
   if (LaunchOfferFires() && sources_.showOnSaleView) sources_.showOnSaleView();
 }
 
+bool LaunchPopupChooser::DailyRewardComes() const {
+  return sources_.isNewDay && sources_.isNewDay() &&
+         (!sources_.canShowDailyReward || sources_.canShowDailyReward());
+}
+
+bool LaunchPopupChooser::OnSaleCanShow() const {
+  return !sources_.canShowOnSale || sources_.canShowOnSale();
+}
+
 bool LaunchPopupChooser::isPopupViewAboutToShow() {
-  if (sources_.isNewDay && sources_.isNewDay()) return true;
-  return LaunchOfferFires();
+  if (DailyRewardComes()) return true;
+  return OnSaleCanShow() && LaunchOfferFires();
 }
 
 }  // namespace letterfall

@@ -25,6 +25,10 @@ class LaunchPopupChooser {
     std::function<const ConfigClass&()> config;
     std::function<void()> showDailyReward;
     std::function<void()> showOnSaleView;
+    // Whether each popup exists in this build (empty: it does). A popup
+    // that cannot open is never announced, so nothing waits for it.
+    std::function<bool()> canShowDailyReward;
+    std::function<bool()> canShowOnSale;
   };
 
   explicit LaunchPopupChooser(Sources sources) : sources_(std::move(sources)) {}
@@ -44,6 +48,8 @@ class LaunchPopupChooser {
 
  private:
   bool LaunchOfferFires();
+  bool DailyRewardComes() const;
+  bool OnSaleCanShow() const;
 
   Sources sources_;
 };

@@ -135,6 +135,14 @@ TEST(CoinCounter, PulsesOnlyWhenTheBalanceGrows) {
   EXPECT_NEAR(counter->localScale.x, 1.0f, 1e-3);
 }
 
+// Balances print in full, never with an exponent, in their shortest form.
+TEST(CoinCounter, PrintsBalancesInFull) {
+  const std::pair<float, const char*> cases[] = {
+      {1000000.0f, "1000000"},     {0.0f, "0"},    {62.5f, "62.5"}, {0.1f, "0.1"},
+      {123456789.0f, "123456792"}, {-40.0f, "-40"}};
+  for (const auto& [value, shown] : cases) EXPECT_EQ(PlayerCoinText::Format(value), shown);
+}
+
 }  // namespace
 }  // namespace letterfall
 

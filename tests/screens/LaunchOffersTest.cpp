@@ -58,6 +58,7 @@ struct LaunchFixture : ::testing::Test {
   engine::World world;
   ConfigClass config;
   bool newDay = false, adRemoved = false;
+  bool dailyExists = true, onSaleExists = true;
   int daily = 0, onSale = 0;
   LaunchPopupChooser chooser{LaunchPopupChooser::Sources{
       .isNewDay = [this] { return newDay; },
@@ -66,7 +67,9 @@ struct LaunchFixture : ::testing::Test {
       .randomInt = [](int, int) { return 0; },
       .config = [this]() -> const ConfigClass& { return config; },
       .showDailyReward = [this] { ++daily; },
-      .showOnSaleView = [this] { ++onSale; }}};
+      .showOnSaleView = [this] { ++onSale; },
+      .canShowDailyReward = [this] { return dailyExists; },
+      .canShowOnSale = [this] { return onSaleExists; }}};
   engine::Node* owner = world.Root().CreateChild<engine::Node>("Owner");
   LaunchFixture() { config.special_offer.popup_in_launch = {Entry({3}, 0, 24, 1)}; }
 };
@@ -89,6 +92,25 @@ TEST_F(LaunchFixture, OtherwiseTheOfferUnlessAdRemovalWasBought) {
   chooser.OnSalePopupCheckOnLaunch();
   EXPECT_EQ(onSale, 1);
   EXPECT_TRUE(chooser.isPopupViewAboutToShow());  // ignores ad removal
+}
+
+// A popup missing from the build is never announced (the home screen would
+// hold its buttons for it) nor opened; the other one still comes.
+TEST_F(LaunchFixture, APopupThatCannotOpenIsNeverAnnounced) {
+  onSaleExists = false;
+  EXPECT_FALSE(chooser.isPopupViewAboutToShow());
+  chooser.TryShowPopupViewOnLaunch(owner);
+  world.StepSeconds(1.1);
+  EXPECT_EQ(onSale, 0);
+  newDay = true;
+  dailyExists = false;
+  EXPECT_FALSE(chooser.isPopupViewAboutToShow());
+  onSaleExists = true;
+  EXPECT_TRUE(chooser.isPopupViewAboutToShow());  // the offer instead of the missing gift
+  chooser.TryShowPopupViewOnLaunch(owner);
+  world.StepSeconds(1.1);
+  EXPECT_EQ(daily, 0);
+  EXPECT_EQ(onSale, 1);
 }
 
 struct OnSaleFixture : ::testing::Test {

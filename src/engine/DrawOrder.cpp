@@ -27,8 +27,11 @@ void Walk(const Node& node, float opacity, Layer& layer, std::vector<Layer>& lay
     return;
   }
   float mine = opacity * std::clamp(node.opacity, 0.0f, 1.0f);
+  for (const Node* child : node.Children())
+    if (child->drawBeneathParent) Walk(*child, mine, layer, layers, false);
   layer.items.push_back({&node, mine});
-  for (const Node* child : node.Children()) Walk(*child, mine, layer, layers, false);
+  for (const Node* child : node.Children())
+    if (!child->drawBeneathParent) Walk(*child, mine, layer, layers, false);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // input hit-testing (front to back). A subtree with `overrideSorting` forms
 // its own layer, placed among the layers by `sortingOrder` (the rest of the
 // tree is layer 0; equal orders keep tree order); inside a layer nodes are in
-// tree order, parents before children. Inactive or invisible nodes and their
+// tree order, parents before children, except children marked
+// `drawBeneathParent` (shadows), which come just before their parent. Inactive or invisible nodes and their
 // subtrees are left out. Each entry carries the product of the opacities of
 // the node and its ancestors (opacity groups).
 #include <vector>

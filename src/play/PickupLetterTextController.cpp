@@ -20,6 +20,7 @@ PickupLetterTextController::PickupLetterTextController(PlayOverlaySignals overla
   shadow->StretchToParent();
   shadow->anchoredPosition = {0, -6};
   shadow->softness = 16;
+  shadow->drawBeneathParent = true;
   engine::TextStyle style;
   style.face = engine::FontFace::Display;
   style.fontSize = 76;

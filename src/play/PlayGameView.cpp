@@ -108,6 +108,7 @@ engine::Node* PlayGameView::MakeButton(engine::Node* parent, const std::string& 
   shadow->StretchToParent();
   shadow->anchoredPosition = {0, -8};
   shadow->softness = 14;
+  shadow->drawBeneathParent = true;
   engine::TextStyle style;
   style.face = static_cast<unsigned char>(icon[0]) >= 0xE0 ? engine::FontFace::Icons
                                                            : engine::FontFace::Display;

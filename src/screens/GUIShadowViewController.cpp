@@ -26,6 +26,7 @@ GUIShadowViewController::GUIShadowViewController(std::string name, std::string t
   panelShadow->StretchToParent();
   panelShadow->anchoredPosition = {0, -14};
   panelShadow->softness = 30;
+  panelShadow->drawBeneathParent = true;
   panelShadow->SetSiblingIndex(0);
 
   engine::TextStyle titleStyle;

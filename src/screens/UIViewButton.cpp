@@ -21,6 +21,7 @@ UIViewButton::UIViewButton(std::string name, engine::Vector2 size, engine::Color
   shadow->anchoredPosition = {0, -8};
   shadow->softness = 14;
   shadow->SetSiblingIndex(0);
+  shadow->drawBeneathParent = true;
 
   pressed_ = CreateChild<engine::RoundedRect>(
       "Pressed", engine::Paint::Solid(engine::Color(0, 0, 0, 0.2f)), cornerRadius);

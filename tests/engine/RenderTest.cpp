@@ -41,11 +41,16 @@ TEST(RenderDrawOrder, LayersSortByOrderAndKeepTreeOrderInside) {
   below->overrideSorting = true;
   below->sortingOrder = -1;
   a->CreateChild<Node>("AChild");
+  // A shadow child comes before the face it belongs to, with its subtree.
+  Node* shadow = a->CreateChild<Node>("AShadow");
+  shadow->drawBeneathParent = true;
+  shadow->CreateChild<Node>("AShadowPart");
   root.CreateChild<Node>("Hidden")->visible = false;
   root.CreateChild<Node>("Off")->SetActive(false);
   root.CreateChild<Node>("Z");
   EXPECT_EQ(Names(DrawOrder::Collect(root)),
-            (std::vector<std::string>{"Below", "Root", "A", "AChild", "Z", "Popup", "PopupChild"}));
+            (std::vector<std::string>{"Below", "Root", "AShadow", "AShadowPart", "A", "AChild", "Z",
+                                      "Popup", "PopupChild"}));
 }
 
 TEST(RenderDrawOrder, OpacityMultipliesDownTheSubtree) {
@@ -255,7 +260,8 @@ TEST_F(RenderWithFonts, SoftwareRendererDrawsShapesGroupsAndHiddenNodes) {
 }
 
 TEST_F(RenderWithFonts, CachedLayersDrawOnceUntilTheirVersionChanges) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   ASSERT_NE(renderer, nullptr);
   {

@@ -89,7 +89,13 @@ void HomeViewManager::OnStart() {
 void HomeViewManager::EnablePlayBtn() { playBtn->touchable = true; }
 
 void HomeViewManager::UpdatePadlock() {
-  if (dailyLock) dailyLock->SetActive(DailyLocked(UnlockLevel()));
+  if (dailyLock) dailyLock->SetActive(DailyLocked(UnlockLevel()) || !DailyBuilt());
+}
+
+bool HomeViewManager::DailyBuilt() {
+  // The daily puzzle ends on its calendar; without that screen it stays shut.
+  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+  return scenes && scenes->HasScene(SceneType::Calendar);
 }
 
 void HomeViewManager::OnLanguageChanged() {
@@ -110,14 +116,16 @@ void HomeViewManager::Play() {
   data->SetCurGameMode(GameMode::Normal);
   if (data->NeverPlayBefore()) data->SetNeverPlayBefore(false);
   if (data->Store().HasKey(data->IsAllLevelComplete())) {
-    scenes->SwitchToSelectChapterScene();
+    if (!scenes->SwitchToSelectChapterScene()) playBtnClick = false;
     return;
   }
   const ProgressionContext& ctx = *sources_.context;
   if (ctx.levels && !ctx.levels->allLevelsData().empty())
     MakeLevelCurrent(data->UnlockLevel(), ctx);
   isBackFromDaily = false;
-  scenes->SwitchToPlayGameScene();
+  // A refused switch (during the rest after the previous one) leaves the
+  // button usable.
+  if (!scenes->SwitchToPlayGameScene()) playBtnClick = false;
 }
 
 void HomeViewManager::OnDailyBtnClick() {
@@ -125,6 +133,7 @@ void HomeViewManager::OnDailyBtnClick() {
   GameData* data = GameData::Instance;
   ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
   if (!data || !scenes) return;
+  if (!DailyBuilt()) return;  // the padlock shows
   if (DailyLocked(data->UnlockLevel())) {
     std::string text = sources_.context->Text("Unlocked at Level", "Unlocked at Level");
     // The text carries "{0}" for the level in most languages; the English
@@ -141,13 +150,16 @@ void HomeViewManager::OnDailyBtnClick() {
   MakeLevelCurrent(data->UnlockLevel(), ctx);
   if (data->IsNewDailyComplete()) {
     data->SetCurGameMode(GameMode::Normal);
-    scenes->SwitchToCalendarScene();
+    if (!scenes->SwitchToCalendarScene()) dailyBtnClick = false;
     return;
   }
   data->SetCurGameMode(GameMode::Daily);
   int daily = sources_.dailyLevelIndex ? sources_.dailyLevelIndex() : 0;
   if (ctx.levels && !ctx.levels->allLevelsData().empty() && daily > 0) MakeLevelCurrent(daily, ctx);
-  scenes->SwitchToPlayGameScene();
+  if (!scenes->SwitchToPlayGameScene()) {
+    dailyBtnClick = false;
+    data->SetCurGameMode(GameMode::Normal);
+  }
 }
 
 }  // namespace letterfall

@@ -44,6 +44,8 @@ class HomeViewManager : public engine::Node {
   // "PLAY" while the player never started a level, else "Level {0}".
   static std::string PlayLabel(bool neverPlayed, int unlockLevel, const ProgressionContext& ctx);
   static bool DailyLocked(int unlockLevel) { return unlockLevel < kDailyUnlockLevel; }
+  // Is the daily puzzle's calendar screen built?
+  static bool DailyBuilt();
 
   void Play();
   void OnDailyBtnClick();

@@ -57,41 +57,47 @@ UISceneStateMachine* ApplicationSceneManager::PlayFSM() {
   return machine;
 }
 
-void ApplicationSceneManager::Switch(const std::string& viewName, UISceneStateMachine* target) {
+bool ApplicationSceneManager::Switch(const std::string& viewName, UISceneStateMachine* target) {
+  if (target && !HasScene(target->type)) return SetPresentingSceneFSM(target);  // refused, logged
   // Stored before the switch is attempted, also when it is then refused.
   if (sources_.setCurrentView) {
     sources_.setCurrentView(viewName);
   } else if (GameData* data = GameData::Instance) {
     data->SetCurrentView(viewName);
   }
-  SetPresentingSceneFSM(target);
+  return SetPresentingSceneFSM(target);
 }
 
-void ApplicationSceneManager::SwitchToHomeScene() {
-  Switch("HomeView", GetStateMachine(SceneType::Home));
+bool ApplicationSceneManager::SwitchToHomeScene() {
+  return Switch("HomeView", GetStateMachine(SceneType::Home));
 }
-void ApplicationSceneManager::SwitchToPlayGameScene() { Switch("GamePlayView", PlayFSM()); }
-void ApplicationSceneManager::SwitchToCompleteGameScene() {
-  Switch("GameCompleteView", GetStateMachine(SceneType::GameComplete));
+bool ApplicationSceneManager::SwitchToPlayGameScene() { return Switch("GamePlayView", PlayFSM()); }
+bool ApplicationSceneManager::SwitchToCompleteGameScene() {
+  return Switch("GameCompleteView", GetStateMachine(SceneType::GameComplete));
 }
-void ApplicationSceneManager::SwitchToSelectChapterScene() {
-  Switch("SelectChapterView", GetStateMachine(SceneType::ChapterSelect));
+bool ApplicationSceneManager::SwitchToSelectChapterScene() {
+  return Switch("SelectChapterView", GetStateMachine(SceneType::ChapterSelect));
 }
-void ApplicationSceneManager::SwitchToSelectLevelScene() {
-  Switch("SelectLevelView", GetStateMachine(SceneType::LevelSelect));
+bool ApplicationSceneManager::SwitchToSelectLevelScene() {
+  return Switch("SelectLevelView", GetStateMachine(SceneType::LevelSelect));
 }
-void ApplicationSceneManager::SwitchToCalendarScene() {
-  Switch("Calendar", GetStateMachine(SceneType::Calendar));
+bool ApplicationSceneManager::SwitchToCalendarScene() {
+  return Switch("Calendar", GetStateMachine(SceneType::Calendar));
 }
 
-void ApplicationSceneManager::SetPresentingSceneFSM(UISceneStateMachine* target) {
-  if (!target) return;
+bool ApplicationSceneManager::SetPresentingSceneFSM(UISceneStateMachine* target) {
+  if (!target) return false;
   if (target == currentFSM_) {
     engine::LogError("you're attempt getting into the same scene twice");
     target->EnterFrom(nullptr);
-    return;
+    return true;
   }
-  if (isWordFlying || isChangingScene) return;
+  if (!HasScene(target->type)) {
+    engine::LogWarning("scenes: " + std::string(SceneTypeName(target->type)) +
+                       " has no screen in this build; staying where we are");
+    return false;
+  }
+  if (isWordFlying || isChangingScene) return false;
   isChangingScene = true;
   CancelInvoke("ResetIsChangingScene");
   Invoke("ResetIsChangingScene", kChangingSceneGuard, [this] { isChangingScene = false; });
@@ -107,6 +113,7 @@ void ApplicationSceneManager::SetPresentingSceneFSM(UISceneStateMachine* target)
     target->EnterFrom(nullptr);
   }
   onPresentingSceneChange.Raise(source, target->type);
+  return true;
 }
 
 void ApplicationSceneManager::ShowBackgroundCanvas() {

@@ -4,7 +4,8 @@
 // make their state machine (at start-up or later, as new screens are
 // added); a machine is made on first use and kept. A switch is refused
 // while a found word flies to the board and for 0.6 s after the previous
-// switch; presenting the screen already presented re-runs its appearance.
+// switch, and a screen that is not built is never entered; presenting the
+// screen already presented re-runs its appearance.
 // One instance for the whole run, registered as Instance; owns the state
 // machines, not the screen roots.
 #include <array>
@@ -48,15 +49,18 @@ class ApplicationSceneManager : public RegisteredInstance<ApplicationSceneManage
   engine::Node* backgroundCanvas = nullptr;
 
   // ---- Switching ----
-  void SwitchToHomeScene();
-  void SwitchToPlayGameScene();
-  void SwitchToCompleteGameScene();
-  void SwitchToSelectChapterScene();
-  void SwitchToSelectLevelScene();
-  void SwitchToCalendarScene();
+  // Each answers whether the switch happened: it is refused while a word
+  // flies, during the rest after a switch, and for a screen that is not
+  // built (a scene with no screen is never entered).
+  bool SwitchToHomeScene();
+  bool SwitchToPlayGameScene();
+  bool SwitchToCompleteGameScene();
+  bool SwitchToSelectChapterScene();
+  bool SwitchToSelectLevelScene();
+  bool SwitchToCalendarScene();
 
   UISceneStateMachine* PresentingSceneFSM() const { return currentFSM_; }
-  void SetPresentingSceneFSM(UISceneStateMachine* target);
+  bool SetPresentingSceneFSM(UISceneStateMachine* target);
   SceneType PresentingSceneType() const {
     return currentFSM_ ? currentFSM_->type : SceneType::Undefined;
   }
@@ -88,7 +92,7 @@ class ApplicationSceneManager : public RegisteredInstance<ApplicationSceneManage
     MachineFactory factory;
     std::unique_ptr<UISceneStateMachine> machine;
   };
-  void Switch(const std::string& viewName, UISceneStateMachine* target);
+  bool Switch(const std::string& viewName, UISceneStateMachine* target);
   void ActivateRoot(SceneType type);
 
   Sources sources_;

@@ -29,18 +29,52 @@ TEST(ProgressionFlow, HomeLabelPadlockAndPlay) {
   EXPECT_EQ(home->LevelText->text, "Level 1");
 }
 
-TEST(ProgressionFlow, DailyButtonBelowFifteenOnlyExplains) {
+// A tap on PLAY during the rest after the switch to home is refused, and
+// the button still answers once the rest is over.
+TEST(ProgressionFlow, PlayTappedTooEarlyStaysUsable) {
   ProgressionFixture game;
+  HomeViewManager* home = game.built.home->manager();
+  game.scenes->SwitchToSelectChapterScene();
+  game.Run(1);
+  game.scenes->SwitchToHomeScene();
+  game.Run(0.2);
+  home->Play();
+  game.Run(0.1);
+  EXPECT_EQ(game.Scene(), SceneType::Home);
+  game.Run(0.5);
+  home->Play();
+  game.Run(1);
+  EXPECT_EQ(game.Scene(), SceneType::GamePlay);
+}
+
+TEST(ProgressionFlow, DailyButtonBelowFifteenOnlyExplainsAndNeedsItsCalendar) {
+  ProgressionFixture game;
+  HomeViewManager* home = game.built.home->manager();
   game.Data().SetUnlockLevel(14);
-  game.built.home->manager()->OnDailyBtnClick();
+  home->OnDailyBtnClick();
   game.Run(1);
   EXPECT_EQ(game.Scene(), SceneType::Home);
+  // Unlocked by level, but the calendar is not built: it stays shut.
   game.Data().SetUnlockLevel(15);
   game.scenes->SwitchToSelectChapterScene();
   game.Run(1);
   game.scenes->SwitchToHomeScene();
   game.Run(1);
-  EXPECT_FALSE(game.built.home->manager()->dailyLock->ActiveSelf());
+  EXPECT_TRUE(home->dailyLock->ActiveSelf());
+  home->OnDailyBtnClick();
+  game.Run(1);
+  EXPECT_EQ(game.Scene(), SceneType::Home);
+  EXPECT_EQ(game.Data().curGameMode(), GameMode::Normal);
+  // With its calendar the daily button opens.
+  auto* calendar = game.world.Root().CreateChild<engine::Node>("CalendarStandIn");
+  game.scenes->RegisterScene(SceneType::Calendar, calendar, [] {
+    return std::make_unique<UISceneStateMachine>(SceneType::Calendar, nullptr);
+  });
+  game.scenes->SwitchToSelectChapterScene();
+  game.Run(1);
+  game.scenes->SwitchToHomeScene();
+  game.Run(1);
+  EXPECT_FALSE(home->dailyLock->ActiveSelf());
 }
 
 TEST(ProgressionFlow, NewLevelMidSeriesGivesPointsAndLeadsToTheNextLevel) {

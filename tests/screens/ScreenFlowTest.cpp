@@ -66,15 +66,23 @@ TEST(SceneSwitch, SameSceneTwiceLogsAndAppearsAgain) {
   EXPECT_NE(errors[0].find("you're attempt getting into the same scene twice"), std::string::npos);
 }
 
-TEST(SceneSwitch, SceneRegisteredLaterIsUsed) {
+// A scene with no screen is never entered (nothing would be shown and
+// nothing would lead out); once its screen is registered it is.
+TEST(SceneSwitch, ASceneWithoutAScreenIsNeverEnteredUntilRegistered) {
   ScreenFlowFixture f;
-  f.scenes->SwitchToSelectLevelScene();  // nothing registered: a bare state
-  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::LevelSelect);
+  engine::MemoryStore store;
+  f.world.Root().CreateChild<GameData>(GameData::Sources{.store = &store});
+  ASSERT_TRUE(f.scenes->SwitchToHomeScene());
   f.world.StepSeconds(1);
+  EXPECT_FALSE(f.scenes->SwitchToCalendarScene());
+  EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::Home);
+  EXPECT_EQ(GameData::Instance->CurrentView(), "HomeView");
+  EXPECT_FALSE(f.scenes->isChangingScene);  // no rest after a refused switch
   f.AddScene(SceneType::Calendar, "calendar");
-  f.scenes->SwitchToCalendarScene();
+  EXPECT_TRUE(f.scenes->SwitchToCalendarScene());
   f.world.StepSeconds(0.2);
-  EXPECT_EQ(f.calls, (std::vector<std::string>{"calendar.appear"}));
+  EXPECT_EQ(f.calls,
+            (std::vector<std::string>{"home.appear", "home.disappear", "calendar.appear"}));
 }
 
 TEST(BackKey, RestsForPointSevenSecondsAfterASwitch) {
@@ -298,6 +306,7 @@ TEST(BackKey, FromADailyLevelGoesToTheCalendarInNormalMode) {
     actions.markBackFromDaily = [&] { markedBackFromDaily = true; };
     return std::make_unique<PlayStateMachine>(SceneType::GamePlay, nullptr, actions);
   });
+  f.AddScene(SceneType::Calendar, "calendar");
   f.world.StepFrames(1);
   GameData::Instance->SetCurGameMode(GameMode::Daily);
   f.scenes->SwitchToPlayGameScene();

@@ -66,10 +66,10 @@ void GUIShadowViewController::OnEnable() {
   shadow_->opacity = 0;
   panel_->localScale = {0.6f, 0.6f};
   if (engine::World* world = GetWorld()) {
-    world->Tweens().Fade(shadow_, kShadowAlpha, kShadowFade);
+    world->Tweens().Fade(shadow_, shadowAlpha, kShadowFade);
     world->Tweens().Scale(panel_, 1.0f, 0.3).SetEase(engine::Ease::OutBack);
   } else {
-    shadow_->opacity = kShadowAlpha;
+    shadow_->opacity = shadowAlpha;
     panel_->localScale = {1, 1};
   }
   if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
@@ -91,7 +91,7 @@ void GUIShadowViewController::CloseView() {
     return;
   }
   world->Tweens().Scale(panel_, 0.7f, 0.2).SetEase(engine::Ease::InQuad);
-  world->Tweens().Fade(shadow_, 0.0f, kShadowFade).OnComplete([this] { SetActive(false); });
+  world->Tweens().Fade(shadow_, 0.0f, closeFade).OnComplete([this] { SetActive(false); });
   // The popup stops taking touches as soon as it starts closing.
   close_->touchable = false;
 }

@@ -23,6 +23,10 @@ class GUIShadowViewController : public engine::Node, public IPopupView {
   GUIShadowViewController(std::string name, std::string title,
                           engine::Vector2 panelSize = {880, 1000});
 
+  // How dark the backdrop gets, and how long the closing fade takes.
+  float shadowAlpha = kShadowAlpha;
+  double closeFade = kShadowFade;
+
   void CloseView() override;
   engine::Node* PopupNode() override { return this; }
 

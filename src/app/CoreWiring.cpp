@@ -147,8 +147,6 @@ void BuildScreensAndPopups(Wiring& w) {
     popup->SetActive(false);
     return popup;
   };
-  views->MainDictionaryPage = makePopup("DictionaryPopup", "Dictionary");
-  views->BonusWordDictionaryPage = makePopup("BonusWordsPopup", "Bonus words");
   views->IAPPage = makePopup("StorePopup", "Coin store");
   views->settingPage = {makePopup("SettingsPopup", "Settings"), nullptr};
   views->settingPage[1] = views->settingPage[0];

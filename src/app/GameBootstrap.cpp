@@ -7,6 +7,7 @@
 #include "app/WiringUnits.h"
 #include "content/ContentStores.h"
 #include "content/Utf8Text.h"
+#include "dictionary/DictionaryPopupState.h"
 #include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
@@ -124,6 +125,15 @@ void GameBootstrap::FillDump(DumpValue& dump) const {
   }
   if (UIViewController* views = UIViewController::Instance) {
     dump["popups"] = DumpValue::ArrayOf(views->PopupNames());
+    if (auto* open = dynamic_cast<const IDictionaryPopup*>(views->FrontPopup())) {
+      DictionaryPopupState state = open->State();
+      DumpValue dictionary = DumpValue::Object();
+      dictionary["view"] = state.view;
+      dictionary["word"] = state.word;
+      dictionary["text"] = state.text;
+      dictionary["words"] = DumpValue::ArrayOf(state.words);
+      dump["dictionary"] = dictionary;
+    }
   }
   if (LetterGridLayout* board = LetterGridLayout::Instance; board && board->levelData) {
     DumpValue grid = DumpValue::Object();

@@ -75,8 +75,6 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"LetterGridLayout::Sources.createParticleDot", "clue"},
     {"PlayGameView::Sources.isClueMode", "clue"},
     {"ProgressionScreens::Sources.isClueMode", "clue"},
-    // The word dictionary popups.
-    {"LetterGridLayout::Sources.openSimpleDictionary", "dictionary"},
     // Adverts and the coin store.
     {"GameConfig::Sources.loadOpenAd", "ads-store"},
     {"GameConfig::Sources.showOpenAd", "ads-store"},

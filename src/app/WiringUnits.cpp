@@ -10,6 +10,7 @@ constexpr WiringUnit kWiringUnits[] = {
     {"play", nullptr, PlayWiring::Build},
     {"progression", nullptr, ProgressionWiring::Build},
     {"settings", nullptr, SettingsWiring::Build},
+    {"dictionary", DictionaryWiring::Hooks, DictionaryWiring::Build},
 };
 
 }  // namespace

@@ -40,4 +40,10 @@ namespace SettingsWiring {
 void Build(Wiring& wiring);
 }
 
+// The word dictionary popups, the cell-tap dictionary and the dictionary buttons.
+namespace DictionaryWiring {
+void Hooks(Wiring& wiring);
+void Build(Wiring& wiring);
+}
+
 }  // namespace letterfall::app

@@ -16,6 +16,8 @@ class BonusDictionaryDetailViewController : public GUIShadowViewController,
  public:
   static constexpr float kShadowAlpha = 0.7f;
   static constexpr double kClose = 0.3;
+  static constexpr float kMinHeight = 560;
+  static constexpr float kMaxHeight = 1300;
 
   struct Sources {
     DictionaryTexts::Lookup lookup;

@@ -9,7 +9,7 @@
 namespace letterfall {
 
 BonusDictionaryViewController::BonusDictionaryViewController(Sources sources)
-    : GUIShadowViewController("BonusWordsPopup", "Bonus Words", {1000, 1300}),
+    : GUIShadowViewController("BonusWordsPopup", "Bonus Words", {1000, kMaxHeight}),
       sources_(std::move(sources)) {
   shadowAlpha = kShadowAlpha;
   closeFade = kClose;
@@ -54,6 +54,12 @@ void BonusDictionaryViewController::OnEnable() {
       emptyText_->text = "Words you spell from the letters that are not on the board are "
                          "bonus words. Find some to fill this list!";
   }
+  // The panel grows with the list, up to the tallest panel; longer lists scroll.
+  const int rows = std::max(1, (static_cast<int>(words_.size()) + kColumns - 1) / kColumns);
+  const float chrome = Panel()->Size().y - Body()->Size().y;
+  const float height =
+      std::clamp(chrome + rows * RowHeight() + 40, kMinHeight, kMaxHeight);
+  Panel()->SetSize({Panel()->Size().x, height});
   offset_ = 0;
   dragging_ = dragMoved_ = false;
   Place();

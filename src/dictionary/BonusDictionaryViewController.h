@@ -23,6 +23,8 @@ class BonusDictionaryViewController : public GUIShadowViewController, public IDi
   static constexpr int kColumns = 3;
   static constexpr float kGap = 22;
   static constexpr float kDragSlop = 24;
+  static constexpr float kMinHeight = 640;
+  static constexpr float kMaxHeight = 1300;
 
   struct Sources {
     std::function<std::vector<std::string>()> foundBonusWords;  // playerDiscoveredBonusWord

@@ -74,6 +74,15 @@ MeaningTextView::MeaningTextView(std::string name) : Node(std::move(name)) {
 
 void MeaningTextView::OnCreate() {
   touchable = true;
+  engine::TextStyle chevron;
+  chevron.face = engine::FontFace::Icons;
+  chevron.fontSize = 40;
+  chevron.color = engine::Color::FromBytes(246, 150, 40);
+  more_ = CreateChild<engine::Label>("MoreBelow", "\xEF\x81\xB8", chevron);  // U+F078
+  more_->SetAnchors({1, 0}, {1, 0});
+  more_->pivot = {1, 0};
+  more_->SetSize({60, 50});
+  more_->visible = false;
   onPointerDown
       .Connect([this](const engine::PointerEvent& e) {
         dragging_ = true;
@@ -166,6 +175,10 @@ void MeaningTextView::Place() {
     if (moreAbove) fade = std::min(fade, (y + line.height * 0.5f) / kFadeBand);
     if (moreBelow) fade = std::min(fade, (height - y - line.height * 0.5f) / kFadeBand);
     line.label->opacity = std::clamp(fade, 0.2f, 1.0f);
+  }
+  if (more_) {
+    more_->visible = moreBelow;
+    more_->SetAsLastSibling();
   }
 }
 

@@ -36,6 +36,7 @@ class MeaningTextView : public engine::Node {
   size_t LineCount() const { return lines_.size(); }
   // Lines drawn right now (inside the node).
   size_t VisibleLineCount() const;
+  bool ShowsMoreBelow() const { return more_ && more_->visible; }
 
   // Sideways drags: the pointer's x movement since the press; `ended` on release.
   engine::Signal<void(float dx, bool ended)> onSideDrag;
@@ -56,6 +57,7 @@ class MeaningTextView : public engine::Node {
   void Place();
 
   std::string text_;
+  engine::Label* more_ = nullptr;  // a chevron while more text lies below
   std::vector<Line> lines_;
   float contentHeight_ = 0;
   float laidOutWidth_ = -1;

@@ -32,6 +32,7 @@ class GUIShadowViewController : public engine::Node, public IPopupView {
 
   engine::RoundedRect* BackgroundShadow() const { return shadow_; }
   engine::Node* Body() const { return body_; }
+  engine::RoundedRect* Panel() const { return panel_; }
   engine::Label* Title() const { return title_; }
   UIViewButton* CloseButton() const { return close_; }
   bool IsClosing() const { return closing_; }

@@ -179,6 +179,7 @@ TEST(MeaningText, LongTextScrollsInsideItsPage) {
   view->SetText(text);
   EXPECT_GT(view->ContentHeight(), 400);
   EXPECT_LT(view->VisibleLineCount(), view->LineCount());
+  EXPECT_TRUE(view->ShowsMoreBelow());
   const size_t top = view->VisibleLineCount();
   // A drag upwards shows later lines; nothing drawn ever leaves the page.
   const engine::Vector2 start = view->WorldPosition();
@@ -190,6 +191,7 @@ TEST(MeaningText, LongTextScrollsInsideItsPage) {
   input.PointerMove({start.x, start.y + 99999});
   world.StepFrames(2);
   EXPECT_FLOAT_EQ(view->ScrollOffset(), view->MaxOffset());
+  EXPECT_FALSE(view->ShowsMoreBelow());
   input.PointerUp({start.x, start.y + 99999});
   world.StepFrames(1);
   EXPECT_GT(view->VisibleLineCount(), 0u);

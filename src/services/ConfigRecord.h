@@ -2,8 +2,13 @@
 // Holds the configuration record in force and adopts new texts: a fresh
 // download, else the online copy saved by an earlier run
 // ("ws_config_online.json" in the data folder), else the built-in default
-// ("Data/ws_config"). A plain owner until the start-up controller takes it over.
+// ("Data/ws_config"). Every text passes the same checks before it is adopted
+// (Check: it parses, has "Update", and its coin amounts are usable); a saved
+// copy that fails them is moved aside ("ws_config_online.json.damaged-<time>")
+// and the built-in default is used. A plain owner until the start-up
+// controller takes it over.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,12 +30,21 @@ class ConfigRecord {
 
   // The online copy if its file exists, else the built-in default ("" if neither).
   std::string getJsonString() const;
-  // Adopts `json` (empty: getJsonString()) when it parses and has an "Update"
-  // object; otherwise the previous record stays. Sets Ready either way.
-  // Returns whether the text was adopted.
+  // Adopts `json` when it passes Check, else the previous record stays; an
+  // empty `json` adopts the saved online copy, or the built-in default when
+  // there is none or it fails Check. Sets Ready either way. Returns whether
+  // the text was adopted.
   bool UpdateAppEditor(std::string_view json);
 
+  // The parsed record when `text` is a usable configuration; else nothing,
+  // with the reason (for the log) in *reason.
+  static std::optional<ConfigClass> Check(std::string_view text, std::string_view document,
+                                          std::string* reason);
+
  private:
+  bool AdoptStoredOrBuiltIn();
+  void MoveOnlineCopyAside(const std::string& reason) const;
+
   const engine::Resources& resources_;
   std::filesystem::path dataDir_;
   ConfigClass config_;

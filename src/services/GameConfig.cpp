@@ -153,17 +153,13 @@ std::unique_ptr<HttpRequest> GameConfig::StartRequest(const std::string& url,
 }
 
 bool GameConfig::AdoptDownloaded(const std::string& body) {
-  // A body that is not a configuration (an error page, garbage, a record
-  // without "Update") is treated as a failed download and never saved, so
-  // the next start still has the last good copy.
-  try {
-    ConfigClass parsed = ConfigClass::Parse(body, "downloaded configuration");
-    if (!parsed.Update) {
-      engine::LogWarning("downloaded configuration has no \"Update\"; kept the stored one");
-      return false;
-    }
-  } catch (const std::exception& error) {
-    engine::LogWarning(std::string("downloaded configuration refused: ") + error.what());
+  // A body that is not a usable configuration (an error page, garbage, a
+  // record without "Update" or with unusable coin amounts) is treated as a
+  // failed download and never saved, so the next start still has the last
+  // good copy.
+  std::string reason;
+  if (!ConfigRecord::Check(body, "downloaded configuration", &reason)) {
+    engine::LogWarning("downloaded configuration refused (" + reason + "); kept the stored one");
     return false;
   }
   if (!engine::WriteFileAtomically(onlineFilePath(), body))

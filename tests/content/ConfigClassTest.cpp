@@ -67,7 +67,7 @@ TEST(ConfigClass, AbsentFieldsKeepDefaultsAndWrongTypesAreRefused) {
 class ConfigRecordTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_.Write("Data/ws_config.json", R"({"init_coins": 100, "Update": {}})");
+    dir_.Write("Data/ws_config.json", R"({"init_coins": 100, "hint_coins": 50, "Update": {}})");
     engine::Log::SetEchoToStderr(false);
   }
   void TearDown() override { engine::Log::SetEchoToStderr(true); }
@@ -82,17 +82,18 @@ TEST_F(ConfigRecordTest, EmptyTextAdoptsTheOnlineCopyElseTheBuiltInDefault) {
   EXPECT_TRUE(record_.UpdateAppEditor(""));
   EXPECT_TRUE(record_.Ready());
   EXPECT_FLOAT_EQ(record_.config().init_coins, 100);
-  data_.Write("ws_config_online.json", R"({"init_coins": 300, "Update": {}})");
+  data_.Write("ws_config_online.json", R"({"init_coins": 300, "hint_coins": 50, "Update": {}})");
   EXPECT_TRUE(record_.UpdateAppEditor(""));
   EXPECT_FLOAT_EQ(record_.config().init_coins, 300);
-  EXPECT_TRUE(record_.UpdateAppEditor(R"({"init_coins": 500, "Update": {}})"));
+  EXPECT_TRUE(record_.UpdateAppEditor(R"({"init_coins": 500, "hint_coins": 50, "Update": {}})"));
   EXPECT_FLOAT_EQ(record_.config().init_coins, 500);
 }
 
 TEST_F(ConfigRecordTest, TextsWithoutUpdateOrOfTheWrongShapeLeaveTheRecordInForce) {
-  ASSERT_TRUE(record_.UpdateAppEditor(R"({"init_coins": 500, "Update": {}})"));
+  ASSERT_TRUE(record_.UpdateAppEditor(R"({"init_coins": 500, "hint_coins": 50, "Update": {}})"));
   for (const char* text :
-       {R"({"init_coins": 1})", R"({"init_coins": "x", "Update": {}})", "not json"}) {
+       {R"({"init_coins": 1})", R"({"init_coins": "x", "hint_coins": 50, "Update": {}})",
+        "not json", R"({"init_coins": 500, "hint_coins": 0, "Update": {}})"}) {
     EXPECT_FALSE(record_.UpdateAppEditor(text)) << text;
     EXPECT_FLOAT_EQ(record_.config().init_coins, 500);
     EXPECT_TRUE(record_.Ready());

@@ -3,8 +3,9 @@
 # the game, headless, then checks the store with NAME.sql when there
 # is one (every line must end in ": 1"). A NAME.pre.sh next to the script
 # may prepare the run (a local configuration server); it gets OUT. A
-# NAME.seed.sql fills the store before the run (a returning player), and a
-# NAME.args holds more options for the game (--now, --window).
+# NAME.seed.sql fills the store before the run (a returning player), the
+# files of a NAME.data folder are put into the data folder, and a NAME.args
+# holds more options for the game (--now, --window).
 # Usage: run_progression.sh LETTERFALL SOURCE_DIR OUT NAME
 set -eu
 letterfall=$1
@@ -20,6 +21,9 @@ if [ -f "$here/$name.sh" ]; then
 fi
 if [ -f "$here/$name.seed.sql" ]; then
   sqlite3 "$out/data/prefs.sqlite3" < "$here/$name.seed.sql"
+fi
+if [ -d "$here/$name.data" ]; then
+  cp "$here/$name.data/"* "$out/data/"
 fi
 args=""
 if [ -f "$here/$name.args" ]; then

@@ -16,7 +16,8 @@ namespace letterfall {
 namespace {
 
 std::string Config(int remindTimes) {
-  return R"({"brilliance_number":[1],"notification":[{},{},{},{}],"Update":{"NewAppID":"app.next",)"
+  return R"({"init_coins":200,"hint_coins":50,"brilliance_number":[1],"notification":[{},{},{},{}],)"
+         R"("Update":{"NewAppID":"app.next",)"
          R"("Popup":{"Title":{"US":"New version"},"Content":{"US":"Update now"},"Button":{"US":"Go"}},)"
          R"("Type":[{"RemindTimes":)" +
          std::to_string(remindTimes) + R"(,"RemindVersion":"14,15"}]}})";

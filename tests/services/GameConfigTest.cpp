@@ -3,6 +3,7 @@
 // decision and the update reminder's version match.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "LocalHttpServer.h"
 #include "engine/MemoryStore.h"
 #include "engine/World.h"
+#include "services/ConfigRecord.h"
 #include "services/CurlRequest.h"
 #include "services/GameConfig.h"
 
@@ -19,7 +21,7 @@ namespace {
 // A configuration that differs from the shipped one where the tests look.
 std::string ConfigText(int initCoins) {
   return R"({"init_coins":)" + std::to_string(initCoins) +
-         R"(,"brilliance_number":[1],"notification":[{},{},{},{}],"Update":{"NewAppID":"x",)"
+         R"(,"hint_coins":50,"brilliance_number":[1],"notification":[{},{},{},{}],"Update":{"NewAppID":"x",)"
          R"("Type":[{"RemindTimes":2,"RemindVersion":"14,15"}]}})";
 }
 
@@ -178,8 +180,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"ServerError", 500, "oops"},
                       FailureCase{"Garbage", 200, "<html>not json"},
                       FailureCase{"NoUpdateObject", 200, R"({"init_coins":1})"},
-                      FailureCase{"WrongTypes", 200, R"({"init_coins":"many","Update":{}})"}),
+                      FailureCase{"WrongTypes", 200, R"({"init_coins":"many","Update":{}})"},
+                      FailureCase{"FreeHints", 200,
+                                  R"({"init_coins":200,"hint_coins":0,"Update":{}})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A saved copy that a download would be refused for (zeros, values out of
+// range, no "Update", garbage) never wins over the shipped default: it is
+// moved aside, and the next start is clean.
+TEST_F(StartUpFixture, DamagedSavedCopyIsMovedAsideForTheShippedDefault) {
+  const char* copies[] = {
+      R"({"init_coins":0,"hint_coins":0,"Update":{}})",
+      R"({"init_coins":200,"hint_coins":-5,"Update":{}})",
+      R"({"init_coins":1e30,"hint_coins":50,"Update":{}})",
+      R"({"init_coins":200,"hint_coins":50})",
+      "\x01\x02 not json",
+  };
+  for (const char* copy : copies) {
+    std::filesystem::remove_all(data.Path());
+    std::filesystem::create_directories(data.Path());
+    std::ofstream(data.Path() / "ws_config_online.json") << copy;
+    ConfigRecord record(resources, data.Path());
+    EXPECT_TRUE(record.UpdateAppEditor(""));
+    EXPECT_FLOAT_EQ(record.config().init_coins, 200) << copy;  // assets/Data/ws_config.json
+    EXPECT_FLOAT_EQ(record.config().hint_coins, 50) << copy;
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "ws_config_online.json")) << copy;
+    int asides = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+      asides += entry.path().filename().string().rfind("ws_config_online.json.damaged-", 0) == 0;
+    EXPECT_EQ(asides, 1) << copy;
+    // A download with the same values is refused too, and nothing is saved.
+    EXPECT_FALSE(ConfigRecord::Check(copy, "downloaded configuration", nullptr)) << copy;
+  }
+}
 
 TEST_F(StartUpFixture, ServerDownUsesTheShippedDefault) {
   {

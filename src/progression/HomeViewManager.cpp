@@ -46,6 +46,14 @@ void HomeViewManager::OnCreate() {
   LevelText->style.fontSize = 72;
   connections_ += playBtn->onTap.Connect([this] { Play(); });
 
+  noticeText = CreateChild<engine::Label>("HomeNotice", "");
+  noticeText->SetSize({900, 200});
+  noticeText->anchoredPosition = {0, -220};
+  noticeText->style.fontSize = 44;
+  noticeText->style.color = engine::Color::White();
+  noticeText->style.wrap = true;
+  noticeText->SetActive(false);
+
   dailyBtn = CreateChild<UIViewButton>("DailyButton", engine::Vector2{420, 130},
                                        engine::Color::FromBytes(86, 164, 238), "");
   dailyBtn->anchoredPosition = {0, -640};
@@ -106,8 +114,22 @@ void HomeViewManager::OnLanguageChanged() {
   UpdatePadlock();
 }
 
+void HomeViewManager::ShowNotice(const std::string& text) {
+  noticeText->text = text;
+  noticeText->SetActive(true);
+  CancelInvoke("HideNotice");
+  Invoke("HideNotice", kNoticeSeconds, [this] { noticeText->SetActive(false); });
+}
+
 void HomeViewManager::Play() {
   if (playBtnClick) return;
+  const ProgressionContext& context = *sources_.context;
+  if (!context.levels || context.levels->allLevelsData().empty()) {
+    // Nothing to play in this language (its levels are missing from the
+    // archive): say so, and neither enter play nor pay anything.
+    ShowNotice(context.Text("NoLevels", "No puzzles in this language yet."));
+    return;
+  }
   playBtnClick = true;
   GameData* data = GameData::Instance;
   ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
@@ -134,6 +156,11 @@ void HomeViewManager::OnDailyBtnClick() {
   ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
   if (!data || !scenes) return;
   if (!DailyBuilt()) return;  // the padlock shows
+  const ProgressionContext& context = *sources_.context;
+  if (!context.levels || context.levels->allLevelsData().empty()) {
+    ShowNotice(context.Text("NoLevels", "No puzzles in this language yet."));
+    return;
+  }
   if (DailyLocked(data->UnlockLevel())) {
     std::string text = sources_.context->Text("Unlocked at Level", "Unlocked at Level");
     // The text carries "{0}" for the level in most languages; the English

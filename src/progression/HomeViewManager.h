@@ -38,6 +38,9 @@ class HomeViewManager : public engine::Node {
   UIViewButton* dailyBtn = nullptr;
   engine::Label* LevelText = nullptr;
   engine::Node* dailyLock = nullptr;
+  // A short notice above PLAY (no levels in this language); hidden otherwise.
+  engine::Label* noticeText = nullptr;
+  static constexpr double kNoticeSeconds = 3.0;
   bool playBtnClick = false;
   bool dailyBtnClick = false;
 
@@ -52,6 +55,7 @@ class HomeViewManager : public engine::Node {
   void EnablePlayBtn();
   void OnLanguageChanged();
   void UpdatePadlock();
+  void ShowNotice(const std::string& text);
 
  protected:
   void OnCreate() override;

@@ -320,6 +320,10 @@ std::vector<ProgressionScreens::DumpField> ProgressionScreens::DumpFields(const 
     fields.push_back({"home", "label", manager->LevelText ? manager->LevelText->text : ""});
     fields.push_back({"home", "dailyLocked",
                       manager->dailyLock && manager->dailyLock->ActiveSelf() ? "true" : "false"});
+    fields.push_back({"home", "notice",
+                      manager->noticeText && manager->noticeText->ActiveSelf()
+                          ? manager->noticeText->text
+                          : ""});
   }
   if (CompleteLevelViewController* complete = built.complete) {
     NextBtn* buttons = complete->view()->nextBtn;

@@ -25,6 +25,7 @@ bool DesktopHost::OpenRenderer(std::string* error) {
   int width = config_.windowWidth, height = config_.windowHeight;
   bool fullscreen = false;
   RestoreGeometry(&x, &y, &width, &height, &fullscreen);
+  windowed_ = {x, y, width, height};
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow("Letterfall", x, y, width, height, flags);
@@ -93,10 +94,20 @@ void DesktopHost::SetIcon() {
 
 void DesktopHost::SetFullscreen(bool on) {
   if (!window_ || on == Fullscreen()) return;
-  if (on) RememberGeometry();  // the windowed place to come back to
+  if (on) {
+    // The windowed place to come back to.
+    RememberGeometry();
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  }
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     engine::LogWarning(std::string("window: cannot change fullscreen: ") + SDL_GetError());
     return;
+  }
+  // Not every window manager (or none) gives the old size back by itself.
+  if (!on && windowed_.w > 0) {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
   }
   if (config_.store) config_.store->SetInt(kFullscreenKey, on ? 1 : 0);
 }

@@ -38,6 +38,9 @@ class DesktopHost : public GameHost {
 
   SDL_Window* window_ = nullptr;
   long long finger_ = -1;  // the touch that acts as the primary pointer
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } windowed_;  // place and size to leave fullscreen for
 };
 
 }  // namespace letterfall::app

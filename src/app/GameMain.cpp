@@ -41,6 +41,10 @@ int RunGame(const Args& args) {
     std::fprintf(stderr, "letterfall: %s\n%s", error.c_str(), GameOptions::Usage());
     return 2;
   }
+  if (options.version) {
+    std::printf("%s\n", GameOptions::Version());
+    return 0;
+  }
   if (options.help) {
     std::printf("%s\n%s", GameOptions::Usage(), GameOptions::Help());
     return 0;

@@ -15,6 +15,8 @@ const char* GameOptions::Usage() {
          "       letterfall bench startup|frame|store\n";
 }
 
+const char* GameOptions::Version() { return "letterfall " LETTERFALL_VERSION; }
+
 const char* GameOptions::Help() {
   return "Letterfall, a crossword-style word puzzle game.\n"
          "\n"
@@ -27,6 +29,7 @@ const char* GameOptions::Help() {
          "  --headless              no window: software rendering, silent sound, 1/60 s frames\n"
          "  --script FILE           run the commands of FILE, then exit\n"
          "  --window WxH            window size (default 540x960)\n"
+         "  --version               the version\n"
          "  --help                  this text\n"
          "\n"
          "Script commands, one per line (# starts a comment; points are canvas units,\n"
@@ -70,6 +73,8 @@ bool GameOptions::Parse(const Args& args, GameOptions* options, std::string* err
     std::string v;
     if (arg == "--help" || arg == "-h") {
       result.help = true;
+    } else if (arg == "--version") {
+      result.version = true;
     } else if (arg == "--headless") {
       result.headless = true;
     } else if (arg == "--data-dir") {

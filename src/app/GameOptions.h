@@ -22,11 +22,13 @@ struct GameOptions {
   int windowHeight = 960;
   bool windowSizeGiven = false;  // --window was on the command line
   bool help = false;
+  bool version = false;
 
   // False with a message in `error` for an unknown option or a bad value.
   static bool Parse(const Args& args, GameOptions* options, std::string* error);
   static const char* Usage();
   static const char* Help();
+  static const char* Version();
 };
 
 }  // namespace letterfall::app

@@ -25,6 +25,9 @@ fs::path Resources::Locate(const std::optional<fs::path>& explicitDir,
   for (int depth = 0; depth < 6 && !dir.empty(); ++depth) {
     if (fs::is_directory(dir / "assets", ec) && fs::exists(dir / "assets" / "settings.json", ec))
       return dir / "assets";
+    // Installed: <prefix>/bin/letterfall beside <prefix>/share/letterfall.
+    if (fs::exists(dir / "share" / "letterfall" / "settings.json", ec))
+      return dir / "share" / "letterfall";
     if (dir == dir.parent_path()) break;
     dir = dir.parent_path();
   }

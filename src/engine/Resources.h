@@ -20,16 +20,17 @@ class Resources {
   explicit Resources(std::filesystem::path root);
 
   // The resources folder: `explicitDir` when given, else the first "assets"
-  // folder found beside the executable or in one of its parent folders, else
-  // "assets" in the working folder.
+  // folder (or, for an installed game, "share/letterfall") found beside the
+  // executable or in one of its parent folders, else "assets" in the working
+  // folder.
   static std::filesystem::path Locate(const std::optional<std::filesystem::path>& explicitDir,
                                       const std::filesystem::path& executablePath);
 
   const std::filesystem::path& Root() const { return root_; }
 
   // The file of `name` with the first of `extensions` (each with its dot) that exists.
-  std::optional<std::filesystem::path> Find(std::string_view name,
-                                            std::initializer_list<std::string_view> extensions) const;
+  std::optional<std::filesystem::path> Find(
+      std::string_view name, std::initializer_list<std::string_view> extensions) const;
   std::optional<std::string> ReadText(std::string_view name, std::string_view extension) const;
   std::optional<std::vector<uint8_t>> ReadBytes(std::string_view name,
                                                 std::string_view extension) const;

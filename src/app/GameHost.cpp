@@ -275,7 +275,11 @@ std::vector<char32_t> CodePoints(const std::string& text) {
   return out;
 }
 
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n) {
+  std::string text = std::to_string(n);
+  if (text.size() < 2) text.insert(text.begin(), '0');
+  return text;
+}
 
 // $HOME/... of a user-dirs.dirs value ("$HOME/Pictures").
 std::filesystem::path ExpandHome(std::string value) {

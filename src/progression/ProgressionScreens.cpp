@@ -1,6 +1,5 @@
 #include "progression/ProgressionScreens.h"
 
-#include "engagement/RateView.h"
 #include "engine/HookAudit.h"
 #include "engine/LocalClock.h"
 #include "engine/Random.h"
@@ -213,7 +212,6 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
     return ADClient::Instance().rewardType == RewardType::LevelComplete;
   };
   complete.view.displayRateView = [] {
-    RateView::Instance().Display();
     if (GUIEventHandler::Instance) GUIEventHandler::Instance->DisplayRateView();
   };
   complete.showBackground = showBackground;

@@ -1,0 +1,69 @@
+#include "engagement/GuideNoteView.h"
+
+#include <algorithm>
+
+#include "engine/Circle.h"
+#include "engine/World.h"
+
+namespace letterfall {
+
+GuideNoteView::GuideNoteView(Look look) : GuideViewScript(look.name, look.type), look_(std::move(look)) {
+  StretchToParent();
+  auto* dim = CreateChild<engine::RoundedRect>(
+      "Dim", engine::Paint::Solid(engine::Color(0.03f, 0.04f, 0.12f, 0.62f)));
+  dim->StretchToParent();
+  if (look_.tapAnywhereCloses) {
+    dim->touchable = true;
+    dim->onClick.Connect([this](const engine::PointerEvent&) { Remove(); }).Release();
+  }
+  panel = CreateChild<engine::RoundedRect>(
+      "Panel", engine::Paint::Gradient(engine::GradientKind::Vertical,
+                                       engine::Color::FromBytes(255, 250, 238),
+                                       engine::Color::FromBytes(255, 255, 255)),
+      44);
+  panel->SetSize({860, 360});
+  panel->touchable = true;  // a tap on the panel is not a tap on the dimming
+  auto* badge = panel->CreateChild<engine::Circle>(
+      "Badge", engine::Paint::Gradient(engine::GradientKind::Radial,
+                                       engine::Color::FromBytes(255, 196, 84),
+                                       engine::Color::FromBytes(236, 120, 40)));
+  badge->SetSize({130, 130});
+  badge->anchoredPosition = {0, 180};
+  auto* icon = badge->CreateChild<engine::Label>("Icon", look_.icon);
+  icon->style.face = engine::FontFace::Icons;
+  icon->style.fontSize = 70;
+  icon->style.color = look_.iconColor;
+  icon->SetSize({130, 130});
+  content = panel->CreateChild<engine::Label>("Content", look_.text);
+  content->SetSize({760, 170});
+  content->anchoredPosition = {0, 30};
+  content->style.fontSize = 46;
+  content->style.wrap = true;
+  content->style.bestFit = true;
+  content->style.color = engine::Color::FromBytes(52, 48, 84);
+  button = panel->CreateChild<UIViewButton>(look_.buttonName, engine::Vector2{360, 110},
+                                            engine::Color::FromBytes(86, 178, 96), look_.buttonText);
+  button->cornerRadius = 55;
+  button->anchoredPosition = {0, -110};
+  button->iconLabel()->style.fontSize = 46;
+  button->onTap.Connect([this] {
+    if (onButton) onButton();
+    Remove();
+  }).Release();
+}
+
+void GuideNoteView::OnStart() {
+  // Placed once the screens below have laid themselves out.
+  engine::Node* target = nullptr;
+  if (!look_.target.empty() && GetWorld()) target = GetWorld()->Root().FindDescendant(look_.target);
+  if (!target || !target->ActiveInHierarchy()) {
+    panel->anchoredPosition = {0, raiseBy};
+    return;
+  }
+  engine::Vector2 local = InverseTransformPoint(target->WorldPosition());
+  const float half = Size().y * 0.5f - panel->Size().y * 0.5f - 40;
+  float y = std::min(local.y + look_.gap + panel->Size().y * 0.5f + raiseBy, half);
+  panel->anchoredPosition = {0, y};
+}
+
+}  // namespace letterfall

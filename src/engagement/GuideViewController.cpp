@@ -1,0 +1,212 @@
+#include "engagement/GuideViewController.h"
+
+#include "engagement/BonusWordGuide.h"
+#include "engagement/FirstCompleteOneSeriesView.h"
+#include "engagement/FirstEnterGameGuideView.h"
+#include "engagement/GuideNoteView.h"
+#include "engagement/SecondEnterGameGuideView.h"
+#include "engagement/UseShuffleGuide.h"
+#include "engine/Icons.h"
+#include "engine/Log.h"
+#include "screens/GUIEventHandler.h"
+#include "screens/GUIView.h"
+
+namespace letterfall {
+
+namespace {
+
+const char* const kPlayGuides[] = {FirstEnterGameGuideView::kName, SecondEnterGameGuideView::kName,
+                                   UseShuffleGuide::kName, BonusWordGuide::kName,
+                                   "ChallengeWordFirstFoundGuide"};
+const char* const kPlayGuideInvokes[] = {"ShowPlayGuideView_1", "ShowPlayGuideView_2",
+                                         "ShowUseShuffleOrHintGuideView",
+                                         "ShowFirstMeetStarWordView"};
+
+}  // namespace
+
+GuideViewController::GuideViewController(Sources sources)
+    : RegisteredInstance("Guide"), sources_(std::move(sources)) {
+  StretchToParent();
+  guideCanvas = CreateChild<engine::Node>("GuideCanvas");
+  guideCanvas->StretchToParent();
+  guideCanvas->overrideSorting = true;
+  guideCanvas->sortingOrder = kCanvasSortingOrder;
+}
+
+void GuideViewController::OnStart() {
+  if (GUIEventHandler* events = GUIEventHandler::Instance) {
+    connections_ += events->onEnterPlayGameView.Connect([this] { onEnterPlayGameView(); });
+    connections_ += events->onInterstitialCompleted.Connect([this] { onInterstitialCompleted(); });
+    connections_ += events->onFinishSeriesAtChapterSelectPage.Connect(
+        [this] { onFinishSeriesAtChapterSelectPage(); });
+  }
+}
+
+std::string GuideViewController::Text(const std::string& key, const std::string& fallback) const {
+  return sources_.text ? sources_.text(key, fallback) : fallback;
+}
+
+bool GuideViewController::TakeOnce(std::string_view key) {
+  if (sources_.store->HasKey(key)) return false;
+  sources_.store->SetInt(key, 1);
+  return true;
+}
+
+// ---------------------------------------------------------------- triggers
+
+void GuideViewController::onEnterPlayGameView() {
+  const int level = sources_.levelInPlay ? sources_.levelInPlay() : 0;
+  auto later = [this](const char* name, double delay, void (GuideViewController::*show)()) {
+    Invoke(name, delay, [this, show] {
+      if (!sources_.playScreenShown || sources_.playScreenShown()) (this->*show)();
+    });
+  };
+  if (level == 1) {
+    if (TakeOnce(kFirstPlayLevel1))
+      later("ShowPlayGuideView_1", kPlayGuideDelay, &GuideViewController::ShowPlayGuideView_1);
+  } else if (level == 3) {
+    if (TakeOnce(kFirstPlayLevel3))
+      later("ShowUseShuffleOrHintGuideView", kPlayGuideDelay,
+            &GuideViewController::ShowUseShuffleOrHintGuideView);
+  } else if (level == 8) {
+    const bool english = !sources_.language || sources_.language() == LanguageType::EN;
+    if (english && !IsClue() && TakeOnce(kFirstPlayLevel8))
+      later("ShowFirstMeetStarWordView", kPlayGuideDelay,
+            &GuideViewController::ShowFirstMeetStarWordView);
+  }
+}
+
+void GuideViewController::onInterstitialCompleted() {
+  if (TakeOnce(kFirstCloseInterstitial))
+    Invoke("ShowRemoveAdView", kRemoveAdDelay, [this] { ShowRemoveAdView(); });
+}
+
+void GuideViewController::onBonusWordReveal() {
+  if (TakeOnce(kFirstBonusWord)) ShowFirstFoundBonusWordView();
+}
+
+void GuideViewController::onFinishSeriesAtChapterSelectPage() {
+  if (!TakeOnce(kFirstFinishSeries)) return;
+  const int unlock = sources_.unlockLevel ? sources_.unlockLevel() : 0;
+  if (unlock < kFinishSeriesGuideBelowLevel)
+    Invoke("ShowFirstCompleteOneSeriesView", kFinishSeriesDelay,
+           [this] { ShowFirstCompleteOneSeriesView(); });
+}
+
+void GuideViewController::SetFinishSeriesAtChapterSelectPageFlag() {
+  sources_.store->SetInt(kFirstFinishSeries, 1);
+}
+
+void GuideViewController::DismissPlayGuides() {
+  for (const char* name : kPlayGuideInvokes) CancelInvoke(name);
+  for (engine::Node* child : guideCanvas->Children()) {
+    auto* guide = dynamic_cast<GuideViewScript*>(child);
+    if (!guide || guide->IsDestroying()) continue;
+    for (const char* name : kPlayGuides)
+      if (guide->Name() == name) guide->Remove();
+  }
+}
+
+// ---------------------------------------------------------------- showing
+
+void GuideViewController::Present(std::unique_ptr<GuideViewScript> guide) {
+  if (!ActiveInHierarchy()) {
+    engine::LogWarning("guide: " + guide->Name() + " asked for while the guides are off");
+    return;
+  }
+  GUIView::PresentPopoverViewFromNode(
+      guideCanvas, [&guide]() -> std::unique_ptr<engine::Node> { return std::move(guide); },
+      {1, 1}, {0, 0}, presentType::directly, 0.5, engine::Ease::Linear);
+}
+
+void GuideViewController::ShowPlayGuideView_1() {
+  Present(std::make_unique<FirstEnterGameGuideView>());
+}
+
+void GuideViewController::ShowPlayGuideView_2() {
+  Present(std::make_unique<SecondEnterGameGuideView>());
+}
+
+void GuideViewController::HandOverToSecondGuide() {
+  Invoke("ShowPlayGuideView_2", kSecondGuideDelay, [this] {
+    for (engine::Node* child : guideCanvas->Children()) {
+      if (auto* first = dynamic_cast<FirstEnterGameGuideView*>(child)) {
+        if (first->IsDestroying()) continue;
+        ShowPlayGuideView_2();
+        first->MarkHandedOver();
+        first->Remove();
+      }
+    }
+  });
+}
+
+void GuideViewController::ShowUseShuffleOrHintGuideView() {
+  Present(std::make_unique<UseShuffleGuide>(
+      Text("ShuffleGuide", "Stuck? Shuffle the letters or use a hint."),
+      Text("GuideGotIt", "Got it")));
+}
+
+void GuideViewController::ShowFirstMeetStarWordView() {
+  Present(std::make_unique<GuideNoteView>(GuideNoteView::Look{
+      .name = "ChallengeWordFirstFoundGuide",
+      .type = "ChallengeWord",
+      .icon = engine::icons::kStar,
+      .text = Text("StarWordGuide", "Find the star word to earn extra coins!"),
+      .buttonText = Text("GuideGotIt", "Got it")}));
+}
+
+void GuideViewController::ShowFirstFoundBonusWordView() {
+  const float banner = sources_.bannerHeight ? sources_.bannerHeight() : 0;
+  Present(std::make_unique<BonusWordGuide>(
+      Text("BonusGuide", "You found a bonus word! Collect bonus words to earn coins."),
+      Text("GuideGotIt", "Got it"), banner));
+}
+
+void GuideViewController::ShowFirstCompleteOneSeriesView() {
+  Present(std::make_unique<FirstCompleteOneSeriesView>(
+      Text("FinishSeriesGuide", "Well done! The next set of puzzles is open."),
+      Text("GuideGo", "GO"), sources_.goToSecondSeries));
+}
+
+void GuideViewController::ShowRemoveAdView() {
+  auto panel = std::make_unique<GuideNoteView>(GuideNoteView::Look{
+      .name = "RemoveAdPanel",
+      .type = "RemoveAd",
+      .icon = engine::icons::kShield,
+      .text = Text("RemoveAdGuide", "Tired of adverts? Remove them for good in the shop."),
+      .buttonName = "RemoveAdsButton",
+      .buttonText = Text("RemoveAds", "Remove Ads")});
+  panel->onButton = sources_.openRemoveAds;
+  Present(std::move(panel));
+}
+
+void GuideViewController::DestroyGuideView() {
+  for (engine::Node* child : guideCanvas->Children()) {
+    if (child->IsDestroying()) continue;
+    if (auto* guide = dynamic_cast<GuideViewScript*>(child)) {
+      guide->Remove();
+    } else {
+      child->Destroy();
+    }
+    return;
+  }
+}
+
+void GuideViewController::HideForegroundPopup() {
+  if (sources_.hideForegroundPopup) sources_.hideForegroundPopup();
+}
+
+void GuideViewController::ShowForegroundPopup() {
+  if (sources_.showForegroundPopup) sources_.showForegroundPopup();
+}
+
+std::string GuideViewController::GuideOnScreen() const {
+  const auto& children = guideCanvas->Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    auto* guide = dynamic_cast<GuideViewScript*>(*it);
+    if (guide && guide->IsShowing() && !guide->IsDestroying()) return guide->Name();
+  }
+  return {};
+}
+
+}  // namespace letterfall

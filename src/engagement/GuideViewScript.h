@@ -1,0 +1,40 @@
+#pragma once
+// GuideViewScript: the part every guide view shares. While the view is on
+// screen the guide controller's present notification has been raised with
+// its guideViewType (and, with hidePopup, the popup in front is hidden);
+// when it goes (removed, or switched off with its screen) the dismiss
+// notification follows exactly once (and, with restorePopup, that popup
+// comes back). Remove() is the one way a guide takes itself off screen.
+// Owned by the guide canvas.
+#include <string>
+
+#include "engine/Node.h"
+
+namespace letterfall {
+
+class GuideViewController;
+
+class GuideViewScript : public engine::Node {
+ public:
+  GuideViewScript(std::string name, std::string type) : Node(std::move(name)), guideViewType(std::move(type)) {}
+
+  std::string guideViewType;
+  bool hidePopup = true;
+  bool restorePopup = true;
+
+  bool IsShowing() const { return shown_; }
+  // Dismisses at once and destroys the view at the end of the frame.
+  void Remove();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  // Runs once when the guide goes, after the dismiss notification.
+  virtual void OnGuideRemoved() {}
+
+ private:
+  void Dismiss();
+  bool shown_ = false;
+};
+
+}  // namespace letterfall

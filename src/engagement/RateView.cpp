@@ -1,0 +1,198 @@
+#include "engagement/RateView.h"
+
+#include "engine/Circle.h"
+#include "engine/Icons.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+#include "presentation/PopupFrame.h"
+#include "screens/GUIEventHandler.h"
+#include "screens/UIViewController.h"
+
+namespace letterfall {
+
+namespace {
+
+const engine::Color kFilled = engine::Color::FromBytes(255, 196, 40);
+const engine::Color kEmpty = engine::Color::FromBytes(196, 202, 220);
+
+}  // namespace
+
+RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sources)) {
+  SetActive(false);
+  StretchToParent();
+  PopupFrame frame = PopupFrame::Build(*this, {900, 860});
+  shadow_ = frame.shadow;
+  mainViewObj = frame.panel;
+
+  auto* heart = mainViewObj->CreateChild<engine::Circle>(
+      "Badge", engine::Paint::Gradient(engine::GradientKind::Radial,
+                                       engine::Color::FromBytes(255, 120, 150),
+                                       engine::Color::FromBytes(226, 52, 104)));
+  heart->SetSize({170, 170});
+  heart->anchoredPosition = {0, 430};
+  auto* heartIcon = heart->CreateChild<engine::Label>("Icon", engine::icons::kHeart);
+  heartIcon->style.face = engine::FontFace::Icons;
+  heartIcon->style.fontSize = 86;
+  heartIcon->style.color = engine::Color::White();
+  heartIcon->SetSize({170, 170});
+
+  auto* title = mainViewObj->CreateChild<engine::Label>("Title", Text("RateTitle", "Enjoying the game?"));
+  title->SetSize({800, 100});
+  title->anchoredPosition = {0, 270};
+  title->style.face = engine::FontFace::Display;
+  title->style.fontSize = 62;
+  title->style.bestFit = true;
+  title->style.color = engine::Color::FromBytes(44, 52, 88);
+  auto* content = mainViewObj->CreateChild<engine::Label>(
+      "Content", Text("RateContent", "Tap a star to rate it. Your rating helps us make more puzzles!"));
+  content->SetSize({780, 170});
+  content->anchoredPosition = {0, 140};
+  content->style.fontSize = 42;
+  content->style.wrap = true;
+  content->style.bestFit = true;
+  content->style.color = engine::Color::FromBytes(72, 78, 104);
+
+  for (int i = 0; i < kStars; ++i) {
+    auto* star = mainViewObj->CreateChild<UIViewButton>(
+        "StarButton" + std::to_string(i + 1), engine::Vector2{140, 140},
+        engine::Color(1, 1, 1, 0), engine::icons::kStar, kEmpty);
+    star->iconLabel()->style.fontSize = 110;
+    star->anchoredPosition = {static_cast<float>((i - 2) * 150), -30};
+    star->onTap.Connect([this, i] { SetStarNumber(i); }).Release();
+    starImages[static_cast<size_t>(i)] = star;
+  }
+
+  auto* submit = mainViewObj->CreateChild<UIViewButton>(
+      "SubmitButton", engine::Vector2{420, 130}, engine::Color::FromBytes(80, 190, 90),
+      Text("RateSubmit", "RATE"));
+  submit->cornerRadius = 65;
+  submit->anchoredPosition = {0, -230};
+  submit->iconLabel()->style.fontSize = 54;
+  submit->onTap.Connect([this] { Submit(); }).Release();
+  auto* later = mainViewObj->CreateChild<UIViewButton>(
+      "LaterButton", engine::Vector2{300, 80}, engine::Color(1, 1, 1, 0), Text("RateLater", "LATER"),
+      engine::Color::FromBytes(120, 126, 150));
+  later->anchoredPosition = {0, -355};
+  later->iconLabel()->style.fontSize = 40;
+  later->onTap.Connect([this] { CloseView(); }).Release();
+  auto* close = mainViewObj->CreateChild<UIViewButton>(
+      "CloseButton", engine::Vector2{110, 110}, engine::Color::FromBytes(236, 88, 96), engine::icons::kClose);
+  close->SetAnchors({1, 1}, {1, 1});
+  close->anchoredPosition = {-20, -20};
+  close->onTap.Connect([this] { CloseView(); }).Release();
+
+  waitASecondObj = CreateChild<engine::RoundedRect>(
+      "WaitPanel", engine::Paint::Solid(engine::Color::FromBytes(255, 255, 255)), 40);
+  waitASecondObj->SetSize({620, 200});
+  auto* wait = waitASecondObj->CreateChild<engine::Label>("WaitText", Text("RateThanks", "Thanks for your rating!"));
+  wait->SetSize({560, 160});
+  wait->style.fontSize = 46;
+  wait->style.wrap = true;
+  wait->style.bestFit = true;
+  wait->style.color = engine::Color::FromBytes(44, 52, 88);
+  waitASecondObj->SetActive(false);
+}
+
+void RateView::Display() {
+  if (ActiveSelf() && !closing_) return;
+  SetActive(true);
+}
+
+void RateView::OnEnable() {
+  closing_ = false;
+  submitting_ = false;
+  didSelectStar = false;
+  rateStar = 0;
+  opacity = 1;
+  mainViewObj->SetActive(true);
+  waitASecondObj->SetActive(false);
+  for (UIViewButton* star : starImages) star->iconLabel()->style.color = kEmpty;
+  shadow_->opacity = 0;
+  if (engine::World* world = GetWorld()) world->Tweens().Fade(shadow_, 0.8f, kFade);
+  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
+}
+
+void RateView::SetStarNumber(int idx) {
+  if (idx < 0 || idx >= kStars || submitting_) return;
+  didSelectStar = true;
+  rateStar = idx;
+  for (int i = 0; i < kStars; ++i)
+    starImages[static_cast<size_t>(i)]->iconLabel()->style.color = i <= idx ? kFilled : kEmpty;
+}
+
+bool RateView::StarFilled(int idx) const {
+  return idx >= 0 && idx < kStars &&
+         starImages[static_cast<size_t>(idx)]->iconLabel()->style.color == kFilled;
+}
+
+void RateView::ShakeStars() {
+  if (shaking_) return;
+  engine::World* world = GetWorld();
+  if (!world) return;
+  shaking_ = true;
+  auto& tweens = world->Tweens();
+  for (int i = 0; i < kStars; ++i) {
+    UIViewButton* star = starImages[static_cast<size_t>(i)];
+    engine::Sequence shake = tweens.NewSequence();
+    shake.Append(tweens.Rotate(star, 14, 0.06))
+        .Append(tweens.Rotate(star, -14, 0.12))
+        .Append(tweens.Rotate(star, 0, 0.06))
+        .SetLoops(-1)
+        .SetLink(star);
+    starRotationController_[static_cast<size_t>(i)] = shake;
+  }
+  Invoke("TurnOffShakeStars", kShake, [this] { TurnOffShakeStars(); });
+}
+
+void RateView::TurnOffShakeStars() {
+  for (size_t i = 0; i < starRotationController_.size(); ++i) {
+    starRotationController_[i].Kill();
+    starImages[i]->localRotation = 0;
+  }
+  shaking_ = false;
+}
+
+void RateView::Submit() {
+  if (submitting_ || closing_) return;
+  if (!didSelectStar) {
+    ShakeStars();
+    return;
+  }
+  submitting_ = true;
+  if (GUIEventHandler* events = GUIEventHandler::Instance) events->RateCompleted();
+  if (rateStar == kStars - 1) {
+    ShowInvitationView();
+    CloseView();
+    return;
+  }
+  ShowSuggestionView();
+}
+
+void RateView::ShowInvitationView() {
+  if (sources_.rateUs) sources_.rateUs();
+}
+
+void RateView::ShowSuggestionView() {
+  if (!sources_.sendSupportMail) {
+    CloseView();
+    return;
+  }
+  sources_.sendSupportMail([this] { mainViewObj->SetActive(false); },
+                           [this] { waitASecondObj->SetActive(true); },
+                           [this] {
+                             waitASecondObj->SetActive(false);
+                             CloseView();
+                           });
+}
+
+void RateView::CloseView() {
+  if (closing_ || !ActiveSelf()) return;
+  closing_ = true;
+  TurnOffShakeStars();
+  CancelInvoke("TurnOffShakeStars");
+  UIViewController* views = UIViewController::Instance;
+  if (views && views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
+  PopupFrame::FadeOut(*this, *shadow_, kFade);
+}
+
+}  // namespace letterfall

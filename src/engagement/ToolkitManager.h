@@ -1,0 +1,70 @@
+#pragma once
+// ToolkitManager: the support mail. It takes a screenshot, composes the
+// mail (a lead-in, then the block of device and progress facts) and hands
+// it over with the screenshot attached: on the desktop an .eml draft in the
+// data folder opened by the mail program. The screenshot is waited for a
+// few seconds at most; without it the mail goes without the attachment.
+// Only the facts listed go into the mail (no setting, no stored secret).
+// Lives under the popup layer; registered as Instance.
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/Coroutine.h"
+#include "engine/Device.h"
+#include "platform/ExternalOpener.h"
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+class ToolkitManager : public RegisteredInstance<ToolkitManager> {
+ public:
+  static constexpr const char* kSubject = "Game Support (Quillmaze)";
+  static constexpr const char* kScreenShot = "ScreenShot.png";
+  static constexpr double kScreenShotTimeout = 3.0;
+
+  struct Facts {
+    std::string operatingSystem, model;
+    int width = 0, height = 0;
+    std::string language;
+    int level = 0;
+    std::string appVersion, countryCode;
+    int purchases = 0;
+  };
+
+  struct Sources {
+    platform::ExternalOpener* opener = nullptr;  // required
+    std::filesystem::path dataDir;
+    std::string contactTarget;                   // the support address (a setting)
+    std::function<Facts()> facts;                // required
+  };
+
+  explicit ToolkitManager(Sources sources);
+
+  static std::string FactsBlock(const Facts& facts);
+  // The rating popup's lead-in is "-_-" and ten line breaks; the settings'
+  // ten line breaks alone.
+  static std::string Body(bool fromRating, const Facts& facts);
+
+  // Screenshot, then the mail. `captured` runs once the capture is over
+  // (taken or not), just before the mail is handed over.
+  void SendSupportMail(bool fromRating, std::function<void()> beforeCapture = {},
+                       std::function<void()> afterCapture = {},
+                       std::function<void()> captured = {});
+  void SendEmailWithImage(const std::string& title, const std::string& text,
+                          const std::filesystem::path& path);
+  bool ContactWithImage(const std::filesystem::path& path, const std::string& to,
+                        const std::string& title, const std::string& text);
+
+  std::filesystem::path ScreenShotPath() const { return sources_.dataDir / kScreenShot; }
+  bool Busy() const { return busy_; }
+
+ private:
+  engine::Co Capture(bool fromRating, std::function<void()> before, std::function<void()> after,
+                     std::function<void()> captured);
+
+  Sources sources_;
+  bool busy_ = false;
+};
+
+}  // namespace letterfall

@@ -103,7 +103,9 @@ void AccessAndroidNotification::UpdateInviteTask() {
   }
   ids[3] = Schedule(delay(3), Text("NotificationContent4",
                                    "Hurry! Be the first to open a daily gift."));
-  for (int i = 0; i < 4; ++i) store.SetInt(keys[i], ids[i]);
+  store.Transaction([&] {
+    for (int i = 0; i < 4; ++i) store.SetInt(keys[i], ids[i]);
+  });
 }
 
 void AccessAndroidNotification::CancelNotification() {

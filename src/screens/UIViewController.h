@@ -107,13 +107,14 @@ class UIViewController : public RegisteredInstance<UIViewController> {
   // ---- Guides ----
   void onGuideViewPresent(const std::string& type);
   void onGuideViewDismiss(const std::string& type);
+  // The popup in front steps aside (not drawn, no touches) while a guide shows.
+  void HideForegroundPopView();
+  void ShowForegroundPopView();
 
  protected:
   void OnCreate() override;
 
  private:
-  void HideForegroundPopView();
-  void ShowForegroundPopView();
   void onPopupViewNumbersChange();
   static void Open(engine::Node* popup);
   template <typename Handler, typename Call>

@@ -154,7 +154,7 @@ void BuildScreensAndPopups(Wiring& w) {
   w.overlay.popupViewClear = &views->onPopupViewClear;
   w.overlay.popupViewOnScreen = &views->onPopupViewOnScreen;
 
-  w.root.CreateChild<ApplicationController>();
+  w.Create<ApplicationController>(&w.root, w.Take<ApplicationController::Sources>());
 
   w.flyLayer = w.root.CreateChild<engine::Node>("CoinFlights");
   w.flyLayer->overrideSorting = true;

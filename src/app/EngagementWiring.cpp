@@ -1,6 +1,18 @@
-#include "app/EngagementWiring.h"
-
+// Guides, the message banner, the rating popup and the support mail, the
+// store and privacy pages, and the reminders planned when the player leaves
+// and cancelled when the player is back. The guide controller is built
+// before the play screen (which listens to its notifications); the play
+// screen's guide reactions and the popups are connected once the screens
+// exist. The platform layers and the plain engagement objects live in one
+// node of the tree (EngagementServices), so they go with it.
 #include <sys/utsname.h>
+
+#include <memory>
+
+#include "app/DumpValue.h"
+#include "app/GameHost.h"
+#include "app/WiringUnits.h"
+#include "engine/Settings.h"
 
 #include "content/ContentStores.h"
 #include "engagement/AccessAndroidNotification.h"
@@ -14,7 +26,9 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "play/BonusWordBtn.h"
+#include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
+#include "play/LetterGridLayout.h"
 #include "play/LetterTray.h"
 #include "play/MatchedWordHandler.h"
 #include "play/PickedUpLetterHandler.h"
@@ -23,6 +37,7 @@
 #include "platform/ExternalOpener.h"
 #include "progress/GameData.h"
 #include "progress/GameSetting.h"
+#include "screens/ApplicationController.h"
 #include "screens/ApplicationSceneManager.h"
 #include "screens/GUIEventHandler.h"
 #include "screens/UIViewController.h"
@@ -31,6 +46,29 @@
 namespace letterfall::app {
 
 namespace {
+
+// The engagement objects that are not nodes, kept by one node of the tree.
+class EngagementServices : public RegisteredInstance<EngagementServices> {
+ public:
+  EngagementServices(Wiring& w);
+
+  std::string Text(const std::string& key, const std::string& fallback) const {
+    return content_->Language().GetStringByKey(key, fallback);
+  }
+
+  GameHost& host;
+  engine::Settings settings;
+  std::string appVersion = "1.0";
+  std::unique_ptr<platform::DesktopNotificationScheduler> scheduler;
+  std::unique_ptr<platform::ExternalOpener> opener;
+  std::unique_ptr<NotificationAndroid> systemNotifications;
+  std::unique_ptr<AccessAndroidNotification> reminders;
+  std::unique_ptr<InviteToGooglePlay> storePages;
+  engine::ScopedConnections connections;
+
+ private:
+  ContentStores* content_;
+};
 
 ToolkitManager::Facts DeviceFacts(GameHost& host, ContentStores& content,
                                   const std::string& appVersion) {
@@ -53,7 +91,76 @@ ToolkitManager::Facts DeviceFacts(GameHost& host, ContentStores& content,
   return facts;
 }
 
-// The guide types for which a node gets its own layer above the dimming.
+EngagementServices::EngagementServices(Wiring& w)
+    : RegisteredInstance("EngagementServices"),
+      host(w.host),
+      settings(engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir())),
+      content_(w.content) {
+  engine::LocalClock* clock = &host.Clock();
+  scheduler = std::make_unique<platform::DesktopNotificationScheduler>(
+      host.DataDir(), [clock] { return clock->Now(); });
+  if (host.IsHeadless()) {
+    opener = std::make_unique<platform::RecordingOpener>();
+  } else {
+    opener = std::make_unique<platform::DesktopOpener>();
+  }
+  systemNotifications = std::make_unique<NotificationAndroid>(scheduler.get());
+
+  auto config = w.config;
+  auto configReady = w.configReady;
+  ContentStores* content = w.content;
+  reminders = std::make_unique<AccessAndroidNotification>(AccessAndroidNotification::Sources{
+      .store = &w.store,
+      .scheduler = scheduler.get(),
+      .systemNotifications = systemNotifications.get(),
+      .notificationsOn =
+          [] { return !GameSetting::Instance || GameSetting::Instance->NotificationOn(); },
+      .now = [clock] { return clock->Now(); },
+      .afterDays =
+          [config, configReady] {
+            std::vector<int> days;
+            if (!config || (configReady && !configReady())) return days;
+            for (const NotificationItem& item : config().notification)
+              days.push_back(item.after_day);
+            return days;
+          },
+      .unmatchedWords =
+          [] {
+            return GameData::Instance ? GameData::Instance->UnMatchLevelWordString()
+                                      : std::string();
+          },
+      .levelWords =
+          [] {
+            GameData* data = GameData::Instance;
+            MatchedWordHandler* record = MatchedWordHandler::Instance;
+            if (!data || !record || data->UnlockLevel() != data->LastPlayingLevelOrder())
+              return std::vector<std::string>{};
+            return record->levelWord;
+          },
+      .randomRange = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); },
+      .text = [content](const std::string& key, const std::string& fallback) {
+        return content->Language().GetStringByKey(key, fallback);
+      }});
+
+  storePages = std::make_unique<InviteToGooglePlay>(InviteToGooglePlay::Sources{
+      .opener = opener.get(),
+      .store = &w.store,
+      .ownAppId = settings.GetString("app_id"),
+      .storePagePrefix =
+          settings.GetString("store_page", "https://play.google.com/store/apps/details?id="),
+      .privacyPage = settings.GetString("privacy_url"),
+      .newAppId =
+          [config, configReady] {
+            if (!config || (configReady && !configReady())) return std::string();
+            const ConfigClass& record = config();
+            return record.Update ? record.Update->NewAppID : std::string();
+          }});
+}
+
+EngagementServices* Services() { return EngagementServices::Instance; }
+
+// Gives `node()` its own layer above the guides' dimming while a guide of
+// `type` shows.
 void LiftWhile(engine::ScopedConnections& connections, GuideViewController& guides,
                const std::string& type, std::function<engine::Node*()> node, int order) {
   connections += guides.onGuideViewPresent.Connect([type, node, order](const std::string& shown) {
@@ -72,78 +179,15 @@ void LiftWhile(engine::ScopedConnections& connections, GuideViewController& guid
   });
 }
 
-}  // namespace
-
-EngagementWiring::EngagementWiring(Sources sources) : sources_(std::move(sources)) {
-  GameHost& host = *sources_.host;
-  engine::LocalClock* clock = &host.Clock();
-  scheduler_ = std::make_unique<platform::DesktopNotificationScheduler>(
-      host.DataDir(), [clock] { return clock->Now(); });
-  if (host.IsHeadless()) {
-    opener_ = std::make_unique<platform::RecordingOpener>();
-  } else {
-    opener_ = std::make_unique<platform::DesktopOpener>();
-  }
-  systemNotifications_ = std::make_unique<NotificationAndroid>(scheduler_.get());
-
-  auto config = sources_.config;
-  auto configReady = sources_.configReady;
-  ContentStores* content = sources_.content;
-  reminders_ = std::make_unique<AccessAndroidNotification>(AccessAndroidNotification::Sources{
-      .store = sources_.store,
-      .scheduler = scheduler_.get(),
-      .systemNotifications = systemNotifications_.get(),
-      .notificationsOn = [] { return !GameSetting::Instance || GameSetting::Instance->NotificationOn(); },
-      .now = [clock] { return clock->Now(); },
-      .afterDays =
-          [config, configReady] {
-            std::vector<int> days;
-            if (!config || (configReady && !configReady())) return days;
-            for (const NotificationItem& item : config().notification) days.push_back(item.after_day);
-            return days;
-          },
-      .unmatchedWords = [] { return GameData::Instance ? GameData::Instance->UnMatchLevelWordString() : ""; },
-      .levelWords =
-          [] {
-            GameData* data = GameData::Instance;
-            MatchedWordHandler* record = MatchedWordHandler::Instance;
-            if (!data || !record || data->UnlockLevel() != data->LastPlayingLevelOrder())
-              return std::vector<std::string>{};
-            return record->levelWord;
-          },
-      .randomRange = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); },
-      .text = [content](const std::string& key, const std::string& fallback) {
-        return content->Language().GetStringByKey(key, fallback);
-      }});
-
-  const engine::Settings* settings = sources_.settings;
-  auto setting = [settings](const char* key, const char* fallback) {
-    return settings ? settings->GetString(key, fallback) : std::string(fallback);
-  };
-  storePages_ = std::make_unique<InviteToGooglePlay>(InviteToGooglePlay::Sources{
-      .opener = opener_.get(),
-      .store = sources_.store,
-      .ownAppId = setting("app_id", ""),
-      .storePagePrefix = setting("store_page", "https://play.google.com/store/apps/details?id="),
-      .privacyPage = setting("privacy_url", ""),
-      .newAppId =
-          [config, configReady] {
-            if (!config || (configReady && !configReady())) return std::string();
-            const ConfigClass& record = config();
-            return record.Update ? record.Update->NewAppID : std::string();
-          }});
+engine::Node* FindNode(const char* name) {
+  engine::World* world = engine::World::Current();
+  return world ? world->Root().FindDescendant(name) : nullptr;
 }
 
-EngagementWiring::~EngagementWiring() = default;
-
-std::string EngagementWiring::Text(const std::string& key, const std::string& fallback) const {
-  return sources_.content->Language().GetStringByKey(key, fallback);
-}
-
-void EngagementWiring::AddGuides(engine::Node& root, PlayOverlaySignals& overlay) {
-  ContentStores* content = sources_.content;
-  auto* guides = root.CreateChild<GuideViewController>(GuideViewController::Sources{
-      .store = sources_.store,
+void AddGuides(Wiring& w) {
+  ContentStores* content = w.content;
+  GuideViewController::Sources sources{
+      .store = &w.store,
       .text = [content](const std::string& key, const std::string& fallback) {
         return content->Language().GetStringByKey(key, fallback);
       },
@@ -184,119 +228,150 @@ void EngagementWiring::AddGuides(engine::Node& root, PlayOverlaySignals& overlay
       .openRemoveAds =
           [] {
             if (UIViewController::Instance) UIViewController::Instance->OpenIAP();
-          }});
-  overlay.guideViewPresent = &guides->onGuideViewPresent;
-  overlay.guideViewDismiss = &guides->onGuideViewDismiss;
-  if (UIViewController* views = UIViewController::Instance) {
-    connections_ += guides->onGuideViewPresent.Connect(
+          }};
+  auto* guides = w.Create<GuideViewController>(&w.root, std::move(sources));
+  // Above the screens and their buttons, under the popups.
+  if (w.popupsLayer) guides->SetSiblingIndex(w.popupsLayer->SiblingIndex());
+  w.overlay.guideViewPresent = &guides->onGuideViewPresent;
+  w.overlay.guideViewDismiss = &guides->onGuideViewDismiss;
+  auto& board = w.Pending<LetterGridLayout::Sources>();
+  board.guideViewPresent = &guides->onGuideViewPresent;
+  board.guideViewDismiss = &guides->onGuideViewDismiss;
+  EngagementServices* services = Services();
+  if (UIViewController* views = w.views) {
+    services->connections += guides->onGuideViewPresent.Connect(
         [views](const std::string& type) { views->onGuideViewPresent(type); });
-    connections_ += guides->onGuideViewDismiss.Connect(
+    services->connections += guides->onGuideViewDismiss.Connect(
         [views](const std::string& type) { views->onGuideViewDismiss(type); });
   }
 }
 
-ApplicationController::Sources EngagementWiring::ApplicationSources(
-    ApplicationController::Sources base) {
-  AccessAndroidNotification* reminders = reminders_.get();
-  base.rescheduleNotifications = [reminders] { reminders->UpdateTasks(); };
-  base.cancelNotifications = [reminders] { reminders->CancelNotification(); };
-  if (!base.configReady) base.configReady = sources_.configReady;
-  // Opening the game brings it to the front: what an earlier run left is cancelled.
-  reminders->CancelNotification();
-  // Leaving the game is going to the background for good.
-  auto configReady = sources_.configReady;
-  connections_ += sources_.host->GetWorld().onApplicationQuit.Connect([reminders, configReady] {
-    if (!configReady || configReady()) reminders->UpdateTasks();
-  });
-  return base;
+void AddPopups(Wiring& w) {
+  EngagementServices* services = Services();
+  ContentStores* content = w.content;
+  auto text = [content](const std::string& key, const std::string& fallback) {
+    return content->Language().GetStringByKey(key, fallback);
+  };
+  // The banner slides over the screens and guides, under the popups.
+  auto* banner = w.root.CreateChild<GameNotification>();
+  banner->text = text;
+  banner->overrideSorting = true;
+  banner->sortingOrder = 18;
+
+  GameHost* host = &w.host;
+  const std::string appVersion = services->appVersion;
+  w.Create<ToolkitManager>(
+      w.popupsLayer,
+      ToolkitManager::Sources{.opener = services->opener.get(),
+                              .dataDir = host->DataDir(),
+                              .contactTarget = services->settings.GetString("support_mail"),
+                              .facts = [host, content, appVersion] {
+                                return DeviceFacts(*host, *content, appVersion);
+                              }});
+
+  InviteToGooglePlay* pages = services->storePages.get();
+  auto* rate = w.Create<RateView>(
+      w.popupsLayer,
+      RateView::Sources{.text = text,
+                        .rateUs = [pages] { pages->rtUs(); },
+                        .sendSupportMail = [](std::function<void()> before,
+                                              std::function<void()> after,
+                                              std::function<void()> done) {
+                          if (ToolkitManager::Instance) {
+                            ToolkitManager::Instance->SendSupportMail(
+                                true, std::move(before), std::move(after), std::move(done));
+                          } else if (done) {
+                            done();
+                          }
+                        }});
+  if (w.views) w.views->rateView = rate;
+  if (GUIEventHandler* events = GUIEventHandler::Instance)
+    services->connections += events->onRateViewDisplay.Connect([rate] { rate->Display(); });
 }
 
-void EngagementWiring::ConnectPlayScreen(PlayGameViewController* play) {
+void ConnectPlayScreen(Wiring& w) {
   GuideViewController* guides = GuideViewController::Instance;
-  if (!guides) return;
-  if (play) {
-    connections_ += play->onViewWillDisAppear.Connect([guides] { guides->DismissPlayGuides(); });
-  }
-  connections_ += guides->onGuideViewPresent.Connect([](const std::string& type) {
+  EngagementServices* services = Services();
+  if (!guides || !services) return;
+  engine::ScopedConnections& connections = services->connections;
+  if (w.play)
+    connections += w.play->onViewWillDisAppear.Connect([guides] { guides->DismissPlayGuides(); });
+  connections += guides->onGuideViewPresent.Connect([](const std::string& type) {
     if (LetterTray::Instance) LetterTray::Instance->onGuideViewPresent(type);
   });
-  connections_ += guides->onGuideViewDismiss.Connect([](const std::string& type) {
+  connections += guides->onGuideViewDismiss.Connect([](const std::string& type) {
     if (LetterTray::Instance) LetterTray::Instance->onGuideViewDismiss(type);
   });
-  LiftWhile(connections_, *guides, "FirstFoundBonusWord", [] {
-    engine::World* world = GuideViewController::Instance ? GuideViewController::Instance->GetWorld() : nullptr;
-    engine::Node* button = world ? world->Root().FindDescendant("BonusWordButton") : nullptr;
+  LiftWhile(connections, *guides, "FirstFoundBonusWord", [] {
+    engine::Node* button = FindNode("BonusWordButton");
     return button ? button->Parent() : nullptr;
   }, 12);
   if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance) {
-    connections_ += judge->onPickupExistedDictionaryWord.Connect([](const std::string& word) {
-      if (GameNotification* banner = GameNotification::Instance()) banner->onBonusWordAlreadyFound(word);
+    connections += judge->onPickupExistedDictionaryWord.Connect([](const std::string& word) {
+      if (GameNotification* banner = GameNotification::Instance())
+        banner->onBonusWordAlreadyFound(word);
     });
-    connections_ += judge->onWordLengthWrong.Connect([] {
+    connections += judge->onWordLengthWrong.Connect([] {
       if (GameNotification* banner = GameNotification::Instance()) banner->onWrongWordLength();
     });
   }
 }
 
-void EngagementWiring::AddPopups(engine::Node& popups) {
-  ContentStores* content = sources_.content;
-  auto text = [content](const std::string& key, const std::string& fallback) {
-    return content->Language().GetStringByKey(key, fallback);
+}  // namespace
+
+void EngagementWiring::Hooks(Wiring& w) {
+  w.Pending<GameEventController::StandingHandlers>().guideOnBonusWordReveal = [] {
+    if (GuideViewController::Instance) GuideViewController::Instance->onBonusWordReveal();
   };
-  // The banner slides over the screens, under the popups.
-  auto* bannerLayer = popups.Parent() ? popups.Parent() : &popups;
-  auto* banner = bannerLayer->CreateChild<GameNotification>();
-  banner->text = text;
-  banner->overrideSorting = true;
-  banner->sortingOrder = 18;
-
-  GameHost* host = sources_.host;
-  std::string appVersion = sources_.appVersion;
-  const engine::Settings* settings = sources_.settings;
-  popups.CreateChild<ToolkitManager>(ToolkitManager::Sources{
-      .opener = opener_.get(),
-      .dataDir = host->DataDir(),
-      .contactTarget = settings ? settings->GetString("support_mail") : std::string(),
-      .facts = [host, content, appVersion] { return DeviceFacts(*host, *content, appVersion); }});
-
-  InviteToGooglePlay* pages = storePages_.get();
-  auto* rate = popups.CreateChild<RateView>(RateView::Sources{
-      .text = text,
-      .rateUs = [pages] { pages->rtUs(); },
-      .sendSupportMail =
-          [](std::function<void()> before, std::function<void()> after, std::function<void()> done) {
-            if (ToolkitManager::Instance) {
-              ToolkitManager::Instance->SendSupportMail(true, std::move(before), std::move(after),
-                                                        std::move(done));
-            } else if (done) {
-              done();
-            }
-          }});
-  if (UIViewController* views = UIViewController::Instance) views->rateView = rate;
-  if (GUIEventHandler* events = GUIEventHandler::Instance) {
-    connections_ += events->onRateViewDisplay.Connect([rate] { rate->Display(); });
-    connections_ += events->onRateCompleted.Connect([] {
-      if (GameData::Instance) GameData::Instance->RateCompleted();
-    });
-  }
+  w.Pending<GameData::Sources>().subscribeRateCompleted = [](std::function<void()> handler) {
+    return GUIEventHandler::Instance ? GUIEventHandler::Instance->onRateCompleted.Connect(
+                                           std::move(handler))
+                                     : engine::Connection();
+  };
+  auto& app = w.Pending<ApplicationController::Sources>();
+  app.configReady = w.configReady;
+  app.rescheduleNotifications = [] {
+    if (Services()) Services()->reminders->UpdateTasks();
+  };
+  app.cancelNotifications = [] {
+    if (Services()) Services()->reminders->CancelNotification();
+  };
+  auto& screens = w.Pending<ProgressionScreens::Sources>();
+  screens.openStorePage = [](const std::string& appId) {
+    if (Services() && !Services()->storePages->OpenStorePage(appId))
+      Services()->storePages->Update();
+  };
+  screens.showNotification = [](const std::string& text) {
+    if (GameNotification* banner = GameNotification::Instance()) banner->Show(text);
+  };
+  screens.sendSupportMail = [] {
+    if (ToolkitManager::Instance) ToolkitManager::Instance->SendSupportMail(false);
+  };
+  screens.openPrivacyPolicy = [] {
+    if (Services()) Services()->storePages->OpenPrivacyPolicy();
+  };
 }
 
-void EngagementWiring::ShowBanner(const std::string& message) {
-  if (GameNotification* banner = GameNotification::Instance()) banner->Show(message);
+void EngagementWiring::BuildGuides(Wiring& w) {
+  auto* services = w.root.CreateChild<EngagementServices>(w);
+  // Opening the game brings it to the front: what an earlier run left is
+  // cancelled; leaving it for good is going to the background.
+  services->reminders->CancelNotification();
+  auto configReady = w.configReady;
+  services->connections += w.host.GetWorld().onApplicationQuit.Connect([configReady] {
+    if (Services() && (!configReady || configReady())) Services()->reminders->UpdateTasks();
+  });
+  AddGuides(w);
 }
 
-void EngagementWiring::SendSupportMailFromSettings() {
-  if (ToolkitManager::Instance) ToolkitManager::Instance->SendSupportMail(false);
-}
-
-void EngagementWiring::OpenPrivacyPolicy() { storePages_->OpenPrivacyPolicy(); }
-
-void EngagementWiring::OpenStorePage(const std::string& appId) {
-  if (!storePages_->OpenStorePage(appId)) storePages_->Update();
+void EngagementWiring::Connect(Wiring& w) {
+  AddPopups(w);
+  ConnectPlayScreen(w);
 }
 
 void EngagementWiring::FillDump(DumpValue& dump) {
-  dump["guide"] = GuideViewController::Instance ? GuideViewController::Instance->GuideOnScreen() : "";
+  dump["guide"] =
+      GuideViewController::Instance ? GuideViewController::Instance->GuideOnScreen() : "";
   std::string banner;
   if (engine::World* world = engine::World::Current()) {
     for (GameNotification* found : engine::LiveInstancesOf<GameNotification>(*world))

@@ -175,6 +175,7 @@ void GameBootstrap::FillDump(DumpValue& dump) const {
   }
   if (auto* music = dynamic_cast<BGMControl*>(world_->Root().FindChild("BGMControl")))
     dump["music"] = music->IsPlaying() ? "playing" : "stopped";
+  EngagementWiring::FillDump(dump);
   if (wiring_) {
     for (const auto& field : ProgressionScreens::DumpFields(wiring_->progression)) {
       if (!dump.Has(field.group)) dump[field.group] = DumpValue::Object();

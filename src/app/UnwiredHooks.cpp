@@ -97,20 +97,12 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"CompleteLevelViewController::Sources.setOriPos", "analytics"},
     {"CompleteLevelViewController::Sources.upByPush", "analytics"},
     {"CompleteLevelViewController::Sources.resetByPull", "analytics"},
-    // Guides, reminders, rating, store pages, support mail.
-    {"GameData::Sources.subscribeRateCompleted", "engagement"},
-    {"GameEventController::StandingHandlers.guideOnBonusWordReveal", "engagement"},
-    {"GestureController::Sources.overlay.guideViewPresent", "engagement"},
-    {"GestureController::Sources.overlay.guideViewDismiss", "engagement"},
-    {"LetterGridLayout::Sources.guideViewPresent", "engagement"},
-    {"LetterGridLayout::Sources.guideViewDismiss", "engagement"},
-    {"PlayGameView::Sources.overlay.guideViewPresent", "engagement"},
-    {"PlayGameView::Sources.overlay.guideViewDismiss", "engagement"},
-    {"ProgressionScreens::Sources.openStorePage", "engagement"},
-    {"UpdateDialogController::Sources.openStorePage", "engagement"},
-    {"HomeViewController::Sources.manager.showNotification", "engagement"},
-    {"SettingViewController::Sources.sendEmailRequest", "engagement"},
-    {"SettingViewController::Sources.openPrivacyPolicy", "engagement"},
+    // Guides and the clue mode: the clue screens are not built yet.
+    {"GuideViewController::Sources.isClueMode", "clue"},
+    // Screen shape and banner adverts, as for the play screen.
+    {"GuideViewController::Sources.screenRatio", "wiring"},
+    {"GuideViewController::Sources.bannerHeight", "ads-store"},
+    {"ApplicationController::Sources.tryInterstitial", "ads-store"},
 };
 
 }  // namespace

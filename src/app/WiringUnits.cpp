@@ -7,10 +7,12 @@ namespace {
 // In build order: a unit may use what the units above it built.
 constexpr WiringUnit kWiringUnits[] = {
     {"core", nullptr, CoreWiring::Build},
+    {"engagement", EngagementWiring::Hooks, EngagementWiring::BuildGuides},
     {"play", nullptr, PlayWiring::Build},
     {"progression", nullptr, ProgressionWiring::Build},
     {"settings", nullptr, SettingsWiring::Build},
     {"dictionary", DictionaryWiring::Hooks, DictionaryWiring::Build},
+    {"engagement-connect", nullptr, EngagementWiring::Connect},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 // (UnwiredHooks.cpp); it does not edit the other units.
 #include <span>
 
+#include "app/DumpValue.h"
 #include "app/Wiring.h"
 
 namespace letterfall::app {
@@ -44,6 +45,17 @@ void Build(Wiring& wiring);
 namespace DictionaryWiring {
 void Hooks(Wiring& wiring);
 void Build(Wiring& wiring);
+}
+
+// Guides, the message banner, rating and support mail, store pages and
+// reminders: hooks of the core, play and progression objects; the guide
+// controller before the play screen; popups and play-screen reactions last.
+namespace EngagementWiring {
+void Hooks(Wiring& wiring);
+void BuildGuides(Wiring& wiring);
+void Connect(Wiring& wiring);
+// The dump's "guide" and "banner".
+void FillDump(DumpValue& dump);
 }
 
 }  // namespace letterfall::app

@@ -12,7 +12,7 @@ namespace letterfall {
 
 class GuideMessage : public engine::RoundedRect {
  public:
-  explicit GuideMessage(engine::Vector2 size = {940, 150});
+  explicit GuideMessage(engine::Vector2 size = {860, 150});
 
   // Text before the coloured span, the span, its colour and the text after.
   struct Parts {

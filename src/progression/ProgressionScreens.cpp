@@ -164,6 +164,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   };
   home.hideBackground = hideBackground;
   home.store = in.store;
+  home.manager.showNotification = in.showNotification;
   engine::HookAudit::Check(home);
   built.home = in.screensLayer->CreateChild<HomeViewController>(home);
   built.home->CanvasObject()->SetActive(false);
@@ -273,6 +274,8 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
         return ctx->Text(key, fallback);
       };
       settings.keyboardKeys = in.keyboardKeys;
+      settings.sendEmailRequest = in.sendSupportMail;
+      settings.openPrivacyPolicy = in.openPrivacyPolicy;
       engine::HookAudit::Check(settings);
       built.settingsPopup = in.popupsLayer->CreateChild<SettingViewController>(settings);
       // The stack entry lives as long as the popup (a child node keeps it).

@@ -53,6 +53,9 @@ class ProgressionScreens {
     // The quit question's QUIT (absent: back on home quits at once).
     std::function<void()> quit;
     bool keyboardKeys = false;  // the settings popup lists the keyboard's keys
+    std::function<void(const std::string&)> showNotification;  // the in-game message banner
+    std::function<void()> sendSupportMail;                     // the settings' Contact Us
+    std::function<void()> openPrivacyPolicy;
   };
 
   struct Built {

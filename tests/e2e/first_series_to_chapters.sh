@@ -1,5 +1,6 @@
 #!/bin/sh
-# Seeds a player at level 8 (the last level of the first English series),
+# Seeds a player at level 8 (the last level of the first English series,
+# the guides of levels 1 and 3 seen),
 # then runs first_series_to_chapters.txt and checks the store.
 # Usage: first_series_to_chapters.sh LETTERFALL SOURCE_DIR OUT
 set -eu
@@ -11,7 +12,8 @@ sqlite3 "$out/data/prefs.sqlite3" <<'SQL'
 CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL);
 INSERT INTO prefs VALUES ('language', 'int', 0), ('IsFirstIn_Letterfall', 'int', 0),
   ('player_own_coins', 'float', 200.0), ('play_before', 'int', 0),
-  ('current_unlock_level', 'int', 8), ('last_playing_order', 'int', 8);
+  ('current_unlock_level', 'int', 8), ('last_playing_order', 'int', 8),
+  ('First_Play_Level_1', 'int', 1), ('First_Play_Level_3', 'int', 1);
 SQL
 "$letterfall" --headless --seed 1 --device-language English --resources "$source_dir/assets" --data-dir "$out/data" \
   --script "$here/first_series_to_chapters.txt"

@@ -12,8 +12,6 @@
 #include "app/DumpValue.h"
 #include "app/GameHost.h"
 #include "app/WiringUnits.h"
-#include "engine/Settings.h"
-
 #include "content/ContentStores.h"
 #include "engagement/AccessAndroidNotification.h"
 #include "engagement/GameNotification.h"
@@ -24,7 +22,10 @@
 #include "engagement/ToolkitManager.h"
 #include "engine/LiveInstances.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include "engine/World.h"
+#include "platform/DesktopNotificationScheduler.h"
+#include "platform/ExternalOpener.h"
 #include "play/BonusWordBtn.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
@@ -33,8 +34,6 @@
 #include "play/MatchedWordHandler.h"
 #include "play/PickedUpLetterHandler.h"
 #include "play/PlayGameViewController.h"
-#include "platform/DesktopNotificationScheduler.h"
-#include "platform/ExternalOpener.h"
 #include "progress/GameData.h"
 #include "progress/GameSetting.h"
 #include "screens/ApplicationController.h"
@@ -138,9 +137,10 @@ EngagementServices::EngagementServices(Wiring& w)
             return record->levelWord;
           },
       .randomRange = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); },
-      .text = [content](const std::string& key, const std::string& fallback) {
-        return content->Language().GetStringByKey(key, fallback);
-      }});
+      .text =
+          [content](const std::string& key, const std::string& fallback) {
+            return content->Language().GetStringByKey(key, fallback);
+          }});
 
   storePages = std::make_unique<InviteToGooglePlay>(InviteToGooglePlay::Sources{
       .opener = opener.get(),
@@ -149,12 +149,11 @@ EngagementServices::EngagementServices(Wiring& w)
       .storePagePrefix =
           settings.GetString("store_page", "https://play.google.com/store/apps/details?id="),
       .privacyPage = settings.GetString("privacy_url"),
-      .newAppId =
-          [config, configReady] {
-            if (!config || (configReady && !configReady())) return std::string();
-            const ConfigClass& record = config();
-            return record.Update ? record.Update->NewAppID : std::string();
-          }});
+      .newAppId = [config, configReady] {
+        if (!config || (configReady && !configReady())) return std::string();
+        const ConfigClass& record = config();
+        return record.Update ? record.Update->NewAppID : std::string();
+      }});
 }
 
 EngagementServices* Services() { return EngagementServices::Instance; }
@@ -188,9 +187,10 @@ void AddGuides(Wiring& w) {
   ContentStores* content = w.content;
   GuideViewController::Sources sources{
       .store = &w.store,
-      .text = [content](const std::string& key, const std::string& fallback) {
-        return content->Language().GetStringByKey(key, fallback);
-      },
+      .text =
+          [content](const std::string& key, const std::string& fallback) {
+            return content->Language().GetStringByKey(key, fallback);
+          },
       .levelInPlay =
           [] {
             GameInfoHolder* holder = GameInfoHolder::Instance;
@@ -274,16 +274,16 @@ void AddPopups(Wiring& w) {
       w.popupsLayer,
       RateView::Sources{.text = text,
                         .rateUs = [pages] { pages->rtUs(); },
-                        .sendSupportMail = [](std::function<void()> before,
-                                              std::function<void()> after,
-                                              std::function<void()> done) {
-                          if (ToolkitManager::Instance) {
-                            ToolkitManager::Instance->SendSupportMail(
-                                true, std::move(before), std::move(after), std::move(done));
-                          } else if (done) {
-                            done();
-                          }
-                        }});
+                        .sendSupportMail =
+                            [](std::function<void()> before, std::function<void()> after,
+                               std::function<void()> done) {
+                              if (ToolkitManager::Instance) {
+                                ToolkitManager::Instance->SendSupportMail(
+                                    true, std::move(before), std::move(after), std::move(done));
+                              } else if (done) {
+                                done();
+                              }
+                            }});
   if (w.views) w.views->rateView = rate;
   if (GUIEventHandler* events = GUIEventHandler::Instance)
     services->connections += events->onRateViewDisplay.Connect([rate] { rate->Display(); });
@@ -302,10 +302,13 @@ void ConnectPlayScreen(Wiring& w) {
   connections += guides->onGuideViewDismiss.Connect([](const std::string& type) {
     if (LetterTray::Instance) LetterTray::Instance->onGuideViewDismiss(type);
   });
-  LiftWhile(connections, *guides, "FirstFoundBonusWord", [] {
-    engine::Node* button = FindNode("BonusWordButton");
-    return button ? button->Parent() : nullptr;
-  }, 12);
+  LiftWhile(
+      connections, *guides, "FirstFoundBonusWord",
+      [] {
+        engine::Node* button = FindNode("BonusWordButton");
+        return button ? button->Parent() : nullptr;
+      },
+      12);
   if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance) {
     connections += judge->onPickupExistedDictionaryWord.Connect([](const std::string& word) {
       if (GameNotification* banner = GameNotification::Instance())
@@ -324,9 +327,9 @@ void EngagementWiring::Hooks(Wiring& w) {
     if (GuideViewController::Instance) GuideViewController::Instance->onBonusWordReveal();
   };
   w.Pending<GameData::Sources>().subscribeRateCompleted = [](std::function<void()> handler) {
-    return GUIEventHandler::Instance ? GUIEventHandler::Instance->onRateCompleted.Connect(
-                                           std::move(handler))
-                                     : engine::Connection();
+    return GUIEventHandler::Instance
+               ? GUIEventHandler::Instance->onRateCompleted.Connect(std::move(handler))
+               : engine::Connection();
   };
   auto& app = w.Pending<ApplicationController::Sources>();
   app.configReady = w.configReady;

@@ -36,7 +36,8 @@ std::vector<std::string> AccessAndroidNotification::Candidates(
   size_t start = 0;
   while (!unmatched.empty() && start <= unmatched.size()) {
     size_t comma = unmatched.find(',', start);
-    std::string word = unmatched.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    std::string word =
+        unmatched.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     if (!word.empty()) words.push_back(word);
     if (comma == std::string::npos) break;
     start = comma + 1;
@@ -85,8 +86,8 @@ void AccessAndroidNotification::UpdateInviteTask() {
   const double t = BaseDelay(now);
   auto delay = [&](int i) { return t + (days[static_cast<size_t>(i)] - 1) * kDay; };
 
-  ids[0] = Schedule(delay(0), Text("NotificationContent1",
-                                   "It's official! Your daily gift has arrived!"));
+  ids[0] = Schedule(delay(0),
+                    Text("NotificationContent1", "It's official! Your daily gift has arrived!"));
   std::vector<std::string> candidates =
       Candidates(sources_.unmatchedWords ? sources_.unmatchedWords() : std::string(),
                  sources_.levelWords ? sources_.levelWords() : std::vector<std::string>{});
@@ -96,13 +97,15 @@ void AccessAndroidNotification::UpdateInviteTask() {
       int index = sources_.randomRange ? sources_.randomRange(0, count) : 0;
       return candidates[static_cast<size_t>(std::clamp(index, 0, count - 1))];
     };
-    ids[1] = Schedule(delay(1), WithWord(Text("NotificationContent2",
-                                              "Is it driving you nuts? You might try the word {0}!"),
-                                         pick()));
-    ids[2] = Schedule(delay(2), WithWord(Text("NotificationContent3", "Try the word {0}!"), pick()));
+    ids[1] =
+        Schedule(delay(1), WithWord(Text("NotificationContent2",
+                                         "Is it driving you nuts? You might try the word {0}!"),
+                                    pick()));
+    ids[2] =
+        Schedule(delay(2), WithWord(Text("NotificationContent3", "Try the word {0}!"), pick()));
   }
-  ids[3] = Schedule(delay(3), Text("NotificationContent4",
-                                   "Hurry! Be the first to open a daily gift."));
+  ids[3] =
+      Schedule(delay(3), Text("NotificationContent4", "Hurry! Be the first to open a daily gift."));
   store.Transaction([&] {
     for (int i = 0; i < 4; ++i) store.SetInt(keys[i], ids[i]);
   });

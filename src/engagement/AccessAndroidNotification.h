@@ -31,12 +31,12 @@ class AccessAndroidNotification {
   static constexpr int kReminderHour = 20;
 
   struct Sources {
-    engine::KeyValueStore* store = nullptr;                 // required
+    engine::KeyValueStore* store = nullptr;                     // required
     platform::LocalNotificationScheduler* scheduler = nullptr;  // required
     NotificationAndroid* systemNotifications = nullptr;
-    std::function<bool()> notificationsOn;                  // "notification_setting"
-    std::function<engine::DateTime()> now;                  // local time
-    std::function<std::vector<int>()> afterDays;            // notification[i].after_day
+    std::function<bool()> notificationsOn;        // "notification_setting"
+    std::function<engine::DateTime()> now;        // local time
+    std::function<std::vector<int>()> afterDays;  // notification[i].after_day
     // The current level's words not found yet, as stored (UnMatchLevelWordString).
     std::function<std::string()> unmatchedWords;
     // The play screen's level words when its record holds the newest level;

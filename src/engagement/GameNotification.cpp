@@ -7,9 +7,10 @@ namespace letterfall {
 GameNotification::GameNotification() : MonoSingleton("GameNotification") {
   StretchToParent();
   rt = CreateChild<engine::RoundedRect>(
-      "Banner", engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                        engine::Color::FromBytes(58, 52, 112, 240),
-                                        engine::Color::FromBytes(88, 72, 160, 240)),
+      "Banner",
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color::FromBytes(58, 52, 112, 240),
+                              engine::Color::FromBytes(88, 72, 160, 240)),
       40);
   rt->SetAnchors({0.5f, 1}, {0.5f, 1});
   rt->pivot = {0.5f, 1};

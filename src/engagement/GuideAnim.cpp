@@ -12,9 +12,8 @@ namespace {
 constexpr const char* kHandPointer = "\uf25a";  // the icon font's pointing hand
 
 // LanguageType order: EN DE FR ES IT NL DA PT PL SE CS HU JP FI NO RU.
-const std::array<std::string, 16> kFirst = {"123", "23",  "32",  "321", "12",  "123",
-                                            "123", "312", "213", "231", "123", "321",
-                                            "123", "312", "312", "213"};
+const std::array<std::string, 16> kFirst = {"123", "23",  "32",  "321", "12",  "123", "123", "312",
+                                            "213", "231", "123", "321", "123", "312", "312", "213"};
 const std::array<std::string, 16> kSecond = {"231", "123", "123", "12",  "123", "23",
                                              "21",  "12",  "123", "132", "321", "123",
                                              "213", "123", "321", "132"};
@@ -101,7 +100,8 @@ void GuideAnim::DoGuideAnim(const std::vector<engine::Vector2>& points,
   finger_ = tweens.NewSequence();
   finger_.Append(tweens.Move(fingerRect, points[0], kFingerJump));
   for (size_t i = 1; i < points.size(); ++i)
-    finger_.Append(tweens.Move(fingerRect, points[i], kFingerGlide).SetEase(engine::Ease::InOutQuad));
+    finger_.Append(
+        tweens.Move(fingerRect, points[i], kFingerGlide).SetEase(engine::Ease::InOutQuad));
   finger_.AppendInterval(kFingerRest).SetLoops(-1).SetLink(this);
 
   const bool inOrder = InOrder(letterIndex);
@@ -113,7 +113,8 @@ void GuideAnim::DoGuideAnim(const std::vector<engine::Vector2>& points,
   for (size_t s = 0; s + 1 < points.size(); ++s) {
     if (!inOrder) line_.AppendInterval(0.1);
     for (int p = 0; p < kPiecesPerStretch; ++p)
-      line_.Append(tweens.Fade(pieces[s * kPiecesPerStretch + static_cast<size_t>(p)], 1.0f, kPieceFade));
+      line_.Append(
+          tweens.Fade(pieces[s * kPiecesPerStretch + static_cast<size_t>(p)], 1.0f, kPieceFade));
     line_.AppendInterval(inOrder ? 0.25 : 0.15);
   }
   line_.AppendInterval(kLineRest).SetLoops(-1).SetLink(this);

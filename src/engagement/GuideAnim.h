@@ -34,7 +34,8 @@ class GuideAnim : public engine::Node {
   // Tray slots (0-based) to trace for `word`: the language's table when the
   // keys at its positions spell the start of the word, otherwise the first
   // unused key showing each letter in turn. Empty when the keys cannot spell it.
-  static std::vector<int> KeysToTrace(const std::string& table, const std::vector<std::string>& word,
+  static std::vector<int> KeysToTrace(const std::string& table,
+                                      const std::vector<std::string>& word,
                                       const std::vector<std::string>& keyLetters);
 
   // Starts both loops over these canvas points; `letterIndex` (1-based

@@ -7,7 +7,8 @@
 
 namespace letterfall {
 
-GuideNoteView::GuideNoteView(Look look) : GuideViewScript(look.name, look.type), look_(std::move(look)) {
+GuideNoteView::GuideNoteView(Look look)
+    : GuideViewScript(look.name, look.type), look_(std::move(look)) {
   StretchToParent();
   auto* dim = CreateChild<engine::RoundedRect>(
       "Dim", engine::Paint::Solid(engine::Color(0.03f, 0.04f, 0.12f, 0.62f)));
@@ -17,16 +18,17 @@ GuideNoteView::GuideNoteView(Look look) : GuideViewScript(look.name, look.type),
     dim->onClick.Connect([this](const engine::PointerEvent&) { Remove(); }).Release();
   }
   panel = CreateChild<engine::RoundedRect>(
-      "Panel", engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                       engine::Color::FromBytes(255, 250, 238),
-                                       engine::Color::FromBytes(255, 255, 255)),
+      "Panel",
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color::FromBytes(255, 250, 238),
+                              engine::Color::FromBytes(255, 255, 255)),
       44);
   panel->SetSize({860, 360});
   panel->touchable = true;  // a tap on the panel is not a tap on the dimming
   auto* badge = panel->CreateChild<engine::Circle>(
-      "Badge", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                       engine::Color::FromBytes(255, 196, 84),
-                                       engine::Color::FromBytes(236, 120, 40)));
+      "Badge",
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 196, 84),
+                              engine::Color::FromBytes(236, 120, 40)));
   badge->SetSize({130, 130});
   badge->anchoredPosition = {0, 180};
   auto* icon = badge->CreateChild<engine::Label>("Icon", look_.icon);
@@ -41,15 +43,18 @@ GuideNoteView::GuideNoteView(Look look) : GuideViewScript(look.name, look.type),
   content->style.wrap = true;
   content->style.bestFit = true;
   content->style.color = engine::Color::FromBytes(52, 48, 84);
-  button = panel->CreateChild<UIViewButton>(look_.buttonName, engine::Vector2{360, 110},
-                                            engine::Color::FromBytes(86, 178, 96), look_.buttonText);
+  button =
+      panel->CreateChild<UIViewButton>(look_.buttonName, engine::Vector2{360, 110},
+                                       engine::Color::FromBytes(86, 178, 96), look_.buttonText);
   button->cornerRadius = 55;
   button->anchoredPosition = {0, -110};
   button->iconLabel()->style.fontSize = 46;
-  button->onTap.Connect([this] {
-    if (onButton) onButton();
-    Remove();
-  }).Release();
+  button->onTap
+      .Connect([this] {
+        if (onButton) onButton();
+        Remove();
+      })
+      .Release();
 }
 
 void GuideNoteView::OnStart() {

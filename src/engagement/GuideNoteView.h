@@ -19,13 +19,13 @@ class GuideNoteView : public GuideViewScript {
  public:
   struct Look {
     std::string name, type;
-    std::string icon;              // an icon-font glyph
+    std::string icon;  // an icon-font glyph
     engine::Color iconColor = engine::Color::White();
-    std::string text;              // already looked up
+    std::string text;  // already looked up
     std::string buttonName = "GotItButton";
     std::string buttonText = "Got it";
-    std::string target;            // node to stand above; empty: centred
-    float gap = 150;               // from the target's centre to the panel's bottom
+    std::string target;  // node to stand above; empty: centred
+    float gap = 150;     // from the target's centre to the panel's bottom
     bool tapAnywhereCloses = true;
   };
 

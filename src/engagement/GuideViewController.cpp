@@ -115,8 +115,8 @@ void GuideViewController::Present(std::unique_ptr<GuideViewScript> guide) {
     return;
   }
   GUIView::PresentPopoverViewFromNode(
-      guideCanvas, [&guide]() -> std::unique_ptr<engine::Node> { return std::move(guide); },
-      {1, 1}, {0, 0}, presentType::directly, 0.5, engine::Ease::Linear);
+      guideCanvas, [&guide]() -> std::unique_ptr<engine::Node> { return std::move(guide); }, {1, 1},
+      {0, 0}, presentType::directly, 0.5, engine::Ease::Linear);
 }
 
 void GuideViewController::ShowPlayGuideView_1() {
@@ -147,12 +147,12 @@ void GuideViewController::ShowUseShuffleOrHintGuideView() {
 }
 
 void GuideViewController::ShowFirstMeetStarWordView() {
-  Present(std::make_unique<GuideNoteView>(GuideNoteView::Look{
-      .name = "ChallengeWordFirstFoundGuide",
-      .type = "ChallengeWord",
-      .icon = engine::icons::kStar,
-      .text = Text("StarWordGuide", "Find the star word to earn extra coins!"),
-      .buttonText = Text("GuideGotIt", "Got it")}));
+  Present(std::make_unique<GuideNoteView>(
+      GuideNoteView::Look{.name = "ChallengeWordFirstFoundGuide",
+                          .type = "ChallengeWord",
+                          .icon = engine::icons::kStar,
+                          .text = Text("StarWordGuide", "Find the star word to earn extra coins!"),
+                          .buttonText = Text("GuideGotIt", "Got it")}));
 }
 
 void GuideViewController::ShowFirstFoundBonusWordView() {

@@ -37,7 +37,8 @@ class GuideViewController : public RegisteredInstance<GuideViewController> {
   static constexpr int kFinishSeriesGuideBelowLevel = 6;
   static constexpr int kCanvasSortingOrder = 11;
 
-  using TextLookup = std::function<std::string(const std::string& key, const std::string& fallback)>;
+  using TextLookup =
+      std::function<std::string(const std::string& key, const std::string& fallback)>;
 
   struct Sources {
     engine::KeyValueStore* store = nullptr;  // required

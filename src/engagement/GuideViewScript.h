@@ -16,7 +16,8 @@ class GuideViewController;
 
 class GuideViewScript : public engine::Node {
  public:
-  GuideViewScript(std::string name, std::string type) : Node(std::move(name)), guideViewType(std::move(type)) {}
+  GuideViewScript(std::string name, std::string type)
+      : Node(std::move(name)), guideViewType(std::move(type)) {}
 
   std::string guideViewType;
   bool hidePopup = true;

@@ -25,9 +25,9 @@ RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sour
   mainViewObj = frame.panel;
 
   auto* heart = mainViewObj->CreateChild<engine::Circle>(
-      "Badge", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                       engine::Color::FromBytes(255, 120, 150),
-                                       engine::Color::FromBytes(226, 52, 104)));
+      "Badge",
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 120, 150),
+                              engine::Color::FromBytes(226, 52, 104)));
   heart->SetSize({170, 170});
   heart->anchoredPosition = {0, 430};
   auto* heartIcon = heart->CreateChild<engine::Label>("Icon", engine::icons::kHeart);
@@ -36,7 +36,8 @@ RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sour
   heartIcon->style.color = engine::Color::White();
   heartIcon->SetSize({170, 170});
 
-  auto* title = mainViewObj->CreateChild<engine::Label>("Title", Text("RateTitle", "Enjoying the game?"));
+  auto* title =
+      mainViewObj->CreateChild<engine::Label>("Title", Text("RateTitle", "Enjoying the game?"));
   title->SetSize({800, 100});
   title->anchoredPosition = {0, 270};
   title->style.face = engine::FontFace::Display;
@@ -44,7 +45,8 @@ RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sour
   title->style.bestFit = true;
   title->style.color = engine::Color::FromBytes(44, 52, 88);
   auto* content = mainViewObj->CreateChild<engine::Label>(
-      "Content", Text("RateContent", "Tap a star to rate it. Your rating helps us make more puzzles!"));
+      "Content",
+      Text("RateContent", "Tap a star to rate it. Your rating helps us make more puzzles!"));
   content->SetSize({780, 170});
   content->anchoredPosition = {0, 140};
   content->style.fontSize = 42;
@@ -54,29 +56,30 @@ RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sour
 
   for (int i = 0; i < kStars; ++i) {
     auto* star = mainViewObj->CreateChild<UIViewButton>(
-        "StarButton" + std::to_string(i + 1), engine::Vector2{140, 140},
-        engine::Color(1, 1, 1, 0), engine::icons::kStar, kEmpty);
+        "StarButton" + std::to_string(i + 1), engine::Vector2{140, 140}, engine::Color(1, 1, 1, 0),
+        engine::icons::kStar, kEmpty);
     star->iconLabel()->style.fontSize = 110;
     star->anchoredPosition = {static_cast<float>((i - 2) * 150), -30};
     star->onTap.Connect([this, i] { SetStarNumber(i); }).Release();
     starImages[static_cast<size_t>(i)] = star;
   }
 
-  auto* submit = mainViewObj->CreateChild<UIViewButton>(
-      "SubmitButton", engine::Vector2{420, 130}, engine::Color::FromBytes(80, 190, 90),
-      Text("RateSubmit", "RATE"));
+  auto* submit = mainViewObj->CreateChild<UIViewButton>("SubmitButton", engine::Vector2{420, 130},
+                                                        engine::Color::FromBytes(80, 190, 90),
+                                                        Text("RateSubmit", "RATE"));
   submit->cornerRadius = 65;
   submit->anchoredPosition = {0, -230};
   submit->iconLabel()->style.fontSize = 54;
   submit->onTap.Connect([this] { Submit(); }).Release();
   auto* later = mainViewObj->CreateChild<UIViewButton>(
-      "LaterButton", engine::Vector2{300, 80}, engine::Color(1, 1, 1, 0), Text("RateLater", "LATER"),
-      engine::Color::FromBytes(120, 126, 150));
+      "LaterButton", engine::Vector2{300, 80}, engine::Color(1, 1, 1, 0),
+      Text("RateLater", "LATER"), engine::Color::FromBytes(120, 126, 150));
   later->anchoredPosition = {0, -355};
   later->iconLabel()->style.fontSize = 40;
   later->onTap.Connect([this] { CloseView(); }).Release();
-  auto* close = mainViewObj->CreateChild<UIViewButton>(
-      "CloseButton", engine::Vector2{110, 110}, engine::Color::FromBytes(236, 88, 96), engine::icons::kClose);
+  auto* close = mainViewObj->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
+                                                       engine::Color::FromBytes(236, 88, 96),
+                                                       engine::icons::kClose);
   close->SetAnchors({1, 1}, {1, 1});
   close->anchoredPosition = {-20, -20};
   close->onTap.Connect([this] { CloseView(); }).Release();
@@ -84,7 +87,8 @@ RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sour
   waitASecondObj = CreateChild<engine::RoundedRect>(
       "WaitPanel", engine::Paint::Solid(engine::Color::FromBytes(255, 255, 255)), 40);
   waitASecondObj->SetSize({620, 200});
-  auto* wait = waitASecondObj->CreateChild<engine::Label>("WaitText", Text("RateThanks", "Thanks for your rating!"));
+  auto* wait = waitASecondObj->CreateChild<engine::Label>(
+      "WaitText", Text("RateThanks", "Thanks for your rating!"));
   wait->SetSize({560, 160});
   wait->style.fontSize = 46;
   wait->style.wrap = true;

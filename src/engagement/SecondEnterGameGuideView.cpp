@@ -14,7 +14,8 @@ SecondEnterGameGuideView::SecondEnterGameGuideView()
 
 void SecondEnterGameGuideView::OnGuideRemoved() {
   TracingGuideView::OnGuideRemoved();
-  if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance) judge->RequestMatchWord.clear();
+  if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance)
+    judge->RequestMatchWord.clear();
 }
 
 }  // namespace letterfall

@@ -13,15 +13,11 @@ ToolkitManager::ToolkitManager(Sources sources)
 
 std::string ToolkitManager::FactsBlock(const Facts& facts) {
   const std::string br = "\n";
-  return "Please don't delete the important info below!" + br +
-         "Version:" + facts.operatingSystem + br +
-         "Model:" + facts.model + br +
-         "Resolution:" + std::to_string(facts.width) + " * " + std::to_string(facts.height) + br +
-         "Language:" + facts.language + br +
-         "Level:" + std::to_string(facts.level) + br +
-         "App Version:" + facts.appVersion + br +
-         "Code:" + facts.countryCode + br +
-         "IAP:" + std::to_string(facts.purchases);
+  return "Please don't delete the important info below!" + br + "Version:" + facts.operatingSystem +
+         br + "Model:" + facts.model + br + "Resolution:" + std::to_string(facts.width) + " * " +
+         std::to_string(facts.height) + br + "Language:" + facts.language + br +
+         "Level:" + std::to_string(facts.level) + br + "App Version:" + facts.appVersion + br +
+         "Code:" + facts.countryCode + br + "IAP:" + std::to_string(facts.purchases);
 }
 
 std::string ToolkitManager::Body(bool fromRating, const Facts& facts) {
@@ -37,8 +33,8 @@ void ToolkitManager::SendSupportMail(bool fromRating, std::function<void()> befo
     return;
   }
   busy_ = true;
-  StartCoroutine(Capture(fromRating, std::move(beforeCapture), std::move(afterCapture),
-                         std::move(captured)));
+  StartCoroutine(
+      Capture(fromRating, std::move(beforeCapture), std::move(afterCapture), std::move(captured)));
 }
 
 engine::Co ToolkitManager::Capture(bool fromRating, std::function<void()> before,
@@ -59,8 +55,7 @@ engine::Co ToolkitManager::Capture(bool fromRating, std::function<void()> before
   if (after) after();
   engine::World* world = GetWorld();
   const double deadline = (world ? world->Time() : 0) + kScreenShotTimeout;
-  while (*outcome == 0 && !std::filesystem::exists(file, ec) && world &&
-         world->Time() < deadline) {
+  while (*outcome == 0 && !std::filesystem::exists(file, ec) && world && world->Time() < deadline) {
     co_await engine::NextFrame();
   }
   const bool attached = std::filesystem::exists(file, ec);

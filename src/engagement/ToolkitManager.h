@@ -35,8 +35,8 @@ class ToolkitManager : public RegisteredInstance<ToolkitManager> {
   struct Sources {
     platform::ExternalOpener* opener = nullptr;  // required
     std::filesystem::path dataDir;
-    std::string contactTarget;                   // the support address (a setting)
-    std::function<Facts()> facts;                // required
+    std::string contactTarget;     // the support address (a setting)
+    std::function<Facts()> facts;  // required
   };
 
   explicit ToolkitManager(Sources sources);

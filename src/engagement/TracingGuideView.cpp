@@ -67,11 +67,13 @@ bool TracingGuideView::Start() {
   msgRect->SetText(WithWord(guides->Text(step_.textKey, step_.defaultText), word_));
 
   // The finger over the real keys.
-  LanguageType language = guides->sources().language ? guides->sources().language() : LanguageType::EN;
+  LanguageType language =
+      guides->sources().language ? guides->sources().language() : LanguageType::EN;
   std::string table = GuideAnim::LetterIndexText(language, step_.second);
   if (IsClue() && language == LanguageType::EN) table = "123";
   std::vector<std::string> keyLetters;
-  for (WordGestureReceiver* key : tray->letterObjectRects) keyLetters.push_back(ToUpperUtf8(key->character));
+  for (WordGestureReceiver* key : tray->letterObjectRects)
+    keyLetters.push_back(ToUpperUtf8(key->character));
   std::vector<int> keys = GuideAnim::KeysToTrace(table, SplitCharacters(word_), keyLetters);
   std::vector<engine::Vector2> points;
   letterIndex.clear();

@@ -16,11 +16,21 @@ std::string Quoted(const std::string& text) {
   std::string out = "\"";
   for (unsigned char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (c < 0x20) {
           char buffer[8];
@@ -82,10 +92,11 @@ void DesktopNotificationScheduler::Save() const {
     const Pending& item = pending_[i];
     json += i ? ",\n  " : "\n  ";
     json += "{\"id\": " + std::to_string(item.id) + ", \"title\": " + Quoted(item.title) +
-            ", \"text\": " + Quoted(item.text) + ", \"delay_seconds\": " +
-            Number(item.delaySeconds) + ", \"due\": " + Quoted(item.dueAt.ToIsoString()) +
-            ", \"color\": [" + Number(item.color.r) + ", " + Number(item.color.g) + ", " +
-            Number(item.color.b) + "], \"icon\": " + std::to_string(item.icon) + "}";
+            ", \"text\": " + Quoted(item.text) +
+            ", \"delay_seconds\": " + Number(item.delaySeconds) +
+            ", \"due\": " + Quoted(item.dueAt.ToIsoString()) + ", \"color\": [" +
+            Number(item.color.r) + ", " + Number(item.color.g) + ", " + Number(item.color.b) +
+            "], \"icon\": " + std::to_string(item.icon) + "}";
   }
   json += pending_.empty() ? "]}\n" : "\n]}\n";
   if (!WriteFileAtomically(FilePath(), json))

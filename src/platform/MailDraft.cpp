@@ -21,8 +21,7 @@ std::string HeaderText(const std::string& text) {
 std::string EncodedHeader(const std::string& text);
 
 std::string Base64(const std::string& bytes, bool wrap) {
-  static const char* kAlphabet =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::string out;
   size_t column = 0;
   for (size_t i = 0; i < bytes.size(); i += 3) {
@@ -78,9 +77,10 @@ std::string MailDraft::Compose(const MailMessage& message, const std::string& bo
   if (!message.to.empty()) out += "To: " + HeaderText(message.to) + "\r\n";
   out += "Subject: " + EncodedHeader(message.subject) + "\r\n";
   out += "X-Unsent: 1\r\nMIME-Version: 1.0\r\n";
-  const std::string text = "Content-Type: text/plain; charset=utf-8\r\n"
-                           "Content-Transfer-Encoding: base64\r\n\r\n" +
-                           Base64(WithCrlf(message.body), true);
+  const std::string text =
+      "Content-Type: text/plain; charset=utf-8\r\n"
+      "Content-Transfer-Encoding: base64\r\n\r\n" +
+      Base64(WithCrlf(message.body), true);
   if (!attached) return out + text;
   out += "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
   out += "--" + boundary + "\r\n" + text;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "RealGameFixture.h"
+#include "content/Utf8Text.h"
 #include "engagement/FirstEnterGameGuideView.h"
 #include "engagement/GuideViewController.h"
 #include "play/LetterTray.h"
@@ -12,7 +13,6 @@
 #include "play/PickedUpLetterHandler.h"
 #include "play/PlayGameView.h"
 #include "play/WordGestureReceiver.h"
-#include "content/Utf8Text.h"
 #include "screens/UIViewButton.h"
 #include "screens/UIViewController.h"
 

@@ -15,13 +15,13 @@ class GuideTriggers : public ::testing::Test {
  protected:
   void SetUp() override {
     events = world.Root().CreateChild<GUIEventHandler>();
-    guides = world.Root().CreateChild<GuideViewController>(GuideViewController::Sources{
-        .store = &store,
-        .levelInPlay = [this] { return level; },
-        .isClueMode = [this] { return clue; },
-        .language = [this] { return language; },
-        .unlockLevel = [this] { return unlock; },
-        .playScreenShown = [this] { return onPlayScreen; }});
+    guides = world.Root().CreateChild<GuideViewController>(
+        GuideViewController::Sources{.store = &store,
+                                     .levelInPlay = [this] { return level; },
+                                     .isClueMode = [this] { return clue; },
+                                     .language = [this] { return language; },
+                                     .unlockLevel = [this] { return unlock; },
+                                     .playScreenShown = [this] { return onPlayScreen; }});
     world.StepFrames(1);
   }
   std::string Guide() const { return guides->GuideOnScreen(); }
@@ -38,8 +38,8 @@ class GuideTriggers : public ::testing::Test {
 struct PlayCase {
   int level;
   LanguageType language;
-  const char* guide;    // "" when none
-  const char* key;      // set when the level is entered, or null
+  const char* guide;  // "" when none
+  const char* key;    // set when the level is entered, or null
 };
 
 TEST_F(GuideTriggers, EachPlayLevelShowsItsGuideOnceAfterItsDelay) {
@@ -122,8 +122,10 @@ TEST_F(GuideTriggers, TheFinishedSeriesGuideIsForEarlyPlayersOnly) {
 
 TEST_F(GuideTriggers, GuidesAnnounceThemselvesOnceEachWay) {
   std::vector<std::string> seen;
-  auto a = guides->onGuideViewPresent.Connect([&](const std::string& t) { seen.push_back("+" + t); });
-  auto b = guides->onGuideViewDismiss.Connect([&](const std::string& t) { seen.push_back("-" + t); });
+  auto a =
+      guides->onGuideViewPresent.Connect([&](const std::string& t) { seen.push_back("+" + t); });
+  auto b =
+      guides->onGuideViewDismiss.Connect([&](const std::string& t) { seen.push_back("-" + t); });
   guides->ShowUseShuffleOrHintGuideView();
   guides->DestroyGuideView();
   guides->DestroyGuideView();
@@ -163,7 +165,7 @@ TEST(GuideAnimTest, TheLanguageTableIsFollowedWhenItFitsTheKeysElseTheKeysDecide
 
 TEST(GuideAnimTest, TheLineRunsForwardRoundTheTrayOnly) {
   const std::pair<std::vector<int>, bool> cases[] = {
-      {{1, 2, 3}, true}, {{2, 3}, true}, {{3, 1, 2}, true},
+      {{1, 2, 3}, true},  {{2, 3}, true},  {{3, 1, 2}, true},
       {{3, 2, 1}, false}, {{2, 1}, false}, {{1, 3, 2}, false},
   };
   for (const auto& [order, forward] : cases) EXPECT_EQ(GuideAnim::InOrder(order), forward);

@@ -29,7 +29,8 @@ class RealGameFixture : public ::testing::Test {
     engine::Node& root = host->GetWorld().Root();
     root.CreateChild<SoundManager>(store, host->Audio());
     root.CreateChild<BGMControl>(store, host->Audio());
-    game = std::make_unique<app::GameStartup>(*host, store, app::GameStartup::Options{"English", ""});
+    game =
+        std::make_unique<app::GameStartup>(*host, store, app::GameStartup::Options{"English", ""});
     for (int frame = 0; frame < 60 * 20 && Scene() != SceneType::Home; ++frame) Frames(1);
     ASSERT_EQ(Scene(), SceneType::Home);
     Frames(40);  // past the rest after a switch

@@ -1,0 +1,42 @@
+#!/bin/sh
+# Seeds a player at level 10 (a rating level, the guides seen), runs
+# rating_support_mail.txt and checks the support mail draft it leaves.
+# Usage: rating_support_mail.sh LETTERFALL SOURCE_DIR OUT
+set -eu
+letterfall=$1
+source_dir=$2
+out=$3
+here="$source_dir/tests/e2e"
+fail() { echo "$1"; exit 1; }
+sqlite3 "$out/data/prefs.sqlite3" <<'SQL'
+CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL);
+INSERT INTO prefs VALUES ('language', 'int', 0), ('IsFirstIn_Letterfall', 'int', 0),
+  ('player_own_coins', 'float', 200.0), ('play_before', 'int', 0),
+  ('current_unlock_level', 'int', 10), ('last_playing_order', 'int', 10),
+  ('First_Play_Level_1', 'int', 1), ('First_Play_Level_3', 'int', 1), ('First_Play_Level_8', 'int', 1),
+  ('First_onBonusWordReveal', 'int', 1), ('first_FinishSeries_AtChapterSelectPage', 'int', 1);
+SQL
+"$letterfall" --headless --seed 1 --device-language English --resources "$source_dir/assets" \
+  --data-dir "$out/data" --script "$here/rating_support_mail.txt"
+test -s rating_popup.png || fail "missing screenshot rating_popup.png"
+mail="$out/data/SupportMail.eml"
+test -s "$mail" || fail "no support mail draft"
+test -s "$out/data/ScreenShot.png" || fail "no screenshot"
+grep -q '^Subject: Game Support (Quillmaze)' "$mail" || fail "no subject"
+grep -q '^To: support@letterfall.example' "$mail" || fail "no recipient"
+grep -q 'filename="ScreenShot.png"' "$mail" || fail "no attachment"
+body=$(python3 - "$mail" <<'PY'
+import email, sys
+message = email.message_from_binary_file(open(sys.argv[1], "rb"))
+for part in message.walk():
+    if part.get_content_type() == "text/plain":
+        print(part.get_payload(decode=True).decode("utf-8"))
+PY
+)
+echo "$body" | grep -q '^-_-' || fail "no rating lead-in"
+echo "$body" | grep -q '^Level:11' || fail "no level fact (the unlocked level)"
+echo "$body" | grep -q '^Resolution:1080 \* 1920' || fail "no resolution fact"
+echo "$body" | grep -q '7590317246qx' && fail "a setting leaked into the mail"
+rated=$(sqlite3 "$out/data/prefs.sqlite3" "SELECT value FROM prefs WHERE key = 'did_rate_flag'")
+test "$rated" = 1 || fail "the rating was not recorded"
+exit 0

@@ -49,6 +49,11 @@ LEVELS = [
 LAST_LEVEL = 8  # ends the series: its completion pays the series reward
 GAME_ARGS = ["--headless", "--seed", "1", "--now", "2026-03-02T10:00:00",
              "--device-language", "English"]
+# The player has had the first-play guides (guides_first_play.txt covers
+# them), so the scripted levels are played straight through.
+SEED = {"First_Play_Level_1": 1, "First_Play_Level_3": 1, "First_Play_Level_8": 1,
+        "First_onBonusWordReveal": 1, "First_Close_interstitial_ad": 1,
+        "first_FinishSeries_AtChapterSelectPage": 1}
 # What the resumed runs are compared on at the end.
 PROGRESS_KEYS = ["player_own_coins", "brilliance_point", "current_unlock_level",
                  "last_playing_order", "Complete_Game_Count", "player_Hint_time",
@@ -129,14 +134,19 @@ def read_state(data):
     return {key: (float(value) if kind == "float" else value) for key, kind, value in rows}
 
 
+# Closing the game (SIGTERM) plans the reminders and keeps their ids: one
+# write of its own after the last step, not part of the play.
+LEAVING_KEYS = ("key_invite_notification_id",)
+
+
 def normal(state):
     return tuple(sorted((k, float(v) if isinstance(v, (int, float)) else v)
-                        for k, v in state.items()))
+                        for k, v in state.items() if not k.startswith(LEAVING_KEYS)))
 
 
 def replay_trace(path):
     """States at every commit and at every mark: (commit states, mark states by line)."""
-    state, commits, marks = {}, [dict()], {}
+    state, commits, marks = dict(SEED), [dict(SEED)], {}
     with open(path) as f:
         for line in f:
             entry = json.loads(line)
@@ -164,6 +174,12 @@ class Runner:
         folder = os.path.join(self.out, name)
         shutil.rmtree(folder, ignore_errors=True)
         os.makedirs(os.path.join(folder, "data"))
+        db = sqlite3.connect(os.path.join(folder, "data", "prefs.sqlite3"))
+        db.execute("CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL "
+                   "CHECK (kind IN ('int','float','text')), value NOT NULL)")
+        db.executemany("INSERT INTO prefs VALUES (?, 'int', ?)", SEED.items())
+        db.commit()
+        db.close()
         return folder
 
     def run(self, folder, script_lines, trace=None, timeout=120):

@@ -155,12 +155,12 @@ void HomeViewManager::OnDailyBtnClick() {
   GameData* data = GameData::Instance;
   ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
   if (!data || !scenes) return;
-  if (!DailyBuilt()) return;  // the padlock shows
   const ProgressionContext& context = *sources_.context;
   if (!context.levels || context.levels->allLevelsData().empty()) {
     ShowNotice(context.Text("NoLevels", "No puzzles in this language yet."));
     return;
   }
+  // Below its level the daily button says when it opens, calendar or not.
   if (DailyLocked(data->UnlockLevel())) {
     std::string text = sources_.context->Text("Unlocked at Level", "Unlocked at Level");
     // The text carries "{0}" for the level in most languages; the English
@@ -170,6 +170,7 @@ void HomeViewManager::OnDailyBtnClick() {
     if (sources_.showNotification) sources_.showNotification(text);
     return;
   }
+  if (!DailyBuilt()) return;  // the padlock shows
   dailyBtnClick = true;
   if (sources_.reportTap) sources_.reportTap("daily");
   if (sources_.prepareDailySave) sources_.prepareDailySave();

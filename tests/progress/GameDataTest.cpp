@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -280,6 +282,91 @@ TEST(GameDataView, ViewChangesNotify) {
   auto connection = f.data->ViewChangedEvent.Connect([&] { ++changes; });
   f.data->SetCurrentView("GamePlayView");
   EXPECT_EQ(changes, 1);
+}
+
+}  // namespace
+}  // namespace letterfall
+
+namespace letterfall {
+namespace {
+
+struct StoredRange {
+  const char* key;
+  int stored;
+  int (*read)(GameData&);
+  int expected;
+};
+
+class GameDataStoredRange : public ::testing::TestWithParam<StoredRange> {};
+
+// A damaged or edited store may hold anything; the game's sums must stay defined.
+TEST_P(GameDataStoredRange, OutOfRangeValuesReadInRange) {
+  const StoredRange& row = GetParam();
+  testing::ProgressFixture f;  // the game has 100 levels
+  f.store.SetInt(row.key, row.stored);
+  EXPECT_EQ(row.read(*f.data), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GameDataStoredRange,
+    ::testing::Values(
+        StoredRange{"last_playing_order", 0, [](GameData& d) { return d.LastPlayingLevelOrder(); },
+                    1},
+        StoredRange{"last_playing_order", -7, [](GameData& d) { return d.LastPlayingLevelOrder(); },
+                    1},
+        StoredRange{"last_playing_order", 101,
+                    [](GameData& d) { return d.LastPlayingLevelOrder(); }, 100},
+        StoredRange{"current_unlock_level", INT_MAX, [](GameData& d) { return d.UnlockLevel(); },
+                    100},
+        StoredRange{"brilliance_point", INT_MAX, [](GameData& d) { return d.BrilliancePoint(); },
+                    GameData::kMaxCount},
+        StoredRange{"brilliance_point", -5, [](GameData& d) { return d.BrilliancePoint(); }, 0},
+        StoredRange{"player_Hint_time", INT_MAX, [](GameData& d) { return d.HintTimes(); },
+                    GameData::kMaxCount},
+        StoredRange{"Complete_Game_Count", INT_MIN,
+                    [](GameData& d) { return d.CompleteGameCount(); }, 0}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+TEST(GameDataStoredRange, CountersAtTheirLimitStillAddWithoutOverflow) {
+  testing::ProgressFixture f;
+  f.store.SetInt("brilliance_point", INT_MAX);
+  f.store.SetInt("playing_Game_Brilliance_Point_Key", INT_MAX);
+  f.store.SetInt("playing_Game_Combo_Key", INT_MAX);
+  f.store.SetInt("player_Hint_time", INT_MAX);
+  f.store.SetInt("last_playing_order", INT_MAX);
+  f.data->SetPlayingGameCombos(f.data->PlayingGameCombos() + 1);
+  f.data->UpdateBrilliancePointAfterPlayingANewLevel();
+  f.data->OnHintSuccess();
+  f.data->SetLastPlayingLevelOrder(f.data->LastPlayingLevelOrder() + 1);
+  EXPECT_EQ(f.data->BrilliancePoint(), GameData::kMaxCount);
+  EXPECT_EQ(f.data->HintTimes(), GameData::kMaxCount);
+  EXPECT_EQ(f.data->LastPlayingLevelOrder(), 100);
+}
+
+TEST(GameDataStoredRange, CoinsOutOfRangeOrNotANumberReadAsSafeBalances) {
+  testing::ProgressFixture f;
+  f.store.SetFloat("player_own_coins", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(f.data->CoinBalance(), 0.0f);
+  f.store.SetFloat("player_own_coins", 3e38f);
+  EXPECT_EQ(f.data->CoinBalance(), GameData::kMaxCoins);
+  f.data->GetCoin(1e30f);
+  EXPECT_EQ(f.store.GetFloat("player_own_coins"), GameData::kMaxCoins);
+}
+
+TEST(GameDataSteps, LevelAdvanceAndResetsAreOneCommitEach) {
+  testing::ProgressFixture f;
+  f.store.SetInt("last_playing_order", 4);
+  f.store.SetInt("current_unlock_level", 4);
+  f.store.SetString("matched_level_word", "CAT");
+  f.store.SetString("save_hint_word", "ACT");
+  f.store.SetString("hint_word_index", "0");
+  int before = f.store.Commits();
+  f.data->SetLastPlayingLevelOrder(5);
+  EXPECT_EQ(f.store.Commits(), before + 1) << "last played and unlock level move together";
+  EXPECT_EQ(f.data->UnlockLevel(), 5);
+  f.data->ResetMatchedWord();
+  f.data->UpdateBrilliancePointAfterPlayingANewLevel();
+  EXPECT_EQ(f.store.Commits(), before + 3);
 }
 
 }  // namespace

@@ -274,3 +274,37 @@ TEST(ProgressionFlow, LanguagePopupSwitchesEverySixteenLanguages) {
 
 }  // namespace
 }  // namespace letterfall::testing
+
+namespace letterfall {
+namespace {
+
+// Quitting anywhere on the completion screen must lose nothing it shows, so
+// the completion commits the advance and every payout at once.
+TEST(ProgressionFlow, SeriesEndPaysEverythingWithTheCompletionInOneCommit) {
+  testing::ProgressionFixture game;
+  game.Data().SetUnlockLevel(8);
+  game.PlayLevel(8);
+  game.Data().SetPlayingGameBrilliancePoint(7);
+  const float coins = game.Data().CoinBalance();
+  const int points = game.Data().BrilliancePoint();
+  const int commits = game.store.Commits();
+  GameEventController::Instance->LevelCompleted();
+  EXPECT_EQ(game.store.Commits(), commits + 1);
+  const float reward = game.config.config().chapter_reward_coins;
+  EXPECT_FLOAT_EQ(game.Data().CoinBalance(), coins + reward);
+  EXPECT_EQ(game.Data().BrilliancePoint(), points + 7);
+  EXPECT_EQ(game.Data().LastPlayingLevelOrder(), 9);
+  EXPECT_EQ(game.Data().UnlockLevel(), 9);
+
+  game.scenes->SwitchToCompleteGameScene();
+  game.Run(2.5);
+  CompleteGameView* view = game.built.complete->view();
+  ASSERT_TRUE(view->nextBtn->BtnGroups[1]->ActiveSelf()) << "COLLECT still shows the reward";
+  EXPECT_EQ(view->pointsText->text, std::to_string(points + 7));
+  view->Continue();
+  game.Run(1);
+  EXPECT_FLOAT_EQ(game.Data().CoinBalance(), coins + reward) << "paid once";
+}
+
+}  // namespace
+}  // namespace letterfall

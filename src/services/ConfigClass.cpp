@@ -1,5 +1,7 @@
 #include "services/ConfigClass.h"
 
+#include <cmath>
+
 #include "content/JsonFields.h"
 
 namespace letterfall {
@@ -174,6 +176,61 @@ ConfigClass ConfigClass::Parse(std::string_view text, std::string_view d) {
   WithObject(o, "Update", p, d,
              [&](json::object x, const JsonPath& xp) { c.Update = ReadUpdate(x, xp, d); });
   return c;
+}
+
+}  // namespace letterfall
+
+namespace letterfall {
+
+namespace {
+// Amounts beyond these are no configuration we would ship.
+constexpr double kMaxAmount = 1'000'000;
+constexpr double kMaxCount = 1'000'000;
+
+std::string OutOfRange(const char* field, double value, double low, double high) {
+  if (std::isfinite(value) && value >= low && value <= high) return {};
+  return std::string(field) + " = " + std::to_string(value) + " is outside [" +
+         std::to_string(low) + ", " + std::to_string(high) + "]";
+}
+}  // namespace
+
+std::string ConfigClass::ValueProblem() const {
+  const struct {
+    const char* field;
+    double value, low, high;
+  } checks[] = {
+      {"init_coins", init_coins, 1, kMaxAmount},
+      {"hint_coins", hint_coins, 0, kMaxAmount},
+      {"bonus_coins", bonus_coins, 0, kMaxAmount},
+      {"star_coins", star_coins, 0, kMaxAmount},
+      {"video_reward_coins", video_reward_coins, 0, kMaxAmount},
+      {"chapter_reward_coins", chapter_reward_coins, 0, kMaxAmount},
+      {"full_ads.after_level", static_cast<double>(full_ads.after_level), 0, kMaxCount},
+      {"full_ads.time_restrict", static_cast<double>(full_ads.time_restrict), 0, kMaxCount},
+      {"banner_ads.after_level", static_cast<double>(banner_ads.after_level), 0, kMaxCount},
+      {"special_offer.popup_in_game.coins_less_than",
+       static_cast<double>(special_offer.popup_in_game.coins_less_than), 0, kMaxAmount},
+  };
+  for (const auto& check : checks)
+    if (auto problem = OutOfRange(check.field, check.value, check.low, check.high);
+        !problem.empty())
+      return problem;
+  for (int points : brilliance_number)
+    if (auto problem = OutOfRange("brilliance_number[]", points, 0, kMaxAmount); !problem.empty())
+      return problem;
+  for (const DailyRewardItem& item : daily_reward) {
+    if (auto problem = OutOfRange("daily_reward[].count", item.count, 0, kMaxAmount);
+        !problem.empty())
+      return problem;
+    if (auto problem = OutOfRange("daily_reward[].prob", item.prob, 0, kMaxAmount);
+        !problem.empty())
+      return problem;
+  }
+  for (const NotificationItem& item : notification)
+    if (auto problem = OutOfRange("notification[].after_day", item.after_day, 0, kMaxCount);
+        !problem.empty())
+      return problem;
+  return {};
 }
 
 }  // namespace letterfall

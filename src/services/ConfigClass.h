@@ -94,6 +94,12 @@ struct ConfigClass {
   // Field by name, unknown keys ignored; a field of the wrong type throws
   // JsonFormatError naming `document` and the field.
   static ConfigClass Parse(std::string_view text, std::string_view document = "configuration");
+
+  // The first value outside what the game can use (a negative price or
+  // reward, no coins for a new player, an amount too large to
+  // count), named with its field; empty when every value is sane. A record
+  // with a problem is refused as a whole, like one that does not parse.
+  std::string ValueProblem() const;
 };
 
 }  // namespace letterfall

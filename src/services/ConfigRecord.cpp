@@ -20,16 +20,8 @@ std::string ValueProblem(const ConfigClass& c) {
   for (const auto& [name, value] : positive)
     if (!std::isfinite(value) || value <= 0 || value > kMaxCoins)
       return std::string(name) + " is " + std::to_string(value);
-  const std::pair<const char*, float> counts[] = {{"bonus_coins", c.bonus_coins},
-                                                  {"star_coins", c.star_coins},
-                                                  {"video_reward_coins", c.video_reward_coins},
-                                                  {"chapter_reward_coins", c.chapter_reward_coins}};
-  for (const auto& [name, value] : counts)
-    if (!std::isfinite(value) || value < 0 || value > kMaxCoins)
-      return std::string(name) + " is " + std::to_string(value);
-  for (int points : c.brilliance_number)
-    if (points < 0) return "brilliance_number holds " + std::to_string(points);
-  return "";
+  // The record's own ranges: rewards, points, daily gifts, advert spacing.
+  return c.ValueProblem();
 }
 
 std::string TimeStamp() {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "TestZip.h"
 #include "content/JsonFields.h"
 #include "engine/Log.h"
@@ -103,6 +106,36 @@ TEST_F(ConfigRecordTest, TextsWithoutUpdateOrOfTheWrongShapeLeaveTheRecordInForc
 TEST_F(ConfigRecordTest, ABrokenFirstTextStillSetsReady) {
   EXPECT_FALSE(record_.UpdateAppEditor(R"({"init_coins": 1})"));
   EXPECT_TRUE(record_.Ready());
+}
+
+}  // namespace
+}  // namespace letterfall
+
+namespace letterfall {
+namespace {
+
+// A downloaded or stored record with any of these would pay or charge wrongly.
+TEST(ConfigClass, ValuesOutsideSaneRangesAreNamed) {
+  const std::string base = R"("init_coins": 200, "hint_coins": 50, "Update": {})";
+  EXPECT_EQ(ConfigClass::Parse("{" + base + "}").ValueProblem(), "");
+  for (const char* bad : {R"("hint_coins": -1000)", R"("init_coins": 0)", R"("bonus_coins": -2)",
+                          R"("star_coins": 1e30)", R"("chapter_reward_coins": -50)",
+                          R"("video_reward_coins": 3e39)", R"("brilliance_number": [1, -5])",
+                          R"("daily_reward": [{"type": "coins", "count": -10, "prob": 1}])",
+                          R"("full_ads": {"after_level": -1})"}) {
+    std::string text = "{" + std::string(bad) + ", " + base + "}";
+    std::string problem = ConfigClass::Parse(text).ValueProblem();
+    std::string field(bad + 1, std::strchr(bad + 1, '"'));
+    EXPECT_NE(problem.find(field), std::string::npos) << text << " -> " << problem;
+  }
+}
+
+TEST_F(ConfigRecordTest, RecordWithAnInsaneValueIsRefusedWhole) {
+  ASSERT_TRUE(record_.UpdateAppEditor(R"({"init_coins": 500, "hint_coins": 50, "Update": {}})"));
+  EXPECT_FALSE(
+      record_.UpdateAppEditor(R"({"init_coins": 900, "hint_coins": -1000, "Update": {}})"));
+  EXPECT_FLOAT_EQ(record_.config().init_coins, 500);
+  EXPECT_FLOAT_EQ(record_.config().hint_coins, 50);
 }
 
 }  // namespace

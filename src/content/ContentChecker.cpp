@@ -44,6 +44,14 @@ std::vector<std::string> ContentChecker::CheckLevel(const WordLevel& level, size
   if (level.order != static_cast<int>(position + 1))
     problem("order is " + std::to_string(level.order));
   if (level.rowLength <= 0 || level.columnLength <= 0) problem("board size is not positive");
+  if (level.rowLength > WordLevel::kMaxBoardSide || level.columnLength > WordLevel::kMaxBoardSide)
+    problem("board of " + std::to_string(level.rowLength) + " x " +
+            std::to_string(level.columnLength) + " is larger than " +
+            std::to_string(WordLevel::kMaxBoardSide) + " on a side");
+  if (level.PuzzleItems.size() > WordLevel::kMaxBoardWords)
+    problem(std::to_string(level.PuzzleItems.size()) + " board words, more than " +
+            std::to_string(WordLevel::kMaxBoardWords));
+  if (level.words.size() > WordLevel::kMaxTextBytes) problem("tray letters too long");
   if (level.words.empty()) problem("no tray letters");
   if (level.PuzzleItems.empty()) problem("no board words");
   std::map<std::pair<int, int>, std::string> cells;

@@ -6,6 +6,25 @@ namespace letterfall {
 
 namespace {
 
+[[noreturn]] void OutOfBounds(const JsonPath& path, std::string_view field, const std::string& what,
+                              std::string_view doc) {
+  throw JsonFormatError(std::string(doc) + ": " + path.Field(field).Text() + " " + what);
+}
+
+void CheckSide(int value, const JsonPath& path, std::string_view field, std::string_view doc) {
+  if (value < 0 || value > WordLevel::kMaxBoardSide)
+    OutOfBounds(
+        path, field,
+        std::to_string(value) + " is outside 0.." + std::to_string(WordLevel::kMaxBoardSide), doc);
+}
+
+void CheckText(const std::string& text, const JsonPath& path, std::string_view field,
+               std::string_view doc) {
+  if (text.size() > WordLevel::kMaxTextBytes)
+    OutOfBounds(path, field,
+                "is longer than " + std::to_string(WordLevel::kMaxTextBytes) + " bytes", doc);
+}
+
 WordPuzzleItem ReadItem(json::element value, const JsonPath& path, std::string_view doc) {
   auto object = json::AsObject(value, path, doc);
   WordPuzzleItem item;
@@ -14,6 +33,10 @@ WordPuzzleItem ReadItem(json::element value, const JsonPath& path, std::string_v
   json::Read(object, "column", item.column, path, doc);
   json::Read(object, "direction", item.direction, path, doc);
   json::Read(object, "wordclue", item.wordclue, path, doc);
+  CheckText(item.puzzle, path, "puzzle", doc);
+  // A word starts on the board; whether it stays on it is the checker's to say.
+  CheckSide(item.row, path, "row", doc);
+  CheckSide(item.column, path, "column", doc);
   return item;
 }
 
@@ -27,12 +50,19 @@ std::shared_ptr<WordLevel> ReadLevel(json::element value, const JsonPath& path,
   json::Read(object, "columnLength", level->columnLength, path, doc);
   json::Read(object, "order", level->order, path, doc);
   json::Read(object, "specialWord", level->specialWord, path, doc);
+  CheckSide(level->rowLength, path, "rowLength", doc);
+  CheckSide(level->columnLength, path, "columnLength", doc);
+  CheckText(level->words, path, "words", doc);
   json::element items;
   if (json::Find(object, "PuzzleItems", items)) {
     JsonPath here = path.Field("PuzzleItems");
     size_t i = 0;
-    for (auto item : json::AsArray(items, here, doc))
+    for (auto item : json::AsArray(items, here, doc)) {
+      if (i == WordLevel::kMaxBoardWords)
+        OutOfBounds(path, "PuzzleItems",
+                    "has more than " + std::to_string(WordLevel::kMaxBoardWords) + " words", doc);
       level->PuzzleItems.push_back(ReadItem(item, here.Item(i++), doc));
+    }
   }
   return level;
 }

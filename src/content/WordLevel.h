@@ -14,6 +14,13 @@ class ChapterData;
 struct WordSeries;
 
 struct WordLevel {
+  // Bounds of a level record, kept by the reader and by `content check`: a
+  // board or a word far beyond anything we ship would stall the level's start
+  // (the shipped levels reach 12 x 10 boards of a dozen words).
+  static constexpr int kMaxBoardSide = 40;
+  static constexpr size_t kMaxBoardWords = 60;
+  static constexpr size_t kMaxTextBytes = 128;  // the tray letters, a board word
+
   std::string wordSeriesName;  // carried, never consulted
   std::string words;           // tray letters, in tray order
   int rowLength = 0;

@@ -179,6 +179,31 @@ TEST(LevelFileBean, FieldsByNameDefaultsAndTypeErrors) {
   }
 }
 
+// A hostile or broken record must not stall a level start with a huge board.
+TEST(LevelFileBean, RecordsBeyondTheBoundsAreRefusedByField) {
+  std::string manyWords = R"({"LevelItems":[{"PuzzleItems":[)";
+  for (int i = 0; i <= 60; ++i) manyWords += std::string(i ? "," : "") + R"({"puzzle":"A"})";
+  manyWords += "]}]}";
+  const std::pair<std::string, std::string> bad[] = {
+      {R"({"LevelItems":[{"rowLength":100000,"columnLength":100000}]})", "LevelItems[0].rowLength"},
+      {R"({"LevelItems":[{"rowLength":5,"columnLength":-1}]})", "LevelItems[0].columnLength"},
+      {R"({"LevelItems":[{"PuzzleItems":[{"puzzle":"CAT","row":41}]}]})",
+       "LevelItems[0].PuzzleItems[0].row"},
+      {R"({"LevelItems":[{"words":")" + std::string(200, 'A') + R"("}]})", "LevelItems[0].words"},
+      {manyWords, "LevelItems[0].PuzzleItems"},
+  };
+  for (const auto& [text, field] : bad) {
+    try {
+      LevelFileBean::Parse(text, "en_levels.txt");
+      ADD_FAILURE() << field;
+    } catch (const JsonFormatError& error) {
+      EXPECT_NE(std::string(error.what()).find(field), std::string::npos) << error.what();
+    }
+  }
+  auto level = LevelFileBean::Parse(R"({"LevelItems":[{"rowLength":40,"columnLength":40}]})");
+  EXPECT_EQ(level.LevelItems[0]->rowLength, 40) << "the bound itself is allowed";
+}
+
 TEST_F(LevelDataTest, AMalformedLevelFileLeavesTheListEmptyAndSaysWhy) {
   dir_.WriteZip("Data/levels_word.zip", {{"en_levels.txt", R"({"LevelItems":[{"order":"one"}]})"}});
   engine::Log::SetEchoToStderr(false);

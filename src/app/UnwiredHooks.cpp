@@ -33,6 +33,7 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     // Left empty on purpose: the object's own default is the game's behaviour
     // (the reason follows each row).
     {"GameConfig::Sources.startRequest", "default"},                 // libcurl
+    {"GameConfig::Sources.realSeconds", "default"},                  // the steady clock
     {"GameConfig::Sources.telephonyCountryCode", "default"},         // no SIM on a desktop: "null"
     {"ApplicationSceneManager::Sources.setCurrentView", "default"},  // GameData's view name
     {"BackgroundControl::Sources.isDeviceHighPerformance", "default"},  // desktops count as high

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <clocale>
 #include <cmath>
 
@@ -146,6 +147,11 @@ engine::Co GameConfig::QuickAd(bool ad) {
   }
 }
 
+double GameConfig::RealSeconds() const {
+  if (sources_.realSeconds) return sources_.realSeconds();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 std::unique_ptr<HttpRequest> GameConfig::StartRequest(const std::string& url,
                                                       double timeout) const {
   if (sources_.startRequest) return sources_.startRequest(url, timeout);
@@ -175,14 +181,9 @@ engine::Co GameConfig::downloadCor() {
   if (!sources_.gameServer.empty())
     request = StartRequest(sources_.gameServer + std::string(kConfigPath), kDownloadTimeout + 1);
   if (request) {
-    double elapsed = 0;
-    double last = GetWorld() ? GetWorld()->Time() : 0;
-    while (!request->IsDone() && elapsed <= kDownloadTimeout) {
+    const double start = RealSeconds();
+    while (!request->IsDone() && RealSeconds() - start <= kDownloadTimeout)
       co_await engine::NextFrame();
-      double now = GetWorld() ? GetWorld()->Time() : last;
-      elapsed += now - last;
-      last = now;
-    }
     if (request->Succeeded()) {
       downloadSucceeded_ = AdoptDownloaded(request->Body());
     } else {
@@ -198,14 +199,8 @@ engine::Co GameConfig::downloadCor() {
 engine::Co GameConfig::WaitPingDone() {
   if (sources_.reachabilityUrl.empty()) co_return;
   auto request = StartRequest(sources_.reachabilityUrl, kPingTimeout);
-  double elapsed = 0;
-  double last = GetWorld() ? GetWorld()->Time() : 0;
-  while (!request->IsDone() && elapsed <= kPingTimeout) {
-    co_await engine::NextFrame();
-    double now = GetWorld() ? GetWorld()->Time() : last;
-    elapsed += now - last;
-    last = now;
-  }
+  const double start = RealSeconds();
+  while (!request->IsDone() && RealSeconds() - start <= kPingTimeout) co_await engine::NextFrame();
   if (sources_.networkUseable) sources_.networkUseable(request->Succeeded());
 }
 

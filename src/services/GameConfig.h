@@ -46,13 +46,16 @@ class GameConfig : public engine::SingleInstance<GameConfig> {
       std::function<std::unique_ptr<HttpRequest>(const std::string& url, double timeoutSeconds)>;
 
   struct Sources {
-    engine::KeyValueStore* store = nullptr;             // required
-    const engine::Resources* resources = nullptr;       // required
-    std::filesystem::path dataDir;                      // holds "ws_config_online.json"
-    std::string gameServer;                             // base URL; empty: no download
-    std::string reachabilityUrl;                        // empty: no reachability check
-    std::string appVersion = "1.0";                     // parsed as a decimal number
-    RequestFactory startRequest;                        // empty: libcurl
+    engine::KeyValueStore* store = nullptr;        // required
+    const engine::Resources* resources = nullptr;  // required
+    std::filesystem::path dataDir;                 // holds "ws_config_online.json"
+    std::string gameServer;                        // base URL; empty: no download
+    std::string reachabilityUrl;                   // empty: no reachability check
+    std::string appVersion = "1.0";                // parsed as a decimal number
+    RequestFactory startRequest;                   // empty: libcurl
+    // Seconds of real time, which the network time-outs count (headless
+    // frames run far faster than real time); empty: the system's steady clock.
+    std::function<double()> realSeconds;
     std::function<std::string()> telephonyCountryCode;  // empty answer: "null"
     std::function<void(bool isInstallPlay)> initClueMode;
     std::function<void(bool isInstallPlay)> initTheme;
@@ -125,6 +128,7 @@ class GameConfig : public engine::SingleInstance<GameConfig> {
   engine::Co WaitPingDone();
   void ShowProgress();
   std::unique_ptr<HttpRequest> StartRequest(const std::string& url, double timeout) const;
+  double RealSeconds() const;
   bool AdoptDownloaded(const std::string& body);
 
   Sources sources_;

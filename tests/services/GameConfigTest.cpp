@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 #include "../engine/TempDataFolder.h"
 #include "LocalHttpServer.h"
@@ -59,6 +60,7 @@ struct StartUpFixture : ::testing::Test {
   engine::testing::TempDataFolder data;
   engine::Resources resources{std::filesystem::path(LETTERFALL_SOURCE_DIR) / "assets"};
   GameConfig::Sources sources;
+  std::optional<double> realTime;
   GameConfig* config = nullptr;
   ManualRequest* manual = nullptr;
   std::vector<std::string> events;
@@ -71,6 +73,8 @@ struct StartUpFixture : ::testing::Test {
     sources.store = &store;
     sources.resources = &resources;
     sources.dataDir = data.Path();
+    // Real time runs with the frames here; RealTimeCountsTheDownloadTimeOut parts them.
+    sources.realSeconds = [this] { return realTime ? *realTime : world.Time(); };
     sources.analytics = [this](const std::string& e) { events.push_back(e); };
     sources.activateMainScreens = [this] {
       ++activations;
@@ -241,6 +245,19 @@ TEST_F(StartUpFixture, SlowServerIsGivenUpAfterFourSecondsOfFrames) {
   EXPECT_FLOAT_EQ(config->config().init_coins, 200);
   RunSeconds(0.3);
   EXPECT_EQ(activations, 1);
+}
+
+// Headless frames run far faster than real time: a download given four
+// seconds of frames would time out after a few real milliseconds.
+TEST_F(StartUpFixture, RealTimeCountsTheDownloadTimeOut) {
+  UseManualRequest();
+  realTime = 100.0;
+  Start();
+  RunSeconds(10);
+  EXPECT_FALSE(config->Ready()) << "ten seconds of frames in no real time";
+  realTime = 104.5;
+  RunSeconds(0.1);
+  EXPECT_TRUE(config->Ready());
 }
 
 TEST_F(StartUpFixture, StalledRealServerStillOpensTheGame) {

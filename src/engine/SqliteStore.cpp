@@ -444,24 +444,42 @@ void SqliteStore::NoteBadRow(std::string_view key, std::string_view why) const {
   if (badRowsLogged_.count(key)) return;
   badRowsLogged_.emplace(key);
   LogWarning("store: key '" + std::string(key) + "' holds " + std::string(why) +
-             "; it reads as absent until the game writes it again");
+             "; the default is used until the game writes it again");
+}
+
+namespace {
+const char* KindName(size_t index) {
+  static const char* kNames[] = {"an int", "a float", "a text"};
+  return kNames[index < 3 ? index : 2];
+}
+}  // namespace
+
+template <typename T>
+const T* SqliteStore::ValueAs(std::string_view key, const std::optional<Value>& value) const {
+  if (!value) return nullptr;
+  if (const T* v = std::get_if<T>(&*value)) return v;
+  // The caller's default, as the platform store answers; said once, since
+  // the next write of the key replaces what was there.
+  NoteBadRow(key, std::string(KindName(value->index())) + " value, read as " +
+                      KindName(Value(T{}).index()));
+  return nullptr;
 }
 
 int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
   auto value = Read(key);
-  const int* v = value ? std::get_if<int>(&*value) : nullptr;
+  const int* v = ValueAs<int>(key, value);
   return v ? *v : defaultValue;
 }
 
 float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
   auto value = Read(key);
-  const float* v = value ? std::get_if<float>(&*value) : nullptr;
+  const float* v = ValueAs<float>(key, value);
   return v ? *v : defaultValue;
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
   auto value = Read(key);
-  const std::string* v = value ? std::get_if<std::string>(&*value) : nullptr;
+  const std::string* v = ValueAs<std::string>(key, value);
   return v ? *v : std::string(defaultValue);
 }
 

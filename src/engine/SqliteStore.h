@@ -128,6 +128,9 @@ class SqliteStore final : public KeyValueStore {
   // it reaches the file and the overlay is kept.
   bool FlushOverlay();
   void NoteBadRow(std::string_view key, std::string_view why) const;
+  // The value when it is of kind T; else null (and logged when it is of another kind).
+  template <typename T>
+  const T* ValueAs(std::string_view key, const std::optional<Value>& value) const;
   void NoteWriteResult(bool ok);
 
   std::filesystem::path path_;

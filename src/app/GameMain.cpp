@@ -91,6 +91,9 @@ int RunGame(const Args& args) {
   root.CreateChild<BGMControl>(store, host->Audio());
   engine::Settings settings = engine::Settings::Load(config.resourcesRoot, config.dataDir);
   GameStartup game(*host, store, {config.deviceLanguage, settings.GetString("game_server")});
+  // A read-only folder or a store that could not be opened: the player is
+  // told that this session's progress will not last.
+  if (!store.CanSave()) host->ShowNotice("Progress cannot be saved: the data folder is read-only");
   // The typed word takes its keys first; the buttons get what it leaves.
   KeyboardSwipe keyboard(host->Input(), game);
   KeyboardButtons keyboardButtons(host->Input(), world);

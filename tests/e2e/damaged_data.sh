@@ -83,13 +83,14 @@ if [ "$(id -u)" = 0 ] && command -v unshare >/dev/null; then
 CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL);
 INSERT INTO prefs VALUES ('last_playing_order', 'int', 6), ('current_unlock_level', 'int', 6), ('play_before', 'int', 0), ('player_own_coins', 'float', 740.0);
 SQL
-  cp home.txt readonly.txt
+  { echo "frames 20"; echo "dump notice.json"; cat home.txt; } > readonly.txt
   if unshare -m sh -c "mount --bind readonly readonly && mount -o remount,ro,bind readonly readonly &&
       timeout 60 '$letterfall' --headless --seed 1 --device-language English \
         --resources '$source_dir/assets' --data-dir readonly --script readonly.txt" 2> readonly.err; then
     grep -q '"level": 6,' play.json || fail "a read-only folder hid the stored level"
     grep -q '"coins": 740' play.json || fail "a read-only folder hid the stored coins"
     grep -q 'cannot be saved' readonly.err || fail "no log line says progress cannot be saved"
+    grep -q '"notice": "Progress cannot be saved' notice.json || fail "the player is not told"
   else
     grep -q 'mount' readonly.err && echo "read-only case skipped: no mount namespace here" ||
       fail "the game failed on a read-only folder"

@@ -64,7 +64,10 @@ grep -q 'last_playing_order = 99999 is out of range' past.err || fail "no log li
 mkdir term
 timeout 60 "$letterfall" --headless --resources "$source_dir/assets" --data-dir term 2> term.err &
 game=$!
-sleep 2
+# The store opens after the handlers are in place; a loaded machine may take a while.
+n=0
+while [ ! -f term/prefs.sqlite3 ] && [ $n -lt 300 ]; do sleep 0.1; n=$((n + 1)); done
+sleep 1
 kill -TERM $game
 wait $game || fail "SIGTERM did not end the game with 0"
 sqlite3 term/prefs.sqlite3 'PRAGMA integrity_check' | grep -qx ok || fail "store not intact after SIGTERM"

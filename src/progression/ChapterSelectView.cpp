@@ -141,6 +141,9 @@ void ChapterSelectView::ActionOnViewWillAppear() {
       PrepareForFinishChapterAnimation();
       return;
     }
+    // The game's last chapter: nothing is left to unlock, and the lock above
+    // is for this first visit only.
+    FinishChapter = false;
   }
   if (FinishSeries) {
     PrepareForFinishSeriesAnimation();

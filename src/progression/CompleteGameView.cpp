@@ -235,6 +235,11 @@ void CompleteGameView::OnRewardBtnClick() {
   if (sources_.showRewardVideo) sources_.showRewardVideo();
 }
 
+void CompleteGameView::OnRewardInterrupted() {
+  nextBtn->SetInteractive(true);
+  Continue();
+}
+
 void CompleteGameView::OnRewardSucccess() {
   ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
   GameInfoHolder* holder = GameInfoHolder::Instance;

@@ -39,7 +39,9 @@ class CompleteGameView : public engine::Node {
   void Continue();
   void OnRewardBtnClick();
   void OnRewardSucccess();
-  void OnRewardInterrupted() { Continue(); }
+  // A video given up goes on as without one: the buttons its tap held
+  // answer again, and the screen continues.
+  void OnRewardInterrupted();
   void OnDailyBtnClick();
   void CheckBonusWord();
   void RateCheck();

@@ -4,6 +4,8 @@
 // language popup.
 #include <gtest/gtest.h>
 
+#include "screens/GUIEventHandler.h"
+
 #include "ProgressionFixture.h"
 #include "presentation/SettingViewController.h"
 #include "progression/HomeViewManager.h"
@@ -77,6 +79,22 @@ TEST(ProgressionFlow, DailyButtonBelowFifteenOnlyExplainsAndNeedsItsCalendar) {
   EXPECT_FALSE(home->dailyLock->ActiveSelf());
 }
 
+// A rewarded video reported as interrupted continues as without a video.
+TEST(ProgressionFlow, InterruptedVideoStillLeadsToTheNextLevel) {
+  ProgressionFixture game;
+  game.PlayLevel(1);
+  game.CompleteCurrentLevel();
+  CompleteGameView* view = game.built.complete->view();
+  view->OnRewardBtnClick();
+  view->Continue();  // held while the video plays
+  game.Run(1);
+  EXPECT_EQ(game.Scene(), SceneType::GameComplete);
+  GUIEventHandler::Instance->onRewardVideoInterrupted.Raise();
+  game.Run(1);
+  EXPECT_EQ(game.Scene(), SceneType::GamePlay);
+  EXPECT_EQ(game.Holder().currentLevel()->order, 2);
+}
+
 TEST(ProgressionFlow, NewLevelMidSeriesGivesPointsAndLeadsToTheNextLevel) {
   ProgressionFixture game;
   game.PlayLevel(1);
@@ -138,6 +156,25 @@ TEST(ProgressionFlow, SeriesEndCollectsTheRewardAndUnlocksTheNextSeries) {
   EXPECT_EQ(game.built.levels->seriesNameText->text, "Grow");
   EXPECT_EQ(cells[0]->look, LevelCellLook::Playing);  // level 9
   EXPECT_EQ(cells[1]->look, LevelCellLook::Locked);
+}
+
+// After the game's last level the chapter list holds its buttons on the
+// first visit only.
+TEST(ProgressionFlow, AfterTheLastLevelOnlyTheFirstChapterVisitIsHeld) {
+  ProgressionFixture game;
+  game.Data().Store().SetInt(game.Data().IsAllLevelComplete(), 1);
+  ChapterSelectView::FinishChapter = true;
+  game.scenes->SwitchToSelectChapterScene();
+  game.Run(0.1);
+  EXPECT_FALSE(WordSetBtn::buttonCanResponse);
+  game.Run(2.5);
+  EXPECT_TRUE(WordSetBtn::buttonCanResponse);
+  game.scenes->SwitchToHomeScene();
+  game.Run(1);
+  game.scenes->SwitchToSelectChapterScene();
+  game.Run(0.1);
+  EXPECT_TRUE(WordSetBtn::buttonCanResponse);
+  EXPECT_FALSE(ChapterSelectView::FinishChapter);
 }
 
 TEST(ProgressionFlow, ReplayedLevelGivesNothingAndLeadsOn) {

@@ -16,6 +16,7 @@
 #include "play/LetterGridLayout.h"
 #include "play/LetterTray.h"
 #include "play/MatchedWordHandler.h"
+#include "play/PlayGameView.h"
 #include "play/PlayLook.h"
 #include "play/PuzzleHooks.h"
 #include "play/WordGestureReceiver.h"
@@ -165,6 +166,11 @@ void GameBootstrap::FillDump(DumpValue& dump) const {
   }
   if (content_)
     dump["bonus"] = DumpValue::ArrayOf(content_->Dictionary().playerDiscoveredBonusWord());
+  if (wiring_ && wiring_->playView && wiring_->playView->LevelText) {
+    DumpValue play = DumpValue::Object();
+    play["title"] = wiring_->playView->LevelText->text;
+    dump["play"] = play;
+  }
   if (HintPriceObject* hint = HintPriceObject::Instance) {
     DumpValue price = DumpValue::Object();
     price["price"] = hint->priceText->text;

@@ -177,6 +177,10 @@ PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, LetterGridLayou
   sources.onWordStopFlying = [scenes] { scenes->OnWordStopFlying(); };
   auto* view = w.Create<PlayGameView>(play, std::move(sources));
   view->SetBoard(board);
+  // A language chosen while playing renames the level at once.
+  w.connections += content->Language().ChangeLanguageEvent().Connect([view] {
+    if (view->ActiveInHierarchy()) view->UpdateTitle();
+  });
   return view;
 }
 

@@ -18,7 +18,8 @@ SettingViewController::SettingViewController(Sources sources)
 }
 
 engine::RoundedRect* SettingViewController::AddButton(const std::string& name,
-                                                      const std::string& caption,
+                                                      const std::string& key,
+                                                      const std::string& fallback,
                                                       engine::Vector2 at,
                                                       std::function<void()> action) {
   auto* button = panel_->CreateChild<engine::RoundedRect>(
@@ -26,7 +27,8 @@ engine::RoundedRect* SettingViewController::AddButton(const std::string& name,
   button->SetSize({380, 110});
   button->anchoredPosition = at;
   button->touchable = true;
-  auto* label = button->CreateChild<engine::Label>("Caption", caption);
+  auto* label =
+      texts_.Bind(button->CreateChild<engine::Label>("Caption"), key, fallback, sources_.text);
   label->StretchToParent();
   label->style.fontSize = 42;
   label->style.color = engine::Color::White();
@@ -34,10 +36,11 @@ engine::RoundedRect* SettingViewController::AddButton(const std::string& name,
   return button;
 }
 
-UISwitchButton* SettingViewController::AddSwitch(const std::string& name,
-                                                 const std::string& caption, float y,
+UISwitchButton* SettingViewController::AddSwitch(const std::string& name, const std::string& key,
+                                                 const std::string& fallback, float y,
                                                  std::function<void()> action) {
-  auto* label = panel_->CreateChild<engine::Label>(name + "Label", caption);
+  auto* label =
+      texts_.Bind(panel_->CreateChild<engine::Label>(name + "Label"), key, fallback, sources_.text);
   label->SetSize({440, 90});
   label->anchoredPosition = {-170, y};
   label->style.fontSize = 50;
@@ -53,23 +56,29 @@ void SettingViewController::OnCreate() {
   PopupFrame frame = PopupFrame::Build(*this, {900, 1150});
   shadow_ = frame.shadow;
   panel_ = frame.panel;
-  auto* title = panel_->CreateChild<engine::Label>("Title", Text("Settings", "SETTINGS"));
+  auto* title = texts_.Bind(panel_->CreateChild<engine::Label>("Title"), "Settings", "SETTINGS",
+                            sources_.text);
   title->SetSize({700, 120});
   title->anchoredPosition = {0, 480};
   title->style.face = engine::FontFace::Display;
   title->style.fontSize = 64;
   title->style.color = engine::Color::FromBytes(44, 52, 88);
-  soundBtn = AddSwitch("SoundSwitch", Text("Sound", "Sound"), 300, [this] { ChangeSound(); });
-  musicBtn = AddSwitch("MusicSwitch", Text("Music", "Music"), 170, [this] { ChangeMusic(); });
-  NotificationBtn = AddSwitch("NotificationSwitch", Text("Notification", "Notifications"), 40,
+  soundBtn = AddSwitch("SoundSwitch", "Sound", "Sound", 300, [this] { ChangeSound(); });
+  musicBtn = AddSwitch("MusicSwitch", "Music", "Music", 170, [this] { ChangeMusic(); });
+  NotificationBtn = AddSwitch("NotificationSwitch", "Notification", "Notifications", 40,
                               [this] { ChangeNotification(); });
-  AddButton("StoreButton", Text("Shop", "SHOP"), {-200, -140}, [this] { OpenShop(); });
-  AddButton("LanguageButton", Text("Language", "Language"), {200, -140},
+  AddButton("StoreButton", "Shop", "SHOP", {-200, -140}, [this] { OpenShop(); });
+  AddButton("LanguageButton", "Language", "Language", {200, -140},
             [this] { OpenLanguageDialog(); });
-  AddButton("SupportButton", Text("ContactUs", "Contact Us"), {-200, -290},
-            [this] { GetSupport(); });
-  AddButton("PrivacyButton", Text("Privacy", "Privacy Policy"), {200, -290},
+  AddButton("SupportButton", "ContactUs", "Contact Us", {-200, -290}, [this] { GetSupport(); });
+  AddButton("PrivacyButton", "Privacy", "Privacy Policy", {200, -290},
             [this] { OnPrivacyPolicyClick(); });
+  if (sources_.subscribeLanguageChange) {
+    languageChange_ = sources_.subscribeLanguageChange([this] {
+      texts_.Apply(sources_.text);
+      if (keysText) keysText->text = Text("KeyboardKeys", kKeyboardKeys);
+    });
+  }
   if (sources_.keyboardKeys) {
     keysText = panel_->CreateChild<engine::Label>("KeyboardKeys");
     keysText->SetSize({820, 190});

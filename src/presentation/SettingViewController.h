@@ -10,6 +10,7 @@
 
 #include "engine/Label.h"
 #include "engine/RoundedRect.h"
+#include "presentation/TextBindings.h"
 #include "presentation/UISwitchButton.h"
 #include "progress/GameSetting.h"
 
@@ -29,6 +30,8 @@ class SettingViewController : public engine::Node {
     std::function<void()> sendEmailRequest;  // screenshot, then the support mail
     std::function<void()> openPrivacyPolicy;
     std::function<std::string(const std::string&, const std::string&)> text;
+    // Connects a handler to the language change (the texts then refresh).
+    std::function<engine::Connection(std::function<void()>)> subscribeLanguageChange;
     bool keyboardKeys = false;  // list the keyboard's keys (desktop)
   };
 
@@ -58,15 +61,18 @@ class SettingViewController : public engine::Node {
   void OnDisable() override;
 
  private:
-  engine::RoundedRect* AddButton(const std::string& name, const std::string& caption,
-                                 engine::Vector2 at, std::function<void()> action);
-  UISwitchButton* AddSwitch(const std::string& name, const std::string& caption, float y,
-                            std::function<void()> action);
+  engine::RoundedRect* AddButton(const std::string& name, const std::string& key,
+                                 const std::string& fallback, engine::Vector2 at,
+                                 std::function<void()> action);
+  UISwitchButton* AddSwitch(const std::string& name, const std::string& key,
+                            const std::string& fallback, float y, std::function<void()> action);
   std::string Text(const std::string& key, const std::string& fallback) const {
     return sources_.text ? sources_.text(key, fallback) : fallback;
   }
 
   Sources sources_;
+  TextBindings texts_;
+  engine::Connection languageChange_;
   bool closing_ = false;
   engine::RoundedRect* shadow_ = nullptr;
   engine::RoundedRect* panel_ = nullptr;

@@ -22,7 +22,11 @@ CompleteGameView::CompleteGameView(Sources sources)
 
 void CompleteGameView::OnCreate() {
   const ProgressionContext& ctx = *sources_.context;
-  auto* title = CreateChild<engine::Label>("Title", ctx.Text("Congratulation", "Congratulations!"));
+  TextBindings::TextOf text = [this](const std::string& key, const std::string& fallback) {
+    return sources_.context->Text(key, fallback);
+  };
+  auto* title =
+      texts_.Bind(CreateChild<engine::Label>("Title"), "Congratulation", "Congratulations!", text);
   title->SetSize({1000, 200});
   title->anchoredPosition = {0, 560};
   title->style.face = engine::FontFace::Display;
@@ -46,7 +50,10 @@ void CompleteGameView::OnCreate() {
   nextBtn = CreateChild<NextBtn>(sources_.buttons);
   nextBtn->anchoredPosition = {0, -420};
   objects[3] = nextBtn;
-  auto* clue = CreateChild<engine::Label>("ClueNote", ctx.Text("CLUE_DONE", "All clues solved"));
+  texts_.Bind(nextBtn->continueButton->iconLabel(), "CONTINUE", "CONTINUE", text);
+  texts_.Bind(nextBtn->dailyButton->iconLabel(), "CONTINUE", "CONTINUE", text);
+  auto* clue =
+      texts_.Bind(CreateChild<engine::Label>("ClueNote"), "CLUE_DONE", "All clues solved", text);
   clue->SetSize({900, 80});
   clue->anchoredPosition = {0, 250};
   clue->style.fontSize = 44;
@@ -67,6 +74,9 @@ void CompleteGameView::OnCreate() {
 }
 
 void CompleteGameView::OnEnable() {
+  texts_.Apply([this](const std::string& key, const std::string& fallback) {
+    return sources_.context->Text(key, fallback);
+  });
   if (GUIEventHandler* events = GUIEventHandler::Instance) {
     videoEvents_ += events->onRewardVideoCompleted.Connect([this] {
       if (!sources_.rewardIsForLevelComplete || sources_.rewardIsForLevelComplete())

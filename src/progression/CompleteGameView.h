@@ -10,6 +10,7 @@
 
 #include "engine/Coroutine.h"
 #include "engine/Label.h"
+#include "presentation/TextBindings.h"
 #include "progression/CompletedLevelProgress.h"
 #include "progression/CompletionCase.h"
 #include "progression/NextBtn.h"
@@ -63,6 +64,7 @@ class CompleteGameView : public engine::Node {
   Sources sources_;
   CompletionFacts facts_;
   engine::ScopedConnections videoEvents_;
+  TextBindings texts_;  // shown again in the language of the moment on every showing
 };
 
 }  // namespace letterfall

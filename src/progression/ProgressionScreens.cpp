@@ -273,6 +273,10 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
       settings.text = [ctx](const std::string& key, const std::string& fallback) {
         return ctx->Text(key, fallback);
       };
+      LanguageService* language = ctx->language;
+      settings.subscribeLanguageChange = [language](std::function<void()> handler) {
+        return language->ChangeLanguageEvent().Connect(std::move(handler));
+      };
       settings.keyboardKeys = in.keyboardKeys;
       settings.sendEmailRequest = in.sendSupportMail;
       settings.openPrivacyPolicy = in.openPrivacyPolicy;
@@ -333,13 +337,22 @@ std::vector<ProgressionScreens::DumpField> ProgressionScreens::DumpFields(const 
     for (int i = 0; i < 3; ++i)
       if (buttons->BtnGroups[i]->ActiveSelf()) shown = names[i];
     fields.push_back({"complete", "buttons", shown});
+    if (auto* title = dynamic_cast<engine::Label*>(complete->view()->objects[0]))
+      fields.push_back({"complete", "title", title->text});
+    fields.push_back({"complete", "continue", buttons->continueButton->iconLabel()->text});
     CompletedLevelProgress* progress = complete->view()->progress;
     fields.push_back({"complete", "progress",
                       progress->seriesCompletedObject->ActiveSelf()
                           ? progress->seriesCompletedText->text
                           : progress->seriesNameProgressText->text});
   }
+  if (SettingViewController* settings = built.settingsPopup) {
+    if (auto* title = dynamic_cast<engine::Label*>(settings->FindDescendant("Title")))
+      fields.push_back({"settings", "title", title->text});
+  }
   if (SelectChapterViewController* chapters = built.chapters) {
+    if (auto* title = dynamic_cast<engine::Label*>(chapters->CanvasObject()->FindChild("Title")))
+      fields.push_back({"chapters", "title", title->text});
     if (ChapterSelectViewCell* row = chapters->view()->currentPlayingCell) {
       std::string states;
       for (WordSetBtn* button : row->setOnTray)

@@ -16,8 +16,8 @@ void SelectChapterViewController::OnCreate() {
                               engine::Color::FromBytes(48, 86, 140)));
   backdrop->StretchToParent();
   view_ = canvas->CreateChild<ChapterSelectView>(sources_.view);
-  auto* title = canvas->CreateChild<engine::Label>(
-      "Title", sources_.view.context->Text("Chapters", "Chapters"));
+  auto* title = canvas->CreateChild<engine::Label>("Title", "");
+  title_ = title;
   title->SetSize({700, 120});
   title->anchorMin = title->anchorMax = {0.5f, 1};
   title->anchoredPosition = {-60, -110};
@@ -27,6 +27,7 @@ void SelectChapterViewController::OnCreate() {
 }
 
 void SelectChapterViewController::ViewWillAppear() {
+  title_->text = sources_.view.context->Text("Chapters", "Chapters");  // the language of the moment
   if (sources_.hideBackground) sources_.hideBackground();
   FadeIn(0.1);
   view_->ActionOnViewWillAppear();

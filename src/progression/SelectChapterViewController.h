@@ -29,6 +29,7 @@ class SelectChapterViewController
 
  private:
   Sources sources_;
+  engine::Label* title_ = nullptr;
   ChapterSelectView* view_ = nullptr;
 };
 

@@ -178,11 +178,6 @@ void LiftWhile(engine::ScopedConnections& connections, GuideViewController& guid
   });
 }
 
-engine::Node* FindNode(const char* name) {
-  engine::World* world = engine::World::Current();
-  return world ? world->Root().FindDescendant(name) : nullptr;
-}
-
 void AddGuides(Wiring& w) {
   ContentStores* content = w.content;
   GuideViewController::Sources sources{
@@ -304,9 +299,10 @@ void ConnectPlayScreen(Wiring& w) {
   });
   LiftWhile(
       connections, *guides, "FirstFoundBonusWord",
-      [] {
-        engine::Node* button = FindNode("BonusWordButton");
-        return button ? button->Parent() : nullptr;
+      []() -> engine::Node* {
+        UIViewController* views = UIViewController::Instance;
+        return views ? views->ButtonAnimationController[UIViewController::kBonusWordButton]
+                     : nullptr;
       },
       12);
   if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance) {

@@ -11,7 +11,7 @@ BonusWordGuide::BonusWordGuide(const std::string& text, const std::string& gotIt
                      .icon = engine::icons::kStar,
                      .text = text,
                      .buttonText = gotIt,
-                     .target = "BonusWordButton",
+                     .target = "BonusWordButtonSlot",
                      .gap = 120}) {
   raiseBy = bannerHeight > 0 ? bannerHeight - 32.5f : 0;
 }

@@ -149,7 +149,7 @@ void GuideViewController::ShowUseShuffleOrHintGuideView() {
 void GuideViewController::ShowFirstMeetStarWordView() {
   Present(std::make_unique<GuideNoteView>(
       GuideNoteView::Look{.name = "ChallengeWordFirstFoundGuide",
-                          .type = "ChallengeWord",
+                          .type = "FirstMeetStarWord",
                           .icon = engine::icons::kStar,
                           .text = Text("StarWordGuide", "Find the star word to earn extra coins!"),
                           .buttonText = Text("GuideGotIt", "Got it")}));

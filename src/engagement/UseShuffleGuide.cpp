@@ -10,7 +10,7 @@ UseShuffleGuide::UseShuffleGuide(const std::string& text, const std::string& got
                      .icon = engine::icons::kShuffle,
                      .text = text,
                      .buttonText = gotIt,
-                     .target = "ShuffleButton",
+                     .target = "ShuffleButtonSlot",
                      .gap = 140}) {}
 
 }  // namespace letterfall

@@ -1,10 +1,12 @@
 #include "app/GameStartup.h"
 
+#include "app/AnalyticsWiring.h"
 #include "app/GameBootstrap.h"
 #include "content/ContentStores.h"
 #include "engine/Log.h"
 #include "presentation/WaterFallAdjust.h"
 #include "screens/ApplicationSceneManager.h"
+#include "services/FlurryManager.h"
 #include "services/GameConfig.h"
 #include "services/LoadingView.h"
 
@@ -24,7 +26,18 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
       waterfall->waterfallTrans.push_back(loading_->waterDrops[i]);
   waterfall->waterfallCanvas = loading_;
 
+  FlurryManager* analytics = CreateAnalytics(host_, store_);
   GameConfig::Sources sources;
+  sources.analytics = [analytics](const std::string& event) {
+    if (event == "PageLoading") {
+      analytics->ReportPageLoading();
+    } else if (event == "NetworkConnect") {
+      analytics->NetworkConnect();
+    } else {
+      analytics->Send(event);
+    }
+  };
+  sources.networkUseable = [analytics](bool useable) { analytics->NetworkUseable(useable); };
   sources.store = &store_;
   sources.resources = &host_.GetResources();
   sources.dataDir = host_.DataDir();

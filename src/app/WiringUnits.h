@@ -58,4 +58,9 @@ void Connect(Wiring& wiring);
 void FillDump(DumpValue& dump);
 }
 
+// The reports of the main screens to the analytics catalogue.
+namespace AnalyticsWiring {
+void Hooks(Wiring& wiring);
+}
+
 }  // namespace letterfall::app

@@ -156,6 +156,8 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   HomeViewController::Sources home;
   home.manager.context = ctx;
   home.manager.isPopupViewAboutToShow = [launch] { return launch->isPopupViewAboutToShow(); };
+  home.manager.reportTap = in.reportTap;
+  home.reportFirstHome = in.reportFirstHome;
   home.screenAspect = in.screenAspect;
   home.isShowUpdateDialog = in.isShowUpdateDialog;
   if (update) home.isShowUpdateDialog = [update] { return update->IsShowUpdateDialog(); };
@@ -215,6 +217,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   complete.view.displayRateView = [] {
     if (GUIEventHandler::Instance) GUIEventHandler::Instance->DisplayRateView();
   };
+  complete.analytics = in.analytics;
   complete.showBackground = showBackground;
   complete.pushCrossPromotion = [] { return PushManager::Instance().Push(); };
   complete.pullCrossPromotion = [] { PushManager::Instance().Pull(); };

@@ -56,6 +56,11 @@ class ProgressionScreens {
     std::function<void(const std::string&)> showNotification;  // the in-game message banner
     std::function<void()> sendSupportMail;                     // the settings' Contact Us
     std::function<void()> openPrivacyPolicy;
+    // Analytics: the home's play and daily taps ("normal" / "daily"), the
+    // first run's home step, the completion screen's events by name.
+    std::function<void(const std::string&)> reportTap;
+    std::function<void()> reportFirstHome;
+    std::function<void(const std::string&)> analytics;
   };
 
   struct Built {

@@ -44,6 +44,7 @@ void JsonLinesAnalytics::Append(const std::string& line) {
     return;
   }
   std::error_code error;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
   const auto size = std::filesystem::file_size(file_, error);
   if (!error && size + line.size() > maxBytes_) {
     std::filesystem::path old = file_;

@@ -19,8 +19,9 @@ def make(letterfall, assets):
         words = [item["puzzle"] for item in level["PuzzleItems"]]
         lines.append(f"expect level == {level['order']}")
         if level["order"] == 3:
-            # A paid hint, then the words (the hinted letter does not stop a swipe).
-            lines += ["tap HintButton", "frames 30"]
+            # The shuffle-and-hint guide of level 3 first, then a paid hint and
+            # the words (the hinted letter does not stop a swipe).
+            lines += ["frames 20", "tap GotItButton", "frames 10", "tap HintButton", "frames 30"]
         for word in words:
             lines += [f"swipe {word}", "frames 60"]
         lines += ["frames 300", "expect scene == GameComplete"]

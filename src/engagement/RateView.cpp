@@ -102,7 +102,23 @@ void RateView::Display() {
   SetActive(true);
 }
 
+void RateView::RefreshTexts() {
+  // Looked up at each opening, so a language change since is followed.
+  auto set = [](engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Label*>(node)) label->text = text;
+  };
+  set(mainViewObj->FindChild("Title"), Text("RateTitle", "Enjoying the game?"));
+  set(mainViewObj->FindChild("Content"),
+      Text("RateContent", "Tap a star to rate it. Your rating helps us make more puzzles!"));
+  if (auto* submit = dynamic_cast<UIViewButton*>(mainViewObj->FindChild("SubmitButton")))
+    submit->iconLabel()->text = Text("RateSubmit", "RATE");
+  if (auto* later = dynamic_cast<UIViewButton*>(mainViewObj->FindChild("LaterButton")))
+    later->iconLabel()->text = Text("RateLater", "LATER");
+  set(waitASecondObj->FindChild("WaitText"), Text("RateThanks", "Thanks for your rating!"));
+}
+
 void RateView::OnEnable() {
+  RefreshTexts();
   closing_ = false;
   submitting_ = false;
   didSelectStar = false;

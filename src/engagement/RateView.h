@@ -58,6 +58,7 @@ class RateView : public engine::Node, public IPopupView {
   void OnEnable() override;
 
  private:
+  void RefreshTexts();
   std::string Text(const std::string& key, const std::string& fallback) const {
     return sources_.text ? sources_.text(key, fallback) : fallback;
   }

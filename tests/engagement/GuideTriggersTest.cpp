@@ -60,7 +60,9 @@ TEST_F(GuideTriggers, EachPlayLevelShowsItsGuideOnceAfterItsDelay) {
     EXPECT_EQ(Guide(), "");
     world.StepSeconds(0.2);
     EXPECT_EQ(Guide(), c.guide);
-    if (c.key) EXPECT_EQ(store.GetInt(c.key), 1);
+    if (c.key) {
+      EXPECT_EQ(store.GetInt(c.key), 1);
+    }
     EXPECT_FALSE(store.HasKey("First_Play_Level_8") && !c.key) << "no key for a guide not shown";
     guides->DestroyGuideView();
     world.StepFrames(1);

@@ -11,15 +11,9 @@ namespace {
 
 volatile std::sig_atomic_t quitSignal = 0;
 
-void OnQuitSignal(int number) {
-  if (quitSignal != 0) {
-    // Asked twice: the loop is not reaching its check, so end now.
-    ::signal(number, SIG_DFL);
-    ::raise(number);
-    return;
-  }
-  quitSignal = number;
-}
+// Repeats change nothing: `timeout` and service managers send the signal to
+// the process and to its group, so one request often arrives twice.
+void OnQuitSignal(int number) { quitSignal = number; }
 
 }  // namespace
 

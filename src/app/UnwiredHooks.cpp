@@ -41,11 +41,11 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"BackgroundControl::Sources.picture", "default"},           // the built-in still sceneries
     {"ProgressionScreens::Sources.isShowUpdateDialog", "default"},  // the update popup answers
     {"HomeViewController::Sources.isInstallPlay", "default"},       // GameConfig::IsInstallPlay
+    {"LetterGridLayout::Sources.unlockLevel", "default"},           // GameData's unlock level
+    {"LetterGridLayout::Sources.allLevelsComplete", "default"},     // GameData's all-complete key
     // Built features still being connected by the wiring pass.
     {"GameConfig::Sources.initTheme", "wiring"},
     {"GameConfig::Sources.themeSceneName", "wiring"},
-    {"LetterGridLayout::Sources.unlockLevel", "wiring"},
-    {"LetterGridLayout::Sources.allLevelsComplete", "wiring"},
     {"PlayGameView::Sources.screenRatio", "wiring"},
     {"ProgressionScreens::Sources.seriesColor", "wiring"},
     {"ProgressionScreens::Sources.currentSeriesTextColor", "wiring"},

@@ -1,0 +1,69 @@
+#include "daily/CalendarViewController.h"
+
+#include "engine/Circle.h"
+#include "engine/Icons.h"
+#include "engine/RoundedRect.h"
+
+namespace letterfall {
+
+CalendarViewController::CalendarViewController(Sources sources)
+    : RegisteredInstance("CalendarViewController"), sources_(std::move(sources)) {}
+
+CalendarViewController::~CalendarViewController() {
+  // What changed on the calendar while it was shown is kept (unless the
+  // save went first, at the end of the run).
+  if (DailySave* save = DailySave::Instance) save->Save();
+}
+
+void CalendarViewController::OnCreate() {
+  engine::Node* canvas = CanvasObject();
+  Background = canvas->CreateChild<engine::RoundedRect>(
+      "Background",
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(38, 40, 120),
+                              engine::Color::FromBytes(92, 150, 230)));
+  Background->StretchToParent();
+  // Soft glows give the sky some depth behind the month card.
+  const engine::Vector2 glows[] = {{-380, 640}, {420, -260}, {-300, -760}};
+  for (int i = 0; i < 3; ++i) {
+    auto* glow = Background->CreateChild<engine::Circle>(
+        "Glow", engine::Paint::Gradient(engine::GradientKind::Radial,
+                                        engine::Color::FromBytes(255, 255, 255, 60),
+                                        engine::Color::FromBytes(255, 255, 255, 0)));
+    glow->SetSize({700.0f - i * 120, 700.0f - i * 120});
+    glow->anchoredPosition = glows[i];
+  }
+  auto* title = canvas->CreateChild<engine::Label>("Title");
+  title->SetSize({700, 120});
+  title->anchoredPosition = {0, 800};
+  title->style.face = engine::FontFace::Display;
+  title->style.fontSize = 96;
+  title->style.color = engine::Color::White();
+  title->text = sources_.manager.context->Text("Daily", "DAILY");
+  manager_ = canvas->CreateChild<CalendarViewManager>(sources_.manager);
+  manager_->calendarPanel->SetWeekdayNames(
+      sources_.manager.context->Text("DailyWeekdays", "S,M,T,W,T,F,S"));
+}
+
+void CalendarViewController::ViewWillAppear() {
+  Background->SetActive(true);
+  if (sources_.hideSharedBackground) sources_.hideSharedBackground();
+  onViewWillAppear.Raise();
+  manager_->OnViewWillAppear();
+  FadeIn();
+}
+
+void CalendarViewController::ViewWillDisappear() {
+  onViewWillDisAppear.Raise();
+  manager_->OnViewWillDisAppear();
+  FadeOut([this] { Background->SetActive(false); });
+  if (DailySave* save = sources_.manager.save) save->Save();
+}
+
+void CalendarViewController::OnLanguageChanged() {
+  if (engine::Node* title = CanvasObject()->FindChild("Title"))
+    static_cast<engine::Label*>(title)->text = sources_.manager.context->Text("Daily", "DAILY");
+  manager_->calendarPanel->SetWeekdayNames(
+      sources_.manager.context->Text("DailyWeekdays", "S,M,T,W,T,F,S"));
+}
+
+}  // namespace letterfall

@@ -1,0 +1,41 @@
+#pragma once
+// The calendar screen (SceneType Calendar): its own backdrop, the month of
+// the daily challenge and its milestones. On appearing it reloads the daily
+// save and lays the month out (playing the star handed over by the
+// completion screen); on leaving it fades out and saves. Registered as
+// Instance; owned by the screens layer.
+#include <functional>
+
+#include "daily/CalendarViewManager.h"
+#include "progress/RegisteredInstance.h"
+#include "progression/ProgressionScreen.h"
+
+namespace letterfall {
+
+class CalendarViewController
+    : public RegisteredInstance<CalendarViewController, ProgressionScreen> {
+ public:
+  struct Sources {
+    CalendarViewManager::Sources manager;
+    std::function<void()> hideSharedBackground;  // the play screens' backdrop
+  };
+
+  explicit CalendarViewController(Sources sources);
+  ~CalendarViewController() override;
+
+  void ViewWillAppear() override;
+  void ViewWillDisappear() override;
+  void OnLanguageChanged();
+
+  CalendarViewManager* manager() const { return manager_; }
+  engine::Node* Background = nullptr;
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Sources sources_;
+  CalendarViewManager* manager_ = nullptr;
+};
+
+}  // namespace letterfall

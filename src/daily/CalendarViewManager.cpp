@@ -1,0 +1,169 @@
+#include "daily/CalendarViewManager.h"
+
+#include "engine/RoundedRect.h"
+#include "engine/Star.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+#include "play/GameInfoHolder.h"
+#include "progress/GameData.h"
+#include "progression/HomeViewManager.h"
+#include "screens/ApplicationSceneManager.h"
+
+namespace letterfall {
+
+namespace {
+
+bool TodayComplete() { return GameData::Instance && GameData::Instance->IsNewDailyComplete(); }
+
+void MakeLevelCurrent(const std::shared_ptr<WordLevel>& level, const ProgressionContext& ctx) {
+  GameInfoHolder* holder = GameInfoHolder::Instance;
+  if (!holder || !level) return;
+  holder->SetCurrentLevel(level);
+  if (ctx.chapters) {
+    holder->currentSeries = level->Series(*ctx.chapters);
+    if (holder->currentSeries)
+      holder->currentChapter = holder->currentSeries->Chapter(*ctx.chapters);
+  }
+}
+
+}  // namespace
+
+CalendarViewManager::CalendarViewManager(Sources sources)
+    : Node("CalendarViewManager"), sources_(std::move(sources)) {
+  StretchToParent();
+  auto* card = CreateChild<engine::RoundedRect>(
+      "MonthCard",
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color::FromBytes(236, 242, 252),
+                              engine::Color::FromBytes(255, 255, 255)),
+      56);
+  card->SetSize({960, 860});
+  card->anchoredPosition = {0, 150};
+  auto* shadow = CreateChild<engine::RoundedRect>(
+      "MonthCardShadow", engine::Paint::Solid(engine::Color::FromBytes(10, 20, 60, 90)), 60);
+  shadow->SetSize({980, 880});
+  shadow->anchoredPosition = {0, 135};
+  shadow->softness = 40;
+  shadow->SetAsFirstSibling();
+
+  calendarPanel = card->CreateChild<CalendarPanel>();
+  calendarPanel->StretchToParent();
+  calendarPanel->Content->anchoredPosition = {0, 0};
+  calendarPanel->Header()->anchoredPosition = {0, 80};
+  rewardPanel = CreateChild<DailyReward>(sources_.rewards);
+  rewardPanel->anchoredPosition = {0, -470};
+
+  TipObj = CreateChild<engine::Label>(
+      "Tip", sources_.context->Text("DailyDone", "Come back tomorrow for a new daily puzzle!"));
+  auto* tip = static_cast<engine::Label*>(TipObj);
+  tip->SetSize({960, 90});
+  tip->anchoredPosition = {0, -650};
+  tip->style.fontSize = 40;
+  tip->style.wrap = true;
+  tip->style.color = engine::Color::White();
+
+  playButton = CreateChild<UIViewButton>("CalendarPlayButton", engine::Vector2{520, 150},
+                                         engine::Color::FromBytes(255, 176, 46), "");
+  playButton->cornerRadius = 75;
+  playButton->anchoredPosition = {0, -790};
+  PlayBtnText = playButton->iconLabel();
+  PlayBtnText->style.fontSize = 64;
+  playButton->onTap.Connect([this] { OnPlayBtnClick(); }).Release();
+}
+
+void CalendarViewManager::RefreshButton() {
+  const bool done = TodayComplete();
+  const ProgressionContext& ctx = *sources_.context;
+  PlayBtnText->text = done ? ctx.Text("BACK", "BACK") : ctx.Text("PLAY", "BACK");
+  TipObj->SetActive(done);
+}
+
+void CalendarViewManager::OnEnable() {
+  playBtnClick = false;
+  RefreshButton();
+}
+
+void CalendarViewManager::OnViewWillAppear() {
+  DailySave& save = *sources_.save;
+  save.Init();
+  save.resetCurrent();
+  calendarPanel->init(save);
+  rewardPanel->Init(save);
+  playBtnClick = false;
+  RefreshButton();
+  StarAnim();
+}
+
+void CalendarViewManager::OnViewWillDisAppear() {
+  if (sequence.IsActive()) sequence.Complete();
+}
+
+void CalendarViewManager::OnPlayBtnClick() {
+  if (playBtnClick) return;
+  playBtnClick = true;
+  GameData* data = GameData::Instance;
+  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+  if (!data || !scenes) return;
+  if (data->UnlockLevel() >= HomeViewManager::kDailyUnlockLevel && sources_.reportTap)
+    sources_.reportTap("daily");
+  const ProgressionContext& ctx = *sources_.context;
+  if (ctx.levels) MakeLevelCurrent(ctx.levels->Level(data->UnlockLevel()), ctx);
+  if (data->IsNewDailyComplete()) {
+    data->SetCurGameMode(GameMode::Normal);
+    scenes->SwitchToHomeScene();
+    return;
+  }
+  data->SetCurGameMode(GameMode::Daily);
+  if (ctx.levels && !ctx.levels->allLevelsData().empty() && sources_.dailyLevelIndex) {
+    const int index = sources_.dailyLevelIndex();
+    if (index >= 0) MakeLevelCurrent(ctx.levels->allLevelsData()[index], ctx);
+  }
+  scenes->SwitchToPlayGameScene();
+  if (sources_.hideBackground) sources_.hideBackground();
+}
+
+void CalendarViewManager::StarAnim() {
+  engine::Node* star = completeStar.Get();
+  if (!star) return;
+  completeStar = {};
+  DailySave& save = *sources_.save;
+  const int stars = save.StarCount();
+  const int days = save.curMonthDays;
+  rewardPanel->ShowProgress(stars > 0 ? stars - 1 : 0, days);
+  CalendarItem* today = calendarPanel->curItem;
+  engine::World* world = GetWorld();
+  if (!today || !world) {
+    star->Destroy();
+    rewardPanel->ShowProgress(stars, days);
+    return;
+  }
+  today->OnPlayStarAnim(true);
+  star->overrideSorting = true;
+  star->sortingOrder = 11;
+  // The star keeps flying in the overlay it was handed over in, so the
+  // calendar's fade-in never hides it; it heads for today's star holder.
+  auto& tweens = world->Tweens();
+  engine::NodeRef<engine::Node> starRef(star);
+  engine::NodeRef<CalendarItem> todayRef(today);
+  engine::NodeRef<DailyReward> panelRef(rewardPanel);
+  const engine::Vector2 landing = today->starRect->WorldPosition();
+  const engine::Vector2 landedSize = today->starRect->Size();
+  sequence = tweens.NewSequence();
+  sequence.AppendInterval(kStarDelay)
+      .Append(tweens.Move(star, landing, kStarFlight))
+      .Append(tweens.Size(star, landedSize, kStarShrink))
+      .AppendCallback([todayRef] {
+        if (CalendarItem* cell = todayRef.Get()) cell->OnPlayStarAnim(false);
+      })
+      .Append(tweens.Scale(star, 5.0f, kStarBurst))
+      .Join(tweens.Fade(star, 0.0f, kStarBurst))
+      .AppendCallback([starRef, panelRef, stars, days] {
+        if (DailyReward* panel = panelRef.Get()) panel->FillTo(stars, days, kBarFill);
+        if (engine::Node* s = starRef.Get()) {
+          s->SetActive(false);
+          s->Destroy();
+        }
+      });
+}
+
+}  // namespace letterfall

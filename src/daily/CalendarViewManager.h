@@ -1,0 +1,66 @@
+#pragma once
+// The calendar screen's content: the month grid, the month milestones, the
+// play button (today's challenge, or back home once it is done, with a tip
+// to come back tomorrow) and the star that flies in from the completion
+// screen after a daily level and lands on today's cell. Owned by the
+// calendar's controller.
+#include <functional>
+#include <string>
+
+#include "daily/CalendarPanel.h"
+#include "daily/DailyLevelChoice.h"
+#include "daily/DailyReward.h"
+#include "daily/DailySave.h"
+#include "engine/Label.h"
+#include "engine/Tween.h"
+#include "progression/ProgressionContext.h"
+#include "screens/UIViewButton.h"
+
+namespace letterfall {
+
+class CalendarViewManager : public engine::Node {
+ public:
+  static constexpr double kStarDelay = 0.3;
+  static constexpr double kStarFlight = 1.0;
+  static constexpr double kStarShrink = 0.3;
+  static constexpr double kStarBurst = 0.5;
+  static constexpr double kBarFill = 0.3;
+
+  struct Sources {
+    const ProgressionContext* context = nullptr;  // required
+    DailySave* save = nullptr;                    // required
+    DailyReward::Sources rewards;
+    // Today's daily level, a 0-based index into the level list (-1: none).
+    std::function<int()> dailyLevelIndex;
+    std::function<void(const std::string&)> reportTap;  // analytics "daily"
+    std::function<void()> hideBackground;                // the calendar's Background
+  };
+
+  explicit CalendarViewManager(Sources sources);
+
+  // The star handed over by the completion screen (a node it gave up).
+  static inline engine::NodeRef<engine::Node> completeStar;
+
+  CalendarPanel* calendarPanel = nullptr;
+  DailyReward* rewardPanel = nullptr;
+  UIViewButton* playButton = nullptr;
+  engine::Label* PlayBtnText = nullptr;
+  engine::Node* TipObj = nullptr;
+  bool playBtnClick = false;
+  engine::Sequence sequence;
+
+  void OnViewWillAppear();
+  void OnViewWillDisAppear();
+  void OnPlayBtnClick();
+  void StarAnim();
+  bool StarFlying() const { return sequence.IsActive(); }
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  void RefreshButton();
+  Sources sources_;
+};
+
+}  // namespace letterfall

@@ -1,0 +1,61 @@
+#pragma once
+// The month milestones of the calendar: a bar of the month's stars out of its
+// days, and four coin boxes reached at 2, 10 and 20 stars and at a star for
+// every day of the month. A reached box of the present month is collected by
+// a tap on it (always the first reached one that is still waiting); a box
+// pays once, and the next waiting box is offered 1.5 s later. Owned by the
+// calendar's manager.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "daily/DailySave.h"
+#include "daily/RewardItem.h"
+#include "engine/Label.h"
+#include "engine/RoundedRect.h"
+#include "engine/Tween.h"
+
+namespace letterfall {
+
+class DailyReward : public engine::Node {
+ public:
+  static constexpr std::array<int, 4> coinNumArr = {100, 200, 300, 500};
+  static constexpr double kNextBoxDelay = 1.5;
+
+  struct Sources {
+    std::function<void(float)> addCoins;                // GameData.GetCoin
+    std::function<void(const std::string&)> playSound;  // coin sounds
+    std::function<float(float, float)> randomRange;
+    engine::Node* coinTarget = nullptr;  // the coin counter
+  };
+
+  explicit DailyReward(Sources sources);
+
+  engine::RoundedRect* processLineImage = nullptr;
+  engine::Label* prcessText = nullptr;
+  std::array<RewardItem*, 4> coinBtnsTransform{};
+  int selectedNumber = -1;  // the box a tap collects; -1 none
+
+  // Shows the shown month of `save`: bar, text and box looks.
+  void Init(DailySave& save);
+  int GetStarNum() const;
+  // Milestones reached with `starsNum` stars (0-4).
+  static int GetCollectNum(int starsNum, const std::array<int, 4>& milestones);
+  void IshaveCoinCollect(double delay);
+  void getCoin();
+  void CoinAnim(int index);
+  // "{0}/{1}" and the bar at stars / days.
+  void ShowProgress(int stars, int days);
+  // The bar moves from its fill to stars / days over `seconds`.
+  void FillTo(int stars, int days, double seconds);
+  void RefreshBoxes();
+
+ private:
+  void PlaceBoxes();
+  Sources sources_;
+  DailySave* save_ = nullptr;
+  engine::Tween fill_;
+  engine::Node* boxesRow_ = nullptr;
+};
+
+}  // namespace letterfall

@@ -188,6 +188,7 @@ void GameBootstrap::FillDump(DumpValue& dump) const {
       dump[field.group][field.field] = field.value;
     }
   }
+  DailyWiring::FillDump(dump);
 }
 
 std::vector<TrayKeyInfo> GameBootstrap::TrayKeys() const {

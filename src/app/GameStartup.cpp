@@ -3,6 +3,7 @@
 #include "app/AnalyticsWiring.h"
 #include "app/GameBootstrap.h"
 #include "content/ContentStores.h"
+#include "app/WiringUnits.h"
 #include "engine/Log.h"
 #include "presentation/WaterFallAdjust.h"
 #include "screens/ApplicationSceneManager.h"
@@ -44,6 +45,7 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
   sources.gameServer = options_.gameServer;
   sources.startLoadingMainScreens = [this](const std::string&) { BuildMainScreens(); };
   sources.activateMainScreens = [this] { ActivateMainScreens(); };
+  sources.dailyDayChange = DailyWiring::DayChangeStep(store_, host_.Clock());
   engine::HookAudit::Check(sources);
   startup_ = world.Root().CreateChild<GameConfig>(sources);
   LoadingView* loading = loading_;

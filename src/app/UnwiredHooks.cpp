@@ -53,15 +53,6 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"ProgressionScreens::Sources.screenAspect", "wiring"},
     {"HomeViewController::Sources.screenAspect", "wiring"},
     {"SelectLevelViewController::Sources.themeColor", "wiring"},
-    // The daily puzzle and its calendar.
-    {"GameConfig::Sources.dailyDayChange", "daily"},
-    {"GameInfoHolder::Sources.isBackFromDaily", "daily"},
-    {"GameInfoHolder::Sources.recordDailyStar", "daily"},
-    {"ProgressionScreens::Sources.isNewDay", "daily"},
-    {"LaunchPopupChooser::Sources.isNewDay", "daily"},
-    {"HomeViewController::Sources.manager.prepareDailySave", "daily"},
-    {"HomeViewController::Sources.manager.dailyLevelIndex", "daily"},
-    {"CompleteLevelViewController::Sources.view.handStarToCalendar", "daily"},
     // The clue mode.
     {"GameConfig::Sources.initClueMode", "clue"},
     {"ApplicationSceneManager::Sources.isClueMode", "clue"},

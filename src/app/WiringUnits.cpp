@@ -12,6 +12,7 @@ constexpr WiringUnit kWiringUnits[] = {
     {"progression", nullptr, ProgressionWiring::Build},
     {"settings", nullptr, SettingsWiring::Build},
     {"dictionary", DictionaryWiring::Hooks, DictionaryWiring::Build},
+    {"daily", DailyWiring::Hooks, DailyWiring::Build},
     {"engagement-connect", nullptr, EngagementWiring::Connect},
     {"analytics", AnalyticsWiring::Hooks, nullptr},
 };

@@ -9,6 +9,7 @@
 
 #include "app/DumpValue.h"
 #include "app/Wiring.h"
+#include "engine/LocalClock.h"
 
 namespace letterfall::app {
 
@@ -62,5 +63,16 @@ void FillDump(DumpValue& dump);
 namespace AnalyticsWiring {
 void Hooks(Wiring& wiring);
 }
+
+// The daily challenge: the calendar save and screen, today's level, the
+// daily star and its flight to the calendar, the new-day test and the gift.
+namespace DailyWiring {
+void Hooks(Wiring& wiring);
+void Build(Wiring& wiring);
+// GameConfig's day-change step (the start-up runs it before the main screens).
+std::function<void()> DayChangeStep(engine::KeyValueStore& store, engine::LocalClock& clock);
+// The "daily" (gift) and "calendar" groups of the script driver's dump.
+void FillDump(DumpValue& dump);
+}  // namespace DailyWiring
 
 }  // namespace letterfall::app

@@ -54,6 +54,7 @@ class CalendarViewManager : public engine::Node {
   void OnPlayBtnClick();
   void StarAnim();
   bool StarFlying() const { return sequence.IsActive(); }
+  void SetHideBackground(std::function<void()> hide) { sources_.hideBackground = std::move(hide); }
 
  protected:
   void OnEnable() override;

@@ -58,8 +58,10 @@ void GameInfoHolder::saveCompletedLevelInfo() {
   GameData& data = *GameData::Instance;
   auto step = GameData::Step();
   if (data.curGameMode() == GameMode::Daily) {
-    data.Store().SetInt(data.IsDailyComplete_Key(), 1);
+    // The calendar's star is written first, so a day marked complete always
+    // has its star; the mark commits with the step.
     if (sources_.recordDailyStar) sources_.recordDailyStar();
+    data.Store().SetInt(data.IsDailyComplete_Key(), 1);
     PayCompletion(true);
     return;
   }

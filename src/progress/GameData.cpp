@@ -261,7 +261,9 @@ std::string GameData::ShowBannerAdKey() { return std::string(ProgressKeys::kShow
 
 bool GameData::IsNewDailyComplete() const { return store_->GetInt(IsDailyComplete_Key(), 0) == 1; }
 
-void GameData::ClearDailyPlayerPers() {
+void GameData::ClearDailyPlayerPers() { ClearDailyKeys(*store_); }
+
+void GameData::ClearDailyKeys(engine::KeyValueStore& store) {
   static constexpr std::string_view kSuffixes[] = {
       ProgressKeys::kIsDailyComplete,     ProgressKeys::kDailyLevelIndex,
       ProgressKeys::kDailyUnmatchedWords, ProgressKeys::kDailyMatchedWords,
@@ -271,7 +273,7 @@ void GameData::ClearDailyPlayerPers() {
   auto step = Step();
   for (int language = 0; language < kLanguageCount; ++language) {
     const std::string_view code = letterfall::LanguageCode(language);
-    for (std::string_view suffix : kSuffixes) store_->DeleteKey(ProgressKeys::Daily(code, suffix));
+    for (std::string_view suffix : kSuffixes) store.DeleteKey(ProgressKeys::Daily(code, suffix));
   }
 }
 

@@ -137,6 +137,7 @@ class GameData : public RegisteredInstance<GameData> {
   bool IsNewDailyComplete() const;
   // Deletes the seven daily keys of every language.
   void ClearDailyPlayerPers();
+  static void ClearDailyKeys(engine::KeyValueStore& store);
 
   // ---- Half-price hints ----
   void StartHalfPriceCountdown(int seconds);

@@ -289,7 +289,7 @@ void CompleteGameView::OnDailyBtnClick() {
   sources_.context->Play("play");
   HomeViewManager::isBackFromDaily = true;
   if (GameData* data = GameData::Instance) data->SetCurGameMode(GameMode::Normal);
-  if (sources_.handStarToCalendar) sources_.handStarToCalendar();
+  if (sources_.handStarToCalendar) sources_.handStarToCalendar(dailyStarObj);
   if (ApplicationSceneManager* scenes = ApplicationSceneManager::Instance)
     scenes->SwitchToCalendarScene();
 }

@@ -28,7 +28,8 @@ class CompleteGameView : public engine::Node {
     std::function<void()> showRewardVideo;  // sets the LevelComplete placement first
     std::function<bool()> rewardIsForLevelComplete;
     std::function<void()> displayRateView;  // onRateViewDisplay
-    std::function<void()> handStarToCalendar;
+    // Takes the daily star over to the calendar (the star node is passed).
+    std::function<void(engine::Node*)> handStarToCalendar;
   };
 
   explicit CompleteGameView(Sources sources);

@@ -158,6 +158,11 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   home.manager.isPopupViewAboutToShow = [launch] { return launch->isPopupViewAboutToShow(); };
   home.manager.reportTap = in.reportTap;
   home.reportFirstHome = in.reportFirstHome;
+  home.manager.prepareDailySave = in.prepareDailySave;
+  if (in.dailyLevelNumber) {
+    auto number = in.dailyLevelNumber;
+    home.manager.dailyLevelIndex = [number, ctx] { return number(*ctx); };
+  }
   home.screenAspect = in.screenAspect;
   home.isShowUpdateDialog = in.isShowUpdateDialog;
   if (update) home.isShowUpdateDialog = [update] { return update->IsShowUpdateDialog(); };
@@ -218,6 +223,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
     if (GUIEventHandler::Instance) GUIEventHandler::Instance->DisplayRateView();
   };
   complete.analytics = in.analytics;
+  complete.view.handStarToCalendar = in.handStarToCalendar;
   complete.showBackground = showBackground;
   complete.pushCrossPromotion = [] { return PushManager::Instance().Push(); };
   complete.pullCrossPromotion = [] { PushManager::Instance().Pull(); };

@@ -61,6 +61,11 @@ class ProgressionScreens {
     std::function<void(const std::string&)> reportTap;
     std::function<void()> reportFirstHome;
     std::function<void(const std::string&)> analytics;
+    // The daily challenge: the calendar save back at the present month,
+    // today's level number (0: none), the completion star's hand-over.
+    std::function<void()> prepareDailySave;
+    std::function<int(const ProgressionContext&)> dailyLevelNumber;
+    std::function<void(engine::Node*)> handStarToCalendar;
   };
 
   struct Built {

@@ -34,7 +34,7 @@ DailyReward::DailyReward(Sources sources) : Node("DailyReward"), sources_(std::m
   prcessText->style.color = engine::Color::White();
   boxesRow_ = CreateChild<engine::Node>("Boxes");
   boxesRow_->SetSize({kBarWidth, 10});
-  boxesRow_->anchoredPosition = {0, 70};
+  boxesRow_->anchoredPosition = {0, 110};
   for (int i = 0; i < 4; ++i) {
     coinBtnsTransform[i] = boxesRow_->CreateChild<RewardItem>(i, coinNumArr[i]);
     coinBtnsTransform[i]->RewardBtn->onTap.Connect([this] { getCoin(); }).Release();

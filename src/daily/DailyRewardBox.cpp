@@ -1,5 +1,6 @@
 #include "daily/DailyRewardBox.h"
 
+#include "daily/RewardItem.h"
 #include "engine/Icons.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
@@ -13,7 +14,7 @@ DailyRewardBox::DailyRewardBox(int index) : Node("GiftBox" + std::to_string(inde
                                  engine::Color::FromBytes(120, 196, 90)};
   btn = CreateChild<UIViewButton>("GiftBoxButton" + std::to_string(index),
                                   engine::Vector2{210, 210}, faces[index % 3], engine::icons::kGift);
-  btn->cornerRadius = 46;
+  SetButtonCorners(*btn, 46);
   btn->iconLabel()->style.fontSize = 120;
   btn->ScaleWhenPointerClick = false;
   btn->onTap.Connect([this] { Select(); }).Release();

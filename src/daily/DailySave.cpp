@@ -78,8 +78,11 @@ std::filesystem::path DailySave::path() const {
 }
 
 void DailySave::MoveAside(const std::string& reason) {
-  std::filesystem::path aside = loadedPath_.string() + ".damaged-" + Stamp(sources_.now());
+  const std::string base = loadedPath_.string() + ".damaged-" + Stamp(sources_.now());
+  std::filesystem::path aside = base;
   std::error_code ec;
+  for (int n = 2; std::filesystem::exists(aside, ec) && n < 100; ++n)
+    aside = base + "-" + std::to_string(n);
   std::filesystem::rename(loadedPath_, aside, ec);
   engine::LogError("daily save " + loadedPath_.filename().string() + " is damaged (" + reason +
                    "); moved aside as " + aside.filename().string() +

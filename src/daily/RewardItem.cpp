@@ -8,6 +8,12 @@
 
 namespace letterfall {
 
+void SetButtonCorners(UIViewButton& button, float radius) {
+  button.cornerRadius = radius;
+  for (engine::Node* child : button.Children())
+    if (auto* face = dynamic_cast<engine::RoundedRect*>(child)) face->cornerRadius = radius;
+}
+
 RewardItem::RewardItem(int index, int coins) : Node("RewardBox" + std::to_string(index)) {
   Index = index;
   SetSize({130, 130});
@@ -20,12 +26,12 @@ RewardItem::RewardItem(int index, int coins) : Node("RewardBox" + std::to_string
   RewardBtn = CreateChild<UIViewButton>("RewardButton" + std::to_string(index),
                                         engine::Vector2{110, 100},
                                         engine::Color::FromBytes(236, 92, 110), engine::icons::kGift);
-  RewardBtn->cornerRadius = 22;
+  SetButtonCorners(*RewardBtn, 26);
   RewardBtn->iconLabel()->style.fontSize = 56;
   rt = RewardBtn;
   auto* coinsText = CreateChild<engine::Label>("Coins", std::to_string(coins));
   coinsText->SetSize({160, 50});
-  coinsText->anchoredPosition = {0, -88};
+  coinsText->anchoredPosition = {0, -82};
   coinsText->style.fontSize = 36;
   coinsText->style.color = engine::Color::FromBytes(255, 230, 130);
   auto* tick = CreateChild<engine::Circle>(
@@ -46,7 +52,8 @@ void RewardItem::Show(RewardState state, bool tick, bool glow) {
   Flag[0]->SetActive(tick);
   Flag[1]->SetActive(glow);
   RewardBtn->touchable = state == RewardState::CanReceive;
-  RewardBtn->opacity = state == RewardState::CantReceive ? 0.75f : 1.0f;
+  RewardBtn->color = state == RewardState::CantReceive ? engine::Color(0.8f, 0.8f, 0.85f, 1)
+                                                        : engine::Color::White();
 }
 
 void RewardItem::SetReceived() { Show(RewardState::Received, true, false); }

@@ -10,6 +10,9 @@
 
 namespace letterfall {
 
+// Gives a button's face, shadow and pressed look the same corner radius.
+void SetButtonCorners(UIViewButton& button, float radius);
+
 enum class RewardState { CantReceive = 0, CanReceive = 1, Received = 2 };
 
 class RewardItem : public engine::Node {

@@ -36,6 +36,10 @@ std::string CalendarJson::Write(const Calendar& calendar) {
 }
 
 std::optional<Calendar> CalendarJson::Parse(std::string_view text, std::string* error) {
+  if (text.empty()) {
+    if (error) *error = "empty";
+    return std::nullopt;
+  }
   try {
     simdjson::dom::parser parser;
     const JsonPath root;

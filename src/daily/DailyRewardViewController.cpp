@@ -47,6 +47,8 @@ engine::Node* MakeCoin(float size) {
 
 DailyRewardViewController::DailyRewardViewController(Sources sources)
     : Node("DailyRewardPopup"), sources_(std::move(sources)) {
+  // Built closed: the launch rule opens it.
+  SetActive(false);
   StretchToParent();
   frame_ = PopupFrame::Build(*this, {940, 1180});
   engine::Node* panel = frame_.panel;
@@ -221,19 +223,26 @@ void DailyRewardViewController::OnStart() {
 }
 
 void DailyRewardViewController::OnEnable() {
-  opacity = 1;
   closing_ = false;
+  if (engine::World* world = GetWorld()) {
+    world->Tweens().KillTweensOf(this);
+    world->Tweens().KillTweensOf(frame_.shadow);
+  }
+  opacity = 1;
   frame_.shadow->opacity = 0;
   if (engine::World* world = GetWorld()) world->Tweens().Fade(frame_.shadow, 0.8f, 0.3);
   if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
   if (GUIEventHandler* events = GUIEventHandler::Instance) {
-    connections_ += events->onRewardVideoCompleted.Connect([this] { DailyRewardSuccess(); });
-    connections_ += events->onRewardVideoInterrupted.Connect([this] { DailyRewardInterrupted(); });
+    videoEvents_ += events->onRewardVideoCompleted.Connect([this] { DailyRewardSuccess(); });
+    videoEvents_ += events->onRewardVideoInterrupted.Connect([this] { DailyRewardInterrupted(); });
   }
   if (drawn_) RefreshTexts();
 }
 
 void DailyRewardViewController::OnDisable() {
+  videoEvents_.Clear();
+  // Off the stack without the closing fade (the stack asks CloseView).
+  closing_ = true;
   if (UIViewController* views = UIViewController::Instance)
     if (views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
 }
@@ -442,19 +451,17 @@ void DailyRewardViewController::AnimateParticle() {
   });
 }
 
-void DailyRewardViewController::DisableSelf() {
-  if (UIViewController* views = UIViewController::Instance) views->PopPresentingViewMatchNode(this);
-  SetActive(false);
-}
+void DailyRewardViewController::DisableSelf() { SetActive(false); }
 
 void DailyRewardViewController::CloseView() {
-  if (closing_) return;
+  if (closing_ || !ActiveInHierarchy()) return;
   // A box already opened pays what it showed; closed before, the gift waits
   // for a later start of the day.
   if (opened_ && !paid_) Pay(dailyReward.count);
   closing_ = true;
   CancelInvoke("DisableSelf");
-  if (UIViewController* views = UIViewController::Instance) views->PopPresentingViewMatchNode(this);
+  if (UIViewController* views = UIViewController::Instance)
+    if (views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
   PopupFrame::FadeOut(*this, *frame_.shadow, 0.3f);
 }
 

@@ -108,6 +108,7 @@ class DailyRewardViewController : public engine::Node, public IPopupView {
   bool paid_ = false;
   bool closing_ = false;
   engine::ScopedConnections connections_;
+  engine::ScopedConnections videoEvents_;  // while open
   engine::Connection languageChange_;
 };
 

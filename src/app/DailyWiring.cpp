@@ -200,8 +200,8 @@ void DailyWiring::FillDump(DumpValue& dump) {
   DumpValue daily = DumpValue::Object();
   daily["newDay"] = GUIDateTime::Instance && GUIDateTime::Instance->isNewDay;
   UIViewController* views = UIViewController::Instance;
-  if (auto* gift = views ? dynamic_cast<DailyRewardViewController*>(views->dailyRewardPanel)
-                         : nullptr) {
+  if (auto* gift =
+          views ? dynamic_cast<DailyRewardViewController*>(views->dailyRewardPanel) : nullptr) {
     daily["giftType"] = gift->dailyReward.type;
     daily["giftCount"] = gift->dailyReward.count;
     daily["giftOpened"] = gift->Opened();

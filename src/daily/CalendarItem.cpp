@@ -4,12 +4,15 @@
 
 namespace letterfall {
 
-const std::array<engine::Color, 9> CalendarItem::colors = {
-    engine::Color::FromBytes(255, 255, 255), engine::Color::FromBytes(255, 220, 120),
-    engine::Color::FromBytes(120, 200, 255), engine::Color::FromBytes(255, 160, 80),
-    engine::Color::FromBytes(180, 255, 180), engine::Color::FromBytes(255, 120, 160),
-    engine::Color::FromBytes(200, 200, 200), engine::Color(0, 0, 0, 0.5f),
-    engine::Color::White()};
+const std::array<engine::Color, 9> CalendarItem::colors = {engine::Color::FromBytes(255, 255, 255),
+                                                           engine::Color::FromBytes(255, 220, 120),
+                                                           engine::Color::FromBytes(120, 200, 255),
+                                                           engine::Color::FromBytes(255, 160, 80),
+                                                           engine::Color::FromBytes(180, 255, 180),
+                                                           engine::Color::FromBytes(255, 120, 160),
+                                                           engine::Color::FromBytes(200, 200, 200),
+                                                           engine::Color(0, 0, 0, 0.5f),
+                                                           engine::Color::White()};
 
 CalendarItem::CalendarItem(engine::Vector2 size) : Node("Day") {
   SetSize(size);

@@ -21,7 +21,7 @@ class CalendarPanel : public engine::Node {
   CalendarPanel();
 
   CalendarItem* curItem = nullptr;
-  engine::Vector2 dayItem{112, 112};  // the cell size
+  engine::Vector2 dayItem{112, 112};   // the cell size
   std::array<engine::Color, 3> textC;  // past, today, future
   engine::Node* Content = nullptr;
   engine::Label* DayText = nullptr;

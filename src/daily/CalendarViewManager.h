@@ -33,7 +33,7 @@ class CalendarViewManager : public engine::Node {
     // Today's daily level, a 0-based index into the level list (-1: none).
     std::function<int()> dailyLevelIndex;
     std::function<void(const std::string&)> reportTap;  // analytics "daily"
-    std::function<void()> hideBackground;                // the calendar's Background
+    std::function<void()> hideBackground;               // the calendar's Background
   };
 
   explicit CalendarViewManager(Sources sources);

@@ -16,8 +16,8 @@ int TrayLetters(const WordLevel& level) {
 
 }  // namespace
 
-std::vector<int> DailyLevelChoice::Candidates(
-    const std::vector<std::shared_ptr<WordLevel>>& levels, int minKeyNum, int minWordNum) {
+std::vector<int> DailyLevelChoice::Candidates(const std::vector<std::shared_ptr<WordLevel>>& levels,
+                                              int minKeyNum, int minWordNum) {
   std::vector<int> eligible;
   const int count = static_cast<int>(levels.size());
   for (int i = kFirstDailyIndex; i < count; ++i) {
@@ -31,7 +31,8 @@ std::vector<int> DailyLevelChoice::Candidates(
   const int first = count > kFirstDailyIndex ? kFirstDailyIndex : 0;
   std::pair<int, int> best{-1, -1};
   for (int i = first; i < count; ++i) {
-    std::pair<int, int> score{TrayLetters(*levels[i]), static_cast<int>(levels[i]->PuzzleItems.size())};
+    std::pair<int, int> score{TrayLetters(*levels[i]),
+                              static_cast<int>(levels[i]->PuzzleItems.size())};
     if (score > best) {
       best = score;
       eligible.clear();

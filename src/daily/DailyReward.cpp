@@ -156,10 +156,10 @@ void DailyReward::CoinAnim(int index) {
   coins.randomRange = sources_.randomRange;
   coins.playSound = sources_.playSound;
   coins.makeCoin = [] {
-    auto* coin = new engine::Circle(
-        "Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                        engine::Color::FromBytes(255, 236, 120),
-                                        engine::Color::FromBytes(230, 160, 20)));
+    auto* coin =
+        new engine::Circle("Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
+                                                           engine::Color::FromBytes(255, 236, 120),
+                                                           engine::Color::FromBytes(230, 160, 20)));
     coin->SetSize({120, 120});
     return coin;
   };

@@ -12,14 +12,15 @@ DailyRewardBox::DailyRewardBox(int index) : Node("GiftBox" + std::to_string(inde
   const engine::Color faces[] = {engine::Color::FromBytes(236, 84, 110),
                                  engine::Color::FromBytes(86, 150, 240),
                                  engine::Color::FromBytes(120, 196, 90)};
-  btn = CreateChild<UIViewButton>("GiftBoxButton" + std::to_string(index),
-                                  engine::Vector2{210, 210}, faces[index % 3], engine::icons::kGift);
+  btn =
+      CreateChild<UIViewButton>("GiftBoxButton" + std::to_string(index), engine::Vector2{210, 210},
+                                faces[index % 3], engine::icons::kGift);
   SetButtonCorners(*btn, 46);
   btn->iconLabel()->style.fontSize = 120;
   btn->ScaleWhenPointerClick = false;
   btn->onTap.Connect([this] { Select(); }).Release();
-  auto* mask = CreateChild<engine::RoundedRect>(
-      "Flash", engine::Paint::Solid(engine::Color::White()), 46);
+  auto* mask =
+      CreateChild<engine::RoundedRect>("Flash", engine::Paint::Solid(engine::Color::White()), 46);
   mask->SetSize({210, 210});
   mask->opacity = 0;
   giftBoxMask = mask;
@@ -30,8 +31,10 @@ void DailyRewardBox::OnEnable() {
   if (!world || picked_) return;
   scaleAnimation.Kill();
   localScale = {1, 1};
-  scaleAnimation =
-      world->Tweens().Scale(this, 1.06f, 0.6).SetEase(engine::Ease::InOutQuad).SetLoops(-1, engine::LoopType::Yoyo);
+  scaleAnimation = world->Tweens()
+                       .Scale(this, 1.06f, 0.6)
+                       .SetEase(engine::Ease::InOutQuad)
+                       .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void DailyRewardBox::Select() {

@@ -30,15 +30,15 @@ engine::Label* MakeLabel(engine::Node* parent, const std::string& name, engine::
 }
 
 engine::Node* MakeCoin(float size) {
-  auto* coin = new engine::Circle(
-      "Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                      engine::Color::FromBytes(255, 240, 140),
-                                      engine::Color::FromBytes(232, 156, 20)));
+  auto* coin =
+      new engine::Circle("Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
+                                                         engine::Color::FromBytes(255, 240, 140),
+                                                         engine::Color::FromBytes(232, 156, 20)));
   coin->SetSize({size, size});
   auto* rim = coin->CreateChild<engine::Circle>(
-      "Face", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                      engine::Color::FromBytes(255, 214, 70),
-                                      engine::Color::FromBytes(255, 246, 190)));
+      "Face",
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 214, 70),
+                              engine::Color::FromBytes(255, 246, 190)));
   rim->SetSize({size * 0.72f, size * 0.72f});
   return coin;
 }
@@ -69,8 +69,8 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   msgText = MakeLabel(panel, "Message", {860, 110}, {0, 400}, 64, ink);
   msgText->style.face = engine::FontFace::Display;
   msgText->style.bestFit = true;
-  pickText = MakeLabel(panel, "PickText", {860, 80}, {0, 290}, 44,
-                       engine::Color::FromBytes(90, 100, 140));
+  pickText =
+      MakeLabel(panel, "PickText", {860, 80}, {0, 290}, 44, engine::Color::FromBytes(90, 100, 140));
   pickText->style.bestFit = true;
 
   // Sparkles thrown out when the box opens.
@@ -94,9 +94,10 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   rotateCoinObject->SetSize({400, 400});
   rotateCoinObject->anchoredPosition = {0, 40};
   auto* burst = rotateCoinObject->CreateChild<engine::Star>(
-      "Burst", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                       engine::Color::FromBytes(255, 230, 120, 200),
-                                       engine::Color::FromBytes(255, 200, 80, 0)),
+      "Burst",
+      engine::Paint::Gradient(engine::GradientKind::Radial,
+                              engine::Color::FromBytes(255, 230, 120, 200),
+                              engine::Color::FromBytes(255, 200, 80, 0)),
       12);
   burst->SetSize({420, 420});
   burst->innerRatio = 0.55f;
@@ -112,9 +113,9 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   halfPriceObject->SetSize({800, 420});
   halfPriceObject->anchoredPosition = {0, 40};
   auto* bulb = halfPriceObject->CreateChild<engine::Circle>(
-      "Bulb", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                      engine::Color::FromBytes(255, 236, 140),
-                                      engine::Color::FromBytes(250, 180, 40)));
+      "Bulb",
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 236, 140),
+                              engine::Color::FromBytes(250, 180, 40)));
   bulb->SetSize({200, 200});
   bulb->anchoredPosition = {-240, 60};
   auto* icon = bulb->CreateChild<engine::Label>("Icon", engine::icons::kLightbulb);
@@ -141,8 +142,8 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   auto* buttons = panel->CreateChild<engine::Node>("Buttons");
   buttons->SetSize({900, 200});
   buttons->anchoredPosition = {0, -500};
-  CollectBtnRect = buttons->CreateChild<UIViewButton>(
-      "CollectButton", engine::Vector2{360, 140}, engine::Color::FromBytes(80, 190, 90), "");
+  CollectBtnRect = buttons->CreateChild<UIViewButton>("CollectButton", engine::Vector2{360, 140},
+                                                      engine::Color::FromBytes(80, 190, 90), "");
   CollectBtnRect->cornerRadius = 70;
   CollectBtnRect->iconLabel()->style.fontSize = 56;
   CollectBtnRect->onTap.Connect([this] { TakeReward(); }).Release();
@@ -161,16 +162,16 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   coinParticle->SetSize({90, 90});
   coinParticle->SetActive(false);
 
-  auto* close = panel->CreateChild<UIViewButton>(
-      "CloseButton", engine::Vector2{100, 100}, engine::Color::FromBytes(236, 88, 96),
-      engine::icons::kClose);
+  auto* close = panel->CreateChild<UIViewButton>("CloseButton", engine::Vector2{100, 100},
+                                                 engine::Color::FromBytes(236, 88, 96),
+                                                 engine::icons::kClose);
   close->SetAnchors({1, 1}, {1, 1});
   close->anchoredPosition = {-10, -10};
   close->onTap.Connect([this] { CloseView(); }).Release();
 }
 
 std::string DailyRewardViewController::Text(const std::string& key,
-                                             const std::string& fallback) const {
+                                            const std::string& fallback) const {
   return sources_.text ? sources_.text(key, fallback) : fallback;
 }
 
@@ -197,7 +198,8 @@ void DailyRewardViewController::calculateDailyReward() {
   for (DailyRewardBox* box : candidateBoxes) {
     if (!box) continue;
     box->reward = dailyReward;
-    connections_ += box->onSelectSelfAsDailyReward.Connect([this](DailyRewardBox* b) { PickABox(b); });
+    connections_ +=
+        box->onSelectSelfAsDailyReward.Connect([this](DailyRewardBox* b) { PickABox(b); });
     connections_ += box->onOpenGiftBox.Connect([this] { openGiftBox(); });
   }
   drawn_ = true;
@@ -340,8 +342,8 @@ void DailyRewardViewController::ShowHalfPriceObject() {
 }
 
 void DailyRewardViewController::ShowButton() {
-  const bool video = dailyReward.type == "coins" && sources_.rewardVideoReady &&
-                     sources_.rewardVideoReady();
+  const bool video =
+      dailyReward.type == "coins" && sources_.rewardVideoReady && sources_.rewardVideoReady();
   WatchVideoBtnObject->SetActive(video);
   CollectBtnRect->anchoredPosition = video ? engine::Vector2{-200, 60} : engine::Vector2{0, 60};
   CollectBtnRect->SetActive(true);

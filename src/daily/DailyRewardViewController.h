@@ -31,16 +31,16 @@ class DailyRewardViewController : public engine::Node, public IPopupView {
     std::function<float(float, float)> randomRange;
     std::function<std::string(const std::string&, const std::string&)> text;
     std::function<void(const std::string&)> playSound;
-    std::function<void(float)> addCoins;          // GameData.GetCoin
-    std::function<void(int)> startHalfPrice;      // GameData.StartHalfPriceCountdown(seconds)
-    std::function<void()> markTaken;              // GUIDateTime.MarkTaken for today
+    std::function<void(float)> addCoins;      // GameData.GetCoin
+    std::function<void(int)> startHalfPrice;  // GameData.StartHalfPriceCountdown(seconds)
+    std::function<void()> markTaken;          // GUIDateTime.MarkTaken for today
     // Runs the payment's store changes as one step (one transaction).
     std::function<void(const std::function<void()>&)> asOneStep;
     std::function<bool()> rewardVideoReady;
-    std::function<void()> showRewardVideo;        // sets the Daily placement and asks
-    std::function<bool()> rewardIsForDaily;       // the placement is still Daily
+    std::function<void()> showRewardVideo;   // sets the Daily placement and asks
+    std::function<bool()> rewardIsForDaily;  // the placement is still Daily
     std::function<engine::Connection(std::function<void()>)> subscribeLanguageChange;
-    engine::Node* coinTarget = nullptr;           // the coin counter
+    engine::Node* coinTarget = nullptr;  // the coin counter
   };
 
   explicit DailyRewardViewController(Sources sources);

@@ -150,7 +150,8 @@ void DailySave::Init() {
   coinMonths_.clear();
   for (const YearBean& year : calendarNow.Years)
     for (const MonthBean& month : year.Months)
-      if (!month.collectableMilestones.empty()) coinMonths_.push_back({year.yearNum, month.MonthNum});
+      if (!month.collectableMilestones.empty())
+        coinMonths_.push_back({year.yearNum, month.MonthNum});
   loaded_ = true;
 }
 

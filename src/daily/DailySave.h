@@ -23,7 +23,7 @@ namespace letterfall {
 class DailySave {
  public:
   struct Sources {
-    std::filesystem::path dataDir;             // required
+    std::filesystem::path dataDir;              // required
     std::function<std::string()> languageCode;  // "en", "de", ...; default "en"
     std::function<engine::DateTime()> now;      // local time (required)
   };

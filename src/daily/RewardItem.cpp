@@ -23,9 +23,9 @@ RewardItem::RewardItem(int index, int coins) : Node("RewardBox" + std::to_string
                                       engine::Color::FromBytes(255, 200, 60, 0)));
   glow->SetSize({200, 200});
   Flag[1] = glow;
-  RewardBtn = CreateChild<UIViewButton>("RewardButton" + std::to_string(index),
-                                        engine::Vector2{110, 100},
-                                        engine::Color::FromBytes(236, 92, 110), engine::icons::kGift);
+  RewardBtn =
+      CreateChild<UIViewButton>("RewardButton" + std::to_string(index), engine::Vector2{110, 100},
+                                engine::Color::FromBytes(236, 92, 110), engine::icons::kGift);
   SetButtonCorners(*RewardBtn, 26);
   RewardBtn->iconLabel()->style.fontSize = 56;
   rt = RewardBtn;
@@ -53,7 +53,7 @@ void RewardItem::Show(RewardState state, bool tick, bool glow) {
   Flag[1]->SetActive(glow);
   RewardBtn->touchable = state == RewardState::CanReceive;
   RewardBtn->color = state == RewardState::CantReceive ? engine::Color(0.8f, 0.8f, 0.85f, 1)
-                                                        : engine::Color::White();
+                                                       : engine::Color::White();
 }
 
 void RewardItem::SetReceived() { Show(RewardState::Received, true, false); }

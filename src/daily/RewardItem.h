@@ -20,10 +20,10 @@ class RewardItem : public engine::Node {
   RewardItem(int index, int coins);
 
   int Index = 0;
-  engine::Node* rt = nullptr;                 // the box picture
-  std::array<engine::Node*, 2> Flag{};        // [0] received tick, [1] collectable glow
+  engine::Node* rt = nullptr;           // the box picture
+  std::array<engine::Node*, 2> Flag{};  // [0] received tick, [1] collectable glow
   UIViewButton* RewardBtn = nullptr;
-  engine::Label* starsText = nullptr;         // the milestone's star count
+  engine::Label* starsText = nullptr;  // the milestone's star count
   RewardState State = RewardState::CantReceive;
 
   void SetReceived();

@@ -33,10 +33,10 @@ struct DailyFixture {
   // A new start of the app: a fresh save object over the same folder.
   void Restart() {
     save.reset();
-    save = std::make_unique<DailySave>(DailySave::Sources{
-        .dataDir = folder.Path(),
-        .languageCode = [this] { return language; },
-        .now = [this] { return now; }});
+    save =
+        std::make_unique<DailySave>(DailySave::Sources{.dataDir = folder.Path(),
+                                                       .languageCode = [this] { return language; },
+                                                       .now = [this] { return now; }});
   }
   std::filesystem::path File(const std::string& code = "en") const {
     return folder.Path() / ("CalendarJson_" + code);

@@ -148,8 +148,7 @@ TEST(DailyLevelChoice, TheNextDayDrawsANewLevel) {
   auto random = [&](int lo, int hi) { return pick; };
   pick = 3;
   EXPECT_EQ(DailyLevelChoice::GetDailyLevelIndex(store, "en_DailyLevelIndex", levels, random), 103);
-  DailyDayChange::DailyDataInit(store, Day(2024, 11, 6),
-                                [&] { GameData::ClearDailyKeys(store); });
+  DailyDayChange::DailyDataInit(store, Day(2024, 11, 6), [&] { GameData::ClearDailyKeys(store); });
   pick = 70;
   EXPECT_EQ(DailyLevelChoice::GetDailyLevelIndex(store, "en_DailyLevelIndex", levels, random), 170);
   // A stored level beyond the list (a language with fewer levels) is drawn anew.
@@ -160,7 +159,8 @@ TEST(DailyLevelChoice, TheNextDayDrawsANewLevel) {
 TEST(DailyGiftDraw, TwoEqualWeightsSplitTheThousandDraws) {
   const std::vector<DailyRewardItem> table = {{"coins", 50, 1.5f}, {"half", 30, 1.5f}};
   const std::pair<int, int> cases[] = {{0, 0}, {499, 0}, {500, 1}, {999, 1}};
-  for (auto [r, winner] : cases) EXPECT_EQ(DailyRewardViewController::DrawIndex(table, r), winner) << r;
+  for (auto [r, winner] : cases)
+    EXPECT_EQ(DailyRewardViewController::DrawIndex(table, r), winner) << r;
   EXPECT_EQ(DailyRewardViewController::DrawIndex({{"coins", 5, 0}}, 700), 0) << "no weights";
 }
 

@@ -158,10 +158,11 @@ struct GiftRun {
         .addCoins = [this](float c) { coins.push_back(c); },
         .startHalfPrice = [this](int s) { halfPrice.push_back(s); },
         .markTaken = [this] { ++taken; },
-        .asOneStep = [this](const std::function<void()>& step) {
-          ++steps;
-          step();
-        },
+        .asOneStep =
+            [this](const std::function<void()>& step) {
+              ++steps;
+              step();
+            },
         .rewardVideoReady = [this] { return videoReady; },
         .showRewardVideo = [this] { ++videoAsked; },
         .rewardIsForDaily = [] { return true; }});

@@ -77,7 +77,10 @@ def level_commands(level, actions, words, skip=lambda action: False):
 # The bonus words' table is built by a worker in real time; frames are fast, so
 # the home screen idles long enough for it (a bonus word swiped before it is
 # ready is judged wrong, which would change the run).
-START = ["frames 130", "expect scene == Home", "frames 6000", "expect popups.length == 0"]
+# Every start of the run's day is greeted by the daily gift (never taken here).
+START = ["frames 130", "expect scene == Home", "frames 6000",
+         "expect popups.0 == DailyRewardPopup", "tap CloseButton", "frames 60",
+         "expect popups.length == 0"]
 
 
 def scenario():

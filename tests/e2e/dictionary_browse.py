@@ -31,7 +31,9 @@ def bonus_words(letterfall, assets, level, tray, board):
 def make(letterfall, assets):
     levels = [json.loads(line) for line in
               content(letterfall, assets, "levels", "--lang", "en").splitlines()[:LEVELS]]
-    lines = ["frames 130", "expect scene == Home", "tap PlayButton", "frames 60"]
+    # A first start is a new day: the daily gift greets it; closed unopened here.
+    lines = ["frames 130", "expect scene == Home", "expect popups.0 == DailyRewardPopup",
+             "tap CloseButton", "wait 2", "tap PlayButton", "frames 60"]
     found_bonus = []
     for level in levels:
         board = [item["puzzle"] for item in level["PuzzleItems"]]

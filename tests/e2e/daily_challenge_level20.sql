@@ -1,4 +1,6 @@
--- A player who has reached level 20 (and has played before).
+-- A player who has reached level 20 (and has played before, first-play guides seen).
 CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL);
 INSERT INTO prefs VALUES ('current_unlock_level', 'int', 20), ('last_playing_order', 'int', 20),
-  ('play_before', 'int', 0), ('player_own_coins', 'float', 200.0);
+  ('play_before', 'int', 0), ('player_own_coins', 'float', 200.0),
+  ('First_Play_Level_1', 'int', 1), ('First_Play_Level_3', 'int', 1),
+  ('First_onBonusWordReveal', 'int', 1);

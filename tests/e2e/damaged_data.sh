@@ -20,6 +20,10 @@ run() {  # run DATA SCRIPT: the game on DATA with SCRIPT, given at most 60 s
 cat > home.txt <<'SCRIPT'
 frames 130
 expect scene == Home
+# A first start is a new day: the daily gift greets it; closed unopened here.
+expect popups.0 == DailyRewardPopup
+tap CloseButton
+wait 2
 tap PlayButton
 frames 60
 dump play.json

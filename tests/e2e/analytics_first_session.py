@@ -14,7 +14,9 @@ def make(letterfall, assets):
     out = subprocess.run([letterfall, "content", "levels", "--lang", "en", "--resources", assets],
                          check=True, capture_output=True, text=True).stdout
     levels = [json.loads(line) for line in out.splitlines()[:3]]
-    lines = ["frames 130", "expect scene == Home", "tap PlayButton", "frames 60"]
+    # A first start is a new day: the daily gift greets it; closed unopened here.
+    lines = ["frames 130", "expect scene == Home", "expect popups.0 == DailyRewardPopup",
+             "tap CloseButton", "wait 2", "tap PlayButton", "frames 60"]
     for level in levels:
         words = [item["puzzle"] for item in level["PuzzleItems"]]
         lines.append(f"expect level == {level['order']}")

@@ -10,7 +10,12 @@ HeadlessHost::~HeadlessHost() {
 }
 
 bool HeadlessHost::OpenRenderer(std::string* error) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  // The design canvas, unless --window asks for a screen of another size
+  // (to see and test the fitting of tablets and tall phones without a display).
+  const bool given = config_.windowSizeGiven && config_.windowWidth > 0 && config_.windowHeight > 0;
+  const int width = given ? config_.windowWidth : 1080;
+  const int height = given ? config_.windowHeight : 1920;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
     *error = std::string("cannot create the software renderer: ") + SDL_GetError();

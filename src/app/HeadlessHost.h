@@ -1,6 +1,7 @@
 #pragma once
 // The host without a display: SDL's dummy video driver, the software
-// renderer drawing into a 1080 x 1920 surface, silent recording sound.
+// renderer drawing into a 1080 x 1920 surface (or the size --window gives),
+// silent recording sound.
 // Frames are driven by the caller (the script driver) in 1/60 s steps.
 #include "app/GameHost.h"
 

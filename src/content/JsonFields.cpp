@@ -25,6 +25,8 @@ namespace {
 }  // namespace
 
 element Parse(simdjson::dom::parser& parser, std::string_view text, std::string_view document) {
+  // An empty view may have no data pointer at all, which the parser must not copy from.
+  if (text.empty()) throw JsonFormatError(std::string(document) + ": not valid JSON (empty)");
   element root;
   auto error = parser.parse(text.data(), text.size(), true).get(root);
   if (error)

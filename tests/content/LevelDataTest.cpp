@@ -167,6 +167,7 @@ TEST(LevelFileBean, FieldsByNameDefaultsAndTypeErrors) {
       {R"({"LevelItems":[{"order":99999999999}]})", "LevelItems[0].order"},
       {R"([1,2])", "the root"},
       {R"({"LevelItems":[)", "not valid JSON"},
+      {"", "not valid JSON"},
   };
   for (const auto& b : bad) {
     try {

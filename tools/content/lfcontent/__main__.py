@@ -87,10 +87,37 @@ def build(assets, codes, count, jobs):
     return results
 
 
+def repetition(lvs):
+    """(largest share of one level's words found on another level, pairs over half,
+    repeated tray letter sets, the most used board word and its share of levels)."""
+    from collections import Counter
+    sets = [frozenset(p["puzzle"] for p in l["PuzzleItems"]) for l in lvs]
+    levels_of = {}
+    worst, over = 0.0, 0
+    for i, ws in enumerate(sets):
+        shared = Counter()
+        for w in ws:
+            for j in levels_of.get(w, ()):
+                shared[j] += 1
+        for j, k in shared.items():
+            share = k / min(len(ws), len(sets[j]))
+            worst = max(worst, share)
+            over += share > 0.5
+        for w in ws:
+            levels_of.setdefault(w, []).append(i)
+    trays = Counter("".join(sorted(l["words"])) for l in lvs)
+    top = max(levels_of, key=lambda w: len(levels_of[w]))
+    return worst, over, sum(1 for k in trays.values() if k > 1), top, len(levels_of[top]) / len(lvs)
+
+
 def write_stats(results):
     """A per-language summary next to the generator (kept in the repo for review)."""
     from collections import Counter
-    lines = []
+    from .checks import block_stats, parse_bonus
+    from .levels import block_size
+    lines = ["Written by `tools/content/build`: what the shipped levels hold, per language.",
+             "Blocks: 500 levels in English, 200 in the others; the ramp shows each block's",
+             "mean tray letters, mean board words and share of 7-8 letter trays.", ""]
     for code in ORDER:
         r = results.get(code)
         if not r:
@@ -98,11 +125,26 @@ def write_stats(results):
         lvs = json.loads(r["levels"])["LevelItems"]
         trays = Counter(len(l["words"]) for l in lvs)
         words = Counter(len(l["PuzzleItems"]) for l in lvs)
+        bonus = parse_bonus(r["bonus"])
+        counts = [len(bonus.get(l["words"], [])) for l in lvs]
+        late = counts[100:]
         lines.append(f"## {code} ({BY_CODE[code].name}): {len(lvs)} levels")
         if code == "en":
             lines.append(f"clue levels: {r['clue_count']}")
         lines.append("tray letters: " + ", ".join(f"{k}: {v}" for k, v in sorted(trays.items())))
         lines.append("board words: " + ", ".join(f"{k}: {v}" for k, v in sorted(words.items())))
+        lines.append("ramp: " + "; ".join(f"{first}+ {a:.2f} letters, {b:.2f} words, {c:.0%} long"
+                                          for first, a, b, c in block_stats(lvs, block_size(code))))
+        lines.append(f"bonus words per level: {sum(counts) / len(counts):.1f}; after level 100 "
+                     f"{sum(1 for c in late if not c)} of {len(late)} levels have none")
+        worst, over, trays_again, top, share = repetition(lvs)
+        lines.append(f"repetition: at most {worst:.0%} of a level's words on another level "
+                     f"({over} pairs over half); {trays_again} tray letter sets repeat; "
+                     f"most used word {top} on {share:.1%} of levels")
+        lines.append("words each gate removed: " + ", ".join(
+            f"{k} {v}" for k, v in r["gates"].items()))
+        lines.append("offensive words by the list that caught them: " + ", ".join(
+            f"{k} {v}" for k, v in sorted(r["removed"].items(), key=lambda kv: -kv[1])))
         lines.append("sources: " + "; ".join(r["sources"]))
         if not r["first_exact"]:
             lines.append("level 1: no anagram pair in the tracing guides' key order")
@@ -117,12 +159,12 @@ def write_stats(results):
                "# Generated content\n\n" + "\n".join(lines))
 
 
-def check(assets, codes, results=None):
-    from . import sources
+def check(assets, codes, results=None, allow_changes=False):
+    from . import deny, published, sources
     from .wordnet import WordNet
     pw = password(assets)
     rep = checks.Report()
-    data = os.path.join(assets, "Data")
+    data_dir = data = os.path.join(assets, "Data")
     try:
         lv_zip = zipcrypto.read_archive(os.path.join(data, "levels_word.zip"), pw)
         sp_zip = zipcrypto.read_archive(os.path.join(data, "special_words.zip"), pw)
@@ -139,30 +181,33 @@ def check(assets, codes, results=None):
     except (OSError, ValueError) as e:
         rep.add("ws_config", str(e))
     wn = WordNet()
-    english_words = set()
+    english_words, english_board = set(), set()
+    english_policy = None
+    shipped = {}  # entry name -> shipped levels, for the published fingerprints
     for code in codes:
         lang = BY_CODE[code]
-        if results and code in results:
-            r = results[code]
-            common, lexicon, blocked = r["common"], r["lexicon"], r["blocked"]
-        else:
-            d = sources.load(lang)
-            if code == "en":
-                from . import english
-                caps = sources.english_capitalised_forms()
-                d.common = [w for w in d.common if english.board_ok(w.lower(), wn, caps)]
-            common, lexicon, blocked = d.common, d.lexicon, d.blocked
         name = f"{code}_levels.txt"
         if name not in lv_zip:
             rep.add(code, "no level entry")
             continue
-        lvs = checks.check_levels(rep, code, lv_zip[name], bo_zip.get(f"{code}_bonus_words.txt", ""),
-                                  common, lexicon, blocked, lang.min_len, lang.min_levels)
+        bonus_text = bo_zip.get(f"{code}_bonus_words.txt", "")
+        if results and code in results:
+            data = results[code]["data"]
+            if code == "en":
+                data.policy.wordnet = wn
+        else:
+            data = sources.load(lang, wn if code == "en" else None)
+            data.expand(list(checks.parse_bonus(bonus_text)))
+        data.stop = [w.lower() for w in deny.read_own(code).get("stop", [])]
+        lvs = checks.check_levels(rep, code, lv_zip[name], bonus_text, data, lang.min_len,
+                                  lang.min_levels)
         chapters = ch_zip.get(f"chapters_{code}.json")
         if chapters is None:
             rep.add(code, "no chapter entry")
         else:
             checks.check_chapters(rep, code, chapters, len(lvs))
+        published.check(rep, code, lvs, allow_changes)
+        shipped[code] = lvs
         if code != "en":
             sp = sp_zip.get(f"{code}_special_words.txt")
             if sp is None:
@@ -174,23 +219,29 @@ def check(assets, codes, results=None):
             if clue is None:
                 rep.add(code, "no clue level entry")
                 continue
-            clue_lvs = checks.check_levels(rep, code, clue, None, common, lexicon, blocked,
-                                           3, 500, clue_mode=True)
+            clue_lvs = checks.check_levels(rep, code, clue, None, data, 3, 500, clue_mode=True)
+            published.check(rep, "en_clue", clue_lvs, allow_changes)
+            shipped["en_clue"] = clue_lvs
+            checks.check_repeated_clues(rep, clue_lvs)
             checks.check_clue_bonus(rep, bo_zip.get("en_bonus_words_clue.txt", ""), clue_lvs,
-                                    lexicon, blocked)
-            bonus = checks.parse_bonus(bo_zip.get("en_bonus_words.txt", ""))
+                                    data)
+            bonus = checks.parse_bonus(bonus_text)
             for lv in lvs + clue_lvs:
-                english_words.update(p["puzzle"] for p in lv["PuzzleItems"])
+                english_board.update(p["puzzle"] for p in lv["PuzzleItems"])
+            english_words.update(english_board)
             for ws in bonus.values():
                 english_words.update(ws)
             english_words.update(w for w in bo_zip.get("en_bonus_words_clue.txt", "").split("\n") if w)
+            english_policy = data.policy
     if "en" in codes:
-        path = os.path.join(data, "word_meanings.json")
+        path = os.path.join(data_dir, "word_meanings.json")
         if not os.path.exists(path):
             rep.add("word_meanings", "missing")
         else:
             with open(path, encoding="utf-8") as f:
-                checks.check_meanings(rep, f.read(), english_words, wn)
+                checks.check_meanings(rep, f.read(), english_board, english_words, wn,
+                                      english_policy)
+    rep.shipped = shipped
     return rep
 
 
@@ -213,6 +264,8 @@ def main(argv=None):
     ap.add_argument("--langs", default=",".join(ORDER))
     ap.add_argument("--levels", type=int, default=None, help="levels per language (testing)")
     ap.add_argument("--jobs", type=int, default=2)
+    ap.add_argument("--republish", action="store_true",
+                    help="accept changes to published levels and record the new ones")
     args = ap.parse_args(argv)
     codes = [c for c in args.langs.split(",") if c]
     for c in codes:
@@ -223,9 +276,15 @@ def main(argv=None):
         return write_texts(args.assets)
     if args.command == "build":
         results = build(args.assets, codes, args.levels, args.jobs)
-    rep = check(args.assets, codes, results)
+    rep = check(args.assets, codes, results, allow_changes=args.republish or bool(args.levels))
     if args.levels:
-        rep.problems = [p for p in rep.problems if "fewer than" not in p]
+        # A quick build of a few levels: no level count, ramp or publication gate.
+        quick = ("fewer than", "do not rise", "fewer 7-8", "published", "only ")
+        rep.problems = [p for p in rep.problems if not any(q in p for q in quick)]
+    if args.command == "build" and rep.ok and not args.levels:
+        from . import published
+        for name, lvs in rep.shipped.items():
+            published.write(name, lvs)
     for p in rep.problems:
         print("content check:", p)
     print(f"content check: {'passed' if rep.ok else f'{len(rep.problems)} problems'}")

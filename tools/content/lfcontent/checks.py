@@ -5,11 +5,13 @@ import json
 from collections import Counter
 
 from . import clues
+from .wordnet import OFFENSIVE_MARKERS
 from .chapters import contrast
 from .crossword import H, MAX_COLS, MAX_ROWS, runs
-from .levels import BIG_LETTERS, BIG_WORDS
+from .letters import unfolded_letters
+from .levels import BIG_LETTERS, BIG_WORDS, block_size, word_cap
 from .names import BACKGROUNDS
-from .trays import can_spell, signature
+from .trays import SignatureIndex, can_spell, signature
 
 
 class Report:
@@ -101,8 +103,9 @@ def check_board(rep, where, lv, allow_alone):
     return alone
 
 
-def check_levels(rep, code, text, bonus_text, common, lexicon, blocked, min_len,
-                 min_levels, clue_mode=False):
+def check_levels(rep, code, text, bonus_text, data, min_len, min_levels, clue_mode=False):
+    """Records, boards and word gates of one level file. `data` holds the language's
+    word sets (`common` board words, `lexicon` bonus words, `policy` deny lists)."""
     where0 = f"{code}{' clue' if clue_mode else ''}"
     try:
         bean = json.loads(text)
@@ -113,12 +116,16 @@ def check_levels(rep, code, text, bonus_text, common, lexicon, blocked, min_len,
     if len(lvs) < min_levels:
         rep.add(where0, f"{len(lvs)} levels, fewer than {min_levels}")
     bonus = parse_bonus(bonus_text) if bonus_text is not None else {}
-    common, lexicon, blocked = set(common), set(lexicon), set(blocked)
+    common, lexicon = set(data.common), set(data.lexicon)
+    policy = data.policy
+    stop = set(getattr(data, "stop", ()))
+    lex_index = SignatureIndex(sorted(lexicon)) if bonus_text is not None else None
     seen_sets = set()
     tray_uses = Counter()
     prev_sig = None
     stars = 0
     big_after = 0
+    no_bonus = possible = 0
     for i, lv in enumerate(lvs):
         where = f"{where0} level {i + 1}"
         if lv.get("order") != i + 1:
@@ -134,10 +141,12 @@ def check_levels(rep, code, text, bonus_text, common, lexicon, blocked, min_len,
                 rep.add(where, f"tray {tray} cannot spell {w}")
             if len(w) < min_len:
                 rep.add(where, f"{w} is shorter than {min_len}")
-            if w not in common:
-                rep.add(where, f"{w} is not a common word")
-            if w in blocked:
+            if w not in common or w.lower() in stop:
+                rep.add(where, f"{w} is not an ordinary common word")
+            if policy is not None and policy.offensive(w):
                 rep.add(where, f"{w} is offensive")
+            elif policy is not None and policy.grim(w):
+                rep.add(where, f"{w} is a grim word")
         alone = check_board(rep, where, lv, allow_alone=(code == "en"))
         if alone and code == "en" and len(words) > 1:
             stars += 1
@@ -147,28 +156,35 @@ def check_levels(rep, code, text, bonus_text, common, lexicon, blocked, min_len,
         seen_sets.add(wset)
         sig = signature(tray)
         tray_uses[sig] += 1
-        if tray_uses[sig] > 2:
-            rep.add(where, f"tray {tray} used a third time")
+        if tray_uses[sig] > 1:
+            rep.add(where, f"tray letters {sig} repeat an earlier level's")
         if sig == prev_sig:
             rep.add(where, "same tray letters as the level before")
         prev_sig = sig
         if bonus_text is not None:
             if tray not in bonus:
                 rep.add(where, "no bonus line for its tray")
-            for b in bonus.get(tray, []):
+            got = bonus.get(tray, [])
+            for b in got:
                 if not can_spell(tray, b):
                     rep.add(where, f"bonus {b} not spelled by the tray")
                 if b in wset:
                     rep.add(where, f"bonus {b} is a board word")
-                if b in blocked or b not in lexicon:
-                    rep.add(where, f"bonus {b} is not a valid clean word")
+                if b not in lexicon or b.lower() in stop:
+                    rep.add(where, f"bonus {b} is not a word of the lexicon")
+                elif policy is not None and policy.offensive(b):
+                    rep.add(where, f"bonus {b} is offensive")
+            expected = {w for w in lex_index.spellable(tray, min_len)
+                        if w not in wset and not (policy and policy.offensive(w))}
+            missing = sorted(expected - set(got))
+            if missing:
+                rep.add(where, f"{len(missing)} words of the lexicon the tray spells are "
+                               f"no bonus words: {missing[:5]}")
+            if i + 1 > 100 and expected:
+                possible += 1
+                no_bonus += not got
         if clue_mode:
-            for p in lv["PuzzleItems"]:
-                clue = p.get("wordclue", "")
-                if not clue:
-                    rep.add(where, f"{p['puzzle']} has no clue")
-                elif clues.leaks(p["puzzle"], clue):
-                    rep.add(where, f"clue of {p['puzzle']} gives the answer away")
+            check_clues(rep, where, lv)
         if i + 1 > 100 and len(tray) >= BIG_LETTERS and len(words) >= BIG_WORDS:
             big_after += 1
     if lvs:
@@ -177,6 +193,12 @@ def check_levels(rep, code, text, bonus_text, common, lexicon, blocked, min_len,
         if len(first["words"]) != 3 or not (2 <= n1 <= 3):
             rep.add(where0, f"level 1 has {len(first['words'])} letters and {n1} words")
         check_ramp(rep, where0, lvs)
+        if not clue_mode:
+            check_blocks(rep, where0, lvs, block_size(code))
+            check_variety(rep, where0, lvs)
+        check_letters(rep, where0, code, lvs, bonus)
+    if possible and no_bonus * 20 > possible:
+        rep.add(where0, f"{no_bonus} of {possible} levels after 100 have no bonus word")
     after = len(lvs) - 100
     if after > 0 and big_after * 3 < after:
         rep.add(where0, f"only {big_after} of {after} levels after 100 have "
@@ -202,6 +224,105 @@ def check_ramp(rep, where, lvs):
             if b < a - 0.5 or not grows:
                 rep.add(where, f"{name} per level fall over the first 100 levels: {seq}")
                 break
+
+
+def check_clues(rep, where, lv):
+    for p in lv["PuzzleItems"]:
+        clue = p.get("wordclue", "")
+        if not clue:
+            rep.add(where, f"{p['puzzle']} has no clue")
+        elif clues.leaks(p["puzzle"], clue):
+            rep.add(where, f"clue of {p['puzzle']} gives the answer away")
+
+
+def check_repeated_clues(rep, lvs):
+    """A word on several clue levels gets a different clue on each."""
+    seen = {}
+    for i, lv in enumerate(lvs):
+        for p in lv["PuzzleItems"]:
+            key = (p["puzzle"], p.get("wordclue", ""))
+            if key in seen:
+                rep.add(f"en clue level {i + 1}",
+                        f"{p['puzzle']} has the clue of level {seen[key]} again")
+            seen.setdefault(key, i + 1)
+
+
+def block_stats(lvs, size):
+    """(first level, mean tray letters, mean board words, share of 7-8 letter trays)
+    per block of `size` levels; a last block shorter than half a block joins the
+    one before."""
+    blocks = [lvs[i:i + size] for i in range(0, len(lvs), size)]
+    if len(blocks) > 1 and len(blocks[-1]) * 2 < size:
+        blocks[-2] = blocks[-2] + blocks.pop()
+    out = []
+    first = 1
+    for b in blocks:
+        n = len(b)
+        out.append((first, sum(len(l["words"]) for l in b) / n,
+                    sum(len(l["PuzzleItems"]) for l in b) / n,
+                    sum(1 for l in b if len(l["words"]) >= 7) / n))
+        first += n
+    return out
+
+
+def check_blocks(rep, where, lvs, size):
+    """The ramp after the first levels: letters, words and the share of long trays
+    rise from block to block; no five-letter tray in the last half."""
+    stats = block_stats(lvs, size)
+    for a, b in zip(stats, stats[1:]):
+        if b[1] <= a[1]:
+            rep.add(where, f"tray letters do not rise from the block at {a[0]} to {b[0]}: "
+                           f"{a[1]:.2f} then {b[1]:.2f}")
+        if b[2] <= a[2]:
+            rep.add(where, f"board words do not rise from the block at {a[0]} to {b[0]}: "
+                           f"{a[2]:.2f} then {b[2]:.2f}")
+        if b[3] < a[3]:
+            rep.add(where, f"fewer 7-8 letter trays in the block at {b[0]} than at {a[0]}")
+    half = len(lvs) // 2
+    late5 = [i + 1 for i, l in enumerate(lvs) if i >= half and len(l["words"]) <= 5]
+    if late5:
+        rep.add(where, f"{len(late5)} trays of five letters or fewer in the last half, "
+                       f"first at level {late5[0]}")
+
+
+def check_variety(rep, where, lvs):
+    """No two levels share more than half of the words of either; one board word on
+    at most 2 % of the levels."""
+    sets = [frozenset(p["puzzle"] for p in l["PuzzleItems"]) for l in lvs]
+    levels_of = {}
+    close = []
+    for i, ws in enumerate(sets):
+        shared = Counter()
+        for w in ws:
+            for j in levels_of.get(w, ()):
+                shared[j] += 1
+        for j, k in shared.items():
+            if k * 2 > min(len(ws), len(sets[j])):
+                close.append((j + 1, i + 1))
+        for w in ws:
+            levels_of.setdefault(w, []).append(i)
+    if close:
+        rep.add(where, f"{len(close)} pairs of levels share more than half of their words, "
+                       f"first {close[0]}")
+    cap = word_cap(len(lvs))
+    over = sorted((w for w, ls in levels_of.items() if len(ls) > cap),
+                  key=lambda w: -len(levels_of[w]))
+    if over:
+        rep.add(where, f"{len(over)} words stand on more than {cap} levels: " +
+                ", ".join(f"{w} ({len(levels_of[w])})" for w in over[:5]))
+
+
+def check_letters(rep, where, code, lvs, bonus):
+    """Tray, board and bonus words follow the language's letter rule."""
+    words = set()
+    for l in lvs:
+        words.add(l["words"])
+        words.update(p["puzzle"] for p in l["PuzzleItems"])
+    for ws in bonus.values():
+        words.update(ws)
+    bad = unfolded_letters(code, words)
+    if bad:
+        rep.add(where, f"letters {''.join(bad)} break the letter rule")
 
 
 def check_special(rep, code, text, lvs):
@@ -253,22 +374,24 @@ def check_chapters(rep, code, text, level_count):
         rep.add(code, f"series hold {total} levels, the level file {level_count}")
 
 
-def check_clue_bonus(rep, text, clue_lvs, lexicon, blocked):
+def check_clue_bonus(rep, text, clue_lvs, data):
     words = [w for w in text.replace("\r", "\n").split("\n") if w]
     board = {p["puzzle"] for lv in clue_lvs for p in lv["PuzzleItems"]}
     sigs = [Counter(w) for w in board]
-    lexicon, blocked = set(lexicon), set(blocked)
+    lexicon = set(data.lexicon)
     for w in words:
         if w in board:
             rep.add("en clue bonus", f"{w} is a clue board word")
-        if w not in lexicon or w in blocked or len(w) < 3:
+        if w not in lexicon or len(w) < 3 or (data.policy and data.policy.offensive(w)):
             rep.add("en clue bonus", f"{w} is not a valid clean word")
         need = Counter(w)
         if not any(all(s[ch] >= k for ch, k in need.items()) for s in sigs):
             rep.add("en clue bonus", f"{w} is spelled by no clue board word")
 
 
-def check_meanings(rep, text, words, wn):
+def check_meanings(rep, text, board_words, words, wn, policy=None):
+    """Every English board word has a meaning card; cards show no offensive sense
+    and no offensive word; every word WordNet knows has its card."""
     try:
         entries = json.loads(text)
     except ValueError as e:
@@ -281,10 +404,18 @@ def check_meanings(rep, text, words, wn):
             rep.add("word_meanings", f"{w} appears twice")
         if w != w.lower():
             rep.add("word_meanings", f"{w} is not lower case")
+        if policy is not None and policy.offensive(w):
+            rep.add("word_meanings", f"{w} is offensive")
         have[w] = e
         for item in e.get("PartOfSpeechMeanings", []):
             if not item.get("PartOfSpeech") or not item.get("MeaningList"):
                 rep.add("word_meanings", f"{w}: empty part of speech")
+            for m in item.get("MeaningList", []):
+                if any(k in m.lower() for k in OFFENSIVE_MARKERS):
+                    rep.add("word_meanings", f"{w}: offensive sense {m[:40]!r}")
+    lacking = sorted(w for w in board_words if w.lower() not in have)
+    if lacking:
+        rep.add("word_meanings", f"{len(lacking)} board words have no meaning: {lacking[:5]}")
     missing = [w for w in sorted(words) if w.lower() not in have and wn.meanings(w.lower())]
     if missing:
         rep.add("word_meanings", f"{len(missing)} words WordNet knows lack a meaning: "

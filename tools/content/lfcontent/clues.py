@@ -1,6 +1,7 @@
 """Clue texts for the English clue levels, taken from WordNet glosses, and the
 meanings file of the dictionary views."""
 
+import os
 import re
 
 CLUE_MAX = 90
@@ -31,10 +32,18 @@ def inflections(answer):
 
 
 def leaks(answer, text):
-    """True when `text` contains the answer or a word built on its stem."""
+    """True when `text` contains the answer, a word built on its stem, or a part of
+    a compound answer (DESKTOP clued with "desk" or "top")."""
     forbidden = stems(answer) | inflections(answer)
+    a = answer.lower()
     for token in re.findall(r"[a-z]+", text.lower()):
         if token in forbidden:
+            return True
+        common = len(os.path.commonprefix([token, a]))
+        if common >= 4 and common >= len(a) - 2:  # REMOVAL and "removing"
+            return True
+        if len(token) >= 3 and len(a) >= 6 and token != a and (
+                a.startswith(token) or a.endswith(token)) and len(token) * 2 >= len(a) - 1:
             return True
         for s in forbidden:
             if len(s) >= 3 and token.startswith(s):
@@ -44,45 +53,92 @@ def leaks(answer, text):
     return False
 
 
-def clue_for(word, wn):
-    """A clue for an upper-case word, or "" when no gloss serves. The word must be
-    its own lemma and no inflection of another (NAMES, SENT have none), so the
-    clue fits the answer's form; only the main senses are used: the first two of
-    the word's most used part of speech and the first of the next."""
+OVERRIDES_PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "clue_overrides.txt")
+
+
+def read_overrides(path=OVERRIDES_PATH):
+    """Reviewed clues: `WORD: clue | another clue`, or `WORD: -` for a word that gets
+    no clue (its common sense makes no fair clue)."""
+    out = {}
+    if not os.path.exists(path):
+        return out
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            word, _, rest = line.partition(":")
+            texts = [t.strip() for t in rest.split("|") if t.strip() and t.strip() != "-"]
+            out[word.strip().upper()] = texts
+    return out
+
+
+def _clean(d, w):
+    # Keep the definition proper: drop a trailing ": examples" or "; note".
+    text = re.split(r":\s|;\s", d.strip(), maxsplit=1)[0].strip()
+    # A leading usage label such as "(postpositive)" is not a clue.
+    text = re.sub(r"^\([^)]*\)\s*", "", text)
+    if len(text) > CLUE_MAX:
+        text = re.sub(r"\s*\([^)]*\)", "", text).strip()
+    if not text or len(text) > CLUE_MAX or leaks(w, text):
+        return ""
+    if "_" in text or "(" in text[:1] or len(text.split()) < 2:
+        return ""
+    return text[0].upper() + text[1:]
+
+
+MIN_COUNT = 2  # tagged uses of the main sense: rarer words make no fair clue
+
+
+def clue_candidates(word, wn, overrides=None):
+    """Clues for an upper-case word, best first: the gloss of its most frequent sense
+    of its most used part of speech, then its other senses seen in tagged text. None
+    when the word is not its own lemma (NAMES, SENT), is rare, or has no gloss that
+    reads as a clue. Offensive senses never serve."""
+    if overrides and word in overrides:
+        return [t for t in overrides[word] if not leaks(word.lower(), t)]
     w = word.lower()
-    entries = []
     for pos in ("n", "v", "a", "r"):
-        bases = wn.base_forms(w, pos)
-        if any(b != w for b in bases):
-            return ""
-        entry = wn.index[pos].get(w)
-        if entry:
-            entries.append((entry[1], pos))
-    entries.sort(key=lambda e: -e[0])
-    candidates = []
-    for i, (_, pos) in enumerate(entries[:2]):
-        defs = wn.definitions(w, pos)
-        candidates += defs[: 2 if i == 0 else 1]
-    for d in candidates:
-        # Keep the definition proper: drop a trailing ": examples" or "; note".
-        text = re.split(r":\s|;\s", d.strip(), maxsplit=1)[0].strip()
-        # A leading usage label such as "(postpositive)" is not a clue.
-        text = re.sub(r"^\([^)]*\)\s*", "", text)
-        if len(text) > CLUE_MAX:
-            text = re.sub(r"\s*\([^)]*\)", "", text).strip()
-        if not text or len(text) > CLUE_MAX or leaks(w, text):
+        if any(b != w for b in wn.base_forms(w, pos)):
+            return []
+    order = wn.pos_by_use(w)
+    if not order:
+        return []
+    main = wn.main_sense(w)
+    main_count = max(c for _, c in wn.senses(w, main[0]))
+    if main_count < MIN_COUNT:
+        return []
+    ranked = []
+    for rank, pos in enumerate(order):
+        for i, (off, count) in enumerate(wn.senses(w, pos)):
+            if (pos, off) == main:
+                ranked.append((0, 0, pos, off))
+            elif count >= MIN_COUNT:
+                ranked.append((1 + rank, -count, pos, off))
+    out = []
+    for _, _, pos, off in sorted(ranked):
+        if wn.is_offensive_sense(pos, off):
             continue
-        if "_" in text or "(" in text[:1] or len(text.split()) < 2:
-            continue
-        return text[0].upper() + text[1:]
-    return ""
+        from .wordnet import definition
+        text = _clean(definition(wn.glosses[pos][off]), w)
+        if text and text not in out:
+            out.append(text)
+    return out[:3]
 
 
-def meanings_entries(words, wn):
-    """The meanings file's entries for the given upper-case words, sorted by word."""
+def meanings_entries(words, wn, policy=None):
+    """The meanings file's entries for the given upper-case words, sorted by word:
+    WordNet's senses without the offensive ones, or our own card for the closed-class
+    words WordNet leaves out; offensive words get none."""
+    from .function_meanings import MEANINGS
     out = []
     for w in sorted({x.lower() for x in words}):
+        if policy is not None and policy.offensive(w):
+            continue
         parts = wn.meanings(w)
+        if not parts and w in MEANINGS:
+            label, defs = MEANINGS[w]
+            parts = [(label, defs)]
         if not parts:
             continue
         out.append({"Word": w, "PartOfSpeechMeanings": [

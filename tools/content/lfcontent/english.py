@@ -1,5 +1,6 @@
-"""English-only word rules that use WordNet: board words must be words WordNet
-knows (or closed-class words it leaves out), and names are kept off the board."""
+"""English-only word rules that use WordNet: board and bonus words must be words
+WordNet knows in lower case (or closed-class words it leaves out), and names,
+abbreviations and unit symbols stay off."""
 
 # Closed-class words: WordNet lists only nouns, verbs, adjectives and adverbs.
 FUNCTION_WORDS = set("""
@@ -10,7 +11,7 @@ below after before than then there here these those its any some each every both
 many much most such own same other another nor yet too very also just only even ever
 never again once off per via all one two three four five six seven eight nine ten none
 our yours hers theirs mine myself yourself himself herself itself ourselves themselves
-his its does did done doing has having been being were was are isn arent wasn
+his its does did done doing has having been being were was are
 against among around behind beside besides between beyond during except inside near
 since through toward towards until unless while within without whether though although
 because either neither nobody nothing someone something anyone anything everyone
@@ -19,18 +20,28 @@ whatever whenever wherever however whichever let lets yes
 """.split())
 
 
-def board_ok(word, wordnet, proper_forms):
-    """`word` lower-case; `proper_forms`: words the word list also spells capitalised."""
+def ordinary(word, wordnet):
+    """`word` (lower case) is a word WordNet has in lower case, itself or as a regular
+    form of a base of three letters or more (INS is no form of IN), or a closed-class
+    word."""
     if word in FUNCTION_WORDS:
         return True
-    if not wordnet.knows(word):
+    for pos in ("n", "v", "a", "r"):
+        for base in wordnet.base_forms(word, pos):
+            if (base == word or len(base) >= 3) and wordnet.senses(base, pos):
+                return True
+    return False
+
+
+def board_ok(word, wordnet, proper_forms):
+    """`word` lower-case; `proper_forms`: words the word list also spells capitalised."""
+    if not ordinary(word, wordnet):
         return False
     # A word that is also a name (Tony, Troy, Est) needs a sense seen in real text.
-    if word in proper_forms and wordnet.tagged_count(word) == 0:
+    if word in proper_forms and word not in FUNCTION_WORDS and wordnet.tagged_count(word) == 0:
         return False
     return True
 
 
 def bonus_ok(word, wordnet):
-    from .sources import ENGLISH_STOP
-    return word not in ENGLISH_STOP and (word in FUNCTION_WORDS or wordnet.knows(word))
+    return ordinary(word, wordnet)

@@ -48,16 +48,11 @@ def choose_special(lv, rng):
 def build_language(code, level_count=None):
     import random
     lang = BY_CODE[code]
-    data = sources.load(lang)
-    wn = None
+    wn = WordNet() if code == "en" else None
+    data = sources.load(lang, wn)
     if code == "en":
-        wn = WordNet()
-        caps = sources.english_capitalised_forms()
-        data.common = [w for w in data.common if english.board_ok(w.lower(), wn, caps)]
-        # Bonus words too must be real words, not the list's abbreviations (RECD, RTE).
-        data.lexicon = {w for w in data.lexicon if english.bonus_ok(w.lower(), wn)}
-        data.lexicon.update(data.common)
-        data.sources.append("Debian wordnet-base (WordNet 3.0: word check, meanings, clues)")
+        data.sources.append("Debian wordnet-base (WordNet 3.0: word check, usage labels, "
+                            "topics, meanings, clues)")
     count = level_count or lang.min_levels
     seed = SEED + sum(ord(ch) for ch in code) * 1000
     lvs, maker = levels.generate(code, data, count, seed, lang.min_len)
@@ -79,9 +74,9 @@ def build_language(code, level_count=None):
         "sources": data.sources,
         "first_exact": getattr(maker, "exact_first", True),
         "count": len(lvs),
-        "common": sorted(data.common),
-        "lexicon": sorted(data.lexicon),
-        "blocked": sorted(data.blocked),
+        "data": data,
+        "gates": dict(data.gates),
+        "removed": dict(data.policy.removed),
     }
     if code == "en":
         out.update(build_clue_levels(data, wn, series, seed))
@@ -90,24 +85,35 @@ def build_language(code, level_count=None):
             words.update(lv.words)
             words.update(lv.bonus)
         words.update(out.pop("_clue_words"))
-        out["meanings"] = clues.meanings_entries(words, wn)
+        out["meanings"] = clues.meanings_entries(words, wn, data.policy)
+    # The word data goes back to the parent process for its checks: without the
+    # spell checker, and without WordNet (the parent has its own).
+    data.checker = None
+    data.policy.wordnet = None
     return out
 
 
 def build_clue_levels(data, wn, series, seed):
+    overrides = clues.read_overrides()
     clue_cache = {}
 
-    def clue(w):
+    def options(w):
         if w not in clue_cache:
-            clue_cache[w] = clues.clue_for(w, wn)
+            clue_cache[w] = clues.clue_candidates(w, wn, overrides)
         return clue_cache[w]
 
     # The clue list shares the chapter file of the normal list, so it is never longer.
+    # A word stands on no more clue levels than it has different clues.
     lvs, maker = levels.generate("en", data, min(CLUE_LEVELS, len(series)), seed + 99, 3,
-                                 clue_ok=lambda w: bool(clue(w)))
+                                 clue_ok=lambda w: bool(options(w)),
+                                 limit=lambda w: len(options(w)))
     board = set()
+    uses = {}
     for lv in lvs:
-        lv.clues = {w: clue(w) for w in lv.words}
+        for w in lv.words:
+            k = uses.get(w, 0)
+            lv.clues[w] = options(w)[k % len(options(w))]
+            uses[w] = k + 1
         lv.special = lv.star
         board.update(lv.words)
     # In clue mode the tray shows one card's word, so the bonus set holds words
@@ -116,7 +122,7 @@ def build_clue_levels(data, wn, series, seed):
     for w in board:
         bonus.update(maker.lex_index.spellable(w, 3))
     bonus -= board
-    bonus -= set(data.blocked)
+    bonus = {w for w in bonus if not data.policy.offensive(w)}
     bonus_sorted = sorted(bonus)
     return {
         "clue_levels": dump_levels([level_json(lv, s, True) for lv, s in zip(lvs, series)]),

@@ -43,7 +43,7 @@ LANGUAGES = [
     Language("cs", "Czech", "czech", "cs", "cs_CZ", "", LATIN + "áčďéěíňóřšťúůýž"),
     Language("hu", "Hungarian", "hungarian", "hu", "hu_HU", "", LATIN + "áéíóöőúüű",
              vowels="aeiouáéíóöőúüű"),
-    Language("jp", "Japanese", "japanese", "ja", "", "", "", min_len=2, min_levels=500),
+    Language("jp", "Japanese", "japanese", "ja", "", "", "", min_len=2),
     Language("fi", "Finnish", "finnish", "fi", "", "", LATIN + "äöå",
              vowels="aeiouyäöå"),
     Language("no", "Norwegian", "norwegian", "no", "nb_NO", "bokmaal", LATIN + "æøåéèêóòâô",

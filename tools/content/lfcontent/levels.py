@@ -43,14 +43,64 @@ class Slot:
     letters: tuple  # allowed tray sizes, preferred first
     words: tuple  # (min, max) board words
     star: bool = False
+    late: bool = False  # in the last half of the levels: no five-letter tray
+    fixed: tuple = ()  # the level's words, when they are given
+
+
+# Levels whose words the first-play scripts and guides rely on: kept as they are.
+FIXED_WORDS = {
+    "en": {2: ("WAS", "SAW"), 3: ("ARE", "ERA", "EAR"), 8: ("NAME", "MEN", "MEAN", "MAN")},
+}
+
+
+def block_size(lang_code):
+    """Levels per difficulty block: the ramp rises from one block to the next."""
+    return 500 if lang_code == "en" else 200
+
+
+def word_cap(count):
+    """Levels one board word may stand on: 2 % of the language's levels."""
+    return max(1, count * 2 // 100)
+
+
+def tray_shares(p):
+    """Shares of tray sizes 5..8 in a block at position p (0 first block, 1 last):
+    long trays grow, five-letter trays fade out by the middle."""
+    s8 = 0.22 + 0.38 * p
+    s7 = 0.40 + 0.05 * p
+    s5 = max(0.0, 0.08 * (1 - 2 * p))
+    s6 = max(0.03, 1 - s5 - s7 - s8)
+    total = s5 + s6 + s7 + s8
+    return {5: s5 / total, 6: s6 / total, 7: s7 / total, 8: s8 / total}
+
+
+def _quota(shares, n):
+    """Exactly n sizes in the given shares (largest remainders)."""
+    raw = {k: v * n for k, v in shares.items()}
+    out = {k: int(v) for k, v in raw.items()}
+    rest = n - sum(out.values())
+    for k in sorted(raw, key=lambda k: -(raw[k] - out[k]))[:rest]:
+        out[k] += 1
+    return [k for k in sorted(out) for _ in range(out[k])]
+
+
+def late_words(size, p):
+    """Board-word range for a tray after level 100; the daily challenge picks levels
+    with 7+ letters and 10+ words."""
+    if size >= BIG_LETTERS:
+        return (BIG_WORDS, 12)
+    if size == 6:
+        return (4 + round(2 * p), 9)
+    return (4, 7)
 
 
 def schedule(count, lang_code, rng):
     """The difficulty of each level: tray sizes and word counts grow over the
-    first hundred levels; later on at least two levels in five are daily-sized."""
+    first hundred levels, then block by block: each block has more long trays
+    than the one before, and the last half of the levels has no five-letter tray."""
     slots = []
     star = lang_code == "en"
-    for n in range(1, count + 1):
+    for n in range(1, min(count, 100) + 1):
         if n == 1:
             slots.append(Slot((3,), (2, 3)))
         elif n <= 5:
@@ -63,23 +113,32 @@ def schedule(count, lang_code, rng):
             slots.append(Slot((5, 6), (5, 7)))
         elif n <= 80:
             slots.append(Slot((6, 5, 7), (6, 8)))
-        elif n <= 100:
-            slots.append(Slot((6, 7), (7, 9)))
         else:
-            k = n % 5
-            if k in (1, 3):
-                slots.append(Slot((7, 8), (BIG_WORDS, 12)))
-            elif k == 2:
-                slots.append(Slot((6, 7, 5), (6, 9)))
-            else:
-                slots.append(Slot((5, 6, 7), (5, 9)))
+            slots.append(Slot((6, 7), (7, 9)))
+    size = block_size(lang_code)
+    blocks = max(1, -(-count // size))
+    n = 101
+    while n <= count:
+        b = (n - 1) // size
+        end = min(count, (b + 1) * size)
+        p = b / (blocks - 1) if blocks > 1 else 0.0
+        sizes = _quota(tray_shares(p), end - n + 1)
+        rng.shuffle(sizes)
+        for k in sizes:
+            late = n > count // 2
+            if k == 5 and late:
+                k = 6
+            alt = {5: (5, 6), 6: (6, 7) if late else (6, 5), 7: (7, 8, 6), 8: (8, 7)}[k]
+            slots.append(Slot(alt, late_words(k, p), late=late))
+            n += 1
+    for n, slot in enumerate(slots, 1):
         if star and (n == STAR_LEVEL or (n > STAR_LEVEL + 2 and rng.random() < 0.25)):
-            slots[-1].star = True
+            slot.star = True
     return slots
 
 
 class LevelMaker:
-    def __init__(self, code, common, lexicon, min_len, seed, clue_ok=None):
+    def __init__(self, code, common, lexicon, min_len, seed, clue_ok=None, cap=None):
         self.code = code
         self.min_len = min_len
         self.rng = random.Random(seed)
@@ -93,6 +152,12 @@ class LevelMaker:
         self.lex_index = SignatureIndex(sorted(lexicon))
         self.tray_uses = Counter()
         self.word_sets = set()
+        self.cap = cap or 1 << 30  # levels a board word may stand on
+        self.word_uses = Counter()
+        self.rejects = Counter()  # why candidate trays were passed over
+        self.limit = None  # word -> levels it may stand on, below the cap
+        self.levels_of = {}  # board word -> indexes of the levels it stands on
+        self.level_words = []  # board words of each level made so far
         self.pools = self._pools(board_words)
 
     # --- trays -------------------------------------------------------------
@@ -107,21 +172,21 @@ class LevelMaker:
                 continue
             seen.add(sig)
             pools.setdefault(len(sig), []).append(sig)
-        big = sum(len(pools.get(n, [])) for n in (7, 8))
-        if big < 600:
-            extra = []
-            short = [w for w in board_words if 3 <= len(w) <= 5][:1500]
-            for i, a in enumerate(short):
-                for b in short[i + 1:i + 40]:
-                    merged = Counter(a) | Counter(b)
-                    size = sum(merged.values())
-                    if 7 <= size <= 8:
-                        sig = "".join(sorted(merged.elements()))
-                        if sig not in seen:
-                            seen.add(sig)
-                            extra.append(sig)
-            for sig in extra:
-                pools.setdefault(len(sig), []).append(sig)
+        # Unions of two common words give further long trays: every level needs a
+        # tray of its own.
+        extra = []
+        short = [w for w in board_words if 3 <= len(w) <= 6][:3000]
+        for i, a in enumerate(short):
+            for b in short[i + 1:i + 40]:
+                merged = Counter(a) | Counter(b)
+                size = sum(merged.values())
+                if 6 <= size <= 8:
+                    sig = "".join(sorted(merged.elements()))
+                    if sig not in seen:
+                        seen.add(sig)
+                        extra.append(sig)
+        for sig in extra:
+            pools.setdefault(len(sig), []).append(sig)
         return pools
 
     def candidates(self, sig):
@@ -140,7 +205,10 @@ class LevelMaker:
             g.place(first, 0, 0, H if rng.random() < 0.6 else V)
             rest = [w for w in cands if w != first]
             rng.shuffle(rest)
-            rest.sort(key=lambda w: -len(w) - rng.random() * 2.5)
+            # Longer words first, and words few levels have used before others, so
+            # that levels share few words.
+            uses = self.word_uses
+            rest.sort(key=lambda w: -len(w) - rng.random() * 2.5 + uses[w] * 0.15)
             goal = target_max - (1 if star else 0)
             for _ in range(2):
                 for w in rest:
@@ -214,33 +282,65 @@ class LevelMaker:
         words -= blocked_board
         return sorted(words, key=lambda w: (len(w), w))
 
+    def too_close(self, wset):
+        """True when the words share more than half of the words of a level made
+        before, or of their own."""
+        shared = Counter()
+        for w in wset:
+            for i in self.levels_of.get(w, ()):
+                shared[i] += 1
+        return any(k * 2 > min(len(wset), len(self.level_words[i])) for i, k in shared.items())
+
+    def accept(self, wset, sig):
+        idx = len(self.level_words)
+        self.level_words.append(wset)
+        for w in wset:
+            self.levels_of.setdefault(w, []).append(idx)
+            self.word_uses[w] += 1
+        self.word_sets.add(wset)
+        self.tray_uses[sig] += 1
+
     def make(self, order, slot, prev_sig, attempts=8):
-        for sizes_pass in range(2):
-            for n in slot.letters:
-                pool = self.pools.get(n, [])
-                tried = 0
-                for sig in self._pick_order(pool, order):
-                    if sig == prev_sig or self.tray_uses[sig] >= (1 if sizes_pass == 0 else 2):
-                        continue
-                    cands = self.candidates(sig)
-                    if len(cands) < slot.words[0] + (1 if slot.star else 0):
-                        continue
-                    tried += 1
-                    if tried > 40:
-                        break
-                    got = self.place(cands, slot.words[0], slot.words[1], slot.star, attempts)
-                    if not got:
-                        continue
-                    _, items, rows, cols, alone = got
-                    wset = frozenset(x[0] for x in items)
-                    if wset in self.word_sets:
-                        continue
-                    used = "".join(sorted(Counter("".join(wset)).elements()))
-                    self.word_sets.add(wset)
-                    self.tray_uses[sig] += 1
-                    tray = self.tray_order(sig, wset)
-                    return Level(order, tray, items, rows, cols, star=alone), sig
+        if slot.fixed:
+            return self.make_fixed(order, slot)
+        for n in slot.letters:
+            pool = self.pools.get(n, [])
+            tried = 0
+            for sig in self._pick_order(pool, order):
+                if sig == prev_sig or self.tray_uses[sig]:
+                    continue
+                cands = [w for w in self.candidates(sig) if self.word_uses[w] < self.cap and
+                         (self.limit is None or self.word_uses[w] < self.limit(w))]
+                if len(cands) < slot.words[0] + (1 if slot.star else 0):
+                    self.rejects["few words"] += 1
+                    continue
+                tried += 1
+                if tried > 120:
+                    break
+                got = self.place(cands, slot.words[0], slot.words[1], slot.star, attempts)
+                if not got:
+                    self.rejects["layout"] += 1
+                    continue
+                _, items, rows, cols, alone = got
+                wset = frozenset(x[0] for x in items)
+                if wset in self.word_sets or self.too_close(wset):
+                    self.rejects["close"] += 1
+                    continue
+                self.accept(wset, sig)
+                tray = self.tray_order(sig, wset)
+                return Level(order, tray, items, rows, cols, star=alone), sig
         return None, None
+
+    def make_fixed(self, order, slot):
+        """A level of exactly the given words, on the tray of their letters."""
+        words = list(slot.fixed)
+        sig = "".join(sorted(_union(words).elements()))
+        got = self.place(words, len(words), len(words), slot.star, 200)
+        if not got or len(got[1]) != len(words):
+            raise RuntimeError(f"{self.code}: level {order} cannot lay out {words}")
+        _, items, rows, cols, alone = got
+        self.accept(frozenset(words), sig)
+        return Level(order, self.tray_order(sig, set(words)), items, rows, cols, star=alone), sig
 
     def _pick_order(self, pool, order):
         """Trays to try, most common first with a little shuffling, so early
@@ -297,12 +397,18 @@ class LevelMaker:
         r, c, d, _ = spots[0]
         g.place(w2, r, c, d)
         items, rows, cols = g.normalised()
-        self.word_sets.add(frozenset((w1, w2)))
         sig = signature(tray)
-        self.tray_uses[sig] += 1
+        self.accept(frozenset((w1, w2)), sig)
         self.used_trays.add(tray)
         self.exact_first = exact
         return Level(1, tray, items, rows, cols), sig
+
+
+def _union(words):
+    out = Counter()
+    for w in words:
+        out |= Counter(w)
+    return out
 
 
 def _complete(order):
@@ -311,11 +417,18 @@ def _complete(order):
     return ps + [p for p in range(3) if p not in ps]
 
 
-def generate(code, data, count, seed, min_len, clue_ok=None, progress=None):
-    """`count` levels for a language, or fewer when the words run out."""
-    maker = LevelMaker(code, data.common, data.lexicon, min_len, seed, clue_ok)
+def generate(code, data, count, seed, min_len, clue_ok=None, progress=None, limit=None):
+    """`count` levels for a language, or fewer when the words run out; `limit`
+    (word -> levels) lowers the cap of single words."""
+    maker = LevelMaker(code, data.common, data.lexicon, min_len, seed, clue_ok,
+                       cap=word_cap(count))
+    maker.limit = limit
     rng = random.Random(seed + 1)
     slots = schedule(count, code, rng)
+    if clue_ok is None:
+        for n, words in FIXED_WORDS.get(code, {}).items():
+            if n <= len(slots):
+                slots[n - 1].fixed = words
     levels = []
     level, prev = maker.first_level()
     levels.append(level)
@@ -327,8 +440,12 @@ def generate(code, data, count, seed, min_len, clue_ok=None, progress=None):
             slot.star = False
             level, sig = maker.make(order, slot, prev)
         if level is None:
-            # Fall back to a smaller board rather than stopping.
-            relaxed = Slot(slot.letters + (6, 5, 7, 8), (max(3, slot.words[0] - 3), slot.words[1]))
+            # Fewer words on a tray of the same size or one letter longer, rather than
+            # stopping (never a five-letter tray in the last half).
+            sizes = tuple(dict.fromkeys(slot.letters + tuple(
+                k for k in (slot.letters[0] + 1, slot.letters[0] - 1)
+                if 3 <= k <= 8 and not (slot.late and k <= 5))))
+            relaxed = Slot(sizes, (max(3, slot.words[0] - 3), slot.words[1]), late=slot.late)
             level, sig = maker.make(order, relaxed, prev)
         if level is None:
             failures += 1
@@ -339,6 +456,8 @@ def generate(code, data, count, seed, min_len, clue_ok=None, progress=None):
         prev = sig
         if progress and order % 500 == 0:
             progress(order)
+    data.expand([lv.tray for lv in levels])
+    maker.lex_index = SignatureIndex(sorted(data.lexicon))
     for lv in levels:
         lv.bonus = maker.bonus_for(lv.tray, lv.words, data.blocked)
     return levels, maker

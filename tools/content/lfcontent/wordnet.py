@@ -18,6 +18,12 @@ DETACH = {
 }
 
 
+# Usage domains of offensive senses: ethnic slur, obscenity/vulgarism, disparagement.
+OFFENSIVE_USAGE = {"06718862", "07124340", "06717170"}
+OFFENSIVE_MARKERS = ("offensive", "slur", "obscene", "vulgar", "disparaging", "derogatory",
+                     "contemptuous")
+
+
 class WordNet:
     def __init__(self, root=WN_DIR):
         if not os.path.exists(os.path.join(root, "index.noun")):
@@ -26,6 +32,9 @@ class WordNet:
         self.glosses = {}  # pos -> offset -> gloss
         self.exc = {}  # pos -> inflected -> [bases]
         self.proper = {}  # pos -> offset -> lemmas written as names in that synset
+        self.hypernyms = {}  # (pos, offset) -> [(pos, offset)]
+        self.usage = {}  # (pos, offset) -> usage-domain synset offsets (slur, obscenity ...)
+        self.lexfile = {}  # (pos, offset) -> lexicographer file number
         for pos, name, _ in POS:
             idx = {}
             with open(os.path.join(root, f"index.{name}"), encoding="utf-8") as f:
@@ -50,6 +59,20 @@ class WordNet:
                     gl[off] = gloss.strip()
                     count = int(fields[3], 16)
                     words = fields[4:4 + 2 * count:2]
+                    self.lexfile[(pos, off)] = int(fields[1])
+                    p_at = 4 + 2 * count
+                    hyper, usage = [], []
+                    for k in range(int(fields[p_at])):
+                        sym, target, tpos = fields[p_at + 1 + 4 * k: p_at + 4 + 4 * k]
+                        tpos = "a" if tpos == "s" else tpos
+                        if sym in ("@", "@i"):
+                            hyper.append((tpos, target))
+                        elif sym == ";u":
+                            usage.append(target)
+                    if hyper:
+                        self.hypernyms[(pos, off)] = hyper
+                    if usage:
+                        self.usage[(pos, off)] = usage
                     # Lemmas this synset spells capitalised only: a name sense (Ate).
                     caps = {w.lower() for w in words if not w.islower()}
                     caps -= {w for w in words if w.islower()}
@@ -64,6 +87,19 @@ class WordNet:
                     if len(parts) >= 2:
                         exc.setdefault(parts[0], []).extend(parts[1:])
             self.exc[pos] = exc
+        # Sense frequencies in tagged text: (lemma, pos, sense number) -> count.
+        self.counts = {}
+        ss_pos = {"1": "n", "2": "v", "3": "a", "4": "r", "5": "a"}
+        path = os.path.join(root, "cntlist.rev")
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                for line in f:
+                    parts = line.split()
+                    if len(parts) != 3:
+                        continue
+                    lemma, _, rest = parts[0].partition("%")
+                    key = (lemma, ss_pos.get(rest[:1], "?"), int(parts[1]))
+                    self.counts[key] = self.counts.get(key, 0) + int(parts[2])
 
     def base_forms(self, word, pos):
         """Lemmas of `word` for one part of speech, the word itself first."""
@@ -81,6 +117,50 @@ class WordNet:
                     out.append(base)
         return out
 
+    def senses(self, lemma, pos):
+        """[(offset, tagged count)] of a lemma's senses in WordNet's sense order,
+        leaving out the senses where the lemma is written as a name."""
+        offsets, _ = self.index[pos].get(lemma, ((), 0))
+        return [(o, self.counts.get((lemma, pos, i + 1), 0)) for i, o in enumerate(offsets)
+                if lemma not in self.proper[pos].get(o, ())]
+
+    def pos_by_use(self, lemma):
+        """The parts of speech of a lemma, most used in tagged text first."""
+        found = []
+        for n, (pos, _, _) in enumerate(POS):
+            ss = self.senses(lemma, pos)
+            if ss:
+                found.append((-sum(c for _, c in ss), n, pos))
+        return [pos for _, _, pos in sorted(found)]
+
+    def main_sense(self, lemma):
+        """(pos, offset) of the lemma's most frequent sense of its most used part of
+        speech, or None."""
+        for pos in self.pos_by_use(lemma):
+            ss = self.senses(lemma, pos)
+            best = max(ss, key=lambda s: s[1])  # ties keep WordNet's order
+            return pos, best[0]
+        return None
+
+    def is_offensive_sense(self, pos, off):
+        """A sense WordNet marks as a slur, an obscenity or a disparagement, by its
+        usage domain or by the label of its gloss."""
+        if set(self.usage.get((pos, off), ())) & OFFENSIVE_USAGE:
+            return True
+        text = self.glosses[pos].get(off, "").lower()
+        return any(m in text for m in OFFENSIVE_MARKERS)
+
+    def ancestors(self, pos, off, limit=40):
+        """Every hypernym of a synset, itself included."""
+        seen = {(pos, off)}
+        stack = [(pos, off)]
+        while stack and len(seen) < 400:
+            for h in self.hypernyms.get(stack.pop(), ()):
+                if h not in seen:
+                    seen.add(h)
+                    stack.append(h)
+        return seen
+
     def knows(self, word):
         return any(self.base_forms(word, pos) for pos, _, _ in POS)
 
@@ -94,7 +174,8 @@ class WordNet:
                 if o in self.glosses[pos] and lemma not in self.proper[pos].get(o, ())]
 
     def meanings(self, word, per_pos=4):
-        """[(label, [definitions])] for a surface word, in noun, verb, adj, adv order."""
+        """[(label, [definitions])] for a surface word, in noun, verb, adj, adv order;
+        senses marked offensive are left out."""
         out = []
         for pos, _, label in POS:
             bases = self.base_forms(word, pos)
@@ -102,7 +183,11 @@ class WordNet:
                 continue
             defs = []
             for b in bases:
-                for d in self.definitions(b, pos):
+                offsets, _ = self.index[pos].get(b, ((), 0))
+                for o in offsets:
+                    if b in self.proper[pos].get(o, ()) or self.is_offensive_sense(pos, o):
+                        continue
+                    d = definition(self.glosses[pos][o])
                     if d and d not in defs:
                         defs.append(d)
             if defs:

@@ -4,26 +4,19 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
-from lfcontent import english, sources  # noqa: E402
+from lfcontent import english  # noqa: E402
 from lfcontent.trays import SignatureIndex, can_spell  # noqa: E402
-
-
-class OffensiveTest(unittest.TestCase):
-    def test_listed_words_inflections_and_long_roots(self):
-        bad = sources.Offensive(["damn", "bastard", "two words"])
-        cases = [("DAMN", True), ("DAMNS", True), ("BASTARDS", True), ("XBASTARDX", True),
-                 ("DAM", False), ("TWO", False), ("WORDS", False)]
-        for word, expected in cases:
-            with self.subTest(word):
-                self.assertEqual(bad(word), expected)
 
 
 class FakeWordNet:
     def __init__(self, known, tagged):
         self.known, self.tagged = known, tagged
 
-    def knows(self, w):
-        return w in self.known
+    def base_forms(self, w, pos):
+        return [w] if pos == "n" and w in self.known else []
+
+    def senses(self, lemma, pos):
+        return [("0", 1)]
 
     def tagged_count(self, w):
         return self.tagged.get(w, 0)

@@ -155,8 +155,20 @@ def write_stats(results):
                 lines.append(f"level {n}: tray {lv['words']}, {lv['rowLength']}x"
                              f"{lv['columnLength']}: {ws}")
         lines.append("")
-    write_text(os.path.join(REPO, "tools", "content", "STATS.md"),
-               "# Generated content\n\n" + "\n".join(lines))
+    path = os.path.join(REPO, "tools", "content", "STATS.md")
+    # A build of some languages keeps the other languages' sections.
+    sections = {}
+    head = "\n".join(lines[:4])
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for part in f.read().split("\n## ")[1:]:
+                sections[part.split(" ", 1)[0]] = "## " + part.rstrip("\n") + "\n"
+    body = "\n".join(lines[4:])
+    for part in body.split("## ")[1:]:
+        sections[part.split(" ", 1)[0]] = "## " + part.rstrip("\n") + "\n"
+    text = "# Generated content\n\n" + head + "\n\n" + "\n".join(
+        sections[c] for c in ORDER if c in sections)
+    write_text(path, text)
 
 
 def check(assets, codes, results=None, allow_changes=False):

@@ -78,8 +78,13 @@ def _clean(d, w):
     text = re.split(r":\s|;\s", d.strip(), maxsplit=1)[0].strip()
     # A leading usage label such as "(postpositive)" is not a clue.
     text = re.sub(r"^\([^)]*\)\s*", "", text)
+    text = re.sub(r"\s*\([^)]*\)", "", text).strip()
     if len(text) > CLUE_MAX:
-        text = re.sub(r"\s*\([^)]*\)", "", text).strip()
+        # A long gloss keeps its head: up to a comma or a "such as" within the limit.
+        cuts = [m.start() for m in re.finditer(r",\s| such as | especially | that | which ",
+                                               text) if 12 <= m.start() <= CLUE_MAX]
+        if cuts:
+            text = text[:max(cuts)].strip()
     if not text or len(text) > CLUE_MAX or leaks(w, text):
         return ""
     if "_" in text or "(" in text[:1] or len(text.split()) < 2:
@@ -87,7 +92,7 @@ def _clean(d, w):
     return text[0].upper() + text[1:]
 
 
-MIN_COUNT = 2  # tagged uses of the main sense: rarer words make no fair clue
+MIN_COUNT = 1  # tagged uses of the main sense: rarer words make no fair clue
 
 
 def clue_candidates(word, wn, overrides=None):
@@ -123,7 +128,7 @@ def clue_candidates(word, wn, overrides=None):
         text = _clean(definition(wn.glosses[pos][off]), w)
         if text and text not in out:
             out.append(text)
-    return out[:3]
+    return out[:4]
 
 
 def meanings_entries(words, wn, policy=None):

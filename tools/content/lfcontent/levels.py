@@ -66,8 +66,8 @@ def word_cap(count):
 def tray_shares(p):
     """Shares of tray sizes 5..8 in a block at position p (0 first block, 1 last):
     long trays grow, five-letter trays fade out by the middle."""
-    s8 = 0.22 + 0.38 * p
-    s7 = 0.40 + 0.05 * p
+    s8 = 0.15 + 0.60 * p
+    s7 = 0.40 - 0.18 * p
     s5 = max(0.0, 0.08 * (1 - 2 * p))
     s6 = max(0.03, 1 - s5 - s7 - s8)
     total = s5 + s6 + s7 + s8
@@ -88,9 +88,9 @@ def late_words(size, p):
     """Board-word range for a tray after level 100; the daily challenge picks levels
     with 7+ letters and 10+ words."""
     if size >= BIG_LETTERS:
-        return (BIG_WORDS, 12)
+        return (BIG_WORDS + round(p), 11 + round(p))
     if size == 6:
-        return (4 + round(2 * p), 9)
+        return (4 + round(2 * p), 8 + round(p))
     return (4, 7)
 
 

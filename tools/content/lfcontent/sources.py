@@ -217,12 +217,28 @@ sn sp st sv sw th tj tr ts tw vl vr wr zw hv hj kv gj dv tv""".split())
 VOWELS = set("aeiouyàâæçéèêëîïôœùûüÿáíóúãõäöåøñ")
 
 
-def plausible_short(w, in_freq):
+# Languages whose three-letter list entries must be in the frequency list (Polish:
+# its word list carries abbreviations and foreign words such as DPI, KPI, GAY).
+SHORT_CHECKED = ONSETS_CHECKED | {"pl"}
+
+
+def plausible_short(w, in_freq, onsets=True):
     if len(w) > 4 or w in in_freq:
         return True
     if len(w) <= 3:
         return False
-    return w[0] in VOWELS or w[1] in VOWELS or w[:2] in ONSETS
+    return not onsets or w[0] in VOWELS or w[1] in VOWELS or w[:2] in ONSETS
+
+
+CLITICS = ("lo", "la", "li", "le", "mi", "ti", "si", "ci", "vi", "ne", "gli", "glie")
+
+
+def italian_clitic(w, words):
+    for c in CLITICS:
+        stem = w[: -len(c)]
+        if w.endswith(c) and len(stem) >= 2 and stem[-1] == "r" and stem + "e" in words:
+            return True
+    return False
 
 
 def _is_plain_entry(e):
@@ -337,12 +353,14 @@ def load(lang: Language, wn=None) -> WordData:
             valid &= wordlist
             gate("word list", before, valid)
 
-    if wordlist and lang.code in ONSETS_CHECKED:
+    if wordlist and lang.code in SHORT_CHECKED:
         # Short entries of the word lists are where abbreviations hide (German BDE,
         # NSEC; Dutch APR, EPA, LNO): a three-letter word must be in the language's
         # frequency list, a four-letter one must open like a word of the language.
         in_freq = set(ranked)
-        dropped = {w for w in wordlist if w not in valid and not plausible_short(w, in_freq)}
+        onsets = lang.code in ONSETS_CHECKED
+        dropped = {w for w in wordlist
+                   if w not in valid and not plausible_short(w, in_freq, onsets)}
         wordlist -= dropped
         gates["short word-list entries that read as abbreviations (bonus)"] = len(dropped)
 
@@ -361,9 +379,17 @@ def load(lang: Language, wn=None) -> WordData:
     if lang.code != "en":
         en_ranks = _english_ranks()
         rank = {w: i + 1 for i, w in enumerate(ranked)}
+        leaked = {w for w in rank if english_leak(w, rank[w], en_ranks)}
         before = set(valid)
-        valid = {w for w in valid if not english_leak(w, rank[w], en_ranks)}
+        valid -= leaked
         gate("English leakage", before, valid)
+        wordlist -= leaked  # English words the word lists took in are no bonus words
+    if lang.code == "it":
+        # Infinitives with a pronoun joined on (DIRLO, FARTI, DARMI) are words, but
+        # read as fragments on a board.
+        before = set(valid)
+        valid = {w for w in valid if not italian_clitic(w, wordlist | valid)}
+        gate("joined pronouns", before, valid)
 
     common, seen, blocked = [], set(), set()
     offensive_n = grim_n = 0

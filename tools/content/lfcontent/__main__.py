@@ -15,6 +15,7 @@ from .languages import BY_CODE, LANGUAGES
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__)))))
 ZIP_SEED = 5
+CLUE_MIN = 450  # clue levels the English list must hold
 
 # Heavy languages first, so the two workers finish together.
 ORDER = ["en", "pl", "pt", "no", "fr", "de", "nl", "da", "es", "it", "se", "cs", "ru",
@@ -231,7 +232,10 @@ def check(assets, codes, results=None, allow_changes=False):
             if clue is None:
                 rep.add(code, "no clue level entry")
                 continue
-            clue_lvs = checks.check_levels(rep, code, clue, None, data, 3, 500, clue_mode=True)
+            # Each clue word needs a different clue wherever it stands, so the clue list is
+            # shorter than the normal one.
+            clue_lvs = checks.check_levels(rep, code, clue, None, data, 3, CLUE_MIN,
+                                           clue_mode=True)
             published.check(rep, "en_clue", clue_lvs, allow_changes)
             shipped["en_clue"] = clue_lvs
             checks.check_repeated_clues(rep, clue_lvs)

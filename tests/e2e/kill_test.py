@@ -40,11 +40,11 @@ LEVELS = [
     (1, [], ["WHO", "HOW"]),
     (2, ["hint"], ["WAS", "SAW"]),
     (3, [], ["ARE", "ERA", "EAR"]),
-    (4, [], ["HAS", "ASH"]),
-    (5, ["hint"], ["ITS", "SIT"]),
+    (4, [], ["NOT", "TON"]),
+    (5, ["hint"], ["TOP", "OPT"]),
     (6, ["BETS"], ["BEST", "SET", "BET"]),
-    (7, ["RUE", "RUSE", "hint"], ["USER", "SURE", "USE", "SUE"]),
-    (8, ["AMEN", "MANE"], ["NAME", "MEN", "MEAN", "MAN"]),
+    (7, ["DAIS", "hint"], ["SAID", "AID", "AIDS", "SAD"]),
+    (8, ["MANE"], ["NAME", "MEN", "MEAN", "MAN"]),
 ]
 LAST_LEVEL = 8  # ends the series: its completion pays the series reward
 GAME_ARGS = ["--headless", "--seed", "1", "--now", "2026-03-02T10:00:00",

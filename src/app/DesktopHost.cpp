@@ -192,6 +192,18 @@ void DesktopHost::PumpEvents() {
         TypeText(e.text.text);
         break;
       case SDL_WINDOWEVENT:
+        // Shown, exposed, resized: the window's pixels must be drawn afresh.
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            RequestRedraw();
+            break;
+          default:
+            break;
+        }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
         break;
@@ -199,7 +211,12 @@ void DesktopHost::PumpEvents() {
         SetPaused(true);
         break;
       case SDL_APP_DIDENTERFOREGROUND:
+        RequestRedraw();
         SetPaused(false);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        RenderTargetsLost();
         break;
       default:
         break;

@@ -6,6 +6,7 @@
 // fullscreen. The window's place, size and fullscreen state are kept in the
 // store and restored at the next start. Losing and regaining focus pause and
 // resume; closing the window quits at once (progress is already saved).
+#include "app/FramePacer.h"
 #include "app/GameHost.h"
 
 struct SDL_Window;
@@ -24,6 +25,7 @@ class DesktopHost : public GameHost {
   void OutputSize(int* width, int* height) const override;
   SDL_Surface* ReadFrame() override;
   void CloseRenderer() override;
+  void WaitForNextFrame() override { pacer_.EndFrame(); }
 
  public:
   void SetFullscreen(bool on) override;
@@ -41,6 +43,7 @@ class DesktopHost : public GameHost {
   struct {
     int x = 0, y = 0, w = 0, h = 0;
   } windowed_;  // place and size to leave fullscreen for
+  FramePacer pacer_ = FramePacer::RealTime(engine::World::kFrameTime);
 };
 
 }  // namespace letterfall::app

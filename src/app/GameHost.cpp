@@ -14,6 +14,7 @@
 #include "app/QuitSignal.h"
 #include "app/ScreenNotice.h"
 #include "engine/DrawOrder.h"
+#include "engine/FrameSignature.h"
 #include "engine/Log.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -89,15 +90,36 @@ void GameHost::Frame(double dt) {
   PumpEvents();
   world_->Step(dt);
   // Nobody watches a headless run: it draws only the frames that are captured,
-  // which keeps long end-to-end scripts fast. The window draws every frame.
+  // which keeps long end-to-end scripts fast. The window draws a frame only
+  // when it would differ from the one on screen; game time runs on either way.
   frameDrawn_ = false;
-  if (!headless_ || !captures_.empty()) Draw();
+  if (!captures_.empty() ||
+      (!headless_ && (redrawRequested_ || CurrentSignature() != shownSignature_)))
+    Draw();
   for (auto& [file, done] : captures_) {
     bool ok = SaveScreenshot(file);
     if (done) done(ok);
   }
   captures_.clear();
-  Present();
+  if (frameDrawn_) Present();
+  WaitForNextFrame();
+}
+
+void GameHost::RenderTargetsLost() {
+  if (draw_) draw_->DropCachedLayers();
+  RequestRedraw();
+}
+
+uint64_t GameHost::CurrentSignature() const {
+  engine::FrameSignature signature;
+  engine::DrawOrder::DrawTree(world_->Root(), signature);
+  int width = 0, height = 0;
+  OutputSize(&width, &height);
+  signature.Mix(static_cast<uint64_t>(static_cast<uint32_t>(width)) << 32 |
+                static_cast<uint32_t>(height));
+  // The frame around the canvas takes the scene's colour.
+  if (frameColor) signature.Mix(static_cast<uint64_t>(std::hash<std::string>()(frameColor().ToHex())));
+  return signature.Value();
 }
 
 void GameHost::Draw() {
@@ -114,6 +136,9 @@ void GameHost::Draw() {
   draw_->EndFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
   frameDrawn_ = true;
+  redrawRequested_ = false;
+  shownSignature_ = CurrentSignature();
+  ++framesDrawn_;
 }
 
 SDL_Rect GameHost::CanvasRect() const {

@@ -88,6 +88,8 @@ class GameHost : public engine::Device {
   // The colour of the scene on show (the series'), for the frame drawn
   // around the canvas in windows of another shape.
   std::function<engine::Color()> frameColor;
+  // Frames drawn so far (a window draws only frames that differ from the last).
+  long long FramesDrawn() const { return framesDrawn_; }
 
   // engine::Device
   std::string SystemLanguage() const override;
@@ -115,6 +117,13 @@ class GameHost : public engine::Device {
   // Deletes the world, sound, fonts and textures; the renderer must still
   // exist. Subclasses call it first in their destructors.
   void ReleaseScene();
+  // Called at the end of every frame: a window waits for its next frame slot.
+  virtual void WaitForNextFrame() {}
+  // The next frame is drawn even if the tree draws as before (the window was
+  // exposed or resized, its pixels are lost).
+  void RequestRedraw() { redrawRequested_ = true; }
+  // The renderer lost what was drawn into its textures (a device reset).
+  void RenderTargetsLost();
 
   HostConfig config_;
   SDL_Renderer* renderer_ = nullptr;
@@ -125,9 +134,14 @@ class GameHost : public engine::Device {
   // The design canvas in output pixels.
   SDL_Rect CanvasRect() const;
   void DrawFrame(const SDL_Rect& canvas, int width, int height);
+  // The signature of what the tree draws now, at the current output size.
+  uint64_t CurrentSignature() const;
 
   bool headless_;
   bool frameDrawn_ = false;  // the current frame is in the render target
+  bool redrawRequested_ = true;
+  uint64_t shownSignature_ = 0;  // of the frame last drawn
+  long long framesDrawn_ = 0;
   engine::Resources resources_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::InputDispatcher> input_;

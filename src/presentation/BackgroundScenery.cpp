@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 #include "engine/DrawContext.h"
@@ -366,20 +367,28 @@ void BackgroundScenery::Draw(engine::DrawContext& context) const {
   engine::Rect rect = GetRect();
   engine::Affine2 toRect{rect.width / kWidth, 0, 0, rect.height / kHeight, rect.x, rect.y};
   engine::Affine2 transform = LocalToWorldMatrix() * toRect;
-  for (const auto& s : shapes_) {
-    engine::Paint paint = s.paint.Tinted(color);
-    switch (s.op) {
-      case Op::Rect:
-        context.FillRoundedRect(transform, s.rect, s.radius, paint, s.softness);
-        break;
-      case Op::Ellipse:
-        context.FillEllipse(transform, s.rect, paint, s.softness);
-        break;
-      case Op::Polygon:
-        context.FillPolygon(transform, s.points, paint);
-        break;
+  // The shapes never change once built (the sky is opaque): one picture,
+  // drawn again only for another tint.
+  uint64_t version = 0;
+  for (float channel : {color.r, color.g, color.b, color.a})
+    version = version * 0x9E3779B1u + std::bit_cast<uint32_t>(channel);
+  const engine::Affine2 world = LocalToWorldMatrix();
+  context.DrawCached(this, version, world, rect, [&](engine::DrawContext& layer) {
+    for (const auto& s : shapes_) {
+      engine::Paint paint = s.paint.Tinted(color);
+      switch (s.op) {
+        case Op::Rect:
+          layer.FillRoundedRect(transform, s.rect, s.radius, paint, s.softness);
+          break;
+        case Op::Ellipse:
+          layer.FillEllipse(transform, s.rect, paint, s.softness);
+          break;
+        case Op::Polygon:
+          layer.FillPolygon(transform, s.points, paint);
+          break;
+      }
     }
-  }
+  });
 }
 
 }  // namespace letterfall

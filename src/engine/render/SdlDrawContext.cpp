@@ -27,6 +27,17 @@ float QuantizedScale(float scale) {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 constexpr uint64_t kTextureIdleFrames = 300;
+// Shapes larger than this are drawn directly; all sprites together stay
+// under the budget (about 128 MB of texture).
+constexpr int64_t kLargestSprite = 2200 * 2200;
+constexpr int64_t kSpriteBudget = 32 * 1024 * 1024;
+
+uint32_t Packed(Color c) {
+  return uint32_t(Channel(c.a)) << 24 | uint32_t(Channel(c.r)) << 16 | uint32_t(Channel(c.g)) << 8 |
+         Channel(c.b);
+}
+
+int Quarters(float pixels) { return static_cast<int>(std::lround(pixels * 4)); }
 
 }  // namespace
 
@@ -39,7 +50,28 @@ SdlDrawContext::~SdlDrawContext() {
   for (auto& [key, t] : images_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : textTextures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : gradients_) SDL_DestroyTexture(t.texture);
+  DropCachedLayers();
+}
+
+void SdlDrawContext::DropCachedLayers() {
   for (auto& [key, layer] : layers_) SDL_DestroyTexture(layer.picture.texture);
+  layers_.clear();
+  for (auto& [key, sprite] : sprites_) SDL_DestroyTexture(sprite.picture.texture);
+  sprites_.clear();
+  seenShapes_.clear();
+  spritePixels_ = 0;
+}
+
+size_t SdlDrawContext::ShapeKeyHash::operator()(const ShapeKey& k) const {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (uint64_t v : {uint64_t(k.kind), uint64_t(k.width), uint64_t(k.height), uint64_t(k.radius),
+                     uint64_t(k.inner), uint64_t(k.feather), uint64_t(k.offsetX),
+                     uint64_t(k.offsetY), uint64_t(k.gradient), uint64_t(k.from),
+                     uint64_t(k.to)}) {
+    h = (h ^ v) * 0x100000001b3ull;
+    h ^= h >> 31;
+  }
+  return static_cast<size_t>(h);
 }
 
 void SdlDrawContext::EndFrame() {
@@ -52,6 +84,16 @@ void SdlDrawContext::EndFrame() {
       ++it;
     }
   }
+  for (auto it = sprites_.begin(); it != sprites_.end();) {
+    if (frame_ - it->second.picture.lastUsed > kTextureIdleFrames) {
+      spritePixels_ -= int64_t(it->second.picture.width) * it->second.picture.height;
+      SDL_DestroyTexture(it->second.picture.texture);
+      it = sprites_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::erase_if(seenShapes_, [this](const auto& entry) { return frame_ - entry.second > 2; });
   std::erase_if(layouts_, [this](const auto& entry) {
     return frame_ - entry.second.lastUsed > kTextureIdleFrames;
   });
@@ -181,27 +223,135 @@ void SdlDrawContext::FillRoundedRect(const Affine2& transform, Rect rect, float 
     return;
   }
   Tessellator tess([&](Vector2 p) { return mapping_.ToPixels(transform.Apply(p)); }, Opacity());
+  float scale = tess.PixelScale(rect.Center());
+  float feather = 1.0f + softness * scale;
+  auto build = [&](const Tessellator& t, Mesh& mesh) {
+    t.FillOutline(t.RoundedRectOutline(rect, radius), rect, paint, feather, mesh, true);
+  };
+  ShapeKey key;
+  key.kind = 1;
+  key.radius = Quarters(std::min(radius, std::min(rect.width, rect.height) * 0.5f) * scale);
+  key.feather = Quarters(feather);
+  if (DrawShape(key, transform, rect, feather, paint, build)) return;
   mesh_.Clear();
-  float feather = 1.0f + softness * tess.PixelScale(rect.Center());
-  tess.FillOutline(tess.RoundedRectOutline(rect, radius), rect, paint, feather, mesh_, true);
+  build(tess, mesh_);
   Submit(mesh_);
 }
 
 void SdlDrawContext::FillEllipse(const Affine2& transform, Rect rect, const Paint& paint,
                                  float softness) {
   Tessellator tess([&](Vector2 p) { return mapping_.ToPixels(transform.Apply(p)); }, Opacity());
-  mesh_.Clear();
   float feather = 1.0f + softness * tess.PixelScale(rect.Center());
-  tess.FillOutline(tess.EllipseOutline(rect), rect, paint, feather, mesh_, true);
+  auto build = [&](const Tessellator& t, Mesh& mesh) {
+    t.FillOutline(t.EllipseOutline(rect), rect, paint, feather, mesh, true);
+  };
+  ShapeKey key;
+  key.kind = 2;
+  key.feather = Quarters(feather);
+  if (DrawShape(key, transform, rect, feather, paint, build)) return;
+  mesh_.Clear();
+  build(tess, mesh_);
   Submit(mesh_);
 }
 
 void SdlDrawContext::FillRing(const Affine2& transform, Vector2 center, float innerRadius,
                               float outerRadius, const Paint& paint) {
   Tessellator tess([&](Vector2 p) { return mapping_.ToPixels(transform.Apply(p)); }, Opacity());
+  auto build = [&](const Tessellator& t, Mesh& mesh) {
+    t.FillRing(center, innerRadius, outerRadius, paint, mesh);
+  };
+  ShapeKey key;
+  key.kind = 3;
+  key.inner = Quarters(innerRadius * tess.PixelScale(center));
+  Rect outer{center.x - outerRadius, center.y - outerRadius, outerRadius * 2, outerRadius * 2};
+  if (DrawShape(key, transform, outer, 1.0f, paint, build)) return;
   mesh_.Clear();
-  tess.FillRing(center, innerRadius, outerRadius, paint, mesh_);
+  build(tess, mesh_);
   Submit(mesh_);
+}
+
+bool SdlDrawContext::DrawShape(ShapeKey key, const Affine2& transform, Rect rect, float extent,
+                               const Paint& paint, const Tessellate& tessellate) {
+  // Only upright shapes: a turned or mirrored one is drawn directly.
+  if (transform.b != 0 || transform.c != 0 || transform.a <= 0 || transform.d <= 0) return false;
+  Vector2 a = mapping_.ToPixels(transform.Apply(rect.Min()));
+  Vector2 b = mapping_.ToPixels(transform.Apply(rect.Max()));
+  float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  float width = std::abs(b.x - a.x), height = std::abs(b.y - a.y);
+  if (width < 2 || height < 2) return false;
+  int margin = static_cast<int>(std::ceil(extent * 1.5f)) + 2;
+  int textureWidth = static_cast<int>(std::ceil(width)) + 2 * margin + 1;
+  int textureHeight = static_cast<int>(std::ceil(height)) + 2 * margin + 1;
+  int64_t pixels = int64_t(textureWidth) * textureHeight;
+  if (pixels > kLargestSprite) return false;
+  // The sprite is drawn for the shape's offset within its pixel, in quarters.
+  float cellX = std::floor(left), cellY = std::floor(top);
+  key.offsetX = Quarters(left - cellX);
+  key.offsetY = Quarters(top - cellY);
+  if (key.offsetX == 4) cellX += 1, key.offsetX = 0;
+  if (key.offsetY == 4) cellY += 1, key.offsetY = 0;
+  key.width = Quarters(width);
+  key.height = Quarters(height);
+  key.gradient = static_cast<int>(paint.gradient);
+  key.from = Packed(paint.color);
+  key.to = paint.gradient == GradientKind::None ? 0 : Packed(paint.to);
+  float originX = cellX - static_cast<float>(margin), originY = cellY - static_cast<float>(margin);
+
+  auto found = sprites_.find(key);
+  if (found == sprites_.end()) {
+    // A shape seen for the first time may be one frame of an animation:
+    // it becomes a sprite when it shows up again unchanged.
+    auto [seen, first] = seenShapes_.try_emplace(key, frame_);
+    if (first || seen->second + 1 < frame_) {
+      seen->second = frame_;
+      return false;
+    }
+    if (spritePixels_ + pixels > kSpriteBudget) return false;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, textureWidth, textureHeight);
+    if (!texture) return false;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Straight alpha: the shape's pixels are written, not blended, into the
+    // empty sprite, so its rim keeps its colour and only its alpha fades.
+    float shiftX = originX + (left - cellX - key.offsetX * 0.25f);
+    float shiftY = originY + (top - cellY - key.offsetY * 0.25f);
+    Tessellator local(
+        [&](Vector2 p) {
+          Vector2 q = mapping_.ToPixels(transform.Apply(p));
+          return Vector2{q.x - shiftX, q.y - shiftY};
+        },
+        1.0f);
+    Mesh mesh;
+    tessellate(local, mesh);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const MeshVertex& v : mesh.vertices)
+      vertices.push_back(
+          {{v.position.x, v.position.y},
+           {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+           {0, 0}});
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, texture);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    if (!mesh.indices.empty())
+      SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                         mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, previous);
+    seenShapes_.erase(key);
+    spritePixels_ += pixels;
+    found = sprites_.emplace(key, ShapeSprite{{texture, textureWidth, textureHeight, frame_}})
+                .first;
+  }
+  ShapeSprite& sprite = found->second;
+  sprite.picture.lastUsed = frame_;
+  SDL_SetTextureAlphaMod(sprite.picture.texture, Channel(Opacity()));
+  SDL_Rect box{static_cast<int>(originX), static_cast<int>(originY), sprite.picture.width,
+               sprite.picture.height};
+  SDL_RenderCopy(renderer_, sprite.picture.texture, nullptr, &box);
+  return true;
 }
 
 void SdlDrawContext::FillPolygon(const Affine2& transform, std::span<const Vector2> points,

@@ -2,8 +2,12 @@
 // DrawContext on an SDL_Renderer (a window's or the software renderer of the
 // headless host): shapes become anti-aliased triangles submitted with
 // SDL_RenderGeometry, pictures are PNG textures loaded by resource name,
-// text is SDL2_ttf runs cached as textures. Textures not drawn for a few
-// seconds are released at EndFrame(). One per renderer; owned by the host.
+// text is SDL2_ttf runs cached as textures. Filled shapes that look the same
+// from frame to frame (panels, buttons, cells, keys: the same size, colours
+// and sub-pixel offset on screen) are drawn once into a sprite texture, shared
+// by every shape that matches, and blitted; opacity is applied at the blit.
+// Textures not drawn for a few seconds are released at EndFrame(). One per
+// renderer; owned by the host.
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -13,6 +17,7 @@
 #include "engine/render/CanvasMapping.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Tessellator.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -50,6 +55,9 @@ class SdlDrawContext : public DrawContext {
   // Pixel size of a picture (0, 0 when it cannot be loaded).
   Vector2 ImageSize(const std::string& name);
   size_t CachedTextures() const { return textTextures_.size() + images_.size(); }
+  size_t ShapeSprites() const { return sprites_.size(); }
+  // Forgets the cached layers and sprites (their pixels are lost with a device reset).
+  void DropCachedLayers();
 
  private:
   struct CachedTexture {
@@ -57,6 +65,24 @@ class SdlDrawContext : public DrawContext {
     int width = 0, height = 0;
     uint64_t lastUsed = 0;
   };
+  // What a cached shape looks like on screen, in quarter pixels and bytes.
+  struct ShapeKey {
+    int kind = 0, width = 0, height = 0, radius = 0, inner = 0, feather = 0, offsetX = 0,
+        offsetY = 0, gradient = 0;
+    uint32_t from = 0, to = 0;
+    bool operator==(const ShapeKey&) const = default;
+  };
+  struct ShapeKeyHash {
+    size_t operator()(const ShapeKey& k) const;
+  };
+  struct ShapeSprite {
+    CachedTexture picture;
+  };
+  using Tessellate = std::function<void(const Tessellator&, Mesh&)>;
+  // Draws a shape filling `rect` (plus `extent` pixels of rim and glow) as a
+  // cached sprite; false when it cannot be cached and must be drawn directly.
+  bool DrawShape(ShapeKey key, const Affine2& transform, Rect rect, float extent,
+                 const Paint& paint, const Tessellate& tessellate);
   void Submit(const Mesh& mesh, SDL_Texture* texture = nullptr);
   CachedTexture* Picture(const std::string& name);
   CachedTexture* TextTexture(const TextRun& run);
@@ -83,7 +109,11 @@ class SdlDrawContext : public DrawContext {
     float x = 0, y = 0, scale = 0;
   };
   std::unordered_map<const void*, CachedLayer> layers_;
+  std::unordered_map<ShapeKey, ShapeSprite, ShapeKeyHash> sprites_;
+  // Shapes seen once: a shape becomes a sprite when it is seen again.
+  std::unordered_map<ShapeKey, uint64_t, ShapeKeyHash> seenShapes_;
   std::map<std::string, bool> missingImages_;
+  int64_t spritePixels_ = 0;
   SDL_Texture* white_ = nullptr;
   uint64_t frame_ = 0;
   Mesh mesh_;

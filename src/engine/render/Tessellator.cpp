@@ -14,9 +14,18 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 Color Transparent(Color c) { return c.WithAlpha(0.0f); }
 
+// Segments a full circle of this radius (output pixels) needs so that no
+// chord strays more than a quarter pixel from the arc.
+int CircleSegments(float radiusPixels) {
+  constexpr float kTolerance = 0.25f;
+  float r = std::max(radiusPixels, kTolerance * 2);
+  float step = std::acos(std::clamp(1.0f - kTolerance / r, -1.0f, 1.0f));
+  return std::clamp(static_cast<int>(std::ceil(kPi / std::max(step, 1e-3f))), 8, 192);
+}
+
 // Pixel-space filled circle with a one-pixel rim (line caps and joins).
 void PixelCircle(Vector2 center, float radius, Color color, Mesh& mesh) {
-  int segments = std::clamp(static_cast<int>(radius * 1.5f), 8, 64);
+  int segments = std::min(CircleSegments(radius), 64);
   int middle = mesh.Add(center, color);
   int first = static_cast<int>(mesh.vertices.size());
   for (int i = 0; i < segments; ++i) {
@@ -77,8 +86,7 @@ std::vector<Vector2> Tessellator::RoundedRectOutline(Rect rect, float radius) co
         rect.Min(), {rect.x + rect.width, rect.y}, rect.Max(), {rect.x, rect.y + rect.height}};
     return outline;
   }
-  float pixels = radius * PixelScale(rect.Center());
-  int perCorner = std::clamp(static_cast<int>(pixels / 2.5f), 2, 24);
+  int perCorner = std::max(2, (CircleSegments(radius * PixelScale(rect.Center())) + 3) / 4);
   // Corners counter-clockwise from the bottom-right one.
   const Vector2 centers[4] = {{rect.x + rect.width - radius, rect.y + radius},
                               {rect.x + rect.width - radius, rect.y + rect.height - radius},
@@ -97,7 +105,7 @@ std::vector<Vector2> Tessellator::RoundedRectOutline(Rect rect, float radius) co
 std::vector<Vector2> Tessellator::EllipseOutline(Rect rect) const {
   Vector2 center = rect.Center();
   float pixels = std::max(rect.width, rect.height) * 0.5f * PixelScale(center);
-  int segments = std::clamp(static_cast<int>(pixels * 0.8f), 16, 160);
+  int segments = std::max(12, CircleSegments(pixels));
   std::vector<Vector2> outline;
   outline.reserve(static_cast<size_t>(segments));
   for (int i = 0; i < segments; ++i) {
@@ -110,21 +118,29 @@ std::vector<Vector2> Tessellator::EllipseOutline(Rect rect) const {
 
 void Tessellator::FillOutline(std::span<const Vector2> outline, Rect paintRect, const Paint& paint,
                               float feather, Mesh& mesh, bool convex) const {
-  std::vector<Vector2> local;
+  // Points that land (almost) on the previous one on screen are dropped: the
+  // corners of a pill meet in such pairs, and the tiny edge between them
+  // would point its rim in a random direction (a dark nick at the side).
+  constexpr float kSamePixel = 0.01f;
+  std::vector<Vector2> local, pixels;
   local.reserve(outline.size());
+  pixels.reserve(outline.size());
   for (Vector2 p : outline) {
-    if (local.empty() || Vector2::Distance(local.back(), p) > 1e-5f) local.push_back(p);
+    Vector2 q = toPixels_(p);
+    if (!pixels.empty() && Vector2::Distance(pixels.back(), q) <= kSamePixel) continue;
+    local.push_back(p);
+    pixels.push_back(q);
   }
-  while (local.size() > 1 && Vector2::Distance(local.front(), local.back()) <= 1e-5f)
+  while (pixels.size() > 1 && Vector2::Distance(pixels.front(), pixels.back()) <= kSamePixel) {
     local.pop_back();
+    pixels.pop_back();
+  }
   size_t n = local.size();
   if (n < 3) return;
 
   Vector2 localCenter{};
   for (Vector2 p : local) localCenter += p;
   localCenter = localCenter / static_cast<float>(n);
-  std::vector<Vector2> pixels(n);
-  for (size_t i = 0; i < n; ++i) pixels[i] = toPixels_(local[i]);
   Vector2 pixelCenter = toPixels_(localCenter);
 
   float area = 0;
@@ -217,7 +233,7 @@ void Tessellator::FillRing(Vector2 center, float innerRadius, float outerRadius,
     FillOutline(EllipseOutline(paintRect), paintRect, paint, 1.0f, mesh);
     return;
   }
-  int segments = std::clamp(static_cast<int>(outerRadius * scale * 0.8f), 24, 160);
+  int segments = std::max(16, CircleSegments(outerRadius * scale));
   // Four circles: transparent, opaque, opaque, transparent.
   float mid = (innerRadius + outerRadius) * 0.5f;
   const float radii[4] = {innerRadius - half, std::min(mid, innerRadius + half),

@@ -1,14 +1,21 @@
-// `letterfall bench frame`: the game's CPU time per frame during swipes.
-// The real game is built in the headless host on a 7-letter level; a finger
-// then swipes over every key and lifts, again and again, for 600 frames.
-// Only the game's own frame (input dispatch, updates, timers, tweens) is
-// timed, in thread CPU time; drawing is not part of it.
+// `letterfall bench frame`: what a frame costs during swipes. The real game
+// is built in the headless host on a 7-letter level; a finger then swipes
+// over every key and lifts, again and again, for 600 frames. Timed in thread
+// CPU time, each beside its floor measured in the same run:
+//   update       the game's own frame (input, updates, timers, tweens);
+//   play_draw    the play screen drawn whole by the software renderer into
+//                the 1080 x 1920 surface, during the swipe;
+//   home_draw    the home screen drawn whole, standing still;
+//   floor_draw   a clear plus one full-screen blended copy on that renderer.
+#include <SDL.h>
+#include <stdlib.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/BenchCommands.h"
@@ -23,13 +30,33 @@
 #include "play/LetterTray.h"
 #include "play/WordGestureReceiver.h"
 #include "progress/ProgressKeys.h"
+#include "screens/ApplicationSceneManager.h"
 
 namespace letterfall::app {
 
 namespace {
 
 constexpr int kMeasuredFrames = 600;
+constexpr int kDrawnFrames = 120;
 constexpr int kFramesPerKey = 3;
+
+struct Summary {
+  double median = 0, p99 = 0, max = 0;
+};
+
+Summary Summarise(std::vector<double> micros) {
+  if (micros.empty()) return {};
+  std::sort(micros.begin(), micros.end());
+  return {micros[micros.size() / 2], micros[std::min(micros.size() - 1, micros.size() * 99 / 100)],
+          micros.back()};
+}
+
+std::string Json(const Summary& s) {
+  char text[128];
+  std::snprintf(text, sizeof text, "{\"median\":%.1f,\"p99\":%.1f,\"max\":%.1f}", s.median, s.p99,
+                s.max);
+  return text;
+}
 
 double ThreadCpuMicros() {
   timespec now{};
@@ -56,9 +83,22 @@ int RunBenchFrame(const Args& args) {
   HostConfig config;
   config.resourcesRoot =
       engine::Resources::Locate(resourcesDir, std::filesystem::read_symlink("/proc/self/exe", ec));
-  config.dataDir = std::filesystem::temp_directory_path() / "letterfall-bench-frame";
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "letterfall-bench-frame-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    std::fprintf(stderr, "letterfall: cannot create a temporary data folder\n");
+    return 1;
+  }
+  config.dataDir = pattern;
   config.deviceLanguage = "English";
-  std::filesystem::create_directories(config.dataDir, ec);
+  // Nothing is left behind, whichever way the run ends.
+  struct Cleanup {
+    std::filesystem::path folder;
+    ~Cleanup() {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  } cleanup{config.dataDir};
   engine::Log::SetEchoToStderr(false);
   engine::Random::Current().Seed(1);
 
@@ -99,8 +139,9 @@ int RunBenchFrame(const Args& args) {
     return 1;
   }
 
-  std::vector<double> micros;
-  micros.reserve(kMeasuredFrames);
+  std::vector<double> update, playDraw;
+  update.reserve(kMeasuredFrames);
+  playDraw.reserve(kMeasuredFrames);
   size_t step = 0;
   const size_t strokeFrames = keys.size() * kFramesPerKey + 4;
   for (int frame = 0; frame < kMeasuredFrames; ++frame, ++step) {
@@ -117,17 +158,53 @@ int RunBenchFrame(const Args& args) {
       const float t = static_cast<float>(at % kFramesPerKey) / kFramesPerKey;
       input.PointerMove(engine::Vector2::Lerp(point, next, t));
     }
-    const double start = ThreadCpuMicros();
+    double start = ThreadCpuMicros();
     world.Step(engine::World::kFrameTime);
-    micros.push_back(ThreadCpuMicros() - start);
+    update.push_back(ThreadCpuMicros() - start);
+    start = ThreadCpuMicros();
+    host.DrawNow();
+    playDraw.push_back(ThreadCpuMicros() - start);
   }
-  std::sort(micros.begin(), micros.end());
-  const double median = micros[micros.size() / 2];
-  const double p99 = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+
+  // The home screen, standing still.
+  std::vector<double> homeDraw;
+  if (ApplicationSceneManager::Instance) ApplicationSceneManager::Instance->SwitchToHomeScene();
+  world.StepSeconds(2.0);
+  for (int frame = 0; frame < kDrawnFrames; ++frame) {
+    world.Step(engine::World::kFrameTime);
+    double start = ThreadCpuMicros();
+    host.DrawNow();
+    homeDraw.push_back(ThreadCpuMicros() - start);
+  }
+
+  // The floor: a clear and one full-screen blended copy of a picture.
+  std::vector<double> floorDraw;
+  SDL_Renderer* renderer = host.Renderer();
+  SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, 1080, 1920);
+  if (picture) {
+    std::vector<Uint32> pixels(1080 * 1920, 0x80406080u);
+    SDL_UpdateTexture(picture, nullptr, pixels.data(), 1080 * 4);
+    SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    for (int frame = 0; frame < kDrawnFrames; ++frame) {
+      double start = ThreadCpuMicros();
+      SDL_SetRenderDrawColor(renderer, 22, 30, 58, 255);
+      SDL_RenderClear(renderer);
+      SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+      SDL_RenderFlush(renderer);
+      floorDraw.push_back(ThreadCpuMicros() - start);
+    }
+    SDL_DestroyTexture(picture);
+  }
+
+  const Summary u = Summarise(update), p = Summarise(playDraw), h = Summarise(homeDraw),
+                f = Summarise(floorDraw);
   std::printf(
-      "{\"bench\":\"frame\",\"level\":%d,\"letters\":7,\"frames\":%d,\"median_us\":%.1f,"
-      "\"p99_us\":%.1f,\"max_us\":%.1f}\n",
-      order, kMeasuredFrames, median, p99, micros.back());
+      "{\"bench\":\"frame\",\"level\":%d,\"letters\":7,\"frames\":%d,"
+      "\"update_us\":%s,\"play_draw_us\":%s,\"home_draw_us\":%s,\"floor_draw_us\":%s,"
+      "\"play_over_floor\":%.2f,\"home_over_floor\":%.2f}\n",
+      order, kMeasuredFrames, Json(u).c_str(), Json(p).c_str(), Json(h).c_str(), Json(f).c_str(),
+      f.median > 0 ? p.median / f.median : 0.0, f.median > 0 ? h.median / f.median : 0.0);
   return 0;
 }
 

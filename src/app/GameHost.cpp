@@ -33,12 +33,17 @@ GameHost::~GameHost() {
 }
 
 void GameHost::ReleaseScene() {
+  if (!headless_ && framesRun_ > 0)
+    engine::LogInfo("render: drew " + std::to_string(framesDrawn_) + " of " +
+                    std::to_string(framesRun_) + " frames");
+  framesRun_ = 0;
   if (engine::Device::Current() == this) engine::Device::SetCurrent(nullptr);
   if (engine::AudioDevice::Current() == audio_.get()) engine::AudioDevice::SetCurrent(nullptr);
   // The tree goes first: its nodes may hold audio players and draw resources.
   input_.reset();
   world_.reset();
   audio_.reset();
+  canvas_.reset();
   draw_.reset();
   if (&engine::TextMetrics::Current() == fonts_.get()) engine::TextMetrics::Install(nullptr);
   fonts_.reset();
@@ -61,6 +66,7 @@ bool GameHost::Start(std::string* error) {
   if (!fonts_->Loaded()) engine::LogError("fonts: none found under " + resources_.Root().string());
   engine::TextMetrics::Install(fonts_.get());
   draw_ = std::make_unique<engine::SdlDrawContext>(renderer_, resources_, *fonts_);
+  if (!headless_) canvas_ = std::make_unique<engine::FrameCanvas>(renderer_);
 
   std::string audioError;
   std::unique_ptr<engine::MixerAudioDevice> mixer;
@@ -87,6 +93,7 @@ bool GameHost::Start(std::string* error) {
 }
 
 void GameHost::Frame(double dt) {
+  ++framesRun_;
   PumpEvents();
   world_->Step(dt);
   // Nobody watches a headless run: it draws only the frames that are captured,
@@ -107,6 +114,7 @@ void GameHost::Frame(double dt) {
 
 void GameHost::RenderTargetsLost() {
   if (draw_) draw_->DropCachedLayers();
+  if (canvas_) canvas_->Invalidate();
   RequestRedraw();
 }
 
@@ -130,15 +138,30 @@ void GameHost::Draw() {
   // Outside the design area (windows of another shape) a calm frame; the
   // scene itself is clipped to the canvas so nothing spills onto it.
   SDL_Rect canvas = CanvasRect();
-  DrawFrame(canvas, width, height);
-  SDL_RenderSetClipRect(renderer_, &canvas);
-  engine::DrawOrder::DrawTree(world_->Root(), *draw_);
+  if (canvas_) {
+    engine::PixelBounds scene;
+    scene.Add(static_cast<float>(canvas.x), static_cast<float>(canvas.y));
+    scene.Add(static_cast<float>(canvas.x + canvas.w), static_cast<float>(canvas.y + canvas.h));
+    engine::Color around = frameColor ? frameColor() : engine::Color::FromBytes(40, 70, 130);
+    uint64_t aroundVersion = std::hash<std::string>()(around.ToHex());
+    canvas_->Draw(world_->Root(), *draw_, width, height, scene, aroundVersion,
+                  [&] { DrawFrame(canvas, width, height); });
+  } else {
+    DrawFrame(canvas, width, height);
+    SDL_RenderSetClipRect(renderer_, &canvas);
+    engine::DrawOrder::DrawTree(world_->Root(), *draw_);
+  }
   draw_->EndFrame();
   SDL_RenderSetClipRect(renderer_, nullptr);
   frameDrawn_ = true;
   redrawRequested_ = false;
   shownSignature_ = CurrentSignature();
   ++framesDrawn_;
+}
+
+void GameHost::DrawNow() {
+  Draw();
+  SDL_RenderFlush(renderer_);
 }
 
 SDL_Rect GameHost::CanvasRect() const {

@@ -18,6 +18,7 @@
 #include "engine/World.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/CanvasMapping.h"
+#include "engine/render/FrameCanvas.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlDrawContext.h"
 
@@ -60,6 +61,9 @@ class GameHost : public engine::Device {
   int RunUntilQuit();
   // The current frame as a PNG (drawn first when the frame was not drawn).
   bool SaveScreenshot(const std::filesystem::path& file);
+  // Draws the tree as it stands into the render target, finished (benchmarks).
+  void DrawNow();
+  SDL_Renderer* Renderer() const { return renderer_; }
   // Also true once a quit signal arrived (see QuitSignal.h).
   bool QuitRequested() const;
 
@@ -142,11 +146,13 @@ class GameHost : public engine::Device {
   bool redrawRequested_ = true;
   uint64_t shownSignature_ = 0;  // of the frame last drawn
   long long framesDrawn_ = 0;
+  long long framesRun_ = 0;
   engine::Resources resources_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::InputDispatcher> input_;
   std::unique_ptr<engine::FontLibrary> fonts_;
   std::unique_ptr<engine::SdlDrawContext> draw_;
+  std::unique_ptr<engine::FrameCanvas> canvas_;  // the window's: redraws only what changed
   std::unique_ptr<engine::AudioDevice> audio_;
   engine::LocalClock clock_;
   std::vector<std::pair<std::filesystem::path, std::function<void(bool)>>> captures_;

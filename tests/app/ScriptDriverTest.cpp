@@ -190,5 +190,29 @@ TEST_F(ScriptDriverTest, TheWindowedHostRunsAScriptUnderAVirtualDisplay) {
   SDL_FreeSurface(image);
 }
 
+// The window draws a frame only when it differs from the one on screen:
+// after the loading screen, the untouched home screen costs no drawing.
+TEST_F(ScriptDriverTest, TheWindowDrawsNoFrameWhileTheHomeScreenStandsStill) {
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+  std::ofstream(folder / "idle.txt") << "wait 4\nexpect scene == Home\nwait 6\n";
+  std::string command =
+      "cd '" + folder.string() +
+      "' && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 "
+      "800x1000x24' '" +
+      std::string(LETTERFALL_BINARY) + "' --resources '" + std::string(LETTERFALL_SOURCE_DIR) +
+      "/assets' --data-dir data --window 360x640 --script idle.txt > out.txt 2>&1";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Read("out.txt");
+  std::string log = Read("data/log.txt");
+  size_t at = log.find("render: drew ");
+  ASSERT_NE(at, std::string::npos) << log;
+  long long drawn = 0, run = 0;
+  ASSERT_EQ(std::sscanf(log.c_str() + at, "render: drew %lld of %lld", &drawn, &run), 2);
+  EXPECT_GE(run, 600);
+  EXPECT_GT(drawn, 0);
+  // Six still seconds are 360 frames that need not be drawn.
+  EXPECT_LT(drawn, run - 300) << log.substr(at, 60);
+}
+
 }  // namespace
 }  // namespace letterfall::app

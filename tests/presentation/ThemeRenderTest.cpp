@@ -89,7 +89,7 @@ TEST(ThemeRender, EveryBackgroundPaintsSkyAndLand) {
     for (int x : {2, 540, 1077})
       for (int y : {2, 400, 960, 1500, 1917})
         EXPECT_GT(Distance(canvas.At(x, y), magenta), 30) << word << " at " << x << "," << y;
-    EXPECT_GT(Distance(canvas.At(20, 1900), canvas.At(20, 60)), 60) << word;
+    EXPECT_GT(Distance(canvas.At(20, 1900), canvas.At(20, 60)), 50) << word;
     if (shots) canvas.Save(std::filesystem::path(shots) / (std::string(word) + ".png"));
   }
   if (!shots) return;

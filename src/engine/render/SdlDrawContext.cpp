@@ -145,8 +145,33 @@ SDL_Texture* SdlDrawContext::GradientStrip(const Paint& paint) {
   return texture;
 }
 
+void SdlDrawContext::AddBounds(float x, float y, float width, float height) {
+  bounds_.Add(x, y);
+  bounds_.Add(x + width, y + height);
+}
+
+void SdlDrawContext::SetClip(const PixelBounds* clip) {
+  clipped_ = clip && !clip->empty;
+  if (clipped_) clip_ = *clip;
+  if (!clipped_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect box{static_cast<int>(clip_.left), static_cast<int>(clip_.top),
+               static_cast<int>(clip_.right - clip_.left), static_cast<int>(clip_.bottom - clip_.top)};
+  SDL_RenderSetClipRect(renderer_, &box);
+}
+
+void SdlDrawContext::RestoreTarget(SDL_Texture* previous) {
+  SDL_SetRenderTarget(renderer_, previous);
+  // A new target starts unclipped.
+  if (clipped_) SetClip(&clip_);
+}
+
 void SdlDrawContext::Submit(const Mesh& mesh, SDL_Texture* texture) {
   if (mesh.indices.empty()) return;
+  for (const MeshVertex& v : mesh.vertices) bounds_.Add(v.position.x, v.position.y);
+  if (measuring_) return;
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(mesh.vertices.size());
   for (const MeshVertex& v : mesh.vertices) {
@@ -206,6 +231,8 @@ void SdlDrawContext::FillRoundedRect(const Affine2& transform, Rect rect, float 
       if (paint.gradient == GradientKind::Horizontal && a.x > b.x) flip = SDL_FLIP_HORIZONTAL;
       SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
                     std::abs(b.y - a.y)};
+      AddBounds(box.x, box.y, box.w, box.h);
+      if (measuring_) return;
       SDL_RenderCopyExF(renderer_, strip, nullptr, &box, 0.0, nullptr, flip);
       return;
     }
@@ -213,6 +240,8 @@ void SdlDrawContext::FillRoundedRect(const Affine2& transform, Rect rect, float 
   if (axisAligned && paint.gradient == GradientKind::None) {
     Vector2 a = mapping_.ToPixels(transform.Apply(rect.Min()));
     Vector2 b = mapping_.ToPixels(transform.Apply(rect.Max()));
+    AddBounds(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    if (measuring_) return;
     Color c = paint.color;
     c.a *= Opacity();
     SDL_SetRenderDrawBlendMode(renderer_, c.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -296,6 +325,10 @@ bool SdlDrawContext::DrawShape(ShapeKey key, const Affine2& transform, Rect rect
   key.from = Packed(paint.color);
   key.to = paint.gradient == GradientKind::None ? 0 : Packed(paint.to);
   float originX = cellX - static_cast<float>(margin), originY = cellY - static_cast<float>(margin);
+  if (measuring_) {
+    AddBounds(originX, originY, static_cast<float>(textureWidth), static_cast<float>(textureHeight));
+    return true;
+  }
 
   auto found = sprites_.find(key);
   if (found == sprites_.end()) {
@@ -311,8 +344,11 @@ bool SdlDrawContext::DrawShape(ShapeKey key, const Affine2& transform, Rect rect
                                              SDL_TEXTUREACCESS_TARGET, textureWidth, textureHeight);
     if (!texture) return false;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Straight alpha: the shape's pixels are written, not blended, into the
-    // empty sprite, so its rim keeps its colour and only its alpha fades.
+    // Copied pixel for pixel: no filtering to pay for.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    // Straight alpha: the sprite starts as the shape's own colour, fully
+    // transparent, so blending the rim into it keeps the colour and only
+    // sets the coverage; drawn with the same triangles as a direct draw.
     float shiftX = originX + (left - cellX - key.offsetX * 0.25f);
     float shiftY = originY + (top - cellY - key.offsetY * 0.25f);
     Tessellator local(
@@ -323,23 +359,18 @@ bool SdlDrawContext::DrawShape(ShapeKey key, const Affine2& transform, Rect rect
         1.0f);
     Mesh mesh;
     tessellate(local, mesh);
-    std::vector<SDL_Vertex> vertices;
-    vertices.reserve(mesh.vertices.size());
-    for (const MeshVertex& v : mesh.vertices)
-      vertices.push_back(
-          {{v.position.x, v.position.y},
-           {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
-           {0, 0}});
+    Color ground = paint.gradient == GradientKind::None ? paint.color
+                                                         : Color::Lerp(paint.color, paint.to, 0.5f);
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    PixelBounds outerBounds = bounds_;
     SDL_SetRenderTarget(renderer_, texture);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_SetRenderDrawColor(renderer_, Channel(ground.r), Channel(ground.g), Channel(ground.b), 0);
     SDL_RenderClear(renderer_);
-    if (!mesh.indices.empty())
-      SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                         mesh.indices.data(), static_cast<int>(mesh.indices.size()));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderTarget(renderer_, previous);
+    Submit(mesh);
+    bounds_ = outerBounds;
+    RestoreTarget(previous);
     seenShapes_.erase(key);
     spritePixels_ += pixels;
     found = sprites_.emplace(key, ShapeSprite{{texture, textureWidth, textureHeight, frame_}})
@@ -350,6 +381,7 @@ bool SdlDrawContext::DrawShape(ShapeKey key, const Affine2& transform, Rect rect
   SDL_SetTextureAlphaMod(sprite.picture.texture, Channel(Opacity()));
   SDL_Rect box{static_cast<int>(originX), static_cast<int>(originY), sprite.picture.width,
                sprite.picture.height};
+  AddBounds(originX, originY, static_cast<float>(box.w), static_cast<float>(box.h));
   SDL_RenderCopy(renderer_, sprite.picture.texture, nullptr, &box);
   return true;
 }
@@ -546,6 +578,8 @@ void SdlDrawContext::DrawCached(const void* owner, uint64_t version, const Affin
   int width = static_cast<int>(std::ceil(std::max(a.x, b.x) - x0));
   int height = static_cast<int>(std::ceil(std::max(a.y, b.y) - y0));
   if (width <= 0 || height <= 0) return;
+  AddBounds(x0, y0, static_cast<float>(width), static_cast<float>(height));
+  if (measuring_) return;
   CachedLayer& layer = layers_[owner];
   bool stale = !layer.picture.texture || layer.version != version || layer.picture.width != width ||
                layer.picture.height != height || layer.x != x0 || layer.y != y0 ||
@@ -564,8 +598,13 @@ void SdlDrawContext::DrawCached(const void* owner, uint64_t version, const Affin
         return;
       }
       SDL_SetTextureBlendMode(layer.picture.texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(layer.picture.texture, SDL_ScaleModeNearest);
     }
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    // The layer is drawn whole and unclipped; what it touches inside is its own.
+    PixelBounds outerBounds = bounds_;
+    bool outerClipped = clipped_;
+    clipped_ = false;
     SDL_SetRenderTarget(renderer_, layer.picture.texture);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -579,7 +618,9 @@ void SdlDrawContext::DrawCached(const void* owner, uint64_t version, const Affin
     draw(*this);
     SetOpacity(opacity);
     mapping_ = saved;
-    SDL_SetRenderTarget(renderer_, previous);
+    bounds_ = outerBounds;
+    clipped_ = outerClipped;
+    RestoreTarget(previous);
     layer.picture.width = width;
     layer.picture.height = height;
     layer.version = version;

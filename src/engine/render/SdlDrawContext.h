@@ -17,6 +17,7 @@
 #include "engine/render/CanvasMapping.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PixelBounds.h"
 #include "engine/render/Tessellator.h"
 
 struct SDL_Renderer;
@@ -59,6 +60,15 @@ class SdlDrawContext : public DrawContext {
   // Forgets the cached layers and sprites (their pixels are lost with a device reset).
   void DropCachedLayers();
 
+  // Every call adds the pixels it touches to Bounds(); ResetBounds() starts afresh.
+  const PixelBounds& Bounds() const { return bounds_; }
+  void ResetBounds() { bounds_ = {}; }
+  // While measuring, calls only add to Bounds() and draw nothing.
+  void SetMeasuring(bool measuring) { measuring_ = measuring; }
+  // Limits drawing to a box of the current target (null: no limit); kept
+  // across the context's own switches to sprite and layer textures.
+  void SetClip(const PixelBounds* clip);
+
  private:
   struct CachedTexture {
     SDL_Texture* texture = nullptr;
@@ -84,6 +94,9 @@ class SdlDrawContext : public DrawContext {
   bool DrawShape(ShapeKey key, const Affine2& transform, Rect rect, float extent,
                  const Paint& paint, const Tessellate& tessellate);
   void Submit(const Mesh& mesh, SDL_Texture* texture = nullptr);
+  void AddBounds(float x, float y, float width, float height);
+  // Back to the target drawn into before a sprite or layer was made.
+  void RestoreTarget(SDL_Texture* previous);
   CachedTexture* Picture(const std::string& name);
   CachedTexture* TextTexture(const TextRun& run);
   SDL_Texture* WhiteTexture();
@@ -114,6 +127,10 @@ class SdlDrawContext : public DrawContext {
   std::unordered_map<ShapeKey, uint64_t, ShapeKeyHash> seenShapes_;
   std::map<std::string, bool> missingImages_;
   int64_t spritePixels_ = 0;
+  PixelBounds bounds_;
+  bool measuring_ = false;
+  bool clipped_ = false;
+  PixelBounds clip_;
   SDL_Texture* white_ = nullptr;
   uint64_t frame_ = 0;
   Mesh mesh_;

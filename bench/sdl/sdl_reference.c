@@ -4,13 +4,14 @@
 //                         for events (the floor of an idle screen);
 //   sdl_reference vsync   the same window redrawn every frame with vsync;
 //   sdl_reference first   opens the window, presents one frame and prints
-//                         the milliseconds from process start to it.
+//                         the milliseconds from process start to it
+//                         (bench/first_frame.sh).
 // Each runs until killed or closed (except `first`).
 #include <SDL.h>
 #include <stdio.h>
 #include <string.h>
 
-#include "process_start.h"
+#include "app/ProcessStart.h"
 
 static void DrawFrame(SDL_Renderer* renderer, int frame) {
   SDL_SetRenderDrawColor(renderer, 22, 30, 58, 255);

@@ -11,6 +11,7 @@
 #include <map>
 #include <thread>
 
+#include "app/FramePacer.h"
 #include "app/QuitSignal.h"
 #include "app/ScreenNotice.h"
 #include "engine/DrawOrder.h"
@@ -100,8 +101,8 @@ void GameHost::Frame(double dt) {
   // which keeps long end-to-end scripts fast. The window draws a frame only
   // when it would differ from the one on screen; game time runs on either way.
   frameDrawn_ = false;
-  if (!captures_.empty() ||
-      (!headless_ && (redrawRequested_ || CurrentSignature() != shownSignature_)))
+  if (!captures_.empty() || ((!headless_ || drawEveryFrame_) &&
+                              (redrawRequested_ || CurrentSignature() != shownSignature_)))
     Draw();
   for (auto& [file, done] : captures_) {
     bool ok = SaveScreenshot(file);
@@ -109,6 +110,7 @@ void GameHost::Frame(double dt) {
   }
   captures_.clear();
   if (frameDrawn_) Present();
+  if (afterFrame) afterFrame(frameDrawn_);
   WaitForNextFrame();
 }
 
@@ -217,6 +219,7 @@ bool GameHost::QuitRequested() const { return quit_ || QuitSignalReceived(); }
 int GameHost::RunUntilQuit() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
+  FramePacer pacer = FramePacer::RealTime(engine::World::kFrameTime);
   while (!QuitRequested() && !world_->IsQuitting()) {
     double dt = engine::World::kFrameTime;
     if (!headless_) {
@@ -227,7 +230,8 @@ int GameHost::RunUntilQuit() {
       dt = std::min(std::max(dt, 0.0), 0.1);
     }
     Frame(dt);
-    if (headless_) std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    // A headless run without a script keeps real time's 60 Hz beat too.
+    if (headless_) pacer.EndFrame();
   }
   return 0;
 }

@@ -63,6 +63,11 @@ class GameHost : public engine::Device {
   bool SaveScreenshot(const std::filesystem::path& file);
   // Draws the tree as it stands into the render target, finished (benchmarks).
   void DrawNow();
+  // A headless run that draws every changed frame, as a window does (benchmarks).
+  void DrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+  // Called at the end of each frame, before the wait for the next one, with
+  // whether the frame was drawn.
+  std::function<void(bool drawn)> afterFrame;
   SDL_Renderer* Renderer() const { return renderer_; }
   // Also true once a quit signal arrived (see QuitSignal.h).
   bool QuitRequested() const;
@@ -147,6 +152,7 @@ class GameHost : public engine::Device {
   uint64_t shownSignature_ = 0;  // of the frame last drawn
   long long framesDrawn_ = 0;
   long long framesRun_ = 0;
+  bool drawEveryFrame_ = false;
   engine::Resources resources_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::InputDispatcher> input_;

@@ -12,6 +12,7 @@
 #include "app/KeyboardSwipe.h"
 #include "app/QuitSignal.h"
 #include "app/ScriptDriver.h"
+#include "app/StartupMilestones.h"
 #include "app/StoreTrace.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
@@ -94,6 +95,7 @@ int RunGame(const Args& args) {
   // A read-only folder or a store that could not be opened: the player is
   // told that this session's progress will not last.
   if (!store.CanSave()) host->ShowNotice("Progress cannot be saved: the data folder is read-only");
+  StartupMilestones::InstallIfAsked(*host, game);
   // The typed word takes its keys first; the buttons get what it leaves.
   KeyboardSwipe keyboard(host->Input(), game);
   KeyboardButtons keyboardButtons(host->Input(), world);

@@ -50,6 +50,7 @@ class GameStartup : public GameProbe {
 
   // The main screens, once the loading asked for them (else null).
   const GameBootstrap* Game() const { return game_.get(); }
+  GameBootstrap* Game() { return game_.get(); }
 
  private:
   void BuildMainScreens();

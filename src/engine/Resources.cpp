@@ -1,12 +1,11 @@
 #include "engine/Resources.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "engine/FileChecks.h"
 #include "engine/Log.h"
@@ -14,6 +13,35 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Reads a whole file straight into the buffer that keeps it: one read of
+// the size the file has, no stream copies on the way.
+template <typename Buffer>
+bool ReadWholeFile(const fs::path& path, Buffer& buffer) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  struct stat info {};
+  bool ok = ::fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode);
+  if (ok) {
+    buffer.resize(static_cast<size_t>(info.st_size));
+    size_t got = buffer.empty() ? 0 : std::fread(buffer.data(), 1, buffer.size(), f);
+    // A file that grew or shrank meanwhile: read what is there now.
+    if (got < buffer.size()) buffer.resize(got);
+    char extra[4096];
+    while (ok && got == static_cast<size_t>(info.st_size)) {
+      size_t more = std::fread(extra, 1, sizeof extra, f);
+      if (more == 0) break;
+      buffer.insert(buffer.end(), extra, extra + more);
+    }
+    ok = !std::ferror(f);
+  }
+  std::fclose(f);
+  return ok;
+}
+
+}  // namespace
 
 Resources::Resources(fs::path root) : root_(std::move(root)) {}
 
@@ -66,9 +94,11 @@ std::optional<std::string> Resources::ReadText(std::string_view name,
 
 std::optional<std::vector<uint8_t>> Resources::ReadBytes(std::string_view name,
                                                          std::string_view extension) const {
-  auto text = ReadText(name, extension);
-  if (!text) return std::nullopt;
-  return std::vector<uint8_t>(text->begin(), text->end());
+  auto p = Find(name, {extension});
+  if (!p) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  if (!ReadWholeFile(*p, bytes)) return std::nullopt;
+  return bytes;
 }
 
 std::vector<std::string> Resources::ListFolder(std::string_view folder,
@@ -93,16 +123,9 @@ fs::path DefaultDataFolder() {
 }
 
 std::optional<std::string> ReadFileText(const fs::path& path) {
-  if (std::string why; !IsRegularFileOrMissing(path, why)) {
-    LogError("not reading " + path.filename().string() + ": " + why);
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream out;
-  out << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return out.str();
+  std::string text;
+  if (!ReadWholeFile(path, text)) return std::nullopt;
+  return text;
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view content) {

@@ -69,7 +69,7 @@ FontLibrary::FontLibrary(const Resources& resources) {
     FontFile file{name, {}};
     for (const char* extension : {".otf", ".ttf"}) {
       if (auto bytes = resources.ReadBytes(name, extension)) {
-        file.bytes.assign(bytes->begin(), bytes->end());
+        file.bytes = std::move(*bytes);
         break;
       }
     }

@@ -1,9 +1,9 @@
 // Milliseconds since this process was started, so the dynamic linker and
 // static initialisers are counted. A launcher that measures several programs
-// sets LETTERFALL_SPAWNED_AT_NS to CLOCK_MONOTONIC just before it forks
-// (precise); otherwise the kernel's start time in /proc/self/stat is used
-// (clock ticks, usually 10 ms). -1 when unknown. Plain C: the small SDL2
-// reference programs include it too.
+// sets LETTERFALL_SPAWNED_AT_NS to the wall clock (CLOCK_REALTIME, `date
+// +%s%N`) just before it starts one (precise); otherwise the kernel's start
+// time in /proc/self/stat is used (clock ticks, usually 10 ms). -1 when
+// unknown. Plain C: the small SDL2 reference program in bench/ includes it.
 #pragma once
 #include <stdio.h>
 #include <stdlib.h>
@@ -15,7 +15,7 @@ static inline double MsSinceProcessStart(void) {
   struct timespec now;
   const char* spawned = getenv("LETTERFALL_SPAWNED_AT_NS");
   if (spawned && *spawned) {
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_REALTIME, &now);
     double ns = (double)now.tv_sec * 1e9 + (double)now.tv_nsec - strtod(spawned, NULL);
     return ns / 1e6;
   }

@@ -1,7 +1,10 @@
-// Reading and parsing the shipped English content, each beside its floor:
-// the archive read and inflate alone, and simdjson's parse alone.
+// Reading and parsing the shipped English content, each beside its floors:
+// the archive read and inflate by our reader, the same bytes read by libzip
+// directly (independent of our reader: decryption and inflate alone), and
+// simdjson's parse alone.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
+#include <zip.h>
 
 #include <filesystem>
 
@@ -64,6 +67,31 @@ void InflateFloor(benchmark::State& state, std::string_view archive, std::string
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// libzip alone on the same archive bytes: open, decrypt, inflate one entry.
+void LibzipFloor(benchmark::State& state, std::string_view archive, std::string_view entry) {
+  std::vector<uint8_t> bytes;
+  std::string text;
+  if (!Entry(state, archive, entry, bytes, text)) return;
+  const std::string name(entry);
+  std::string out(text.size(), '\0');
+  for (auto _ : state) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
+    zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &error) : nullptr;
+    zip_file_t* file =
+        zip ? zip_fopen_encrypted(zip, name.c_str(), 0, Shipped().password.c_str()) : nullptr;
+    zip_int64_t read = file ? zip_fread(file, out.data(), out.size()) : -1;
+    if (file) zip_fclose(file);
+    if (zip) zip_discard(zip);
+    else if (source) zip_source_free(source);
+    zip_error_fini(&error);
+    if (read != static_cast<zip_int64_t>(out.size())) return state.SkipWithError("libzip read failed");
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
 void ParseFloor(benchmark::State& state, const std::string& text) {
   simdjson::dom::parser parser;
   for (auto _ : state) {
@@ -85,6 +113,9 @@ void BM_LevelList(benchmark::State& state) {
 }
 void BM_LevelList_InflateFloor(benchmark::State& state) {
   InflateFloor(state, "Data/levels_word", "en_levels.txt");
+}
+void BM_LevelList_LibzipFloor(benchmark::State& state) {
+  LibzipFloor(state, "Data/levels_word", "en_levels.txt");
 }
 void BM_LevelList_ParseFloor(benchmark::State& state) {
   std::vector<uint8_t> bytes;
@@ -122,6 +153,9 @@ void BM_BonusTable(benchmark::State& state) {
 }
 void BM_BonusTable_InflateFloor(benchmark::State& state) {
   InflateFloor(state, "Data/bonus_word", "en_bonus_words.txt");
+}
+void BM_BonusTable_LibzipFloor(benchmark::State& state) {
+  LibzipFloor(state, "Data/bonus_word", "en_bonus_words.txt");
 }
 
 void BM_Meanings(benchmark::State& state) {
@@ -166,12 +200,14 @@ void BM_Localization_ParseFloor(benchmark::State& state) {
 
 BENCHMARK(BM_LevelList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelList_InflateFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelList_LibzipFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelList_ParseFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Chapters)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Chapters_InflateFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Chapters_ParseFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BonusTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BonusTable_InflateFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BonusTable_LibzipFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Meanings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Meanings_ParseFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Localization)->Unit(benchmark::kMillisecond);

@@ -549,18 +549,34 @@ void SdlDrawContext::DrawText(const Affine2& transform, Rect rect, const TextSty
   Color color = style.color;
   color.a *= Opacity();
   float top = rect.y + rect.height;
+  const bool upright = transform.b == 0 && transform.c == 0 && transform.a > 0 && transform.d > 0;
   for (const TextRun& run : layout.runs) {
     CachedTexture* t = TextTexture(run);
     if (!t) continue;
     // The run's box in local units: x from the left edge, y down from the top.
     float x0 = rect.x + run.x / scale, x1 = x0 + static_cast<float>(t->width) / scale;
     float y0 = top - run.y / scale, y1 = y0 - static_cast<float>(t->height) / scale;
+    if (upright) {
+      // An upright run is a plain copy, far cheaper than two textured
+      // triangles in the software renderer.
+      Vector2 a = toPixels({x0, y0}), b = toPixels({x1, y1});
+      SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                    std::abs(b.y - a.y)};
+      AddBounds(box.x, box.y, box.w, box.h);
+      if (measuring_) continue;
+      SDL_SetTextureColorMod(t->texture, Channel(color.r), Channel(color.g), Channel(color.b));
+      SDL_SetTextureAlphaMod(t->texture, Channel(color.a));
+      SDL_RenderCopyF(renderer_, t->texture, nullptr, &box);
+      continue;
+    }
     mesh_.Clear();
     mesh_.Add(toPixels({x0, y0}), color, {0, 0});
     mesh_.Add(toPixels({x1, y0}), color, {1, 0});
     mesh_.Add(toPixels({x1, y1}), color, {1, 1});
     mesh_.Add(toPixels({x0, y1}), color, {0, 1});
     mesh_.Quad(0, 1, 2, 3);
+    SDL_SetTextureColorMod(t->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t->texture, 255);
     Submit(mesh_, t->texture);
   }
 }

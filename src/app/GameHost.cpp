@@ -161,6 +161,11 @@ void GameHost::Draw() {
   ++framesDrawn_;
 }
 
+void GameHost::DrawEveryFrame(bool on) {
+  drawEveryFrame_ = on;
+  if (on && !canvas_ && renderer_) canvas_ = std::make_unique<engine::FrameCanvas>(renderer_);
+}
+
 void GameHost::DrawNow() {
   Draw();
   SDL_RenderFlush(renderer_);

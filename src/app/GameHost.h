@@ -63,8 +63,9 @@ class GameHost : public engine::Device {
   bool SaveScreenshot(const std::filesystem::path& file);
   // Draws the tree as it stands into the render target, finished (benchmarks).
   void DrawNow();
-  // A headless run that draws every changed frame, as a window does (benchmarks).
-  void DrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+  // A headless run that draws every changed frame as a window does, only
+  // what changed, from a kept canvas (benchmarks).
+  void DrawEveryFrame(bool on);
   // Called at the end of each frame, before the wait for the next one, with
   // whether the frame was drawn.
   std::function<void(bool drawn)> afterFrame;

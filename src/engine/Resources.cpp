@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,8 +21,14 @@ namespace {
 // the size the file has, no stream copies on the way.
 template <typename Buffer>
 bool ReadWholeFile(const fs::path& path, Buffer& buffer) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
+  // Non-blocking open: a FIFO put where a file belongs must not stall us.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    return false;
+  }
   struct stat info {};
   bool ok = ::fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode);
   if (ok) {
@@ -123,6 +130,10 @@ fs::path DefaultDataFolder() {
 }
 
 std::optional<std::string> ReadFileText(const fs::path& path) {
+  if (std::string why; !IsRegularFileOrMissing(path, why)) {
+    LogError("not reading " + path.filename().string() + ": " + why);
+    return std::nullopt;
+  }
   std::string text;
   if (!ReadWholeFile(path, text)) return std::nullopt;
   return text;

@@ -50,9 +50,11 @@ measure() {
 measure reference_wait 2 "$reference" wait
 measure reference_vsync 2 "$reference" vsync
 mkdir -p "$work/home" "$work/play"
-measure home 8 "$letterfall" --data-dir "$work/home" --resources "$here/assets" --seed 1 \
-  --device-language English
-printf 'wait 6\ntap PlayButton\nwait 3600\n' >"$work/play.txt"
-measure play 12 "$letterfall" --data-dir "$work/play" --resources "$here/assets" --seed 1 \
+# A first start greets the new day with the daily gift: closed first.
+printf 'wait 6\ntap CloseButton\nwait 3600\n' >"$work/home.txt"
+measure home 10 "$letterfall" --data-dir "$work/home" --resources "$here/assets" --seed 1 \
+  --device-language English --script "$work/home.txt"
+printf 'wait 6\ntap CloseButton\nwait 3\ntap PlayButton\nwait 3600\n' >"$work/play.txt"
+measure play 15 "$letterfall" --data-dir "$work/play" --resources "$here/assets" --seed 1 \
   --device-language English --script "$work/play.txt"
 (IFS=,; echo "{\"seconds\":$seconds,${results[*]}}")

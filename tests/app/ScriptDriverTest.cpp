@@ -194,7 +194,10 @@ TEST_F(ScriptDriverTest, TheWindowedHostRunsAScriptUnderAVirtualDisplay) {
 // after the loading screen, the untouched home screen costs no drawing.
 TEST_F(ScriptDriverTest, TheWindowDrawsNoFrameWhileTheHomeScreenStandsStill) {
   if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-  std::ofstream(folder / "idle.txt") << "wait 4\nexpect scene == Home\nwait 6\n";
+  // A first start greets the new day with the daily gift; closed, home stands still.
+  std::ofstream(folder / "idle.txt")
+      << "wait 4\nexpect scene == Home\nexpect popups.0 == DailyRewardPopup\ntap CloseButton\n"
+         "wait 2\nwait 6\n";
   std::string command =
       "cd '" + folder.string() +
       "' && SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 "
@@ -208,7 +211,7 @@ TEST_F(ScriptDriverTest, TheWindowDrawsNoFrameWhileTheHomeScreenStandsStill) {
   ASSERT_NE(at, std::string::npos) << log;
   long long drawn = 0, run = 0;
   ASSERT_EQ(std::sscanf(log.c_str() + at, "render: drew %lld of %lld", &drawn, &run), 2);
-  EXPECT_GE(run, 600);
+  EXPECT_GE(run, 700);
   EXPECT_GT(drawn, 0);
   // Six still seconds are 360 frames that need not be drawn.
   EXPECT_LT(drawn, run - 300) << log.substr(at, 60);

@@ -14,6 +14,7 @@
 #include "platform/JsonLinesAnalytics.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
+#include "play/PlayGameView.h"
 #include "play/PlayGameViewController.h"
 #include "presentation/ThemeManager.h"
 #include "progress/GameData.h"
@@ -98,6 +99,9 @@ void AnalyticsWiring::Hooks(Wiring& w) {
   };
   w.Pending<PlayGameViewController::Sources>().reportDailyPlay = [] {
     if (Flurry()) Flurry()->DailyChallengePlayReport();
+  };
+  w.Pending<PlayGameView::Sources>().reportPageGame = [] {
+    if (Flurry()) Flurry()->ReportPageGame();
   };
   auto& screens = w.Pending<ProgressionScreens::Sources>();
   screens.reportTap = [](const std::string& type) {

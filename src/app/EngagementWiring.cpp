@@ -26,6 +26,7 @@
 #include "engine/World.h"
 #include "platform/DesktopNotificationScheduler.h"
 #include "platform/ExternalOpener.h"
+#include "presentation/ScaleControl.h"
 #include "play/BonusWordBtn.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
@@ -199,7 +200,7 @@ void AddGuides(Wiring& w) {
             ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
             return scenes && scenes->PresentingSceneType() == SceneType::GamePlay;
           },
-      .screenRatio = {},
+      .screenRatio = [] { return ScaleControl::currentRatio(); },
       .bannerHeight = {},
       .hideForegroundPopup =
           [] {

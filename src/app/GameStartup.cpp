@@ -2,9 +2,11 @@
 
 #include "app/AnalyticsWiring.h"
 #include "app/GameBootstrap.h"
+#include "app/ThemeWiring.h"
 #include "content/ContentStores.h"
 #include "app/WiringUnits.h"
 #include "engine/Log.h"
+#include "presentation/ThemeManager.h"
 #include "presentation/WaterFallAdjust.h"
 #include "screens/ApplicationSceneManager.h"
 #include "services/FlurryManager.h"
@@ -46,6 +48,7 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
   sources.startLoadingMainScreens = [this](const std::string&) { BuildMainScreens(); };
   sources.activateMainScreens = [this] { ActivateMainScreens(); };
   sources.dailyDayChange = DailyWiring::DayChangeStep(store_, host_.Clock());
+  theme_ = CreateTheme(store_, analytics, sources);
   engine::HookAudit::Check(sources);
   startup_ = world.Root().CreateChild<GameConfig>(sources);
   LoadingView* loading = loading_;
@@ -55,6 +58,7 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
 GameStartup::~GameStartup() {
   // The game's objects go first; the start-up nodes go with the World.
   game_.reset();
+  theme_.reset();
 }
 
 void GameStartup::BuildMainScreens() {

@@ -18,6 +18,7 @@
 namespace letterfall {
 class GameConfig;
 class LoadingView;
+class ThemeManager;
 }  // namespace letterfall
 
 namespace letterfall::app {
@@ -63,6 +64,7 @@ class GameStartup : public GameProbe {
   Options options_;
   LoadingView* loading_ = nullptr;
   GameConfig* startup_ = nullptr;
+  std::unique_ptr<ThemeManager> theme_;  // chosen at launch, for the run
   std::unique_ptr<GameBootstrap> game_;
   bool switched_ = false;
   std::string error_;

@@ -22,6 +22,7 @@
 #include "play/PlayerCoinText.h"
 #include "play/PuzzleHooks.h"
 #include "presentation/BackgroundControl.h"
+#include "presentation/ScaleControl.h"
 #include "presentation/SoundManager.h"
 #include "progress/PlayerCoinManager.h"
 #include "screens/ApplicationSceneManager.h"
@@ -175,6 +176,9 @@ PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, LetterGridLayou
   sources.resetLevelCompleted = [scenes] { scenes->IsLevelCompletedSetToFalse(); };
   sources.onWordFlying = [scenes] { scenes->OnWordFlying(); };
   sources.onWordStopFlying = [scenes] { scenes->OnWordStopFlying(); };
+  // Wide screens (tablets) shrink the tray and the board to the height they have.
+  sources.screenRatio = [] { return ScaleControl::currentRatio(); };
+  sources.store = &w.store;
   auto* view = w.Create<PlayGameView>(play, std::move(sources));
   view->SetBoard(board);
   // A language chosen while playing renames the level at once.

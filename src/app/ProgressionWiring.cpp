@@ -3,6 +3,8 @@
 #include "app/GameHost.h"
 #include "app/WiringUnits.h"
 #include "engine/LocalClock.h"
+#include "presentation/BackgroundControl.h"
+#include "presentation/ColorConfig.h"
 #include "presentation/SoundManager.h"
 #include "progress/GameSetting.h"
 
@@ -22,8 +24,24 @@ void ProgressionWiring::Build(Wiring& w) {
   };
   engine::LocalClock* clock = &w.host.Clock();
   sources.now = [clock] { return clock->Now(); };
-  sources.startup = w.options.startup;
   GameHost* host = &w.host;
+  sources.startup = w.options.startup;
+  // Series looks from the colour tables; the chosen series' scenery.
+  sources.seriesColor = [](const WordSeries& series) {
+    return ColorConfig::Instance ? ColorConfig::Instance->SeriesColor(series)
+                                 : engine::Color::FromBytes(0x0c, 0xb0, 0xe6);
+  };
+  sources.currentSeriesTextColor = [] {
+    return ColorConfig::Instance ? ColorConfig::Instance->currentSeriesTextColor()
+                                 : engine::Color::White();
+  };
+  sources.setBackground = [] {
+    if (BackgroundControl::Instance) BackgroundControl::Instance->SetBackgroundImage();
+  };
+  sources.screenAspect = [host] {
+    const engine::Vector2 screen = host->ScreenSize();
+    return screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
+  };
   sources.quit = [host] { host->Quit(); };
   sources.keyboardKeys = true;
   engine::HookAudit::Check(sources);

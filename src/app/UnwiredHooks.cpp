@@ -43,18 +43,9 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"HomeViewController::Sources.isInstallPlay", "default"},       // GameConfig::IsInstallPlay
     {"LetterGridLayout::Sources.unlockLevel", "default"},           // GameData's unlock level
     {"LetterGridLayout::Sources.allLevelsComplete", "default"},     // GameData's all-complete key
-    // Built features still being connected by the wiring pass.
-    {"GameConfig::Sources.initTheme", "wiring"},
-    {"GameConfig::Sources.themeSceneName", "wiring"},
-    {"PlayGameView::Sources.screenRatio", "wiring"},
-    {"ProgressionScreens::Sources.seriesColor", "wiring"},
-    {"ProgressionScreens::Sources.currentSeriesTextColor", "wiring"},
-    {"ProgressionScreens::Sources.setBackground", "wiring"},
-    {"ProgressionScreens::Sources.screenAspect", "wiring"},
-    {"HomeViewController::Sources.screenAspect", "wiring"},
-    {"SelectLevelViewController::Sources.themeColor", "wiring"},
     // The clue mode.
     {"GameConfig::Sources.initClueMode", "clue"},
+    {"ThemeManager::Sources.changeGameMode", "clue"},
     {"ApplicationSceneManager::Sources.isClueMode", "clue"},
     {"GameController::Sources.isClueMode", "clue"},
     {"MatchedWordHandler::Sources.isClueMode", "clue"},
@@ -82,8 +73,7 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"CompleteLevelViewController::Sources.resetByPull", "analytics"},
     // Guides and the clue mode: the clue screens are not built yet.
     {"GuideViewController::Sources.isClueMode", "clue"},
-    // Screen shape and banner adverts, as for the play screen.
-    {"GuideViewController::Sources.screenRatio", "wiring"},
+    // Banner adverts, as for the play screen.
     {"GuideViewController::Sources.bannerHeight", "ads-store"},
     {"ApplicationController::Sources.tryInterstitial", "ads-store"},
 };

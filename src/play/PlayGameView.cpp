@@ -12,6 +12,7 @@
 #include "play/PickupLetterTextController.h"
 #include "play/PlayGameViewController.h"
 #include "progress/GameData.h"
+#include "services/GameConfig.h"
 
 namespace letterfall {
 
@@ -140,6 +141,11 @@ void PlayGameView::OnStart() {
 }
 
 void PlayGameView::OnEnable() {
+  engine::KeyValueStore* store = sources_.store;
+  if (store && GameConfig::IsInstallPlay && store->GetInt(GameConfig::IsFirstIn) == 2) {
+    store->SetInt(GameConfig::IsFirstIn, 0);
+    if (sources_.reportPageGame) sources_.reportPageGame();
+  }
   if (sources_.enterPlayGameView) sources_.enterPlayGameView();
   buttonCanResponse = true;
   if (sources_.resetLevelCompleted) sources_.resetLevelCompleted();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/KeyValueStore.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Tween.h"
@@ -51,6 +52,10 @@ class PlayGameView : public RegisteredInstance<PlayGameView> {
     std::function<bool()> bannerShown;
     std::function<bool()> isClueMode;
     std::function<float()> screenRatio;  // R; empty: 1
+    // The first-run steps: "IsFirstIn_Letterfall" ends at the first play page
+    // of a fresh install, which is reported.
+    engine::KeyValueStore* store = nullptr;
+    std::function<void()> reportPageGame;
   };
 
   explicit PlayGameView(Sources sources);

@@ -17,12 +17,13 @@ void ThemeManager::Init(bool isNewUser) {
   if (isNewUser) {
     userType = 2;
     Store();
-    if (sources_.report) sources_.report(kTestSkinPlayerEvent);
   } else {
     userType = sources_.store->GetInt(kUserTypeKey, 0);
   }
   isTestNewThemeUser = userType > 0;
   isNewTheme = userType == 2;
+  // The report names the theme, so it goes once the flags are known.
+  if (isNewUser && sources_.report) sources_.report(kTestSkinPlayerEvent);
 }
 
 std::string ThemeManager::GetThemeString(std::string_view text) const {

@@ -4,6 +4,7 @@
 #include "engine/LocalClock.h"
 #include "engine/Random.h"
 #include "monetisation/ADClient.h"
+#include "presentation/BackgroundControl.h"
 #include "presentation/SettingViewController.h"
 #include "progress/GameData.h"
 #include "screens/ApplicationController.h"
@@ -378,6 +379,11 @@ std::vector<ProgressionScreens::DumpField> ProgressionScreens::DumpFields(const 
     }
     fields.push_back({"levels", "series", levels->seriesNameText->text});
     fields.push_back({"levels", "looks", looks});
+    // RRGGBBAA of the title and its banner, and the scenery behind them.
+    fields.push_back({"levels", "titleColor", levels->seriesNameText->style.color.ToHex().substr(1)});
+    fields.push_back({"levels", "bannerColor", levels->titleBanner->paint.color.ToHex().substr(1)});
+    if (BackgroundControl::Instance)
+      fields.push_back({"levels", "background", BackgroundControl::Instance->lastSeriesName});
   }
   return fields;
 }

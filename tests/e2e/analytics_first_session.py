@@ -34,8 +34,11 @@ def make(letterfall, assets):
     print("\n".join(lines))
 
 
+# A fresh install joins the new theme of the theme test, so its level
+# passes are reported for the test too.
 EXPECTED = [
     ("PageLoading", {}),
+    ("TestSkinPlayer", {"type": "new"}),
     ("PageHome", {}),
     ("NetworkConnect", {"state": "off"}),
     ("PurchaseTimes", {"times": "0"}),
@@ -43,10 +46,14 @@ EXPECTED = [
     ("Levels", {"level": "1"}),
     ("Days", {"days": "0"}),
     ("Coins", {"coin": "200"}),
+    ("PageGame", {}),
     ("LevelPassed_en", {"group0": "1"}),
+    ("TestSkinLevelPassed", {"type": "new"}),
     ("LevelPassed_en", {"group0": "2"}),
+    ("TestSkinLevelPassed", {"type": "new"}),
     ("HintUse", {"times": "1"}),
     ("LevelPassed_en", {"group0": "3"}),
+    ("TestSkinLevelPassed", {"type": "new"}),
 ]
 
 

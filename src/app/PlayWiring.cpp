@@ -217,7 +217,9 @@ void BuildBonusWords(Wiring& w, PlayGameViewController* play) {
   sources.payBonusWords = [](int count) {
     if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerFindBonusWord(count);
   };
-  w.Create<BonusWordBtn>(play, std::move(sources));
+  // Under the view controller, not the play screen: the coins of a completed
+  // level fly on the completion screen, where the play screen is switched off.
+  w.Create<BonusWordBtn>(w.views, std::move(sources));
 }
 
 void BuildCounters(Wiring& w) {
@@ -262,7 +264,8 @@ void PlayWiring::Build(Wiring& w) {
   gesture.overlay = w.overlay;
   auto* gestures = w.Create<GestureController>(play, std::move(gesture));
   play->CreateChild<PickedUpLetterSelection>(w.overlay);
-  w.coinSounds = play->CreateChild<CoinSoundControl>(PlaySound(PlayEffect), [] {
+  // Coin sounds play on every screen that flies coins.
+  w.coinSounds = w.views->CreateChild<CoinSoundControl>(PlaySound(PlayEffect), [] {
     return !SoundManager::Instance || SoundManager::Instance->SoundOn();
   });
 

@@ -23,6 +23,10 @@ class GameProbe {
   virtual void FillDump(DumpValue& dump) const = 0;
   // The keys of the letter tray in slot order (empty when no tray is shown).
   virtual std::vector<TrayKeyInfo> TrayKeys() const = 0;
+  // Blocks, in real time only, until the word tables that judge a swipe are
+  // built: scripts run far faster than real time, so a swipe soon after
+  // the start would otherwise race the workers.
+  virtual void AwaitWordTables() const {}
 };
 
 }  // namespace letterfall::app

@@ -101,6 +101,10 @@ void GameStartup::FillDump(DumpValue& dump) const {
   if (!switched_) dump["scene"] = "Loading";
 }
 
+void GameStartup::AwaitWordTables() const {
+  if (game_ && !Failed()) game_->Content().Dictionary().WaitForTables();
+}
+
 std::vector<TrayKeyInfo> GameStartup::TrayKeys() const {
   return game_ && !Failed() ? game_->TrayKeys() : std::vector<TrayKeyInfo>{};
 }

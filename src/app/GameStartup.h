@@ -48,6 +48,7 @@ class GameStartup : public GameProbe {
 
   void FillDump(DumpValue& dump) const override;
   std::vector<TrayKeyInfo> TrayKeys() const override;
+  void AwaitWordTables() const override;
 
   // The main screens, once the loading asked for them (else null).
   const GameBootstrap* Game() const { return game_.get(); }

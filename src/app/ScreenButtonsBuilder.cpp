@@ -88,11 +88,13 @@ ScreenButtons BuildScreenButtons(UIViewController& views) {
       Button(Slot(views, 4, "ShuffleButton", {118, 150}, fromLeft), "ShuffleButton", {132, 132},
              engine::Color::FromBytes(64, 150, 230), kShuffleIcon);
   shuffle->onTap.Connect([&views] { views.ShuffleWord(); }).Release();
+  shuffle->RemoveClickSound();  // the shuffle has its own sound
 
   UIViewButton* hint = Button(Slot(views, 5, "HintButton", {962, 150}, fromRight), "HintButton",
                               {132, 132}, engine::Color::FromBytes(246, 170, 32), kHintIcon);
   out.hintPrice = hint->AddCaption("", 34);
   hint->onTap.Connect([&views] { views.TakeTheHint(); }).Release();
+  hint->RemoveClickSound();  // a revealed letter sounds "hint"
   auto* countDown = hint->CreateChild<engine::RoundedRect>(
       "CountDown", engine::Paint::Solid(engine::Color::FromBytes(236, 64, 80)), 20);
   countDown->SetAnchors({0.5f, 1}, {0.5f, 1});

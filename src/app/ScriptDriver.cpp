@@ -118,6 +118,7 @@ bool ScriptDriver::Execute(const std::vector<std::string>& w, const std::string&
     Frames(static_cast<int>(value));
   } else if (command == "swipe") {
     if (!needs(1)) return false;
+    if (probe_) probe_->AwaitWordTables();
     return Swipe(w[1], reason);
   } else if (command == "drag") {
     return Drag(w, reason);
@@ -129,6 +130,7 @@ bool ScriptDriver::Execute(const std::vector<std::string>& w, const std::string&
     Frames(2);
   } else if (command == "type") {
     if (rest.empty()) return (*reason = "needs the text to type", false);
+    if (probe_) probe_->AwaitWordTables();
     // One letter at a time, a few frames apart, as fingers on keys.
     for (const std::string& letter : Letters(rest)) {
       host_.TypeText(letter);

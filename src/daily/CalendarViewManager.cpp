@@ -65,6 +65,7 @@ CalendarViewManager::CalendarViewManager(Sources sources)
   playButton = CreateChild<UIViewButton>("CalendarPlayButton", engine::Vector2{520, 150},
                                          engine::Color::FromBytes(255, 176, 46), "");
   playButton->cornerRadius = 75;
+  playButton->SetClickSound(UIAFX::play_click);
   playButton->anchoredPosition = {0, -790};
   PlayBtnText = playButton->iconLabel();
   PlayBtnText->style.fontSize = 64;

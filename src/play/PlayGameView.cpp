@@ -11,6 +11,7 @@
 #include "play/MatchedWordHandler.h"
 #include "play/PickupLetterTextController.h"
 #include "play/PlayGameViewController.h"
+#include "presentation/AFXButton.h"
 #include "progress/GameData.h"
 #include "services/GameConfig.h"
 
@@ -104,6 +105,7 @@ engine::Node* PlayGameView::MakeButton(engine::Node* parent, const std::string& 
   button->SetSize(size);
   button->touchable = true;
   button->hitShape = engine::HitShape::Circle;
+  button->CreateChild<AFXButton>();
   auto* shadow = button->CreateChild<engine::RoundedRect>(
       "Shadow", engine::Paint::Solid(engine::Color(0, 0, 0, 0.28f)), button->cornerRadius);
   shadow->StretchToParent();

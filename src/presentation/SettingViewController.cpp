@@ -2,6 +2,7 @@
 
 #include "engine/TweenManager.h"
 #include "engine/World.h"
+#include "presentation/AFXButton.h"
 #include "presentation/PopupFrame.h"
 
 namespace letterfall {
@@ -33,6 +34,7 @@ engine::RoundedRect* SettingViewController::AddButton(const std::string& name,
   label->style.fontSize = 42;
   label->style.color = engine::Color::White();
   button->onClick.Connect([action](const engine::PointerEvent&) { action(); }).Release();
+  button->CreateChild<AFXButton>();
   return button;
 }
 
@@ -93,6 +95,7 @@ void SettingViewController::OnCreate() {
   close->SetAnchors({1, 1}, {1, 1});
   close->anchoredPosition = {-20, -20};
   close->touchable = true;
+  close->CreateChild<AFXButton>(UIAFX::close_click);
   auto* cross = close->CreateChild<engine::Label>("Icon", "\xEF\x80\x8D");
   cross->StretchToParent();
   cross->style.face = engine::FontFace::Icons;

@@ -1,5 +1,6 @@
 #include "presentation/UISwitchButton.h"
 
+#include "presentation/AFXButton.h"
 namespace letterfall {
 
 namespace {
@@ -28,6 +29,7 @@ void UISwitchButton::Build() {
   knob = CreateChild<engine::Circle>("Knob", engine::Paint::Solid(engine::Color::White()));
   knob->SetSize({76, 76});
   onClick.Connect([this](const engine::PointerEvent&) { onTap.Raise(); }).Release();
+  CreateChild<AFXButton>();
   SetButtonState(on_);
 }
 

@@ -42,6 +42,7 @@ void HomeViewManager::OnCreate() {
                                       engine::Color::FromBytes(255, 176, 46), "");
   playBtn->anchoredPosition = {0, -420};
   playBtn->cornerRadius = 85;
+  playBtn->SetClickSound(UIAFX::play_click);
   LevelText = playBtn->iconLabel();
   LevelText->style.fontSize = 72;
   connections_ += playBtn->onTap.Connect([this] { Play(); });

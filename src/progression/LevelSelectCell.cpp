@@ -7,6 +7,7 @@
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "play/GameInfoHolder.h"
+#include "presentation/AFXButton.h"
 #include "progress/GameData.h"
 #include "screens/ApplicationSceneManager.h"
 
@@ -50,6 +51,7 @@ void LevelSelectCell::Build() {
   bgImage = CreateChild<engine::Circle>("Circle");
   bgImage->touchable = true;
   bgImage->onClick.Connect([this](const engine::PointerEvent&) { Play(); }).Release();
+  bgImage->CreateChild<AFXButton>(UIAFX::play_click);  // a tap starts the level
   for (int i = 0; i < kLetterSlots; ++i) {
     auto* letter = bgImage->CreateChild<engine::Label>("Letter" + std::to_string(i));
     letter->SetSize({60, 60});

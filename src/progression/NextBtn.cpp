@@ -15,6 +15,7 @@ UIViewButton* MakeButton(engine::Node* parent, const std::string& name, engine::
   button->anchoredPosition = at;
   button->iconLabel()->text = caption;
   button->iconLabel()->style.fontSize = 56;
+  button->RemoveClickSound();  // the completion's handlers play "click" or "play"
   return button;
 }
 

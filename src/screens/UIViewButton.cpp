@@ -36,6 +36,15 @@ UIViewButton::UIViewButton(std::string name, engine::Vector2 size, engine::Color
   style.color = iconColor;
   icon_ = CreateChild<engine::Label>("Icon", std::move(icon), style);
   icon_->StretchToParent();
+  // Every popup's close button sounds as a close.
+  clickSound_ = CreateChild<AFXButton>(Name() == "CloseButton" ? UIAFX::close_click
+                                                               : UIAFX::ui_click);
+}
+
+void UIViewButton::RemoveClickSound() {
+  if (!clickSound_) return;
+  clickSound_->Destroy();
+  clickSound_ = nullptr;
 }
 
 engine::Label* UIViewButton::AddCaption(const std::string& text, float fontSize) {

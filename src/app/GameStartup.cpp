@@ -6,6 +6,8 @@
 #include "content/ContentStores.h"
 #include "app/WiringUnits.h"
 #include "engine/Log.h"
+#include "presentation/GUIAnchorMoveSequenceAnimation.h"
+#include "presentation/GUIElementAlphaSequenceAnimation.h"
 #include "presentation/ThemeManager.h"
 #include "presentation/WaterFallAdjust.h"
 #include "screens/ApplicationSceneManager.h"
@@ -28,6 +30,18 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
     if (loading_->waterFall[i]->ActiveSelf())
       waterfall->waterfallTrans.push_back(loading_->waterDrops[i]);
   waterfall->waterfallCanvas = loading_;
+  // The title fades in and then floats gently while the game loads.
+  if (engine::Node* title = loading_->FindChild("Title")) {
+    auto* fade = title->CreateChild<GUIElementAlphaSequenceAnimation>();
+    fade->startFromZero = true;
+    fade->allSequence = {{.endValue = 1, .duration = 0.6f}};
+    auto* drift = title->CreateChild<GUIAnchorMoveSequenceAnimation>();
+    drift->delay = 0.6f;
+    drift->isLoop = true;
+    drift->allSequence = {{.endValue = title->anchoredPosition + engine::Vector2{0, 24},
+                           .duration = 1.4f,
+                           .ease = engine::Ease::InOutQuad}};
+  }
 
   FlurryManager* analytics = CreateAnalytics(host_, store_);
   GameConfig::Sources sources;

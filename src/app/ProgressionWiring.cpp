@@ -3,6 +3,7 @@
 #include "app/GameHost.h"
 #include "app/WiringUnits.h"
 #include "engine/LocalClock.h"
+#include "play/StarBtn.h"
 #include "presentation/BackgroundControl.h"
 #include "presentation/ColorConfig.h"
 #include "presentation/SoundManager.h"
@@ -46,6 +47,12 @@ void ProgressionWiring::Build(Wiring& w) {
   sources.keyboardKeys = true;
   engine::HookAudit::Check(sources);
   w.progression = ProgressionScreens::Build(sources);
+
+  // The points total on the home screen, above the title.
+  HomeViewController* home = w.progression.home;
+  auto* star = home->CanvasObject()->CreateChild<StarBtn>(w.configReady);
+  star->anchoredPosition = {0, 880};
+  w.connections += home->onViewWillDisAppear.Connect([star] { star->OnHomeDisappear(); });
 }
 
 }  // namespace letterfall::app

@@ -11,11 +11,20 @@ void GUISequenceAnimation::OnCreate() {
 }
 
 void GUISequenceAnimation::OnEnable() {
-  if (playOnActivation) Invoke("Play", delay, [this] { Play(); });
+  if (playOnActivation) PlayAfterDelay();
 }
 
 void GUISequenceAnimation::OnStart() {
-  if (!playOnActivation && PlaysOnStart()) Invoke("Play", delay, [this] { Play(); });
+  if (!playOnActivation && PlaysOnStart()) PlayAfterDelay();
+}
+
+void GUISequenceAnimation::PlayAfterDelay() {
+  // Without a delay the first frame drawn already shows the start value.
+  if (delay <= 0) {
+    Play();
+  } else {
+    Invoke("Play", delay, [this] { Play(); });
+  }
 }
 
 void GUISequenceAnimation::OnDisable() { Deactivated(); }

@@ -38,6 +38,7 @@ class GUISequenceAnimation : public engine::Node {
   void OnDisable() override;
 
   engine::Node* Target() const { return self ? self : Parent(); }
+  void PlayAfterDelay();
   engine::TweenManager& Tweens() const;
   // False for components whose PlayOnStart is switched off.
   virtual bool PlaysOnStart() const { return true; }

@@ -1,6 +1,7 @@
 #include "presentation/PopupFrame.h"
 
 #include "engine/World.h"
+#include "presentation/GUIElementScaleSequenceAnimation.h"
 
 namespace letterfall {
 
@@ -17,7 +18,18 @@ PopupFrame PopupFrame::Build(engine::Node& popup, engine::Vector2 size) {
                               engine::Color::FromBytes(255, 255, 255)),
       48);
   frame.panel->SetSize(size);
+  AddAppearAnimation(*frame.panel);
   return frame;
+}
+
+void PopupFrame::AddAppearAnimation(engine::Node& panel) {
+  // Each play starts from the scale the panel had when the animation was made.
+  panel.localScale = {0.6f, 0.6f};
+  auto* appear = panel.CreateChild<GUIElementScaleSequenceAnimation>();
+  panel.localScale = {1, 1};
+  appear->playOnActivation = true;
+  appear->allSequence = {{.x = 1.05f, .y = 1.05f, .duration = 0.2f},
+                         {.x = 1, .y = 1, .duration = 0.1f}};
 }
 
 void PopupFrame::FadeOut(engine::Node& popup, engine::Node& shadow, float seconds) {

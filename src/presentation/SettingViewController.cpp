@@ -111,8 +111,6 @@ void SettingViewController::OnEnable() {
   shadow_->opacity = 0;
   if (engine::World* world = GetWorld()) {
     world->Tweens().Fade(shadow_, 0.8f, kFade).OnComplete([this] { didCloseSetting = false; });
-    panel_->localScale = {0.6f, 0.6f};
-    world->Tweens().Scale(panel_, 1.0f, kFade).SetEase(engine::Ease::OutBack);
   } else {
     didCloseSetting = false;
   }

@@ -6,6 +6,7 @@
 #include "engine/Star.h"
 #include "play/BonusWordBtn.h"
 #include "play/GameInfoHolder.h"
+#include "presentation/GUIElementScaleSequenceAnimation.h"
 #include "progress/GameData.h"
 #include "progress/PlayerCoinManager.h"
 #include "progression/ChapterSelectView.h"
@@ -63,6 +64,14 @@ void CompleteGameView::OnCreate() {
   star->SetSize({150, 150});
   star->anchoredPosition = {0, 120};
   dailyStarObj = star;
+  // Each part the sequence reveals pops in as it is switched on.
+  for (engine::Node* part : {objects[0], objects[1], objects[2], objects[4], dailyStarObj}) {
+    auto* pop = part->CreateChild<GUIElementScaleSequenceAnimation>();
+    pop->playOnActivation = true;
+    pop->startFromZero = true;
+    pop->allSequence = {{.x = 1.12f, .y = 1.12f, .duration = 0.22f},
+                        {.x = 1, .y = 1, .duration = 0.1f}};
+  }
   for (engine::Node* part : objects) part->SetActive(false);
   dailyStarObj->SetActive(false);
 

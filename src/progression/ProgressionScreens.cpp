@@ -333,6 +333,8 @@ std::vector<ProgressionScreens::DumpField> ProgressionScreens::DumpFields(const 
   if (HomeViewController* home = built.home) {
     HomeViewManager* manager = home->manager();
     fields.push_back({"home", "label", manager->LevelText ? manager->LevelText->text : ""});
+    if (auto* points = dynamic_cast<engine::Label*>(home->CanvasObject()->FindDescendant("StarPoints")))
+      fields.push_back({"home", "points", points->text});
     fields.push_back({"home", "dailyLocked",
                       manager->dailyLock && manager->dailyLock->ActiveSelf() ? "true" : "false"});
     fields.push_back({"home", "notice",

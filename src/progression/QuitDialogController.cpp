@@ -53,8 +53,6 @@ void QuitDialogController::OnEnable() {
   if (engine::World* world = GetWorld()) {
     opening_ = true;
     world->Tweens().Fade(shadow_, 0.8f, kFade).OnComplete([this] { opening_ = false; });
-    panel_->localScale = {0.6f, 0.6f};
-    world->Tweens().Scale(panel_, 1.0f, kFade).SetEase(engine::Ease::OutBack);
   }
   if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
 }

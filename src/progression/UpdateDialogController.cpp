@@ -19,6 +19,7 @@ UpdateDialogController::UpdateDialogController(Sources sources)
   auto* panel = CreateChild<engine::RoundedRect>(
       "Panel", engine::Paint::Solid(engine::Color::FromBytes(248, 250, 255)), 48);
   panel->SetSize({880, 820});
+  PopupFrame::AddAppearAnimation(*panel);
   titleText = panel->CreateChild<engine::Label>("Title");
   titleText->SetSize({760, 110});
   titleText->anchoredPosition = {0, 300};

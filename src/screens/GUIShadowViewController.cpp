@@ -1,6 +1,7 @@
 #include "screens/GUIShadowViewController.h"
 
 #include "engine/World.h"
+#include "presentation/PopupFrame.h"
 #include "screens/UIViewController.h"
 
 namespace letterfall {
@@ -49,6 +50,7 @@ GUIShadowViewController::GUIShadowViewController(std::string name, std::string t
                                              engine::Color::FromBytes(236, 88, 96), "\xEF\x80\x8D");
   close_->SetAnchors({1, 1}, {1, 1});
   close_->anchoredPosition = {-20, -20};
+  PopupFrame::AddAppearAnimation(*panel_);
 }
 
 void GUIShadowViewController::OnEnable() {
@@ -64,13 +66,10 @@ void GUIShadowViewController::OnEnable() {
     });
   }
   shadow_->opacity = 0;
-  panel_->localScale = {0.6f, 0.6f};
   if (engine::World* world = GetWorld()) {
     world->Tweens().Fade(shadow_, shadowAlpha, kShadowFade);
-    world->Tweens().Scale(panel_, 1.0f, 0.3).SetEase(engine::Ease::OutBack);
   } else {
     shadow_->opacity = shadowAlpha;
-    panel_->localScale = {1, 1};
   }
   if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
 }

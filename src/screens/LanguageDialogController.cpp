@@ -84,8 +84,6 @@ void LanguageDialogController::OnEnable() {
     world->Tweens().Fade(shadow_, kShadowAlpha, kFade).OnComplete([this] {
       didCloseSetting = false;
     });
-    panel_->localScale = {0.6f, 0.6f};
-    world->Tweens().Scale(panel_, 1.0f, kFade).SetEase(engine::Ease::OutBack);
   } else {
     didCloseSetting = false;
   }

@@ -12,6 +12,7 @@
 #include "presentation/GUIElementScaleSequenceAnimation.h"
 #include "presentation/GUIRotateSequenceAnimation.h"
 #include "presentation/MaskScale.h"
+#include "presentation/PopupFrame.h"
 #include "presentation/ScaleControl.h"
 
 namespace letterfall {
@@ -41,6 +42,21 @@ TEST_F(SequenceAnimationTest, LoopingAlphaRunsUntilItsElementIsDeactivated) {
   element->SetActive(true);  // plays once at start only: no restart
   world.StepSeconds(1);
   EXPECT_FLOAT_EQ(element->color.a, stoppedAt);
+}
+
+TEST_F(SequenceAnimationTest, APopupPanelOpensFromItsFirstFrameOnEveryActivation) {
+  PopupFrame frame = PopupFrame::Build(*element, {800, 600});
+  world.StepFrames(1);
+  for (int opening = 0; opening < 2; ++opening) {
+    element->SetActive(false);
+    element->SetActive(true);
+    // No frame at full size before the pop: the start scale is set at once.
+    EXPECT_FLOAT_EQ(frame.panel->localScale.x, 0.6f) << opening;
+    world.StepSeconds(0.2);
+    EXPECT_GT(frame.panel->localScale.x, 1.0f) << opening;  // the overshoot
+    world.StepSeconds(0.2);
+    EXPECT_FLOAT_EQ(frame.panel->localScale.x, 1.0f) << opening;
+  }
 }
 
 TEST_F(SequenceAnimationTest, PlayOnActivationReplaysAfterTheDelayEachTime) {

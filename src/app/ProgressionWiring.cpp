@@ -3,6 +3,7 @@
 #include "app/GameHost.h"
 #include "app/WiringUnits.h"
 #include "engine/LocalClock.h"
+#include "engine/Star.h"
 #include "play/StarBtn.h"
 #include "presentation/BackgroundControl.h"
 #include "presentation/ColorConfig.h"
@@ -50,8 +51,15 @@ void ProgressionWiring::Build(Wiring& w) {
 
   // The points total on the home screen, above the title.
   HomeViewController* home = w.progression.home;
-  auto* star = home->CanvasObject()->CreateChild<StarBtn>(w.configReady);
-  star->anchoredPosition = {0, 880};
+  auto icon = std::make_unique<engine::Star>(
+      "Star", engine::Paint::Gradient(engine::GradientKind::Radial,
+                                      engine::Color::FromBytes(255, 238, 130),
+                                      engine::Color::FromBytes(240, 170, 30)));
+  icon->SetSize({68, 68});
+  CounterPill badge = BuildCounterPill(home->CanvasObject(), "StarButton", "StarPoints",
+                                       {280, 88}, std::move(icon));
+  badge.pill->anchoredPosition = {0, 880};
+  auto* star = badge.pill->CreateChild<StarBtn>(badge.pill, badge.value, w.configReady);
   w.connections += home->onViewWillDisAppear.Connect([star] { star->OnHomeDisappear(); });
 }
 

@@ -50,6 +50,32 @@ engine::Label* Badge(engine::Node* button) {
 
 }  // namespace
 
+CounterPill BuildCounterPill(engine::Node* parent, const std::string& name,
+                             const std::string& valueName, engine::Vector2 size,
+                             std::unique_ptr<engine::Node> icon) {
+  CounterPill out;
+  auto* pill = parent->CreateChild<engine::RoundedRect>(
+      name,
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color(0.05f, 0.07f, 0.16f, 0.7f),
+                              engine::Color(0.12f, 0.15f, 0.28f, 0.7f)),
+      size.y * 0.5f);
+  pill->SetSize(size);
+  engine::Node* mark = pill->AddChild(std::move(icon));
+  mark->SetAnchors({0, 0.5f}, {0, 0.5f});
+  mark->anchoredPosition = {44, 0};
+  engine::TextStyle style;
+  style.fontSize = 50;
+  style.color = engine::Color::White();
+  style.align = engine::TextAlign::MiddleCenter;
+  out.value = pill->CreateChild<engine::Label>(valueName, "", style);
+  out.value->StretchToParent();
+  out.value->sizeDelta = {-100, 0};
+  out.value->anchoredPosition = {40, 0};
+  out.pill = pill;
+  return out;
+}
+
 ScreenButtons BuildScreenButtons(UIViewController& views) {
   ScreenButtons out;
   const engine::Vector2 fromLeft{-300, 0}, fromRight{300, 0}, fromTop{0, 300};
@@ -59,30 +85,15 @@ ScreenButtons BuildScreenButtons(UIViewController& views) {
   back->onTap.Connect([&views] { views.GoBack(); }).Release();
 
   // The coin counter: a pill with a coin and the balance.
-  auto* coinSlot = Slot(views, 3, "CoinCounter", {890, 1840}, fromTop);
-  auto* counter = coinSlot->CreateChild<engine::RoundedRect>(
-      "CoinTarget",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              engine::Color(0.05f, 0.07f, 0.16f, 0.7f),
-                              engine::Color(0.12f, 0.15f, 0.28f, 0.7f)),
-      44);
-  counter->SetSize({300, 88});
-  auto* coin = counter->CreateChild<engine::Circle>(
+  auto coin = std::make_unique<engine::Circle>(
       "Coin",
       engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 238, 130),
                               engine::Color::FromBytes(228, 156, 18)));
-  coin->SetAnchors({0, 0.5f}, {0, 0.5f});
   coin->SetSize({76, 76});
-  coin->anchoredPosition = {44, 0};
-  engine::TextStyle coinStyle;
-  coinStyle.fontSize = 50;
-  coinStyle.color = engine::Color::White();
-  coinStyle.align = engine::TextAlign::MiddleCenter;
-  out.coinText = counter->CreateChild<engine::Label>("CoinText", "", coinStyle);
-  out.coinText->StretchToParent();
-  out.coinText->sizeDelta = {-100, 0};
-  out.coinText->anchoredPosition = {40, 0};
-  out.coinTarget = counter;
+  CounterPill counter = BuildCounterPill(Slot(views, 3, "CoinCounter", {890, 1840}, fromTop),
+                                         "CoinTarget", "CoinText", {300, 88}, std::move(coin));
+  out.coinText = counter.value;
+  out.coinTarget = counter.pill;
 
   UIViewButton* shuffle =
       Button(Slot(views, 4, "ShuffleButton", {118, 150}, fromLeft), "ShuffleButton", {132, 132},

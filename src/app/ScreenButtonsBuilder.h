@@ -4,6 +4,9 @@
 // their places on the design canvas, wires each to its handler and puts
 // each in its slot of the controller's button row. The nodes belong to the
 // controller's subtree.
+#include <memory>
+#include <string>
+
 #include "engine/Label.h"
 #include "engine/Node.h"
 
@@ -24,5 +27,15 @@ struct ScreenButtons {
 };
 
 ScreenButtons BuildScreenButtons(UIViewController& views);
+
+// A counter pill like the coin counter's: `icon` at the left, the label
+// `valueName` for the value.
+struct CounterPill {
+  engine::Node* pill = nullptr;
+  engine::Label* value = nullptr;
+};
+CounterPill BuildCounterPill(engine::Node* parent, const std::string& name,
+                             const std::string& valueName, engine::Vector2 size,
+                             std::unique_ptr<engine::Node> icon);
 
 }  // namespace letterfall::app

@@ -1,10 +1,12 @@
 #pragma once
 // StarBtn: the star badge of the home screen, with the player's points total
-// counted up by its BrilliancePointText. It pops in each time the home screen
-// shows (its keyframe scale plays on activation) and shrinks away as the home
-// view starts to disappear. Lives on the home screen's canvas, which owns it.
+// counted up by its BrilliancePointText. The badge pops in each time the home
+// screen shows (a keyframe scale played on activation) and shrinks away as
+// the home view starts to disappear. Placed on the badge it animates, which
+// the home screen's canvas owns.
 #include <functional>
 
+#include "engine/Label.h"
 #include "engine/Node.h"
 
 namespace letterfall {
@@ -15,9 +17,10 @@ class StarBtn : public engine::Node {
  public:
   static constexpr double kShrinkDuration = 0.15;
 
-  explicit StarBtn(std::function<bool()> configReady = {});
+  // `rt`: the badge; `pointText`: its label for the total.
+  StarBtn(engine::Node* rt, engine::Label* pointText, std::function<bool()> configReady = {});
 
-  engine::Node* rt = nullptr;  // the badge that shrinks
+  engine::Node* rt;
   BrilliancePointText* points = nullptr;
 
   // The home view starts to disappear.
@@ -27,6 +30,7 @@ class StarBtn : public engine::Node {
   void OnCreate() override;
 
  private:
+  engine::Label* pointText_;
   std::function<bool()> configReady_;
 };
 

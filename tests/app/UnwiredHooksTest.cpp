@@ -4,25 +4,21 @@
 // warning. The table's reader is checked on a small fixture of its own.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/GameBootstrap.h"
 #include "app/GameStartup.h"
-#include "app/HeadlessHost.h"
+#include "RealGame.h"
 #include "app/UnwiredHooks.h"
 #include "engine/HookAudit.h"
 #include "engine/Log.h"
-#include "engine/MemoryStore.h"
 #include "presentation/BGMControl.h"
 #include "presentation/SoundManager.h"
 #include "screens/ApplicationSceneManager.h"
 
 namespace letterfall::app {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Joined(const std::vector<std::string>& names) {
   std::string text;
@@ -31,31 +27,21 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 TEST(UnwiredHooksTest, TheRealStartUpLeavesEmptyOnlyTheHooksOnTheTable) {
-  fs::path data = fs::temp_directory_path() / ("letterfall-hooks-" + std::to_string(::getpid()));
-  fs::remove_all(data);
   std::vector<std::string> warnings;
   int observer =
       engine::Log::AddObserver([&warnings](engine::LogLevel level, const std::string& line) {
         if (level >= engine::LogLevel::Warning) warnings.push_back(line);
       });
   {
-    HostConfig config;
-    config.resourcesRoot = std::string(LETTERFALL_SOURCE_DIR) + "/assets";
-    config.dataDir = data;
-    config.deviceLanguage = "English";
-    engine::MemoryStore store;
-    HeadlessHost host(config);
+    RealGame real("hooks");
     std::string error;
-    ASSERT_TRUE(host.Start(&error)) << error;
-    engine::Node& root = host.GetWorld().Root();
-    root.CreateChild<SoundManager>(store, host.Audio());
-    root.CreateChild<BGMControl>(store, host.Audio());
-    GameStartup game(host, store, {"English", ""});
-    for (int frame = 0; frame < 60 * 20; ++frame) {
-      host.Frame(engine::World::kFrameTime);
-      ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-      if (scenes && scenes->PresentingSceneType() == SceneType::Home) break;
-    }
+    ASSERT_TRUE(real.host.Start(&error)) << error;
+    engine::Node& root = real.host.GetWorld().Root();
+    root.CreateChild<SoundManager>(real.store, real.host.Audio());
+    root.CreateChild<BGMControl>(real.store, real.host.Audio());
+    real.StartGame();
+    real.RunToHome();
+    GameStartup& game = *real.game;
     ASSERT_NE(game.Game(), nullptr) << "the main screens were never built";
     ASSERT_FALSE(game.Failed()) << game.Error();
     ASSERT_EQ(ApplicationSceneManager::Instance->PresentingSceneType(), SceneType::Home);
@@ -67,10 +53,9 @@ TEST(UnwiredHooksTest, TheRealStartUpLeavesEmptyOnlyTheHooksOnTheTable) {
         << "rows of hooks that are wired now; take them off the table:" << Joined(report.wired);
     EXPECT_TRUE(report.unseen.empty())
         << "rows naming hooks the start-up does not build:" << Joined(report.unseen);
-    host.GetWorld().Quit();
+    real.host.GetWorld().Quit();
   }
   engine::Log::RemoveObserver(observer);
-  fs::remove_all(data);
   EXPECT_TRUE(warnings.empty()) << "a fresh start logged:" << Joined(warnings);
 }
 

@@ -1,0 +1,72 @@
+#pragma once
+// Test helper: the real game from its loading screen, headless, against the
+// shipped assets and a fresh data folder (removed afterwards), stepped one
+// frame of virtual time at a time.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/GameStartup.h"
+#include "app/HeadlessHost.h"
+#include "engine/MemoryStore.h"
+#include "screens/ApplicationSceneManager.h"
+
+namespace letterfall::app {
+
+class RealGame {
+ public:
+  explicit RealGame(const std::string& name)
+      : data_(std::filesystem::temp_directory_path() /
+              ("letterfall-" + name + "-" + std::to_string(::getpid()))),
+        host(Config(data_)) {
+    std::filesystem::remove_all(data_);
+  }
+  ~RealGame() {
+    game.reset();
+    std::filesystem::remove_all(data_);
+  }
+
+  // Starts the host, then the game's start-up; false with `error` set when
+  // the host cannot start.
+  bool Start(std::string* error) {
+    if (!host.Start(error)) return false;
+    StartGame();
+    return true;
+  }
+  // For a test that adds objects between the host's start and the game's.
+  void StartGame() {
+    game = std::make_unique<GameStartup>(host, store, GameStartup::Options{"English", ""});
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) host.Frame(engine::World::kFrameTime);
+  }
+  // Steps until the home screen is presented (20 s of game time at most).
+  bool RunToHome() {
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+      Frames(1);
+      ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+      if (scenes && scenes->PresentingSceneType() == SceneType::Home) return true;
+    }
+    return false;
+  }
+
+ private:
+  static HostConfig Config(const std::filesystem::path& data) {
+    HostConfig config;
+    config.resourcesRoot = std::string(LETTERFALL_SOURCE_DIR) + "/assets";
+    config.dataDir = data;
+    config.deviceLanguage = "English";
+    return config;
+  }
+
+  std::filesystem::path data_;
+
+ public:
+  HeadlessHost host;
+  engine::MemoryStore store;
+  std::unique_ptr<GameStartup> game;
+};
+
+}  // namespace letterfall::app

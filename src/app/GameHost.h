@@ -58,7 +58,7 @@ class GameHost : public engine::Device {
   // One frame of `dt` seconds: events, the world's step, drawing, captures.
   void Frame(double dt);
   // Frames until the game quits: real time on the desktop, 1/60 s headless.
-  int RunUntilQuit();
+  virtual int RunUntilQuit();
   // The current frame as a PNG (drawn first when the frame was not drawn).
   bool SaveScreenshot(const std::filesystem::path& file);
   // Draws the tree as it stands into the render target, finished (benchmarks).

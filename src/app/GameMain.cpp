@@ -4,7 +4,11 @@
 #include <memory>
 
 #include "app/Commands.h"
+#if defined(__EMSCRIPTEN__)
+#include "app/BrowserHost.h"
+#else
 #include "app/DesktopHost.h"
+#endif
 #include "app/GameOptions.h"
 #include "app/GameStartup.h"
 #include "app/HeadlessHost.h"
@@ -32,6 +36,18 @@ std::filesystem::path ExecutablePath() {
   auto path = std::filesystem::read_symlink("/proc/self/exe", ec);
   return ec ? std::filesystem::current_path() / "letterfall" : path;
 }
+
+// What a running game owns, torn down in reverse order of the members: the
+// keyboard and the game before the host, the host (whose tree refers to the
+// store) before the store.
+struct GameSession {
+  explicit GameSession(const std::filesystem::path& dataDir) : store(dataDir) {}
+  engine::SqliteStore store;
+  std::unique_ptr<GameHost> host;
+  std::unique_ptr<GameStartup> game;
+  std::unique_ptr<KeyboardSwipe> keyboard;
+  std::unique_ptr<KeyboardButtons> keyboardButtons;
+};
 
 }  // namespace
 
@@ -66,16 +82,23 @@ int RunGame(const Args& args) {
   engine::Log::SetFile(config.dataDir / "log.txt");
   if (options.seed) engine::Random::Current().Seed(*options.seed);
 
-  // The store outlives the host, whose tree holds references to it.
-  engine::SqliteStore store(config.dataDir);
+  // The store outlives the host, whose tree holds references to it. In the
+  // browser the page goes on running frames after this function returns, so
+  // the session is then handed to it rather than torn down.
+  auto session = std::make_unique<GameSession>(config.dataDir);
+  engine::SqliteStore& store = session->store;
   config.store = &store;
   config.windowSizeGiven = options.windowSizeGiven;
   StoreTrace trace(store);
-  std::unique_ptr<GameHost> host;
+  std::unique_ptr<GameHost>& host = session->host;
   if (options.headless)
     host = std::make_unique<HeadlessHost>(config);
   else
+#if defined(__EMSCRIPTEN__)
+    host = std::make_unique<BrowserHost>(config);
+#else
     host = std::make_unique<DesktopHost>(config);
+#endif
   if (!host->Start(&error)) {
     std::fprintf(stderr, "letterfall: %s\n", error.c_str());
     return 1;
@@ -91,14 +114,16 @@ int RunGame(const Args& args) {
   root.CreateChild<SoundManager>(store, host->Audio());
   root.CreateChild<BGMControl>(store, host->Audio());
   engine::Settings settings = engine::Settings::Load(config.resourcesRoot, config.dataDir);
-  GameStartup game(*host, store, {config.deviceLanguage, settings.GetString("game_server")});
+  session->game = std::make_unique<GameStartup>(
+      *host, store, GameStartup::Options{config.deviceLanguage, settings.GetString("game_server")});
+  GameStartup& game = *session->game;
   // A read-only folder or a store that could not be opened: the player is
   // told that this session's progress will not last.
   if (!store.CanSave()) host->ShowNotice("Progress cannot be saved: the data folder is read-only");
   StartupMilestones::InstallIfAsked(*host, game);
   // The typed word takes its keys first; the buttons get what it leaves.
-  KeyboardSwipe keyboard(host->Input(), game);
-  KeyboardButtons keyboardButtons(host->Input(), world);
+  session->keyboard = std::make_unique<KeyboardSwipe>(host->Input(), game);
+  session->keyboardButtons = std::make_unique<KeyboardButtons>(host->Input(), world);
   host->frameColor = [] { return PlayLook::Current().seriesColor; };
   host->texts = [&game](const std::string& key, const std::string& fallback) {
     return game.Text(key, fallback);
@@ -123,7 +148,14 @@ int RunGame(const Args& args) {
     code = driver.Run(script);
     if (code != 0) std::fprintf(stderr, "letterfall: script %s\n", driver.Error().c_str());
   } else {
+#if defined(__EMSCRIPTEN__)
+    static_cast<BrowserHost&>(*host).ExposeDriver(probe);
+    host->RunUntilQuit();  // returns at once: the browser calls the frames
+    session.release();     // owned by the page from now on
+    return 0;
+#else
     code = host->RunUntilQuit();
+#endif
   }
   world.Quit();
   if (game.Failed()) {

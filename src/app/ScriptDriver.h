@@ -32,6 +32,8 @@ class ScriptDriver {
 
   // The dump as of now (also takes the sounds played since the last dump).
   DumpValue Dump();
+  // The front-most visible touchable node of that name, or null.
+  engine::Node* FindButton(const std::string& name) const;
 
   // Called after each command that passed, with its line number (may be empty).
   std::function<void(int line)> afterCommand;
@@ -46,7 +48,6 @@ class ScriptDriver {
   bool Drag(const std::vector<std::string>& words, std::string* reason);
   bool Expect(const std::string& rest, std::string* reason);
   DumpValue Build(bool takeSounds);
-  engine::Node* FindButton(const std::string& name) const;
   std::vector<std::string> ButtonNames() const;
 
   GameHost& host_;

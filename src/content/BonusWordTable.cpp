@@ -4,7 +4,7 @@
 
 namespace letterfall {
 
-BonusWordTable BonusWordTable::ParseNormal(std::string_view text, std::stop_token stop) {
+BonusWordTable BonusWordTable::ParseNormal(std::string_view text, engine::StopToken stop) {
   BonusWordTable table;
   size_t start = 0;
   while (start <= text.size()) {
@@ -33,7 +33,7 @@ BonusWordTable BonusWordTable::ParseNormal(std::string_view text, std::stop_toke
   return table;
 }
 
-BonusWordTable BonusWordTable::ParseClue(std::string_view text, std::stop_token stop) {
+BonusWordTable BonusWordTable::ParseClue(std::string_view text, engine::StopToken stop) {
   BonusWordTable table;
   for (auto line : LevelData::SplitLines(text)) {
     if (stop.stop_requested()) break;

@@ -2,7 +2,7 @@
 // The bonus words of one language and mode, as published by the bonus
 // worker: tray letters → bonus words (normal entries) and the clue-mode set.
 // Immutable once published.
-#include <stop_token>
+#include "engine/compat/JThread.h"
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,9 +16,9 @@ struct BonusWordTable {
   std::unordered_set<std::string> AllLevelBonusWord_Clue;
 
   // Normal entry: one line per tray, "LETTERS-WORD;WORD;..."; the first line of a tray wins.
-  static BonusWordTable ParseNormal(std::string_view text, std::stop_token stop = {});
+  static BonusWordTable ParseNormal(std::string_view text, engine::StopToken stop = {});
   // Clue entry: one word per line (carriage returns and/or line feeds), empty lines dropped.
-  static BonusWordTable ParseClue(std::string_view text, std::stop_token stop = {});
+  static BonusWordTable ParseClue(std::string_view text, engine::StopToken stop = {});
 };
 
 }  // namespace letterfall

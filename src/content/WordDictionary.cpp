@@ -22,8 +22,8 @@ void WordDictionary::Start() {
   if (!meaningsText)
     engine::LogWarning("meanings file not found: " + std::string(kMeaningsResource));
   OnLanguageChanged();
-  meaningsWorker_ = std::jthread(
-      [this, jsonString = std::move(meaningsText).value_or(std::string())](std::stop_token stop) {
+  meaningsWorker_ = engine::JThread(
+      [this, jsonString = std::move(meaningsText).value_or(std::string())](engine::StopToken stop) {
         std::scoped_lock lock(meaningsLock_);
         if (jsonString.empty() || stop.stop_requested()) return;
         try {
@@ -50,8 +50,8 @@ void WordDictionary::OnLanguageChanged() {
 }
 
 void WordDictionary::StartBonusWorker(std::string text, bool clue, uint64_t generation) {
-  bonusWorker_ = std::jthread(
-      [this, generation, clue, bonusWordString = std::move(text)](std::stop_token stop) {
+  bonusWorker_ = engine::JThread(
+      [this, generation, clue, bonusWordString = std::move(text)](engine::StopToken stop) {
         std::scoped_lock lock(bonusLock_);
         if (stop.stop_requested() || !bonus_.IsCurrent(generation)) return;
         auto table = std::make_shared<const BonusWordTable>(

@@ -117,8 +117,8 @@ class WordDictionary {
   // Held by a worker for its whole parse, so two builds of a table never interleave.
   std::mutex bonusLock_;
   std::mutex meaningsLock_;
-  std::jthread bonusWorker_;
-  std::jthread meaningsWorker_;
+  engine::JThread bonusWorker_;
+  engine::JThread meaningsWorker_;
 };
 
 }  // namespace letterfall

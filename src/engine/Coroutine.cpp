@@ -5,15 +5,15 @@
 
 namespace engine {
 
-std::coroutine_handle<> Co::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> self) noexcept {
+coro::coroutine_handle<> Co::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> self) noexcept {
   promise_type& promise = self.promise();
   if (promise.continuation) {
     if (promise.routine) promise.routine->current = promise.continuation;
     return promise.continuation;
   }
   if (promise.routine) promise.routine->finished = true;
-  return std::noop_coroutine();
+  return coro::noop_coroutine();
 }
 
 void Co::promise_type::unhandled_exception() {
@@ -21,8 +21,8 @@ void Co::promise_type::unhandled_exception() {
   std::terminate();
 }
 
-std::coroutine_handle<> Co::Awaiter::await_suspend(
-    std::coroutine_handle<promise_type> parent) noexcept {
+coro::coroutine_handle<> Co::Awaiter::await_suspend(
+    coro::coroutine_handle<promise_type> parent) noexcept {
   promise_type& promise = child.promise();
   promise.routine = parent.promise().routine;
   promise.continuation = parent;

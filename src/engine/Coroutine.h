@@ -17,7 +17,7 @@
 // take what they need as parameters: parameters are copied into the
 // coroutine's frame, but a lambda's captures live in the lambda object, which
 // is usually gone after the first wait.
-#include <coroutine>
+#include "engine/compat/CoroutineHandle.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -39,20 +39,20 @@ class Co {
  public:
   struct promise_type {
     detail::RoutineState* routine = nullptr;  // the running root's record
-    std::coroutine_handle<> continuation;     // the awaiting parent, if nested
+    coro::coroutine_handle<> continuation;     // the awaiting parent, if nested
 
-    Co get_return_object() { return Co(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Co get_return_object() { return Co(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> self) noexcept;
+      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> self) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Co() = default;
   explicit Co(Handle handle) : handle_(handle) {}
@@ -74,7 +74,7 @@ class Co {
   struct Awaiter {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
+    coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> parent) noexcept;
     void await_resume() const noexcept {}
   };
   Awaiter operator co_await() const& noexcept { return Awaiter{handle_}; }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/compat/FromChars.h"
+
 namespace engine {
 
 namespace {
@@ -14,7 +16,7 @@ size_t OpeningTag(std::string_view text, size_t pos, float* size) {
   if (close == std::string_view::npos) return 0;
   std::string_view number = text.substr(pos + kOpen.size(), close - pos - kOpen.size());
   float value = 0;
-  auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  auto [end, error] = engine::FromChars(number.data(), number.data() + number.size(), value);
   if (error != std::errc() || end != number.data() + number.size() || value <= 0) return 0;
   *size = value;
   return close - pos + 1;

@@ -30,7 +30,7 @@ struct RoutineState {
   uint64_t id = 0;
   const void* owner = nullptr;
   Co::Handle root;
-  std::coroutine_handle<> current;  // innermost suspended frame
+  coro::coroutine_handle<> current;  // innermost suspended frame
   WaitKind wait = WaitKind::None;
   double waitSeconds = 0;
   double due = 0;

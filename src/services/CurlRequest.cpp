@@ -16,6 +16,11 @@ void EnsureCurlGlobal() {
 
 }  // namespace
 
+std::unique_ptr<HttpRequest> HttpRequest::Start(const std::string& url, double timeoutSeconds,
+                                                size_t maxBytes) {
+  return std::make_unique<CurlRequest>(url, timeoutSeconds, maxBytes);
+}
+
 CurlRequest::CurlRequest(std::string url, double timeoutSeconds, size_t maxBytes)
     : state_(std::make_shared<State>()) {
   EnsureCurlGlobal();

@@ -19,8 +19,6 @@ namespace letterfall {
 
 class CurlRequest : public HttpRequest {
  public:
-  static constexpr size_t kDefaultMaxBytes = 1 << 20;
-
   // Starts at once. `timeoutSeconds` bounds the whole transfer inside libcurl
   // (a safety net: the game's own clock normally gives up first).
   CurlRequest(std::string url, double timeoutSeconds, size_t maxBytes = kDefaultMaxBytes);

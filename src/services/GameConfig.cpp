@@ -9,7 +9,8 @@
 #include "content/JsonFields.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "services/CurlRequest.h"
+#include "services/HttpRequest.h"
+#include "engine/compat/FromChars.h"
 
 namespace letterfall {
 
@@ -26,7 +27,7 @@ std::string UpperCase(std::string text) {
 // "1.5" -> 1.5 with a decimal point whatever the C locale says.
 float ParseVersion(std::string_view text) {
   float value = 0;
-  auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  auto result = engine::FromChars(text.data(), text.data() + text.size(), value);
   return result.ec == std::errc() ? value : 0.0f;
 }
 
@@ -155,7 +156,7 @@ double GameConfig::RealSeconds() const {
 std::unique_ptr<HttpRequest> GameConfig::StartRequest(const std::string& url,
                                                       double timeout) const {
   if (sources_.startRequest) return sources_.startRequest(url, timeout);
-  return std::make_unique<CurlRequest>(url, timeout);
+  return HttpRequest::Start(url, timeout);
 }
 
 bool GameConfig::AdoptDownloaded(const std::string& body) {

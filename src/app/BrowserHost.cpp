@@ -13,7 +13,8 @@
 
 // The page's side, in web/letterfall-glue.js.
 EM_JS(int, letterfall_persist_busy, (), { return Module.letterfallPersist.busy() ? 1 : 0; });
-EM_JS(void, letterfall_persist_after_frame, (), { Module.letterfallPersist.afterFrame(); });
+EM_JS(void, letterfall_persist_after_frame, (double frameMs),
+      { Module.letterfallPersist.afterFrame(frameMs); });
 
 namespace letterfall::app {
 
@@ -100,8 +101,9 @@ void BrowserHost::Tick(void* raw) {
   self->lastTime_ = now;
   // A hidden tab gets no frames; its return is not replayed as one giant step.
   dt = std::min(std::max(dt, 0.0), 0.1);
+  double start = emscripten_get_now();
   self->Frame(dt);
-  letterfall_persist_after_frame();
+  letterfall_persist_after_frame(emscripten_get_now() - start);
   if (self->QuitRequested() || self->GetWorld().IsQuitting()) {
     engine::LogInfo("browser: the game asked to quit; the page stays on its last frame");
     emscripten_cancel_main_loop();

@@ -6,7 +6,7 @@
 //   letterfall.dump()     the script driver's dump as JSON text
 //   letterfall.run(line)  runs one driver command; throws with its failure
 //   letterfall.locate(n)  {x, y} page position of a button or "tray N", or null
-//   letterfall.frames     frames run so far
+//   letterfall.frames     frames run so far (frameMs: their cost)
 'use strict';
 (function () {
   const DATA = '/data';
@@ -31,8 +31,9 @@
   const persist = {
     dirty: false, syncing: false, failed: false, again: false,
     busy() { return this.syncing; },
-    afterFrame() {
+    afterFrame(frameMs) {
       letterfall.frames++;
+      letterfall.frameMs[letterfall.frames % 600] = frameMs;
       if (this.dirty && !this.syncing && !this.failed) this.sync();
     },
     sync(done) {
@@ -100,6 +101,7 @@
 
   window.letterfall = {
     frames: 0,
+    frameMs: [], // CPU milliseconds of the last 600 frames (a ring)
     ready: new Promise((resolve) => { resolveReady = resolve; }),
     startedAt: started,
     dump() { return UTF8ToString(Module._letterfall_dump()); },

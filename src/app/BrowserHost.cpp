@@ -11,16 +11,22 @@
 
 #include "engine/Log.h"
 
-// The page's side, in web/letterfall-glue.js.
+// The page's side, in web/page/letterfall-page.js.
+// clang-format off
 EM_JS(int, letterfall_persist_busy, (), { return Module.letterfallPersist.busy() ? 1 : 0; });
 EM_JS(void, letterfall_persist_after_frame, (double frameMs),
       { Module.letterfallPersist.afterFrame(frameMs); });
+// clang-format on
 
 namespace letterfall::app {
 
 namespace {
 
+// The page sizes the canvas; the desktop's remembered window place, size
+// and fullscreen state do not apply (a page cannot start fullscreen).
 HostConfig SizedToCanvas(HostConfig config) {
+  config.store = nullptr;
+  config.windowSizeGiven = true;
   double width = 0, height = 0;
   if (emscripten_get_element_css_size("#canvas", &width, &height) == EMSCRIPTEN_RESULT_SUCCESS &&
       width >= 1 && height >= 1) {

@@ -2,12 +2,13 @@
 // The bonus words of one language and mode, as published by the bonus
 // worker: tray letters → bonus words (normal entries) and the clue-mode set.
 // Immutable once published.
-#include "engine/compat/JThread.h"
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "engine/compat/JThread.h"
 
 namespace letterfall {
 

@@ -17,11 +17,12 @@
 // take what they need as parameters: parameters are copied into the
 // coroutine's frame, but a lambda's captures live in the lambda object, which
 // is usually gone after the first wait.
-#include "engine/compat/CoroutineHandle.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "engine/compat/CoroutineHandle.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ class Co {
  public:
   struct promise_type {
     detail::RoutineState* routine = nullptr;  // the running root's record
-    coro::coroutine_handle<> continuation;     // the awaiting parent, if nested
+    coro::coroutine_handle<> continuation;    // the awaiting parent, if nested
 
     Co get_return_object() { return Co(coro::coroutine_handle<promise_type>::from_promise(*this)); }
     coro::suspend_always initial_suspend() noexcept { return {}; }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 // The transfers live on the page, keyed by id; C++ polls them.
+// clang-format off
 EM_JS(int, letterfall_fetch_start, (const char* url, double timeoutMs, double maxBytes), {
   var table = Module.letterfallFetches || (Module.letterfallFetches = {next: 1, items: {}});
   var id = table.next++;
@@ -87,6 +88,7 @@ EM_JS(void, letterfall_fetch_drop, (int id), {
   if (!item.state) { item.state = 2; item.abort(); }
   delete table.items[id];
 });
+// clang-format on
 
 namespace letterfall {
 

@@ -9,8 +9,8 @@
 #include "content/JsonFields.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "services/HttpRequest.h"
 #include "engine/compat/FromChars.h"
+#include "services/HttpRequest.h"
 
 namespace letterfall {
 

@@ -23,9 +23,13 @@ std::from_chars_result FromChars(const char* first, const char* last, T& value) 
     // from_chars accepts no leading space, no '+', no hexadecimal, no inf/nan words.
     const char* p = first;
     if (p != last && *p == '-') ++p;
-    if (p == last || !((*p >= '0' && *p <= '9') || *p == '.')) return {first, std::errc::invalid_argument};
+    if (p == last || !((*p >= '0' && *p <= '9') || *p == '.'))
+      return {first, std::errc::invalid_argument};
     for (const char* q = p; q != last; ++q)
-      if (*q == 'x' || *q == 'X') { last = q; break; }
+      if (*q == 'x' || *q == 'X') {
+        last = q;
+        break;
+      }
     std::string copy(first, last);
     char* end = nullptr;
     double parsed = std::strtod(copy.c_str(), &end);

@@ -31,8 +31,8 @@ class StopToken {
 
  private:
   friend class JThread;
-  explicit StopToken(std::shared_ptr<std::atomic<bool>> flag) : flag_(std::move(flag)) {}
-  std::shared_ptr<std::atomic<bool>> flag_;
+  explicit StopToken(std::shared_ptr<std::atomic<bool> > flag) : flag_(std::move(flag)) {}
+  std::shared_ptr<std::atomic<bool> > flag_;
 };
 
 class JThread {
@@ -41,7 +41,7 @@ class JThread {
 
   // Like std::jthread: a callable taking a StopToken first gets one.
   template <typename F, typename... Args>
-  explicit JThread(F&& f, Args&&... args) : stop_(std::make_shared<std::atomic<bool>>(false)) {
+  explicit JThread(F&& f, Args&&... args) : stop_(std::make_shared<std::atomic<bool> >(false)) {
     StopToken token(stop_);
     auto work = [fn = std::forward<F>(f), token](auto&&... a) mutable {
       if constexpr (std::is_invocable_v<F, StopToken, decltype(a)...>)
@@ -85,7 +85,7 @@ class JThread {
   }
 
   std::thread thread_;
-  std::shared_ptr<std::atomic<bool>> stop_;
+  std::shared_ptr<std::atomic<bool> > stop_;
 };
 
 }  // namespace engine

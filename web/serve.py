@@ -37,6 +37,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(os.fstat(f.fileno()).st_size))
         self.send_header("Cache-Control", "no-cache")
+        # Lets a page of another local port fetch from it (the game server
+        # of the browser test).
+        self.send_header("Access-Control-Allow-Origin", "*")
         self.end_headers()
         return f
 

@@ -27,8 +27,8 @@ function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
 }
 
-async function startServer() {
-  const server = spawn('python3', [path.join(__dirname, '../../web/serve.py'), site, '0'], {
+async function startServer(dir) {
+  const server = spawn('python3', [path.join(__dirname, '../../web/serve.py'), dir, '0'], {
     stdio: ['ignore', 'pipe', 'inherit'],
   });
   const url = await new Promise((resolve, reject) => {
@@ -97,7 +97,15 @@ function percentile(values, p) {
 }
 
 async function main() {
-  const { server, url } = await startServer();
+  const { server, url } = await startServer(site);
+  // A game server on another port: a configuration, and one too large to take.
+  const www = path.join(out, 'www');
+  const served = fs.readFileSync(path.join(__dirname, '../e2e/startup_config_served.json'), 'utf8');
+  fs.mkdirSync(path.join(www, 'VozaRazari'), { recursive: true });
+  fs.mkdirSync(path.join(www, 'big/VozaRazari'), { recursive: true });
+  fs.writeFileSync(path.join(www, 'VozaRazari/ws_config.json'), served);
+  fs.writeFileSync(path.join(www, 'big/VozaRazari/ws_config.json'), ' '.repeat(1100000) + served);
+  const game = await startServer(www);
   const profile = path.join(out, 'profile');
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -124,11 +132,13 @@ async function main() {
     figures.home_interactive_ms = Date.now() - opened;
     check(home.home.label === 'PLAY', `home offers PLAY (${home.home.label})`);
 
+    // Frames advance (how fast is a figure, not a check: it depends on the machine).
     const framesBefore = await page.evaluate(() => window.letterfall.frames);
-    await new Promise((r) => setTimeout(r, 1000));
+    const second = Date.now();
+    await page.waitForFunction((n) => window.letterfall.frames >= n + 30, { timeout: 30000 }, framesBefore);
     const framesAfter = await page.evaluate(() => window.letterfall.frames);
-    figures.frames_per_second = framesAfter - framesBefore;
-    check(framesAfter - framesBefore > 20, `frames advance (${framesAfter - framesBefore} in 1 s)`);
+    figures.frames_per_second = Math.round((1000 * (framesAfter - framesBefore)) / (Date.now() - second));
+    check(framesAfter >= framesBefore + 30, `frames advance (${framesAfter - framesBefore})`);
     const size = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       return { width: c.width, height: c.height, css: c.clientWidth };
@@ -205,10 +215,34 @@ async function main() {
       }
     });
     check(/line 1/.test(refused), `a failed expect is reported (${refused})`);
+
+    // The configuration download uses the page's fetch: the served copy is
+    // saved; a too-large answer is refused and the saved copy kept.
+    const restartWith = async (server) => {
+      await page.evaluate((text) => FS.writeFile('/data/settings.json', text),
+        JSON.stringify({ game_server: server }));
+      await page.waitForFunction(() => !window.letterfall.syncing(), { timeout: 10000 });
+      await page.reload();
+      return waitForDump(page, (d) => d.scene === 'Home', 60000, 'home with a game server');
+    };
+    const readOnline = () => page.evaluate(() => {
+      try {
+        return FS.readFile('/data/ws_config_online.json', { encoding: 'utf8' });
+      } catch (e) {
+        return null;
+      }
+    });
+    await restartWith(game.url.replace(/\/$/, ''));
+    check((await readOnline()) === served, 'a served configuration is fetched and saved');
+    const big = await restartWith(game.url + 'big');
+    check((await readOnline()) === served, 'a configuration over the size limit is refused');
+    check(big.log.some((l) => /larger than/.test(l)), 'the refusal is logged');
+
     check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join(' | ') : ''}`);
   } finally {
     await browser.close();
     server.kill();
+    game.server.kill();
   }
   const sizes = {};
   for (const f of ['letterfall.wasm', 'letterfall.js', 'letterfall.data']) {

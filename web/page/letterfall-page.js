@@ -30,7 +30,9 @@
   // is said once, and the game then runs from memory.
   const persist = {
     dirty: false, syncing: false, failed: false, again: false,
-    busy() { return this.syncing; },
+    // A sync that never answers must not freeze the game: after two
+    // seconds the frames go on (the sync still lands when it can).
+    busy() { return this.syncing && performance.now() - this.syncStarted < 2000; },
     afterFrame(frameMs) {
       letterfall.frames++;
       letterfall.frameMs[letterfall.frames % 600] = frameMs;
@@ -39,6 +41,7 @@
     sync(done) {
       this.dirty = false;
       this.syncing = true;
+      this.syncStarted = performance.now();
       FS.syncfs(false, (error) => {
         this.syncing = false;
         if (error) this.fail('could not store the data folder: ' + error);
@@ -81,10 +84,13 @@
     });
   }
 
+  const syncLeaving = () => {
+    if (persist.dirty && !persist.syncing && !persist.failed) persist.sync();
+  };
   window.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden' && persist.dirty && !persist.syncing && !persist.failed)
-      persist.sync();
+    if (document.visibilityState === 'hidden') syncLeaving();
   });
+  window.addEventListener('pagehide', syncLeaving);
 
   // The back gesture: one history entry of our own is always on top.
   history.pushState({ letterfall: true }, '');

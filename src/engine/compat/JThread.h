@@ -1,27 +1,24 @@
 #pragma once
 // engine::JThread and engine::StopToken: std::jthread and std::stop_token
-// where the standard library has them, and a small equivalent where it does
-// not (libc++ 13, the browser toolchain). A build without threads (the
-// browser without SharedArrayBuffer) runs the work at once, on the calling
-// thread, inside the constructor: the results are then ready when the
-// caller would first poll for them.
-#include <version>
-#if defined(__cpp_lib_jthread)
-#include <stop_token>
-#include <thread>
-namespace engine {
-using JThread = std::jthread;
-using StopToken = std::stop_token;
-}  // namespace engine
-#else
+// where the standard library has them, compat::JThread and compat::StopToken
+// where it does not (libc++ 13, the browser toolchain). A build without
+// threads (the browser build, which has no SharedArrayBuffer) runs the work
+// at once, on the calling thread, inside the constructor: its results are
+// then ready when the caller first polls for them.
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <thread>
 #include <type_traits>
 #include <utility>
+#include <version>
+#if defined(__cpp_lib_jthread)
+#include <stop_token>
+#endif
 
 namespace engine {
+
+namespace compat {
 
 class StopToken {
  public:
@@ -31,20 +28,19 @@ class StopToken {
 
  private:
   friend class JThread;
-  explicit StopToken(std::shared_ptr<std::atomic<bool> > flag) : flag_(std::move(flag)) {}
-  std::shared_ptr<std::atomic<bool> > flag_;
+  explicit StopToken(std::shared_ptr<std::atomic<bool>> flag) : flag_(std::move(flag)) {}
+  std::shared_ptr<std::atomic<bool>> flag_;
 };
 
 class JThread {
  public:
   JThread() noexcept = default;
 
-  // Like std::jthread: a callable taking a StopToken first gets one.
+  // As std::jthread: a callable that takes a StopToken first gets one.
   template <typename F, typename... Args>
-  explicit JThread(F&& f, Args&&... args) : stop_(std::make_shared<std::atomic<bool> >(false)) {
-    StopToken token(stop_);
-    auto work = [fn = std::forward<F>(f), token](auto&&... a) mutable {
-      if constexpr (std::is_invocable_v<F, StopToken, decltype(a)...>)
+  explicit JThread(F&& f, Args&&... args) : stop_(std::make_shared<std::atomic<bool>>(false)) {
+    auto work = [fn = std::forward<F>(f), token = StopToken(stop_)](auto&&... a) mutable {
+      if constexpr (std::is_invocable_v<std::decay_t<F>&, StopToken, decltype(a)...>)
         std::invoke(fn, token, std::forward<decltype(a)>(a)...);
       else
         std::invoke(fn, std::forward<decltype(a)>(a)...);
@@ -70,10 +66,7 @@ class JThread {
 
   bool joinable() const noexcept { return thread_.joinable(); }
   void join() { thread_.join(); }
-  bool request_stop() noexcept {
-    if (!stop_) return false;
-    return !stop_->exchange(true);
-  }
+  bool request_stop() noexcept { return stop_ && !stop_->exchange(true); }
   StopToken get_stop_token() const noexcept { return StopToken(stop_); }
 
  private:
@@ -85,8 +78,17 @@ class JThread {
   }
 
   std::thread thread_;
-  std::shared_ptr<std::atomic<bool> > stop_;
+  std::shared_ptr<std::atomic<bool>> stop_;
 };
 
-}  // namespace engine
+}  // namespace compat
+
+#if defined(__cpp_lib_jthread)
+using JThread = std::jthread;
+using StopToken = std::stop_token;
+#else
+using JThread = compat::JThread;
+using StopToken = compat::StopToken;
 #endif
+
+}  // namespace engine

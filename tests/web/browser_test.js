@@ -111,6 +111,7 @@ async function main() {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     userDataDir: profile,
+    protocolTimeout: 120000,
     args: ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
            '--autoplay-policy=user-gesture-required'],
   });
@@ -255,6 +256,12 @@ async function main() {
   console.log(`browser: ${passes} passed, ${failures} failed`);
   process.exit(failures ? 1 : 0);
 }
+
+// A browser that stops answering fails the test rather than hang it.
+setTimeout(() => {
+  console.error('browser test: no end after 15 minutes');
+  process.exit(1);
+}, 15 * 60 * 1000).unref();
 
 main().catch((error) => {
   console.error('browser test: ' + error.stack);

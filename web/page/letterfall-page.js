@@ -128,8 +128,16 @@
     syncing() { return persist.syncing || persist.dirty; },
   };
 
+  // The canvas is opaque: emscripten's EGL layer misreads SDL's attribute
+  // list and asks for an alpha channel, and a frame whose alpha falls below
+  // one would then show the page through it (dull colours, dark fringes).
+  const canvas = document.getElementById('canvas');
+  const getContext = canvas.getContext.bind(canvas);
+  canvas.getContext = (type, attributes) =>
+    getContext(type, Object.assign({}, attributes, { alpha: false }));
+
   window.Module = {
-    canvas: document.getElementById('canvas'),
+    canvas,
     arguments: ['--data-dir', DATA, '--resources', '/assets'],
     letterfallPersist: persist,
     preRun: [mountData],

@@ -91,6 +91,17 @@ async function swipe(page, tray, word) {
   await page.mouse.up();
 }
 
+// A first start of the day greets the player with the daily gift: closed
+// unopened with a click on its close button, as a player would.
+async function closeDailyGift(page) {
+  const dump = JSON.parse(await page.evaluate(() => window.letterfall.dump()));
+  if (!dump.popups.includes('DailyRewardPopup')) return;
+  await page.waitForFunction(() => window.letterfall.locate('CloseButton'), { timeout: 10000 });
+  const close = await page.evaluate(() => window.letterfall.locate('CloseButton'));
+  await page.mouse.click(close.x, close.y);
+  await waitForDump(page, (d) => d.popups.length === 0, 10000, 'the daily gift closed');
+}
+
 function percentile(values, p) {
   const sorted = values.filter((v) => typeof v === 'number').sort((a, b) => a - b);
   return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))] : NaN;
@@ -149,6 +160,9 @@ async function main() {
     check(scroll[0] <= scroll[1], 'the page does not scroll');
     await page.screenshot({ path: path.join(out, 'home.png') });
 
+    await closeDailyGift(page);
+    // The play button takes taps 2.5 s after home starts.
+    await new Promise((r) => setTimeout(r, 2600));
     const play = await page.evaluate(() => window.letterfall.locate('PlayButton'));
     await page.mouse.click(play.x, play.y);
     const level = await waitForDump(page, (d) => d.scene === 'GamePlay', 10000, 'the play screen');
@@ -200,7 +214,8 @@ async function main() {
     check(again.home.label === 'Level 2', `a reload keeps the progress (home says ${again.home.label})`);
 
     // The driver's own commands reach the game too.
-    await new Promise((r) => setTimeout(r, 1500));  // the buttons' entrance
+    await closeDailyGift(page);
+    await new Promise((r) => setTimeout(r, 2600));  // the buttons' entrance
     await page.evaluate(() => {
       window.letterfall.run('tap PlayButton');
       window.letterfall.run('frames 30');

@@ -1,8 +1,7 @@
 #include "engine/FrameSignature.h"
 
-#include <bit>
-
 #include "engine/DrawOrder.h"
+#include "engine/compat/BitCast.h"
 
 namespace engine {
 
@@ -33,7 +32,7 @@ void FrameSignature::Call(uint32_t kind) {
 
 void FrameSignature::Float(float value) {
   // -0 and 0 draw the same; anything else is compared bit for bit.
-  Mix(value == 0.0f ? 0u : std::bit_cast<uint32_t>(value));
+  Mix(value == 0.0f ? 0u : engine::BitCast<uint32_t>(value));
 }
 
 void FrameSignature::Bytes(std::string_view bytes) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 
 #include "engine/DrawContext.h"
+#include "engine/compat/BitCast.h"
 
 namespace letterfall {
 namespace {
@@ -371,7 +371,7 @@ void BackgroundScenery::Draw(engine::DrawContext& context) const {
   // drawn again only for another tint.
   uint64_t version = 0;
   for (float channel : {color.r, color.g, color.b, color.a})
-    version = version * 0x9E3779B1u + std::bit_cast<uint32_t>(channel);
+    version = version * 0x9E3779B1u + engine::BitCast<uint32_t>(channel);
   const engine::Affine2 world = LocalToWorldMatrix();
   context.DrawCached(this, version, world, rect, [&](engine::DrawContext& layer) {
     for (const auto& s : shapes_) {

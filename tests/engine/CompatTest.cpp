@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <string>
 #include <thread>
 
+#include "engine/compat/BitCast.h"
 #include "engine/compat/FromChars.h"
 #include "engine/compat/JThread.h"
 
@@ -41,6 +43,12 @@ TEST(CompatTest, FloatParsingAnswersAsFromChars) {
     ExpectSameAsStandard<float>(text);
     ExpectSameAsStandard<double>(text);
   }
+}
+
+TEST(CompatTest, BitCastAnswersAsTheStandardOne) {
+  for (float value : {0.0f, -0.0f, 1.5f, -3.25e-7f, 1e30f})
+    EXPECT_EQ(engine::BitCast<uint32_t>(value), std::bit_cast<uint32_t>(value)) << value;
+  EXPECT_EQ(engine::BitCast<double>(std::bit_cast<uint64_t>(2.5)), 2.5);
 }
 
 TEST(CompatTest, FallbackThreadPassesItsStopTokenAndStopsOnDestruction) {

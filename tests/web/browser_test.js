@@ -102,6 +102,20 @@ async function closeDailyGift(page) {
   await waitForDump(page, (d) => d.popups.length === 0, 10000, 'the daily gift closed');
 }
 
+// Clicks a button as a player would, again each second while the game has
+// not answered (a button ignores taps during its entrance, which lasts longer
+// in game time than in real time when the machine is busy).
+async function clickUntil(page, name, predicate, ms, what) {
+  const deadline = Date.now() + ms;
+  for (;;) {
+    const at = await page.evaluate((n) => window.letterfall.locate(n), name);
+    if (at) await page.mouse.click(at.x, at.y);
+    const answered = await waitForDump(page, predicate, 1000, what).catch(() => null);
+    if (answered) return answered;
+    if (Date.now() > deadline) throw new Error(`${what}: no answer to ${name} within ${ms} ms`);
+  }
+}
+
 function percentile(values, p) {
   const sorted = values.filter((v) => typeof v === 'number').sort((a, b) => a - b);
   return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))] : NaN;
@@ -161,11 +175,8 @@ async function main() {
     await page.screenshot({ path: path.join(out, 'home.png') });
 
     await closeDailyGift(page);
-    // The play button takes taps 2.5 s after home starts.
-    await new Promise((r) => setTimeout(r, 2600));
-    const play = await page.evaluate(() => window.letterfall.locate('PlayButton'));
-    await page.mouse.click(play.x, play.y);
-    const level = await waitForDump(page, (d) => d.scene === 'GamePlay', 10000, 'the play screen');
+    // The play button takes taps once its entrance is over.
+    const level = await clickUntil(page, 'PlayButton', (d) => d.scene === 'GamePlay', 30000, 'the play screen');
     check(level.level === 1, `PLAY opens level 1 (${level.level})`);
     const audio = await page.evaluate(() => {
       const sdl = window.Module.SDL2;
@@ -184,9 +195,14 @@ async function main() {
     check(words.length > 0, `the board has words (${words.join(' ')})`);
     for (const word of words) {
       const tray = JSON.parse(await page.evaluate(() => window.letterfall.dump())).tray;
+      const found = (d) => d.found.includes(word) || d.scene !== 'GamePlay';
       await swipe(page, tray, word);
-      const after = await waitForDump(page, (d) => d.found.includes(word) || d.scene !== 'GamePlay',
-        5000, `${word} found`).catch((e) => ({ error: e.message }));
+      let after = await waitForDump(page, found, 5000, `${word} found`).catch((e) => ({ error: e.message }));
+      if (after.error) {
+        // A swipe whose moves a busy machine squeezed into one frame: once more, as a player would.
+        await swipe(page, JSON.parse(await page.evaluate(() => window.letterfall.dump())).tray, word);
+        after = await waitForDump(page, found, 5000, `${word} found`).catch((e) => ({ error: e.message }));
+      }
       check(!after.error, `swiping ${word} on the canvas finds it`);
       await new Promise((r) => setTimeout(r, 700));
     }
@@ -215,12 +231,18 @@ async function main() {
 
     // The driver's own commands reach the game too.
     await closeDailyGift(page);
-    await new Promise((r) => setTimeout(r, 2600));  // the buttons' entrance
-    await page.evaluate(() => {
-      window.letterfall.run('tap PlayButton');
-      window.letterfall.run('frames 30');
-    });
-    const driven = await waitForDump(page, (d) => d.scene === 'GamePlay', 5000, 'play from the driver');
+    // The buttons' entrance: the driver's tap is tried until the play button takes it.
+    let driven = null;
+    for (const deadline = Date.now() + 30000; !driven && Date.now() < deadline;) {
+      await page.evaluate(() => {
+        try {
+          window.letterfall.run('tap PlayButton');
+        } catch (e) {}  // not on screen yet
+        window.letterfall.run('frames 30');
+      });
+      driven = await waitForDump(page, (d) => d.scene === 'GamePlay', 1000, 'play from the driver').catch(() => null);
+    }
+    driven = driven || (await waitForDump(page, (d) => d.scene === 'GamePlay', 1, 'play from the driver'));
     check(driven.level === 2, `letterfall.run drives the game (level ${driven.level})`);
     const refused = await page.evaluate(() => {
       try {

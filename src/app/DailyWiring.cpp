@@ -220,7 +220,7 @@ void DailyWiring::FillDump(DumpValue& dump) {
   view["days"] = save->curMonthDays;
   view["rows"] = manager->calendarPanel->Rows();
   view["shift"] = static_cast<double>(manager->calendarPanel->Content->anchoredPosition.y);
-  view["progress"] = manager->rewardPanel->prcessText->text;
+  view["progress"] = manager->rewardPanel->progressText->text;
   view["bar"] = static_cast<double>(manager->rewardPanel->processLineImage->fillAmount);
   CalendarItem* today = manager->calendarPanel->curItem;
   view["todayStar"] = today ? today->StarState() : -1;

@@ -90,7 +90,7 @@ bool WordDictionary::isNewMatchWord(std::string_view word) const {
 
 void WordDictionary::AddWord(const std::string& word) {
   found_.push_back(word);
-  SaveLastResourdBonusWord();
+  SaveLastRecordBonusWord();
   if (hooks_.onBonusWordReveal) hooks_.onBonusWordReveal(word);
 }
 
@@ -98,7 +98,7 @@ void WordDictionary::FetchLastRecordBonusWord() {
   found_ = hooks_.loadFoundWords ? hooks_.loadFoundWords() : std::vector<std::string>();
 }
 
-void WordDictionary::SaveLastResourdBonusWord() {
+void WordDictionary::SaveLastRecordBonusWord() {
   if (hooks_.saveFoundWords) hooks_.saveFoundWords(found_);
 }
 

@@ -59,7 +59,7 @@ class WordDictionary {
   bool isNewMatchWord(std::string_view word) const;
   void AddWord(const std::string& word);
   void FetchLastRecordBonusWord();
-  void SaveLastResourdBonusWord();
+  void SaveLastRecordBonusWord();
 
   // The published tables; null until their worker has finished.
   std::shared_ptr<const BonusWordTable> BonusTable() const { return bonus_.Load(); }

@@ -36,7 +36,7 @@ CalendarItem::CalendarItem(engine::Vector2 size) : Node("Day") {
                                       engine::Color::FromBytes(250, 170, 20),
                                       engine::Color::FromBytes(255, 226, 90)));
   startImage->StretchToParent();
-  setxing(0);
+  setStarState(0);
 }
 
 void CalendarItem::setText(int number) {
@@ -50,7 +50,7 @@ void CalendarItem::setColor(engine::Color c, int type) {
   bgImage->paint = bgSprites[type == 1 ? 1 : 0];
 }
 
-void CalendarItem::setxing(int state) {
+void CalendarItem::setStarState(int state) {
   startImage->SetActive(state == 1 || state == 2);
   startImage->color = state == 2 ? colors[8] : colors[7];
 }

@@ -31,10 +31,10 @@ class CalendarItem : public engine::Node {
   // type 0 past (the star shows), 1 today, 2 future.
   void setColor(engine::Color c, int type);
   // 0 hidden; 1 dim; 2 shining; anything else hidden.
-  void setxing(int state);
+  void setStarState(int state);
   // true: the star waits dim for the flying one; false: it shines.
   void OnPlayStarAnim(bool begin);
-  // The star's state as setxing left it (0 hidden, 1 dim, 2 shining).
+  // The star's state as setStarState left it (0 hidden, 1 dim, 2 shining).
   int StarState() const;
 };
 

@@ -75,7 +75,7 @@ void CalendarPanel::init(DailySave& save) {
   YearText->text = "/ " + std::to_string(shown.x);
   const auto first = engine::DateTime::FromParts(shown.x, shown.y, 1);
   const int firstday = first ? first->DayOfWeek() : 0;
-  Creat(save.curMonthDays, firstday, dayItem);
+  Create(save.curMonthDays, firstday, dayItem);
   rows_ = (save.curMonthDays + firstday + 6) / 7;
   Content->SetSize({Content->Size().x, rows_ * (dayItem.y + space)});
   const bool todayInSixthRow = firstday + save.GetNowDay() - 1 >= 35;
@@ -85,13 +85,13 @@ void CalendarPanel::init(DailySave& save) {
   DayState();
 }
 
-void CalendarPanel::Creat(int days, int firstday, engine::Vector2 size) {
+void CalendarPanel::Create(int days, int firstday, engine::Vector2 size) {
   curItem = nullptr;
   for (int i = 0; i < days; ++i) {
     CalendarItem* cell = nullptr;
     if (i < static_cast<int>(dayarr.size())) {
       cell = dayarr[i];
-      cell->setxing(0);
+      cell->setStarState(0);
       cell->SetActive(true);
     } else {
       cell = Content->CreateChild<CalendarItem>(size);
@@ -125,7 +125,7 @@ void CalendarPanel::DayState() {
   if (!save_) return;
   for (const DayBean& day : save_->GetCurrentMonth().Days) {
     if (day.stars <= 0) continue;
-    if (CalendarItem* cell = CellOfDay(day.Day)) cell->setxing(2);
+    if (CalendarItem* cell = CellOfDay(day.Day)) cell->setStarState(2);
   }
 }
 

@@ -33,7 +33,7 @@ class CalendarPanel : public engine::Node {
 
   // Lays the shown month of `save` out.
   void init(DailySave& save);
-  void Creat(int days, int firstday, engine::Vector2 size);
+  void Create(int days, int firstday, engine::Vector2 size);
   void DayState();
   // Column titles from a list of seven names, Sunday first, joined with ",".
   void SetWeekdayNames(const std::string& names);

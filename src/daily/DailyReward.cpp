@@ -28,10 +28,10 @@ DailyReward::DailyReward(Sources sources) : Node("DailyReward"), sources_(std::m
       24);
   processLineImage->StretchToParent();
   processLineImage->fillAmount = 0;
-  prcessText = track->CreateChild<engine::Label>("ProgressText");
-  prcessText->StretchToParent();
-  prcessText->style.fontSize = 36;
-  prcessText->style.color = engine::Color::White();
+  progressText = track->CreateChild<engine::Label>("ProgressText");
+  progressText->StretchToParent();
+  progressText->style.fontSize = 36;
+  progressText->style.color = engine::Color::White();
   boxesRow_ = CreateChild<engine::Node>("Boxes");
   boxesRow_->SetSize({kBarWidth, 10});
   boxesRow_->anchoredPosition = {0, 110};
@@ -65,12 +65,12 @@ int DailyReward::GetCollectNum(int starsNum, const std::array<int, 4>& milestone
 
 void DailyReward::ShowProgress(int stars, int days) {
   fill_.Kill();
-  prcessText->text = FormatText("{0}/{1}", std::to_string(stars), std::to_string(days));
+  progressText->text = FormatText("{0}/{1}", std::to_string(stars), std::to_string(days));
   processLineImage->fillAmount = days > 0 ? std::min(1.0f, static_cast<float>(stars) / days) : 0;
 }
 
 void DailyReward::FillTo(int stars, int days, double seconds) {
-  prcessText->text = FormatText("{0}/{1}", std::to_string(stars), std::to_string(days));
+  progressText->text = FormatText("{0}/{1}", std::to_string(stars), std::to_string(days));
   const float target = days > 0 ? std::min(1.0f, static_cast<float>(stars) / days) : 0;
   engine::World* world = GetWorld();
   fill_.Kill();

@@ -32,7 +32,7 @@ class DailyReward : public engine::Node {
   explicit DailyReward(Sources sources);
 
   engine::RoundedRect* processLineImage = nullptr;
-  engine::Label* prcessText = nullptr;
+  engine::Label* progressText = nullptr;
   std::array<RewardItem*, 4> coinBtnsTransform{};
   int selectedNumber = -1;  // the box a tap collects; -1 none
 

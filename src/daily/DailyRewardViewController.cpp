@@ -250,8 +250,8 @@ void DailyRewardViewController::OnDisable() {
 }
 
 void DailyRewardViewController::PickABox(DailyRewardBox* box) {
-  if (selectedBoxs) return;
-  selectedBoxs = box;
+  if (selectedBox) return;
+  selectedBox = box;
   engine::World* world = GetWorld();
   if (world) {
     world->Tweens().Fade(pickText, 0, 0.3);
@@ -309,7 +309,7 @@ void DailyRewardViewController::ShowRotateCoin() {
   tweens.Fade(rotateCoinObject, 1, 0.1);
   if (engine::Node* burst = rotateCoinObject->FindChild("Burst"))
     tweens.Rotate(burst, -360, 8).SetEase(engine::Ease::Linear).SetLoops(-1);
-  DailyRewardBox* box = selectedBoxs;
+  DailyRewardBox* box = selectedBox;
   if (box) box->Invoke("FadeOut", 0.2, [box] { box->FadeOut(); });
   rotateCoinObject->anchoredPosition = {0, 40};
   rotateCoinObject->localScale = {0.6f, 0.6f};
@@ -335,7 +335,7 @@ void DailyRewardViewController::ShowHalfPriceObject() {
   auto& tweens = world->Tweens();
   halfPriceObject->localScale = {0.5f, 0.5f};
   tweens.Scale(halfPriceObject, 1.0f, 0.5);
-  DailyRewardBox* box = selectedBoxs;
+  DailyRewardBox* box = selectedBox;
   if (box) box->Invoke("FadeOut", 0.2, [box] { box->FadeOut(); });
   halfPriceObject->opacity = 0;
   tweens.Fade(halfPriceObject, 1, 0.5).OnComplete([this] { ShowButton(); });

@@ -50,7 +50,7 @@ class DailyRewardViewController : public engine::Node, public IPopupView {
 
   DailyRewardItem dailyReward;
   std::array<DailyRewardBox*, 3> candidateBoxes{};
-  DailyRewardBox* selectedBoxs = nullptr;
+  DailyRewardBox* selectedBox = nullptr;
   engine::Label* msgText = nullptr;
   engine::Label* pickText = nullptr;
   engine::Label* rewardText = nullptr;

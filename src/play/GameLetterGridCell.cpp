@@ -135,7 +135,7 @@ void GameLetterGridCell::SetViewToFillLetter() {
   glossImage->visible = true;
   LetterText->visible = true;
   btn->touchable = !(ClueMode() && belongList.size() == 1);
-  if (!starDurateAnimation) StarBonusImage->visible = false;
+  if (!starDuringAnimation) StarBonusImage->visible = false;
   // The letter pops in; the square itself keeps its scale.
   if (GetWorld() && ActiveInHierarchy()) {
     LetterText->localScale = {0.35f, 0.35f};
@@ -169,7 +169,7 @@ void GameLetterGridCell::PlayHintAnimation() {
 }
 
 void GameLetterGridCell::AnimateStar(float delay) {
-  starDurateAnimation = true;
+  starDuringAnimation = true;
   StarBonusImage->visible = true;
   if (!GetWorld() || !board) return;
   auto& tweens = GetWorld()->Tweens();
@@ -202,7 +202,7 @@ void GameLetterGridCell::AnimateStar(float delay) {
     StarBonusImage->visible = false;
     StarBonusImage->overrideSorting = false;
     StarBonusImage->sortingOrder = 0;
-    starDurateAnimation = false;
+    starDuringAnimation = false;
     if (board) board->PlayCoinLandedSound();
   });
   starFlight_ = flight;
@@ -328,7 +328,7 @@ void GameLetterGridCell::SetViewToUnSelectAnim(int lastIndex, int selectIndex) {
 void GameLetterGridCell::OnDisable() {
   shake_.Kill();
   viewRect->localRotation = 0;
-  starDurateAnimation = false;
+  starDuringAnimation = false;
 }
 
 }  // namespace letterfall

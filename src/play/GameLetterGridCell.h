@@ -46,7 +46,7 @@ class GameLetterGridCell : public engine::Node {
   bool isStarWord = false;
   bool isReveal = false;
   bool isAboutToReveal = false;
-  bool starDurateAnimation = false;
+  bool starDuringAnimation = false;
   float animateDuration = 0.65f;
   std::vector<int> belongList;
   LetterGridState gridState = LetterGridState::origin;

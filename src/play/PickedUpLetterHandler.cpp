@@ -45,7 +45,7 @@ void PickedUpLetterHandler::Combo() {
 
 void PickedUpLetterHandler::SyncTempBrilliancePointOnLevelCompleted() {
   ResetCombo();
-  bnousIndex = 0;
+  bonusIndex = 0;
 }
 
 void PickedUpLetterHandler::cleanWords() {

@@ -55,7 +55,7 @@ class PickedUpLetterHandler : public RegisteredInstance<PickedUpLetterHandler> {
   engine::Signal<void(const std::string&)> onPickupNewDictionaryWord;
   engine::Signal<void(const std::string&)> onPickupExistedDictionaryWord;
 
-  static inline int bnousIndex = 0;
+  static inline int bonusIndex = 0;
 
   // The combo count, stored under tempPlayingBrilliancePointKey; a write also
   // goes to GameData.PlayingGameCombos, which earns the points.

@@ -131,7 +131,7 @@ void WordGestureReceiver::Cancel() {
 
 // Both key animations follow a quadratic curve between the key's place and
 // the tray centre, stepped once per frame for kKeyAnimeDuration.
-void WordGestureReceiver::ShowKeyDisapperAnime() {
+void WordGestureReceiver::ShowKeyDisappearAnime() {
   engine::World* world = GetWorld();
   if (!world) return;
   keyAnime_.Kill();

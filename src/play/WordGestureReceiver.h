@@ -46,7 +46,7 @@ class WordGestureReceiver : public engine::Node {
   void Cancel();
 
   // The clue tray's key animations: to the centre and out, or back from it.
-  void ShowKeyDisapperAnime();
+  void ShowKeyDisappearAnime();
   void ShowKeyAppearAnime(engine::Vector2 position);
 
  protected:

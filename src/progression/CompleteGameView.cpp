@@ -89,7 +89,7 @@ void CompleteGameView::OnEnable() {
   if (GUIEventHandler* events = GUIEventHandler::Instance) {
     videoEvents_ += events->onRewardVideoCompleted.Connect([this] {
       if (!sources_.rewardIsForLevelComplete || sources_.rewardIsForLevelComplete())
-        OnRewardSucccess();
+        OnRewardSuccess();
     });
     videoEvents_ += events->onRewardVideoInterrupted.Connect([this] {
       if (!sources_.rewardIsForLevelComplete || sources_.rewardIsForLevelComplete())
@@ -259,7 +259,7 @@ void CompleteGameView::OnRewardInterrupted() {
   Continue();
 }
 
-void CompleteGameView::OnRewardSucccess() {
+void CompleteGameView::OnRewardSuccess() {
   ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
   GameInfoHolder* holder = GameInfoHolder::Instance;
   GameData* data = GameData::Instance;

@@ -40,7 +40,7 @@ class CompleteGameView : public engine::Node {
   void prepareGameView();
   void Continue();
   void OnRewardBtnClick();
-  void OnRewardSucccess();
+  void OnRewardSuccess();
   // A video given up goes on as without one: the buttons its tap held
   // answer again, and the screen continues.
   void OnRewardInterrupted();

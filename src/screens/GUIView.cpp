@@ -86,16 +86,16 @@ void GUIView::HideTargetView(engine::Node* targetView) {
   targetView->SetActive(false);
 }
 
-void GUIView::ScaleViewToZero(engine::Node* view, double duration, bool deactiveAfterComplete,
+void GUIView::ScaleViewToZero(engine::Node* view, double duration, bool deactivateAfterComplete,
                               bool directlyDisplay, bool destroyAfterComplete) {
   if (!view) {
     engine::LogError("node cann't be null");
     return;
   }
-  auto finish = [view, deactiveAfterComplete, destroyAfterComplete] {
+  auto finish = [view, deactivateAfterComplete, destroyAfterComplete] {
     if (destroyAfterComplete) {
       view->Destroy();
-    } else if (deactiveAfterComplete) {
+    } else if (deactivateAfterComplete) {
       view->SetActive(false);
     }
   };

@@ -40,7 +40,7 @@ class GUIView {
   static void CleanSubviews();
   static void DestroyTargetObject(engine::Node* targetView);
   static void HideTargetView(engine::Node* targetView);
-  static void ScaleViewToZero(engine::Node* viewToShow, double duration, bool deactiveAfterComplete,
+  static void ScaleViewToZero(engine::Node* viewToShow, double duration, bool deactivateAfterComplete,
                               bool directlyDisplay, bool destroyAfterComplete);
 
  private:

@@ -95,7 +95,7 @@ struct MilestoneRun {
 TEST(DailyReward, ABoxPaysOnceAndTheNextIsOfferedLater) {
   MilestoneRun run(10);
   EXPECT_EQ(run.Looks(), "CC--");
-  EXPECT_EQ(run.panel->prcessText->text, "10/30");
+  EXPECT_EQ(run.panel->progressText->text, "10/30");
   EXPECT_FLOAT_EQ(run.panel->processLineImage->fillAmount, 10.0f / 30);
   run.panel->getCoin();
   run.panel->getCoin();  // a second tap at once
@@ -130,7 +130,7 @@ TEST(DailyReward, TheBoxesOfAThirtyOneDayMonthPayTheirCoins) {
     world.StepSeconds(1.6);
   }
   EXPECT_EQ(paid, (std::vector<float>{100, 200, 300, 500}));
-  EXPECT_EQ(panel->prcessText->text, "31/31");
+  EXPECT_EQ(panel->progressText->text, "31/31");
 }
 
 struct GiftRun {

@@ -96,18 +96,18 @@ TEST(CellStar, FlightSwingsLeftFadesLateAndEndsOnTime) {
   while (f.play.world.Time() - t0 < 0.9) {
     f.play.world.StepFrames(1);
     const double t = f.play.world.Time() - t0;
-    if (cell->starDurateAnimation)
+    if (cell->starDuringAnimation)
       leftmost = std::min(leftmost, cell->StarBonusImage->WorldPosition().x);
     if (t <= 0.78) opacityAt078 = cell->StarBonusImage->opacity;
     if (t > 0.80 && t < 0.83) opacityAt082 = cell->StarBonusImage->opacity;
-    if (t > 0.82 && t < 0.84) flyingAt084 = cell->starDurateAnimation;
+    if (t > 0.82 && t < 0.84) flyingAt084 = cell->starDuringAnimation;
   }
   EXPECT_LT(leftmost, std::min(start.x, target.x) - 20);
   EXPECT_FLOAT_EQ(opacityAt078, 1.0f);
   EXPECT_LT(opacityAt082, 1.0f);
   EXPECT_GT(opacityAt082, 0.3f);
   EXPECT_TRUE(flyingAt084);
-  EXPECT_FALSE(cell->starDurateAnimation);
+  EXPECT_FALSE(cell->starDuringAnimation);
   EXPECT_FALSE(cell->StarBonusImage->visible);
   EXPECT_FLOAT_EQ(cell->StarBonusImage->opacity, 1.0f);
   EXPECT_EQ(f.coinSoundDelays, (std::vector<double>{0.2f}));

@@ -167,12 +167,12 @@ TEST(WordReveal, AStarWordOnTheNewestLevelPaysEachHiddenStarCell) {
   f.play.Swipe("CATS");
   EXPECT_FLOAT_EQ(f.Coins(), coins + 4 * f.play.config.star_coins);
   EXPECT_EQ(f.coinSoundDelays, (std::vector<double>{0, 0.1f, 0.2f, 0.3f}));
-  for (auto* cell : f.Cells("CATS")) EXPECT_TRUE(cell->starDurateAnimation);
+  for (auto* cell : f.Cells("CATS")) EXPECT_TRUE(cell->starDuringAnimation);
   // Filled at once (no flight here), yet the stars stay up until they land.
   EXPECT_TRUE(f.Cells("CATS")[3]->StarBonusImage->visible);
   f.play.world.StepSeconds(0.3 + 0.65 + 0.05);
   for (auto* cell : f.Cells("CATS")) {
-    EXPECT_FALSE(cell->starDurateAnimation);
+    EXPECT_FALSE(cell->starDuringAnimation);
     EXPECT_FALSE(cell->StarBonusImage->visible);
   }
   EXPECT_EQ(f.coinLanded, 4);

@@ -170,7 +170,7 @@ TEST(TrayKeys, AppearAndDisappearAlongTheirCurves) {
   SwipeFixture f("ABC");
   WordGestureReceiver* key = f.tray->letterObjectRects[1];
   const engine::Vector2 home = key->LocalPosition();
-  key->ShowKeyDisapperAnime();
+  key->ShowKeyDisappearAnime();
   f.world.StepSeconds(0.15);
   EXPECT_GT(key->opacity, 0.0f);
   EXPECT_LT(key->opacity, 1.0f);

@@ -40,7 +40,9 @@ void BuildProgress(Wiring& w) {
   ContentStores* content = w.content;
   auto data = w.Take<GameData::Sources>();
   data.store = &w.store;
-  data.languageCode = [content] { return std::string(content->Language().GetLanguageName()); };
+  // The clue mode keeps its own progress under a code of its own.
+  if (!data.languageCode)
+    data.languageCode = [content] { return std::string(content->Language().GetLanguageName()); };
   data.lastLevelOfGame = [content] { return content->Chapters().TotalLevels(); };
   data.config = w.config;
   // The half-price period runs on the game's local clock (--now, `clock`).

@@ -192,13 +192,12 @@ void AddGuides(Wiring& w) {
             GameInfoHolder* holder = GameInfoHolder::Instance;
             return holder && holder->currentLevel() ? holder->currentLevel()->order : 0;
           },
-      .isClueMode = {},
       .language = [content] { return content->Language().CurrentLanguage(); },
       .unlockLevel = [] { return GameData::Instance ? GameData::Instance->UnlockLevel() : 0; },
       .playScreenShown =
           [] {
             ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-            return scenes && scenes->PresentingSceneType() == SceneType::GamePlay;
+            return scenes && IsGamePlayScene(scenes->PresentingSceneType());
           },
       .screenRatio = [] { return ScaleControl::currentRatio(); },
       .bannerHeight = {},
@@ -225,6 +224,10 @@ void AddGuides(Wiring& w) {
           [] {
             if (UIViewController::Instance) UIViewController::Instance->OpenIAP();
           }};
+  // The hooks other features filled in their Hooks steps (the clue mode).
+  GuideViewController::Sources pending = w.Take<GuideViewController::Sources>();
+  sources.isClueMode = std::move(pending.isClueMode);
+  sources.exchangeClueCardGuide = std::move(pending.exchangeClueCardGuide);
   auto* guides = w.Create<GuideViewController>(&w.root, std::move(sources));
   // Above the screens and their buttons, under the popups.
   if (w.popupsLayer) guides->SetSiblingIndex(w.popupsLayer->SiblingIndex());

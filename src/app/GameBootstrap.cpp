@@ -5,6 +5,7 @@
 
 #include "app/UnwiredHooks.h"
 #include "app/WiringUnits.h"
+#include "clue/ClueGameModeStrategy.h"
 #include "content/ContentStores.h"
 #include "content/Utf8Text.h"
 #include "dictionary/DictionaryPopupState.h"
@@ -60,6 +61,7 @@ GameBootstrap::GameBootstrap(GameHost& host, engine::KeyValueStore& store, Optio
 
 GameBootstrap::~GameBootstrap() {
   PlayLook::SetProvider({});
+  ClueGameModeStrategy::BindLanguage({});
   engine::Node& root = world_->Root();
   // The tree goes before the stores its nodes refer to, newest first, so
   // nothing is told about the loss of an object it was built after.
@@ -73,9 +75,13 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store) {
   const std::string language =
       options_.deviceLanguage.empty() ? host.SystemLanguage() : options_.deviceLanguage;
 
+  // The level list and bonus words are read in their clue form while the
+  // clue mode is shown, which asks the language of these very stores.
   content_ = std::make_unique<ContentStores>(
-      resources, settings.GetString("archive_password"), store, language, [] { return false; },
-      PuzzleHooks::ForDictionary());
+      resources, settings.GetString("archive_password"), store, language,
+      [] { return ClueGameModeStrategy::IsShowClueGameMode(); }, PuzzleHooks::ForDictionary());
+  ContentStores* content = content_.get();
+  ClueGameModeStrategy::BindLanguage([content] { return content->Language().CurrentLanguage(); });
   content_->Load();
 
   wiring_ = std::make_unique<Wiring>(host, store, options_, world_->Root());
@@ -189,6 +195,7 @@ void GameBootstrap::FillDump(DumpValue& dump) const {
     }
   }
   DailyWiring::FillDump(dump);
+  ClueWiring::FillDump(dump);
 }
 
 std::vector<TrayKeyInfo> GameBootstrap::TrayKeys() const {

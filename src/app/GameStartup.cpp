@@ -62,6 +62,7 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
   sources.startLoadingMainScreens = [this](const std::string&) { BuildMainScreens(); };
   sources.activateMainScreens = [this] { ActivateMainScreens(); };
   sources.dailyDayChange = DailyWiring::DayChangeStep(store_, host_.Clock());
+  sources.initClueMode = ClueWiring::InitStep(store_);
   theme_ = CreateTheme(store_, analytics, sources);
   engine::HookAudit::Check(sources);
   startup_ = world.Root().CreateChild<GameConfig>(sources);

@@ -231,8 +231,10 @@ void BuildCounters(Wiring& w) {
       [config] { return config().hint_coins; }, w.configReady);
 }
 
-void RegisterScene(Wiring& w, PlayGameViewController* play, LetterGridLayout* board) {
-  w.scenes->RegisterScene(SceneType::GamePlay, play, [play, board] {
+// The clue mode plays on the same screen in its clue layout: one machine per type.
+void RegisterScene(Wiring& w, SceneType type, PlayGameViewController* play,
+                   LetterGridLayout* board) {
+  w.scenes->RegisterScene(type, play, [type, play, board] {
     auto controller = std::make_unique<DelegatingViewController>(
         play, [play] { play->ViewWillAppear(); }, [play] { play->ViewWillDisappear(); });
     PlayStateMachine::Actions actions;
@@ -240,7 +242,7 @@ void RegisterScene(Wiring& w, PlayGameViewController* play, LetterGridLayout* bo
     actions.shuffle = [play] { play->Shuffle(); };
     actions.dictionary = [play] { play->OnDictionaryBtnTap(); };
     actions.bonusWords = [play] { play->OnBonusWordBtnTap(); };
-    return std::make_unique<PlayStateMachine>(SceneType::GamePlay, std::move(controller),
+    return std::make_unique<PlayStateMachine>(type, std::move(controller),
                                               std::move(actions));
   });
 }
@@ -274,7 +276,8 @@ void PlayWiring::Build(Wiring& w) {
   gestures->targetRect = w.playView->tray->letterTransform;
   BuildBonusWords(w, play);
   BuildCounters(w);
-  RegisterScene(w, play, w.board);
+  RegisterScene(w, SceneType::GamePlay, play, w.board);
+  RegisterScene(w, SceneType::ClueGamePlay, play, w.board);
 }
 
 }  // namespace letterfall::app

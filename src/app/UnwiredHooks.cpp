@@ -43,21 +43,6 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"HomeViewController::Sources.isInstallPlay", "default"},       // GameConfig::IsInstallPlay
     {"LetterGridLayout::Sources.unlockLevel", "default"},           // GameData's unlock level
     {"LetterGridLayout::Sources.allLevelsComplete", "default"},     // GameData's all-complete key
-    // The clue mode.
-    {"GameConfig::Sources.initClueMode", "clue"},
-    {"ThemeManager::Sources.changeGameMode", "clue"},
-    {"ApplicationSceneManager::Sources.isClueMode", "clue"},
-    {"GameController::Sources.isClueMode", "clue"},
-    {"MatchedWordHandler::Sources.isClueMode", "clue"},
-    {"GestureController::Sources.isClueAnimating", "clue"},
-    {"LetterGridLayout::Sources.isClueMode", "clue"},
-    {"LetterGridLayout::Sources.selectedClueIndex", "clue"},
-    {"LetterGridLayout::Sources.matchWordByOtherWay", "clue"},
-    {"LetterGridLayout::Sources.updateClueCards", "clue"},
-    {"LetterGridLayout::Sources.setDotPanelSize", "clue"},
-    {"LetterGridLayout::Sources.createParticleDot", "clue"},
-    {"PlayGameView::Sources.isClueMode", "clue"},
-    {"ProgressionScreens::Sources.isClueMode", "clue"},
     // Adverts and the coin store.
     {"GameConfig::Sources.loadOpenAd", "ads-store"},
     {"GameConfig::Sources.showOpenAd", "ads-store"},
@@ -71,8 +56,6 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"CompleteLevelViewController::Sources.setOriPos", "analytics"},
     {"CompleteLevelViewController::Sources.upByPush", "analytics"},
     {"CompleteLevelViewController::Sources.resetByPull", "analytics"},
-    // Guides and the clue mode: the clue screens are not built yet.
-    {"GuideViewController::Sources.isClueMode", "clue"},
     // Banner adverts, as for the play screen.
     {"GuideViewController::Sources.bannerHeight", "ads-store"},
     {"ApplicationController::Sources.tryInterstitial", "ads-store"},

@@ -13,6 +13,7 @@ constexpr WiringUnit kWiringUnits[] = {
     {"settings", nullptr, SettingsWiring::Build},
     {"dictionary", DictionaryWiring::Hooks, DictionaryWiring::Build},
     {"daily", DailyWiring::Hooks, DailyWiring::Build},
+    {"clue", ClueWiring::Hooks, ClueWiring::Build},
     {"engagement-connect", nullptr, EngagementWiring::Connect},
     {"analytics", AnalyticsWiring::Hooks, nullptr},
 };

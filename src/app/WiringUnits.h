@@ -75,4 +75,16 @@ std::function<void()> DayChangeStep(engine::KeyValueStore& store, engine::LocalC
 void FillDump(DumpValue& dump);
 }  // namespace DailyWiring
 
+// The clue mode: its switch at start-up and on the home screen, the clue
+// branches of the other screens' objects, and the clue pieces of the play
+// screen (card board, clue tray, completion dots, clue dictionary page).
+namespace ClueWiring {
+void Hooks(Wiring& wiring);
+void Build(Wiring& wiring);
+// GameConfig's clue-switch step (the start-up runs it before the main screens).
+std::function<void(bool isInstallPlay)> InitStep(engine::KeyValueStore& store);
+// The "clue" group of the script driver's dump.
+void FillDump(DumpValue& dump);
+}  // namespace ClueWiring
+
 }  // namespace letterfall::app

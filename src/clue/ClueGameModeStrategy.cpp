@@ -17,6 +17,10 @@ void ClueGameModeStrategy::Init(bool isNewUser, engine::KeyValueStore& store,
   SetUserType(store.GetInt(kUserTypeKey));
 }
 
+void ClueGameModeStrategy::BindLanguage(std::function<LanguageType()> currentLanguage) {
+  currentLanguage_ = std::move(currentLanguage);
+}
+
 void ClueGameModeStrategy::Reset() {
   store_ = nullptr;
   currentLanguage_ = nullptr;

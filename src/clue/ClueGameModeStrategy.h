@@ -22,6 +22,9 @@ class ClueGameModeStrategy {
   static void Init(bool isNewUser, engine::KeyValueStore& store,
                    std::function<LanguageType()> currentLanguage,
                    std::function<void()> changeTheme2 = {});
+  // The current-language source, when it exists only after Init (the
+  // start-up loads the content after the switch is read).
+  static void BindLanguage(std::function<LanguageType()> currentLanguage);
   // Unbinds everything (tests, shutdown).
   static void Reset();
 

@@ -34,6 +34,11 @@ void LanguageService::SetCurrentLanguage(LanguageType language) {
   changeLanguage_.Raise();
 }
 
+void LanguageService::RefreshCurrentLanguage() {
+  LoadTexts();
+  changeLanguage_.Raise();
+}
+
 std::string LanguageService::FolderName() const {
   auto index = static_cast<size_t>(current_);
   return index < languageNames_.size() ? languageNames_[index] : std::string();

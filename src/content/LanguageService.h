@@ -31,6 +31,9 @@ class LanguageService {
   // Applies `language`: stores it, reloads the texts, raises ChangeLanguageEvent.
   // Applying the current language again does nothing.
   void SetCurrentLanguage(LanguageType language);
+  // The content of the current language must be read anew (the clue mode
+  // went on or off): reloads the texts and raises ChangeLanguageEvent.
+  void RefreshCurrentLanguage();
 
   std::string_view GetLanguageName() const { return LanguageCode(current_); }
   static std::string_view GetLanguageName(int type) { return LanguageCode(type); }

@@ -17,10 +17,11 @@ namespace {
 
 const char* const kPlayGuides[] = {FirstEnterGameGuideView::kName, SecondEnterGameGuideView::kName,
                                    UseShuffleGuide::kName, BonusWordGuide::kName,
-                                   "ChallengeWordFirstFoundGuide"};
+                                   "ChallengeWordFirstFoundGuide", "ExchangeClueCardGuide_1",
+                                   "ExchangeClueCardGuide_2"};
 const char* const kPlayGuideInvokes[] = {"ShowPlayGuideView_1", "ShowPlayGuideView_2",
                                          "ShowUseShuffleOrHintGuideView",
-                                         "ShowFirstMeetStarWordView"};
+                                         "ShowFirstMeetStarWordView", "ShowExchangeClueCardGuide_1"};
 
 }  // namespace
 
@@ -64,6 +65,10 @@ void GuideViewController::onEnterPlayGameView() {
   if (level == 1) {
     if (TakeOnce(kFirstPlayLevel1))
       later("ShowPlayGuideView_1", kPlayGuideDelay, &GuideViewController::ShowPlayGuideView_1);
+  } else if (level == 2) {
+    if (IsClue() && TakeOnce(kExchangeGuide1))
+      later("ShowExchangeClueCardGuide_1", kExchangeGuideDelay,
+            &GuideViewController::ShowExchangeClueCardGuide_1);
   } else if (level == 3) {
     if (TakeOnce(kFirstPlayLevel3))
       later("ShowUseShuffleOrHintGuideView", kPlayGuideDelay,
@@ -178,6 +183,14 @@ void GuideViewController::ShowRemoveAdView() {
       .buttonText = Text("RemoveAds", "Remove Ads")});
   panel->onButton = sources_.openRemoveAds;
   Present(std::move(panel));
+}
+
+void GuideViewController::ShowExchangeClueCardGuide_1() {
+  if (sources_.exchangeClueCardGuide) Present(sources_.exchangeClueCardGuide(1));
+}
+
+void GuideViewController::ShowExchangeClueCardGuide_2() {
+  if (sources_.exchangeClueCardGuide) Present(sources_.exchangeClueCardGuide(2));
 }
 
 void GuideViewController::DestroyGuideView() {

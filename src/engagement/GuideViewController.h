@@ -8,6 +8,7 @@
 // tray, swipe input and screen buttons follow. One per main screen set,
 // registered as Instance; owns its canvas and the guides on it.
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,8 @@ class GuideViewController : public RegisteredInstance<GuideViewController> {
     // chapter becomes current and the level list opens.
     std::function<void()> goToSecondSeries;
     std::function<void()> openRemoveAds;  // the ad-removal offer's button
+    // The clue mode's card-exchange guides, made by that feature: 1 or 2.
+    std::function<std::unique_ptr<GuideViewScript>(int which)> exchangeClueCardGuide;
   };
 
   explicit GuideViewController(Sources sources);
@@ -83,6 +86,8 @@ class GuideViewController : public RegisteredInstance<GuideViewController> {
   void ShowFirstFoundBonusWordView();
   void ShowFirstCompleteOneSeriesView();
   void ShowRemoveAdView();
+  void ShowExchangeClueCardGuide_1();
+  void ShowExchangeClueCardGuide_2();
   // The first tracing guide's word was swiped: the second follows 0.5 s
   // later, in the place of the first.
   void HandOverToSecondGuide();

@@ -78,7 +78,11 @@ bool TracingGuideView::Start() {
   std::vector<engine::Vector2> points;
   letterIndex.clear();
   for (int slot : keys) {
-    points.push_back(tray->letterObjectRects[static_cast<size_t>(slot)]->WorldPosition());
+    // Where the key stands once laid out: the clue tray may still be flying it in.
+    const size_t at = static_cast<size_t>(slot);
+    points.push_back(at < tray->letterAnchorPositions.size()
+                         ? tray->letterTransform->TransformPoint(tray->letterAnchorPositions[at])
+                         : tray->letterObjectRects[at]->WorldPosition());
     letterIndex.push_back(slot + 1);
   }
   Layout();
@@ -97,7 +101,9 @@ bool TracingGuideView::Start() {
 
 void TracingGuideView::Layout() {
   if (IsClue()) {
-    msgRect->anchoredPosition = {0, 700};
+    // Under the board, where the picked letters show once the swipe starts:
+    // the clue cards stand at the top of the screen.
+    msgRect->anchoredPosition = {0, kClueMessageY};
     return;
   }
   // Between the board and the tray, just above the tray's rim.

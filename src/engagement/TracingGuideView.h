@@ -17,6 +17,8 @@ namespace letterfall {
 
 class TracingGuideView : public GuideViewScript {
  public:
+  // The message panel's height (from the centre) in the clue mode's layout.
+  static constexpr float kClueMessageY = -150;
   struct Step {
     std::string name;         // node name
     std::string type;         // guideViewType

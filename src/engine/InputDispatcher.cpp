@@ -72,7 +72,11 @@ bool InputDispatcher::Apply(const Event& e) {
   switch (e.kind) {
     case Kind::Down: {
       if (wentUp_) return false;  // a new press waits for the frame after a release
-      if (down_) return true;
+      if (down_ || dropping_) return true;
+      if (!enabled_) {
+        dropping_ = true;
+        return true;
+      }
       down_ = true;
       wentDown_ = true;
       pressPosition_ = e.position;
@@ -88,9 +92,13 @@ bool InputDispatcher::Apply(const Event& e) {
       return true;
     }
     case Kind::Move:
-      MoveTo(e.position);
+      if (!dropping_) MoveTo(e.position);
       return true;
     case Kind::Up: {
+      if (dropping_) {
+        dropping_ = false;
+        return true;
+      }
       if (!down_) return true;
       if (wentDown_) return false;  // keep the press held for one frame first
       MoveTo(e.position);

@@ -76,6 +76,12 @@ class InputDispatcher {
   // stroke in progress gives way to the real pointer).
   Signal<void()> onPressFed;
 
+  // While off, a new press reaches no node and is not reported as a press:
+  // its whole stroke (moves and release) is dropped. A stroke already under
+  // way goes on. Screens switch it off while a blocking animation plays.
+  void SetEnabled(bool enabled) { enabled_ = enabled; }
+  bool Enabled() const { return enabled_; }
+
  private:
   enum class Kind { Down, Move, Up, Letter, Key };
   struct Event {
@@ -94,6 +100,8 @@ class InputDispatcher {
   Connection frameConnection_;
   std::deque<Event> queue_;
   bool down_ = false, wentDown_ = false, wentUp_ = false, backThisFrame_ = false;
+  bool enabled_ = true;
+  bool dropping_ = false;  // the stroke of a press made while off
   Vector2 position_{}, pressPosition_{};
   NodeRef<Node> pressed_, hovered_;
 };

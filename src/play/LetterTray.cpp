@@ -172,6 +172,7 @@ void LetterTray::RearrangeLetter() {
 
 void LetterTray::onGuideViewPresent(const std::string& type) {
   if (type != "FirstEnterGame1") return;
+  keysLifted = true;
   for (WordGestureReceiver* key : letterObjectRects) {
     key->overrideSorting = true;
     key->sortingOrder = 13;
@@ -180,6 +181,7 @@ void LetterTray::onGuideViewPresent(const std::string& type) {
 
 void LetterTray::onGuideViewDismiss(const std::string& type) {
   if (type != "FirstEnterGame2") return;
+  keysLifted = false;
   for (WordGestureReceiver* key : letterObjectRects) {
     key->overrideSorting = false;
     key->sortingOrder = 0;

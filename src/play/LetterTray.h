@@ -43,7 +43,8 @@ class LetterTray : public RegisteredInstance<LetterTray> {
   engine::Circle* trayImage = nullptr;
   std::vector<engine::Tween> tweenList;
 
-  void LayoutLetterAtTray();
+  // Builds the keys of the level's letters; the clue tray replaces it.
+  virtual void LayoutLetterAtTray();
   void UpdateTrayColor();
   void RearrangeLetter();
   static bool arrayEquals(const std::vector<WordGestureReceiver*>& a,
@@ -58,6 +59,8 @@ class LetterTray : public RegisteredInstance<LetterTray> {
   // The circle's radius for the tray's current height.
   float Radius() const { return (Size().y - kKeyRoom) * 0.5f; }
   int trayImageIndex = 0;  // which of the two tray looks is shown
+  // The keys stand above the first-play guide (between its two steps).
+  bool keysLifted = false;
 
  protected:
   void OnStart() override;

@@ -37,7 +37,12 @@ PlayGameView::PlayGameView(Sources sources)
   letterTrayRect->pivot = {0.5f, 0};
   letterTrayRect->SetSize({1080, PlayScreenLayout::kTrayDesignHeight});
 
-  tray = letterTrayRect->CreateChild<LetterTray>(LetterTray::Sources{{}, sources_.playSound});
+  LetterTray::Sources traySources{{}, sources_.playSound};
+  if (sources_.makeTray) {
+    tray = static_cast<LetterTray*>(letterTrayRect->AddChild(sources_.makeTray(traySources)));
+  } else {
+    tray = letterTrayRect->CreateChild<LetterTray>(traySources);
+  }
   tray->SetAnchors({0.5f, 0}, {0.5f, 0});
   tray->anchoredPosition = {0, kTrayCentreY};
   line = tray->CreateChild<GUILinePath>(sources_.overlay);

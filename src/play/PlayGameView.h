@@ -9,12 +9,14 @@
 // the play screen's controller and owns the nodes it builds; the board node
 // itself is handed in.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/KeyValueStore.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Tween.h"
+#include "play/LetterTray.h"
 #include "play/PlayOverlaySignals.h"
 #include "play/PlayScreenLayout.h"
 #include "play/PlaySound.h"
@@ -22,7 +24,6 @@
 
 namespace letterfall {
 
-class LetterTray;
 class GUILinePath;
 class PickupLetterTextController;
 class FlyWordController;
@@ -56,6 +57,8 @@ class PlayGameView : public RegisteredInstance<PlayGameView> {
     // of a fresh install, which is reported.
     engine::KeyValueStore* store = nullptr;
     std::function<void()> reportPageGame;
+    // Makes the tray (the clue mode's tray derives from it); empty: the plain tray.
+    std::function<std::unique_ptr<LetterTray>(LetterTray::Sources)> makeTray;
   };
 
   explicit PlayGameView(Sources sources);

@@ -67,6 +67,7 @@ void HomeViewController::OnCreate() {
   waterFall[1 - waterFallIndex]->SetActive(false);
   manager_ = CanvasObject()->CreateChild<HomeViewManager>(sources_.manager);
   waitForPresentObjects.push_back(manager_);
+  BuildModeButton();
   engine::KeyValueStore* store = sources_.store;
   bool installPlay = sources_.isInstallPlay ? sources_.isInstallPlay() : GameConfig::IsInstallPlay;
   if (store && installPlay && store->GetInt(GameConfig::IsFirstIn) == 1) {
@@ -103,6 +104,7 @@ void HomeViewController::ViewWillAppear() {
     node->SetActive(true);
   }
   manager_->UpdatePadlock();
+  UpdateModeButton();
   onViewWillAppear.Raise();
 }
 
@@ -116,6 +118,48 @@ void HomeViewController::ViewWillDisappear() {
   onViewWillDisAppear.Raise();
 }
 
-void HomeViewController::OnLanguageChanged() { manager_->OnLanguageChanged(); }
+void HomeViewController::OnLanguageChanged() {
+  manager_->OnLanguageChanged();
+  UpdateModeButton();
+}
+
+void HomeViewController::BuildModeButton() {
+  if (!sources_.changeMode) return;
+  modeBtn_ = manager_->CreateChild<UIViewButton>("ModeButton", engine::Vector2{420, 110},
+                                                 engine::Color::FromBytes(132, 104, 222), "");
+  modeBtn_->anchoredPosition = {0, -810};
+  modeBtn_->cornerRadius = 55;
+  modeBtn_->iconLabel()->style.fontSize = 44;
+  modeBtn_->onTap.Connect([this] { ChangeMode(); }).Release();
+  if (const ProgressionContext* ctx = sources_.manager.context; ctx && ctx->language)
+    modeLanguage_ = ctx->language->ChangeLanguageEvent().Connect([this] { UpdateModeButton(); });
+  UpdateModeButton();
+}
+
+int HomeViewController::ChangeMode() {
+  if (!sources_.changeMode) return 0;
+  const int mode = sources_.changeMode();
+  if (const ProgressionContext* ctx = sources_.manager.context) ctx->Play("click");
+  UpdateModeButton();
+  return mode;
+}
+
+void HomeViewController::UpdateModeButton() {
+  if (!modeBtn_) return;
+  const ProgressionContext* ctx = sources_.manager.context;
+  // The clue levels are English: elsewhere the game plays normally.
+  const bool english =
+      !ctx || !ctx->language || ctx->language->CurrentLanguage() == LanguageType::EN;
+  modeBtn_->SetActive(english);
+  const bool clue = ctx && ctx->Clue();
+  modeBtn_->iconLabel()->text =
+      ctx ? (clue ? ctx->Text("ClueModeOn", "CLUES: ON") : ctx->Text("ClueModeOff", "CLUES: OFF"))
+          : std::string();
+  const engine::Color face =
+      clue ? engine::Color::FromBytes(46, 176, 112) : engine::Color::FromBytes(132, 104, 222);
+  modeBtn_->paint = engine::Paint::Gradient(engine::GradientKind::Vertical,
+                                            engine::Color::Lerp(face, engine::Color::Black(), 0.18f),
+                                            engine::Color::Lerp(face, engine::Color::White(), 0.2f));
+}
 
 }  // namespace letterfall

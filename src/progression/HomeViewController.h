@@ -27,6 +27,9 @@ class HomeViewController : public RegisteredInstance<HomeViewController, Progres
     std::function<void()> reportFirstHome;  // the first-run funnel's home step
     engine::KeyValueStore* store = nullptr;
     std::function<bool()> isInstallPlay;
+    // The clue switch's mode button (ClueGameModeStrategy.ChangeGameMode);
+    // empty: no mode button.
+    std::function<int()> changeMode;
   };
 
   explicit HomeViewController(Sources sources);
@@ -34,6 +37,9 @@ class HomeViewController : public RegisteredInstance<HomeViewController, Progres
   void ViewWillAppear() override;
   void ViewWillDisappear() override;
   void OnLanguageChanged();
+  // The mode button: the clue mode steps on (1, 2, 0, ...).
+  int ChangeMode();
+  UIViewButton* modeButton() const { return modeBtn_; }
 
   HomeViewManager* manager() const { return manager_; }
   std::array<engine::Node*, 2> waterFall{};
@@ -49,8 +55,12 @@ class HomeViewController : public RegisteredInstance<HomeViewController, Progres
 
  private:
   void BuildArt();
+  void BuildModeButton();
+  void UpdateModeButton();
   Sources sources_;
   HomeViewManager* manager_ = nullptr;
+  UIViewButton* modeBtn_ = nullptr;
+  engine::Connection modeLanguage_;
   bool launchScheduled_ = false;
 };
 

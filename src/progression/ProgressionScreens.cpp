@@ -172,6 +172,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   };
   home.hideBackground = hideBackground;
   home.store = in.store;
+  home.changeMode = in.changeClueMode;
   home.manager.showNotification = in.showNotification;
   engine::HookAudit::Check(home);
   built.home = in.screensLayer->CreateChild<HomeViewController>(home);

@@ -41,6 +41,7 @@ class ProgressionScreens {
     engine::Node* coinTarget = nullptr;          // the coin counter
     std::function<void(const std::string&)> playSound;
     std::function<bool()> isClueMode;
+    std::function<int()> changeClueMode;  // the home screen's mode button
     std::function<engine::Color(const WordSeries&)> seriesColor;
     std::function<engine::Color()> currentSeriesTextColor;
     std::function<void()> setBackground;

@@ -228,5 +228,33 @@ TEST_F(InputDispatcherTest, ANodeDestroyedWhilePressedIsNotCalledAgain) {
   EXPECT_EQ(journal.lines, (std::vector<std::string>{"4 went-up"}));
 }
 
+TEST_F(InputDispatcherTest, APressMadeWhileOffIsDroppedWithItsWholeStroke) {
+  Key("A", {200, 500});
+  Key("B", {400, 500});
+  world.StepFrames(1);
+  journal.lines.clear();
+
+  input.SetEnabled(false);
+  input.PointerDown({200, 500});
+  world.StepFrames(1);
+  // Switched on again mid-stroke: the rest of the dropped stroke stays dropped.
+  input.SetEnabled(true);
+  input.PointerMove({400, 500});
+  input.PointerUp({400, 500});
+  world.StepFrames(2);
+  EXPECT_TRUE(journal.lines.empty());
+
+  // A stroke under way when input goes off goes on to its release.
+  input.PointerDown({200, 500});
+  world.StepFrames(1);
+  input.SetEnabled(false);
+  input.PointerMove({400, 500});
+  input.PointerUp({400, 500});
+  world.StepFrames(2);
+  std::vector<std::string> expected = {"5 enter A", "5 down A", "5 went-down", "6 exit A",
+                                       "6 enter B", "6 up A",   "6 exit B",    "6 went-up"};
+  EXPECT_EQ(journal.lines, expected);
+}
+
 }  // namespace
 }  // namespace engine

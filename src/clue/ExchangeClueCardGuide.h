@@ -1,0 +1,44 @@
+#pragma once
+// ExchangeClueCardGuide: the first card-exchange guide of the clue mode
+// (clue level 2, once per install): the screen dims, the card stack stands
+// above the dimming and a finger taps it. On the first tap of the stack it
+// asks for the second guide and goes. Owned by the guide canvas.
+#include <functional>
+#include <string>
+
+#include "clue/ExchangeFinger.h"
+#include "engagement/GuideMessage.h"
+#include "engagement/GuideViewScript.h"
+#include "engine/Signal.h"
+
+namespace letterfall {
+
+class ExchangeClueCardGuide : public GuideViewScript {
+ public:
+  static constexpr const char* kName = "ExchangeClueCardGuide_1";
+  static constexpr const char* kType = "ExchangeClueCardGuide";
+  static constexpr double kNextDelay = 0.5;
+  static constexpr double kRemoveDelay = 0.5;
+  // The message stands under the board, above the tray (from the centre).
+  static constexpr float kMessageY = -200;
+
+  // `showNext` shows the second guide (the guide controller's step).
+  ExchangeClueCardGuide(std::string message, std::function<void()> showNext);
+
+  ExchangeFinger* fingerImage = nullptr;
+  GuideMessage* msgRect = nullptr;
+
+ protected:
+  void OnStart() override;
+  void OnGuideRemoved() override;
+
+ private:
+  void OnTapClueCard();
+
+  std::string message_;
+  std::function<void()> showNext_;
+  engine::ScopedConnections listening_;
+  bool tapped_ = false;
+};
+
+}  // namespace letterfall

@@ -1,0 +1,67 @@
+#include "clue/ExchangeClueCardGuide2.h"
+
+#include "clue/ClueCardLayout.h"
+#include "engine/RoundedRect.h"
+#include "play/GameEventController.h"
+#include "play/LetterGridLayout.h"
+
+namespace letterfall {
+
+ExchangeClueCardGuide2::ExchangeClueCardGuide2(std::string message)
+    : GuideViewScript(kName, kType), message_(std::move(message)) {
+  StretchToParent();
+  auto* dim = CreateChild<engine::RoundedRect>(
+      "Dim", engine::Paint::Solid(engine::Color(0.03f, 0.04f, 0.12f, 0.62f)));
+  dim->StretchToParent();
+  dim->touchable = true;  // only the lifted cells take taps
+  msgRect = CreateChild<GuideMessage>();
+  fingerImage = CreateChild<ExchangeFinger>();
+}
+
+int ExchangeClueCardGuide2::WordToLift() {
+  LetterGridLayout* board = LetterGridLayout::Instance;
+  if (!board || !board->levelData) return -1;
+  const int words = static_cast<int>(board->levelData->PuzzleItems.size());
+  for (int k = 0; k < words; ++k)
+    if (k != ClueCardLayout::selectWordIndex && board->IsUnfoundWordIndex(k)) return k;
+  return -1;
+}
+
+void ExchangeClueCardGuide2::OnStart() {
+  msgRect->SetText(message_);
+  msgRect->anchoredPosition = {0, kMessageY};
+  LetterGridLayout* board = LetterGridLayout::Instance;
+  const int word = WordToLift();
+  const LetterGridLayout::CellList* cells =
+      board && word >= 0 ? board->CellsOf(board->levelData->PuzzleItems[word].puzzle) : nullptr;
+  if (!cells || cells->empty()) {
+    Remove();
+    return;
+  }
+  // Drawn (and hit) above the dimming through their own layer.
+  for (GameLetterGridCell* cell : *cells) {
+    cell->SetViewForGuideAppear();
+    letterGridList.push_back(cell);
+  }
+  fingerImage->PointAt(cells->front()->WorldPosition());
+  fingerImage->FadeTo(1);
+  if (GameEventController* hub = GameEventController::Instance)
+    listening_ += hub->onSelectIndexChange.Connect([this](int) {
+      if (changed_) return;
+      changed_ = true;
+      PutCellsBack();
+      Invoke("Remove", kRemoveDelay, [this] { Remove(); });
+    });
+}
+
+void ExchangeClueCardGuide2::PutCellsBack() {
+  for (GameLetterGridCell* cell : letterGridList) cell->SetViewForGuideDismiss();
+  letterGridList.clear();
+}
+
+void ExchangeClueCardGuide2::OnGuideRemoved() {
+  listening_.Clear();
+  PutCellsBack();
+}
+
+}  // namespace letterfall

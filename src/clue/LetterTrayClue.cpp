@@ -1,0 +1,154 @@
+#include "clue/LetterTrayClue.h"
+
+#include "content/Utf8Text.h"
+#include "engine/Random.h"
+#include "engine/RoundPositionCalculator.h"
+#include "engine/World.h"
+#include "play/GameEventController.h"
+#include "play/GameInfoHolder.h"
+#include "play/MatchedWordHandler.h"
+#include "play/PlayGameViewController.h"
+#include "play/PlayLook.h"
+#include "play/WordGestureReceiver.h"
+
+namespace letterfall {
+
+LetterTrayClue::LetterTrayClue(Sources sources, std::function<bool()> isClueMode)
+    : LetterTray(std::move(sources)), isClueMode_(std::move(isClueMode)) {}
+
+void LetterTrayClue::OnStart() {
+  LetterTray::OnStart();
+  if (GameEventController* hub = GameEventController::Instance) {
+    clueConnections_ += hub->onSelectIndexChange.Connect([this](int index) {
+      if (IsClueMode()) OnSelectIndexChange(index);
+    });
+    clueConnections_ += hub->onTapClueCard.Connect([this](int index) {
+      if (IsClueMode()) OnSelectIndexChange(index);
+    });
+  }
+  if (PlayGameViewController* view = PlayGameViewController::Instance)
+    clueConnections_ += view->onViewWillDisAppear.Connect([this] { Revert(); });
+}
+
+void LetterTrayClue::OnDisable() {
+  swapping_ = false;
+  swap_ = {};
+}
+
+void LetterTrayClue::LayoutLetterAtTray() {
+  if (!IsClueMode()) {
+    letterKeyList.clear();
+    LetterTray::LayoutLetterAtTray();
+    return;
+  }
+  InitWordClueList();
+}
+
+void LetterTrayClue::InitWordClueList() {
+  MatchedWordHandler* record = MatchedWordHandler::Instance;
+  GameInfoHolder* holder = GameInfoHolder::Instance;
+  if (!record) return;
+  record->wordClueList.clear();
+  if (!holder || !holder->currentLevel()) return;
+  for (const auto& item : holder->currentLevel()->PuzzleItems)
+    record->wordClueList.push_back(item.wordclue);
+}
+
+void LetterTrayClue::Revert() {
+  selectWordIndex = -1;
+  letterKeyList.clear();
+}
+
+void LetterTrayClue::OnSelectIndexChange(int index) {
+  if (index == selectWordIndex) return;
+  const bool first = selectWordIndex < 0;
+  selectWordIndex = index;
+  if (first || !GetWorld() || !ActiveInHierarchy()) {
+    CreatKeyLayout();
+    return;
+  }
+  if (swap_) StopCoroutine(swap_);
+  swap_ = StartCoroutine(CreatKeyLayoutWithAnim());
+}
+
+void LetterTrayClue::ReturnKeys() {
+  for (engine::Tween& tween : tweenList) tween.Kill();
+  tweenList.clear();
+  ReturnAllCell();
+  letterKeyList.clear();
+}
+
+void LetterTrayClue::CreatKey() {
+  MatchedWordHandler* record = MatchedWordHandler::Instance;
+  if (!record || selectWordIndex < 0 ||
+      selectWordIndex >= static_cast<int>(record->levelWord.size()))
+    return;
+  const std::vector<std::string> letters =
+      SplitCharacters(record->levelWord[static_cast<size_t>(selectWordIndex)]);
+  const int n = static_cast<int>(letters.size());
+  const std::vector<engine::Vector2> units =
+      engine::RoundPositionCalculator::positionForItemCount(n);
+  const float radius = Radius();
+  const PlayLook look = PlayLook::Current();
+  const bool black = look.sceneColor == 1;
+  letterAnchorPositions.assign(static_cast<size_t>(n), {});
+  letterObjectRects.assign(static_cast<size_t>(n), nullptr);
+  for (int i = 0; i < n; ++i) {
+    WordGestureReceiver* key = getCellObject();
+    key->SetParent(letterTransform);
+    key->localScale = {1, 1};
+    key->SetLocalPosition({0, 0});
+    key->wordBackground->visible = false;
+    key->character = letters[static_cast<size_t>(i)];
+    key->letterText->text = ToUpperUtf8(key->character);
+    key->textColorIsBlack = black;
+    key->textColorIsDeepBlue = look.deepBlueText;
+    key->didAddToList = false;
+    key->Cancel();
+    key->opacity = 1;
+    key->overrideSorting = keysLifted;
+    key->sortingOrder = keysLifted ? 13 : 0;
+    letterAnchorPositions[static_cast<size_t>(i)] = units[static_cast<size_t>(i)] * radius;
+    letterObjectRects[static_cast<size_t>(i)] = key;
+    letterKeyList.push_back(key);
+  }
+  // The first level teaches the game: its word reads in order.
+  GameInfoHolder* holder = GameInfoHolder::Instance;
+  const bool firstLevel = holder && holder->currentLevel() && holder->currentLevel()->order == 1;
+  if (!firstLevel && n > 1) {
+    engine::Random& random = engine::Random::Current();
+    for (size_t k = static_cast<size_t>(n); k >= 2; --k) {
+      const size_t j = static_cast<size_t>(random.Range(0, static_cast<int>(k)));
+      std::swap(letterAnchorPositions[k - 1], letterAnchorPositions[j]);
+    }
+  }
+}
+
+void LetterTrayClue::CreatKeyLayout() {
+  if (selectWordIndex < 0) return;
+  if (swap_) StopCoroutine(swap_);
+  swap_ = {};
+  swapping_ = false;
+  ReturnKeys();
+  CreatKey();
+  for (size_t i = 0; i < letterKeyList.size(); ++i)
+    letterKeyList[i]->SetLocalPosition(letterAnchorPositions[i]);
+}
+
+engine::Co LetterTrayClue::CreatKeyLayoutWithAnim() {
+  swapping_ = true;
+  for (WordGestureReceiver* key : letterKeyList) key->ShowKeyDisapperAnime();
+  co_await engine::Wait(kSwapWait);
+  ReturnKeys();
+  CreatKey();
+  for (size_t i = 0; i < letterKeyList.size(); ++i) {
+    WordGestureReceiver* key = letterKeyList[i];
+    key->opacity = 0;
+    key->localScale = {0.5f, 0.5f};
+    key->ShowKeyAppearAnime(letterAnchorPositions[i]);
+  }
+  swapping_ = false;
+  swap_ = {};
+}
+
+}  // namespace letterfall

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "clue/ClueGameModeStrategy.h"
 #include "engine/HookAudit.h"
 #include "presentation/ThemeManager.h"
 #include "services/FlurryManager.h"
@@ -15,6 +16,8 @@ std::unique_ptr<ThemeManager> CreateTheme(engine::KeyValueStore& store, FlurryMa
   sources.report = [analytics](std::string_view event) {
     if (analytics && event == ThemeManager::kTestSkinPlayerEvent) analytics->ReportTestSkinPlayer();
   };
+  // Leaving the clue theme leaves the clue mode too.
+  sources.changeGameMode = [] { ClueGameModeStrategy::ChangeGameMode_2(); };
   engine::HookAudit::Check(sources);
   auto theme = std::make_unique<ThemeManager>(std::move(sources));
   ThemeManager* chosen = theme.get();

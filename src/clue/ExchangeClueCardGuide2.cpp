@@ -43,7 +43,9 @@ void ExchangeClueCardGuide2::OnStart() {
     cell->SetViewForGuideAppear();
     letterGridList.push_back(cell);
   }
-  fingerImage->PointAt(cells->front()->WorldPosition());
+  engine::Vector2 corners[4];
+  cells->front()->GetWorldCorners(corners);
+  fingerImage->PointAt((corners[0] + corners[2]) * 0.5f);
   fingerImage->FadeTo(1);
   if (GameEventController* hub = GameEventController::Instance)
     listening_ += hub->onSelectIndexChange.Connect([this](int) {

@@ -173,9 +173,12 @@ void LetterGridLayout::Layout(std::shared_ptr<WordLevel> level, bool daily) {
       cell->localScale = {scale, scale};
       cell->anchoredPosition = {s * position.x + sx * (position.x + 1),
                                 -(s * position.y + sy * (position.y + 1))};
-      if (IsClueMode() && sources_.createParticleDot)
-        sources_.createParticleDot(cell->WorldPosition(), scale,
+      if (IsClueMode() && sources_.createParticleDot) {
+        engine::Vector2 corners[4];
+        cell->GetWorldCorners(corners);  // the dot starts at the cell's centre
+        sources_.createParticleDot((corners[0] + corners[2]) * 0.5f, scale,
                                    GetDotDirection(position.x + 1, columns));
+      }
       cell->Reset();
       cells.push_back(cell);
       cell->SetViewToOrigin(letters[j], fillColor, false);

@@ -327,17 +327,23 @@ void ClueCardLayout::Pulse(ClueCard* card, double up) {
       .SetLink(card);
 }
 
+engine::Co ClueCardLayout::LiftCard(ClueCard* card) {
+  AnimPlaying();
+  co_await engine::NextFrame();
+  if (engine::World* world = GetWorld()) {
+    world->Tweens().KillTweensOf(card);
+    world->Tweens().AnchorPos(card, {card->anchoredPosition.x, clueCardAnimPosY}, kMoveDuration);
+  }
+  co_await engine::NextFrame();
+  co_await engine::Wait(kMoveDuration);
+}
+
 engine::Co ClueCardLayout::SelectCardSequence(int front) {
   ClueCard* card = CardOf(front);
   engine::World* world = GetWorld();
   if (!card || !world) co_return;
   auto& tweens = world->Tweens();
-  AnimPlaying();
-  co_await engine::NextFrame();
-  tweens.KillTweensOf(card);
-  tweens.AnchorPos(card, {card->anchoredPosition.x, clueCardAnimPosY}, kMoveDuration);
-  co_await engine::NextFrame();
-  co_await engine::Wait(kMoveDuration);
+  co_await LiftCard(card);
   const Slots slots = GetCardPosAndScale(static_cast<int>(cardOrderList.size()));
   card->SetAsLastSibling();
   tweens.AnchorPos(card, slots.positions[0], kMoveDuration);
@@ -371,12 +377,7 @@ engine::Co ClueCardLayout::SendBackSequence(int back) {
   engine::World* world = GetWorld();
   if (!card || !world) co_return;
   auto& tweens = world->Tweens();
-  AnimPlaying();
-  co_await engine::NextFrame();
-  tweens.KillTweensOf(card);
-  tweens.AnchorPos(card, {card->anchoredPosition.x, clueCardAnimPosY}, kMoveDuration);
-  co_await engine::NextFrame();
-  co_await engine::Wait(kMoveDuration);
+  co_await LiftCard(card);
   const int count = static_cast<int>(cardOrderList.size());
   const Slots slots = GetCardPosAndScale(count);
   card->SetAsFirstSibling();

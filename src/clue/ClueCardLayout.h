@@ -122,6 +122,8 @@ class ClueCardLayout : public RegisteredInstance<ClueCardLayout> {
   engine::Co CardInSequence();
   engine::Co FocusBoard(int index, double delay, bool oneFrame);
   engine::Co UnselectNextFrame(int lastIndex, int selectIndex);
+  // Blocks input and lifts the card above the stack.
+  engine::Co LiftCard(ClueCard* card);
   engine::Co SelectCardSequence(int front);
   engine::Co SendBackSequence(int back);
   engine::Co FindSequence(int index);

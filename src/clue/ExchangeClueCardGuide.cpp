@@ -1,26 +1,15 @@
 #include "clue/ExchangeClueCardGuide.h"
 
 #include "clue/ClueCardLayout.h"
-#include "engine/RoundedRect.h"
 #include "play/GameEventController.h"
 
 namespace letterfall {
 
 ExchangeClueCardGuide::ExchangeClueCardGuide(std::string message, std::function<void()> showNext)
-    : GuideViewScript(kName, kType), message_(std::move(message)), showNext_(std::move(showNext)) {
-  StretchToParent();
-  auto* dim = CreateChild<engine::RoundedRect>(
-      "Dim", engine::Paint::Solid(engine::Color(0.03f, 0.04f, 0.12f, 0.62f)));
-  dim->StretchToParent();
-  dim->touchable = true;  // only the lifted stack takes taps
-  msgRect = CreateChild<GuideMessage>();
-  fingerImage = CreateChild<ExchangeFinger>();
-}
+    : ExchangeGuideView(kName, kType, std::move(message)), showNext_(std::move(showNext)) {}
 
 void ExchangeClueCardGuide::OnStart() {
-  msgRect->SetText(message_);
-  // Under the board, above the tray.
-  msgRect->anchoredPosition = {0, kMessageY};
+  ShowMessage();
   if (ClueCard* front = ClueCardLayout::Instance ? ClueCardLayout::Instance->FrontCard() : nullptr)
     fingerImage->PointAt(front->WorldPosition() + engine::Vector2{250, -125});
   fingerImage->FadeTo(1);

@@ -6,27 +6,20 @@
 #include <functional>
 #include <string>
 
-#include "clue/ExchangeFinger.h"
-#include "engagement/GuideMessage.h"
-#include "engagement/GuideViewScript.h"
+#include "clue/ExchangeGuideView.h"
 #include "engine/Signal.h"
 
 namespace letterfall {
 
-class ExchangeClueCardGuide : public GuideViewScript {
+class ExchangeClueCardGuide : public ExchangeGuideView {
  public:
   static constexpr const char* kName = "ExchangeClueCardGuide_1";
   static constexpr const char* kType = "ExchangeClueCardGuide";
   static constexpr double kNextDelay = 0.5;
   static constexpr double kRemoveDelay = 0.5;
-  // The message stands under the board, above the tray (from the centre).
-  static constexpr float kMessageY = -200;
 
   // `showNext` shows the second guide (the guide controller's step).
   ExchangeClueCardGuide(std::string message, std::function<void()> showNext);
-
-  ExchangeFinger* fingerImage = nullptr;
-  GuideMessage* msgRect = nullptr;
 
  protected:
   void OnStart() override;
@@ -35,7 +28,6 @@ class ExchangeClueCardGuide : public GuideViewScript {
  private:
   void OnTapClueCard();
 
-  std::string message_;
   std::function<void()> showNext_;
   engine::ScopedConnections listening_;
   bool tapped_ = false;

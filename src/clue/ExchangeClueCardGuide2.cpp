@@ -1,22 +1,13 @@
 #include "clue/ExchangeClueCardGuide2.h"
 
 #include "clue/ClueCardLayout.h"
-#include "engine/RoundedRect.h"
 #include "play/GameEventController.h"
 #include "play/LetterGridLayout.h"
 
 namespace letterfall {
 
 ExchangeClueCardGuide2::ExchangeClueCardGuide2(std::string message)
-    : GuideViewScript(kName, kType), message_(std::move(message)) {
-  StretchToParent();
-  auto* dim = CreateChild<engine::RoundedRect>(
-      "Dim", engine::Paint::Solid(engine::Color(0.03f, 0.04f, 0.12f, 0.62f)));
-  dim->StretchToParent();
-  dim->touchable = true;  // only the lifted cells take taps
-  msgRect = CreateChild<GuideMessage>();
-  fingerImage = CreateChild<ExchangeFinger>();
-}
+    : ExchangeGuideView(kName, kType, std::move(message)) {}
 
 int ExchangeClueCardGuide2::WordToLift() {
   LetterGridLayout* board = LetterGridLayout::Instance;
@@ -28,8 +19,7 @@ int ExchangeClueCardGuide2::WordToLift() {
 }
 
 void ExchangeClueCardGuide2::OnStart() {
-  msgRect->SetText(message_);
-  msgRect->anchoredPosition = {0, kMessageY};
+  ShowMessage();
   LetterGridLayout* board = LetterGridLayout::Instance;
   const int word = WordToLift();
   const LetterGridLayout::CellList* cells =

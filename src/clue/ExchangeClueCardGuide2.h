@@ -7,26 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "clue/ExchangeFinger.h"
-#include "engagement/GuideMessage.h"
-#include "engagement/GuideViewScript.h"
+#include "clue/ExchangeGuideView.h"
 #include "engine/Signal.h"
 
 namespace letterfall {
 
 class GameLetterGridCell;
 
-class ExchangeClueCardGuide2 : public GuideViewScript {
+class ExchangeClueCardGuide2 : public ExchangeGuideView {
  public:
   static constexpr const char* kName = "ExchangeClueCardGuide_2";
   static constexpr const char* kType = "ExchangeClueCardGuide2";
   static constexpr double kRemoveDelay = 0.05;
-  static constexpr float kMessageY = -200;  // under the board, above the tray
 
   explicit ExchangeClueCardGuide2(std::string message);
 
-  ExchangeFinger* fingerImage = nullptr;
-  GuideMessage* msgRect = nullptr;
   std::vector<GameLetterGridCell*> letterGridList;  // the board cells lifted
 
   // The word whose cells the guide lifts: board word 0, or, when that one is
@@ -40,7 +35,6 @@ class ExchangeClueCardGuide2 : public GuideViewScript {
  private:
   void PutCellsBack();
 
-  std::string message_;
   engine::ScopedConnections listening_;
   bool changed_ = false;
 };

@@ -90,22 +90,10 @@ void LetterTrayClue::CreatKey() {
       engine::RoundPositionCalculator::positionForItemCount(n);
   const float radius = Radius();
   const PlayLook look = PlayLook::Current();
-  const bool black = look.sceneColor == 1;
   letterAnchorPositions.assign(static_cast<size_t>(n), {});
   letterObjectRects.assign(static_cast<size_t>(n), nullptr);
   for (int i = 0; i < n; ++i) {
-    WordGestureReceiver* key = getCellObject();
-    key->SetParent(letterTransform);
-    key->localScale = {1, 1};
-    key->SetLocalPosition({0, 0});
-    key->wordBackground->visible = false;
-    key->character = letters[static_cast<size_t>(i)];
-    key->letterText->text = ToUpperUtf8(key->character);
-    key->textColorIsBlack = black;
-    key->textColorIsDeepBlue = look.deepBlueText;
-    key->didAddToList = false;
-    key->Cancel();
-    key->opacity = 1;
+    WordGestureReceiver* key = TakeKey(letters[static_cast<size_t>(i)], look);
     key->overrideSorting = keysLifted;
     key->sortingOrder = keysLifted ? 13 : 0;
     letterAnchorPositions[static_cast<size_t>(i)] = units[static_cast<size_t>(i)] * radius;

@@ -63,6 +63,22 @@ WordGestureReceiver* LetterTray::getCellObject() {
   return objectPool->TakeAs<WordGestureReceiver>();
 }
 
+WordGestureReceiver* LetterTray::TakeKey(const std::string& letter, const PlayLook& look) {
+  WordGestureReceiver* key = getCellObject();
+  key->SetParent(letterTransform);
+  key->localScale = {1, 1};
+  key->SetLocalPosition({0, 0});
+  key->wordBackground->visible = false;
+  key->character = letter;
+  key->letterText->text = ToUpperUtf8(letter);
+  key->textColorIsBlack = look.sceneColor == 1;
+  key->textColorIsDeepBlue = look.deepBlueText;
+  key->didAddToList = false;
+  key->Cancel();
+  key->opacity = 1;
+  return key;
+}
+
 void LetterTray::ReturnAllCell() {
   while (letterTransform->ChildCount() > 0) objectPool->Return(letterTransform->ChildAt(0));
   letterAnchorPositions.clear();
@@ -79,23 +95,11 @@ void LetterTray::LayoutLetterAtTray() {
       engine::RoundPositionCalculator::positionForItemCount(n);
   const float radius = Radius();
   const PlayLook look = PlayLook::Current();
-  const bool black = look.sceneColor == 1;
   letterAnchorPositions.resize(static_cast<size_t>(n));
   letterObjectRects.resize(static_cast<size_t>(n));
   for (int i = 0; i < n; ++i) {
-    WordGestureReceiver* key = getCellObject();
-    key->SetParent(letterTransform);
-    key->localScale = {1, 1};
-    key->SetLocalPosition({0, 0});
+    WordGestureReceiver* key = TakeKey(letters[static_cast<size_t>(i)], look);
     key->SetLocalPosition(units[static_cast<size_t>(i)] * radius);
-    key->wordBackground->visible = false;
-    key->character = letters[static_cast<size_t>(i)];
-    key->letterText->text = ToUpperUtf8(key->character);
-    key->textColorIsBlack = black;
-    key->textColorIsDeepBlue = look.deepBlueText;
-    key->didAddToList = false;
-    key->Cancel();
-    key->opacity = 1;
     letterAnchorPositions[static_cast<size_t>(i)] = key->LocalPosition();
     letterObjectRects[static_cast<size_t>(i)] = key;
   }

@@ -13,6 +13,7 @@
 #include "engine/Circle.h"
 #include "engine/ObjectPoolSimple.h"
 #include "engine/Tween.h"
+#include "play/PlayLook.h"
 #include "play/PlaySound.h"
 #include "progress/RegisteredInstance.h"
 
@@ -50,6 +51,9 @@ class LetterTray : public RegisteredInstance<LetterTray> {
   static bool arrayEquals(const std::vector<WordGestureReceiver*>& a,
                           const std::vector<WordGestureReceiver*>& b);
   WordGestureReceiver* getCellObject();
+  // A key from the pool, under the tray at its centre, showing `letter` in
+  // the series' look, unlit.
+  WordGestureReceiver* TakeKey(const std::string& letter, const PlayLook& look);
   void ReturnAllCell();
   void onGuideViewPresent(const std::string& type);
   void onGuideViewDismiss(const std::string& type);

@@ -125,7 +125,7 @@ void LetterTrayClue::CreatKeyLayout() {
 
 engine::Co LetterTrayClue::CreatKeyLayoutWithAnim() {
   swapping_ = true;
-  for (WordGestureReceiver* key : letterKeyList) key->ShowKeyDisapperAnime();
+  for (WordGestureReceiver* key : letterKeyList) key->ShowKeyDisappearAnime();
   co_await engine::Wait(kSwapWait);
   ReturnKeys();
   CreatKey();

@@ -51,6 +51,7 @@ TEST(ClueModeGameTest, AStoredClueModeWaitsForEnglish) {
   EXPECT_EQ(game.Scene(), SceneType::GamePlay);
   EXPECT_FALSE(game.Cards().cardPanelTrans->ActiveSelf());
   EXPECT_TRUE(GameInfoHolder::Instance->currentLevel()->PuzzleItems[0].wordclue.empty());
+  EXPECT_TRUE(ParticleDotLayout::Instance->dotList.empty());  // no dots in normal play
 
   game.Home();
   game.Content().Language().SetCurrentLanguage(LanguageType::EN);
@@ -167,6 +168,23 @@ TEST(ClueModeGameTest, TheCardOfTheWordFoundTurnsGreenAndLeaves) {
   game.Wait(2.5);
   EXPECT_EQ(game.Scene(), SceneType::GameComplete);
   EXPECT_TRUE(engine::InputDispatcher::Current()->Enabled());
+}
+
+TEST(ClueModeGameTest, AReplayedClueLevelMovesItsDotsUnseen) {
+  ClueGame game([](engine::KeyValueStore& store) {
+    ClueGame::InClueMode(3)(store);
+    store.SetInt("en_clue_last_playing_order", 1);
+  });
+  game.Play();
+  ASSERT_EQ(GameInfoHolder::Instance->currentLevel()->order, 1);
+  game.Swipe("NOW");
+  game.Wait(1.5);
+  game.Swipe("OWN");
+  ParticleDotLayout* dots = ParticleDotLayout::Instance;
+  ASSERT_EQ(dots->dotList.size(), 5u);
+  EXPECT_TRUE(dots->Flying());
+  game.Wait(2.0);
+  for (ParticleDot* dot : dots->dotList) EXPECT_FALSE(dot->Shown());
 }
 
 TEST(ClueModeGameTest, TheTracingGuidesHoldTheStackOnlyWhileOneShows) {

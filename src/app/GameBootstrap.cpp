@@ -61,7 +61,8 @@ GameBootstrap::GameBootstrap(GameHost& host, engine::KeyValueStore& store, Optio
 
 GameBootstrap::~GameBootstrap() {
   PlayLook::SetProvider({});
-  ClueGameModeStrategy::BindLanguage({});
+  // The switch was bound to this run's store and content.
+  ClueGameModeStrategy::Reset();
   engine::Node& root = world_->Root();
   // The tree goes before the stores its nodes refer to, newest first, so
   // nothing is told about the loss of an object it was built after.

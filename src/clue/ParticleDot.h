@@ -13,7 +13,7 @@ namespace letterfall {
 
 class ParticleDot : public engine::Node {
  public:
-  static constexpr float kSize = 44;
+  static constexpr float kSize = 56;
   static constexpr int kTrailLength = 7;
 
   ParticleDot();

@@ -26,8 +26,8 @@ void ProgressionWiring::Build(Wiring& w) {
   };
   engine::LocalClock* clock = &w.host.Clock();
   sources.now = [clock] { return clock->Now(); };
-  GameHost* host = &w.host;
   sources.startup = w.options.startup;
+  GameHost* host = &w.host;
   // Series looks from the colour tables; the chosen series' scenery.
   sources.seriesColor = [](const WordSeries& series) {
     return ColorConfig::Instance ? ColorConfig::Instance->SeriesColor(series)
@@ -49,15 +49,15 @@ void ProgressionWiring::Build(Wiring& w) {
   engine::HookAudit::Check(sources);
   w.progression = ProgressionScreens::Build(sources);
 
-  // The points total on the home screen, above the title.
+  // The points total in the home screen's top bar.
   HomeViewController* home = w.progression.home;
   auto icon = std::make_unique<engine::Star>(
-      "Star", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                      engine::Color::FromBytes(255, 238, 130),
-                                      engine::Color::FromBytes(240, 170, 30)));
+      "Star",
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 238, 130),
+                              engine::Color::FromBytes(240, 170, 30)));
   icon->SetSize({68, 68});
-  CounterPill badge = BuildCounterPill(home->CanvasObject(), "StarButton", "StarPoints",
-                                       {280, 88}, std::move(icon));
+  CounterPill badge = BuildCounterPill(home->CanvasObject(), "StarButton", "StarPoints", {280, 88},
+                                       std::move(icon));
   badge.pill->anchoredPosition = {0, 880};
   auto* star = badge.pill->CreateChild<StarBtn>(badge.pill, badge.value, w.configReady);
   w.connections += home->onViewWillDisAppear.Connect([star] { star->OnHomeDisappear(); });

@@ -121,6 +121,7 @@ bool ScriptDriver::Execute(const std::vector<std::string>& w, const std::string&
     if (probe_) probe_->AwaitWordTables();
     return Swipe(w[1], reason);
   } else if (command == "drag") {
+    if (probe_) probe_->AwaitWordTables();
     return Drag(w, reason);
   } else if (command == "tap") {
     return Tap(w, reason);

@@ -334,7 +334,8 @@ std::vector<ProgressionScreens::DumpField> ProgressionScreens::DumpFields(const 
   if (HomeViewController* home = built.home) {
     HomeViewManager* manager = home->manager();
     fields.push_back({"home", "label", manager->LevelText ? manager->LevelText->text : ""});
-    if (auto* points = dynamic_cast<engine::Label*>(home->CanvasObject()->FindDescendant("StarPoints")))
+    if (auto* points =
+            dynamic_cast<engine::Label*>(home->CanvasObject()->FindDescendant("StarPoints")))
       fields.push_back({"home", "points", points->text});
     fields.push_back({"home", "dailyLocked",
                       manager->dailyLock && manager->dailyLock->ActiveSelf() ? "true" : "false"});
@@ -383,7 +384,8 @@ std::vector<ProgressionScreens::DumpField> ProgressionScreens::DumpFields(const 
     fields.push_back({"levels", "series", levels->seriesNameText->text});
     fields.push_back({"levels", "looks", looks});
     // RRGGBBAA of the title and its banner, and the scenery behind them.
-    fields.push_back({"levels", "titleColor", levels->seriesNameText->style.color.ToHex().substr(1)});
+    fields.push_back(
+        {"levels", "titleColor", levels->seriesNameText->style.color.ToHex().substr(1)});
     fields.push_back({"levels", "bannerColor", levels->titleBanner->paint.color.ToHex().substr(1)});
     if (BackgroundControl::Instance)
       fields.push_back({"levels", "background", BackgroundControl::Instance->lastSeriesName});

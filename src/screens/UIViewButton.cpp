@@ -37,8 +37,8 @@ UIViewButton::UIViewButton(std::string name, engine::Vector2 size, engine::Color
   icon_ = CreateChild<engine::Label>("Icon", std::move(icon), style);
   icon_->StretchToParent();
   // Every popup's close button sounds as a close.
-  clickSound_ = CreateChild<AFXButton>(Name() == "CloseButton" ? UIAFX::close_click
-                                                               : UIAFX::ui_click);
+  clickSound_ =
+      CreateChild<AFXButton>(Name() == "CloseButton" ? UIAFX::close_click : UIAFX::ui_click);
 }
 
 void UIViewButton::RemoveClickSound() {

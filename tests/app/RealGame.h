@@ -2,11 +2,11 @@
 // Test helper: the real game from its loading screen, headless, against the
 // shipped assets and a fresh data folder (removed afterwards), stepped one
 // frame of virtual time at a time.
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "app/GameStartup.h"
 #include "app/HeadlessHost.h"

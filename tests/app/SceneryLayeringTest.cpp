@@ -48,10 +48,9 @@ TEST(SceneryLayeringTest, BoardTrayAndCountersDrawAboveTheScenery) {
       firstFront = std::min(firstFront, i);
   }
   ASSERT_GE(lastScenery, 0);
-  EXPECT_LT(lastScenery, firstFront) << "the scenery's "
-                                     << order[lastScenery].node->Name()
-                                     << " is drawn after the play screen's "
-                                     << order[firstFront].node->Name();
+  EXPECT_LT(lastScenery, firstFront)
+      << "the scenery's " << order[lastScenery].node->Name() << " is drawn after the play screen's "
+      << order[firstFront].node->Name();
   real.host.GetWorld().Quit();
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "RealGame.h"
 #include "app/GameBootstrap.h"
 #include "app/GameStartup.h"
-#include "RealGame.h"
 #include "app/UnwiredHooks.h"
 #include "engine/HookAudit.h"
 #include "engine/Log.h"

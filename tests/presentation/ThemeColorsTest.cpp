@@ -21,11 +21,13 @@ namespace {
 TEST(ThemeManager, AFreshInstallJoinsTheNewTheme) {
   engine::MemoryStore store;
   std::vector<std::string> reports;
-  ThemeManager theme({&store, [&](std::string_view e) {
+  ThemeManager theme({&store,
+                      [&](std::string_view e) {
                         reports.emplace_back(e);
                         // The report carries the theme: the flags are set by then.
                         EXPECT_TRUE(ThemeManager::Instance->isNewTheme);
-                      }, {}});
+                      },
+                      {}});
   theme.Init(true);
   EXPECT_EQ(store.GetInt("TestNewTheme_Letterfall", -1), 2);
   EXPECT_TRUE(theme.isNewTheme);

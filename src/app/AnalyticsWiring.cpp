@@ -83,6 +83,7 @@ FlurryManager* CreateAnalytics(GameHost& host, engine::KeyValueStore& store) {
   sources.attributionToken = [tokens](int level) {
     return tokens->GetString("attribution.level" + std::to_string(level));
   };
+  engine::HookAudit::Check(sources);
   return host.GetWorld().Root().CreateChild<FlurryManager>(std::move(sources));
 }
 

@@ -71,7 +71,7 @@ void DictionaryWiring::Build(Wiring& w) {
   UIViewController* views = w.views;
   engine::Node* popups = w.popupsLayer;
 
-  auto* main = popups->CreateChild<DictionaryViewController>(DictionaryViewController::Sources{
+  auto* main = w.Create<DictionaryViewController>(popups, DictionaryViewController::Sources{
       .foundWords =
           [] {
             MatchedWordHandler* record = MatchedWordHandler::Instance;
@@ -80,17 +80,17 @@ void DictionaryWiring::Build(Wiring& w) {
       .lookup = MeaningLookup(content),
       .text = Texts(content)});
   main->SetActive(false);  // each one off before the next: a popup opens on activation
-  auto* simple = popups->CreateChild<SimpleDictionaryViewController>(
-      SimpleDictionaryViewController::Sources{.lookup = MeaningLookup(content),
+  auto* simple = w.Create<SimpleDictionaryViewController>(
+      popups, SimpleDictionaryViewController::Sources{.lookup = MeaningLookup(content),
                                               .text = Texts(content)});
   simple->SetActive(false);
   auto* bonus =
-      popups->CreateChild<BonusDictionaryViewController>(BonusDictionaryViewController::Sources{
+      w.Create<BonusDictionaryViewController>(popups, BonusDictionaryViewController::Sources{
           .foundBonusWords = [content] { return content->Dictionary().playerDiscoveredBonusWord(); },
           .text = Texts(content)});
   bonus->SetActive(false);
-  auto* detail = popups->CreateChild<BonusDictionaryDetailViewController>(
-      BonusDictionaryDetailViewController::Sources{.lookup = MeaningLookup(content),
+  auto* detail = w.Create<BonusDictionaryDetailViewController>(
+      popups, BonusDictionaryDetailViewController::Sources{.lookup = MeaningLookup(content),
                                                    .text = Texts(content)});
   detail->SetActive(false);
   bonus->detailObject = detail;

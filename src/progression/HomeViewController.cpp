@@ -82,9 +82,6 @@ void HomeViewController::OnStart() {
   Invoke("TryShowPopupViewOnLaunch", kLaunchPopupDelay, [this] {
     if (sources_.tryShowPopupViewOnLaunch) sources_.tryShowPopupViewOnLaunch();
   });
-  if (sources_.manager.context && sources_.manager.context->language) {
-    // The manager follows language changes itself; the padlock is its part.
-  }
 }
 
 void HomeViewController::ViewWillAppear() {

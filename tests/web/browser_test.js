@@ -94,8 +94,10 @@ async function swipe(page, tray, word) {
 // A first start of the day greets the player with the daily gift: closed
 // unopened with a click on its close button, as a player would.
 async function closeDailyGift(page) {
-  const dump = JSON.parse(await page.evaluate(() => window.letterfall.dump()));
-  if (!dump.popups.includes('DailyRewardPopup')) return;
+  // The gift opens half a second of game time after home appears.
+  const gift = await waitForDump(page, (d) => d.popups.includes('DailyRewardPopup'), 3000, 'the gift')
+    .catch(() => null);
+  if (!gift) return;
   await page.waitForFunction(() => window.letterfall.locate('CloseButton'), { timeout: 10000 });
   const close = await page.evaluate(() => window.letterfall.locate('CloseButton'));
   await page.mouse.click(close.x, close.y);

@@ -242,8 +242,7 @@ void RegisterScene(Wiring& w, SceneType type, PlayGameViewController* play,
     actions.shuffle = [play] { play->Shuffle(); };
     actions.dictionary = [play] { play->OnDictionaryBtnTap(); };
     actions.bonusWords = [play] { play->OnBonusWordBtnTap(); };
-    return std::make_unique<PlayStateMachine>(type, std::move(controller),
-                                              std::move(actions));
+    return std::make_unique<PlayStateMachine>(type, std::move(controller), std::move(actions));
   });
 }
 

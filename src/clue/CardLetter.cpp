@@ -67,7 +67,8 @@ void CardLetter::MatchWordAnim(double time) {
               .Float(0, 1, time,
                      [this, box, letter](float t) {
                        bgImage->paint = BoxPaint(engine::Color::Lerp(box, fillColor, t));
-                       letterText->style.color = engine::Color::Lerp(letter, engine::Color::White(), t);
+                       letterText->style.color =
+                           engine::Color::Lerp(letter, engine::Color::White(), t);
                      })
               .SetEase(engine::Ease::Linear)
               .SetLink(this);

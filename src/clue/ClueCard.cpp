@@ -54,9 +54,9 @@ ClueCard::ClueCard() : Node("ClueCard") {
   }
 
   auto* tick = CreateChild<engine::Circle>(
-      "Tick", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                      engine::Color::FromBytes(120, 214, 140),
-                                      engine::Color::FromBytes(46, 160, 92)));
+      "Tick",
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(120, 214, 140),
+                              engine::Color::FromBytes(46, 160, 92)));
   tick->SetSize({84, 84});
   tick->SetAnchors({1, 1}, {1, 1});
   tick->anchoredPosition = {-56, -52};
@@ -69,9 +69,11 @@ ClueCard::ClueCard() : Node("ClueCard") {
   rightImage = tick;
   rightImage->visible = false;
 
-  onClick.Connect([this](const engine::PointerEvent&) {
-    if (onTap_) onTap_();
-  }).Release();
+  onClick
+      .Connect([this](const engine::PointerEvent&) {
+        if (onTap_) onTap_();
+      })
+      .Release();
 }
 
 void ClueCard::KillTweens() {

@@ -120,8 +120,8 @@ void ClueCardLayout::OnStart() {
     connections_ += view->onViewWillDisAppear.Connect([this] { ViewWillDisappear(); });
   }
   if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance)
-    connections_ +=
-        judge->onPickupNewLevelWord.Connect([this](const std::string& word) { OnNewWordMatch(word); });
+    connections_ += judge->onPickupNewLevelWord.Connect(
+        [this](const std::string& word) { OnNewWordMatch(word); });
   if (GameEventController* hub = GameEventController::Instance) {
     connections_ += hub->onSelectIndexChange.Connect([this](int index) {
       if (cardPanelTrans->ActiveSelf()) OnSelectIndexChange(index);
@@ -251,7 +251,8 @@ void ClueCardLayout::ReOrderCard() {
   const int count = static_cast<int>(cardOrderList.size());
   const Slots& slots = GetCardPosAndScale(count);
   const std::vector<ClueCard*> cards = CardsInOrder();
-  for (size_t i = 0; i < cards.size(); ++i) cards[i]->SetCardTrans(slots.positions[i], slots.scales[i]);
+  for (size_t i = 0; i < cards.size(); ++i)
+    cards[i]->SetCardTrans(slots.positions[i], slots.scales[i]);
   // Front card drawn last, on top.
   for (auto it = cards.rbegin(); it != cards.rend(); ++it) (*it)->SetAsLastSibling();
 }
@@ -463,8 +464,7 @@ engine::Co ClueCardLayout::LastWordSequence(int index) {
   AnimPlaying();
   card->ClueMatchWordAnim();
   co_await engine::Wait(kMatchWait);
-  if (engine::World* world = GetWorld())
-    world->Tweens().Fade(card->letterOpacityGroup, 0.0f, 0.4);
+  if (engine::World* world = GetWorld()) world->Tweens().Fade(card->letterOpacityGroup, 0.0f, 0.4);
   co_await engine::Wait(0.8);
   card->ClueCardFlyAnime(kFlyDuration);
   co_await engine::Wait(kFlyDuration);

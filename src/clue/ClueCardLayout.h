@@ -49,7 +49,7 @@ class ClueCardLayout : public RegisteredInstance<ClueCardLayout> {
   static constexpr int kJustFound = -2;
 
   struct Sources {
-    std::function<bool()> isClueMode;    // empty: never
+    std::function<bool()> isClueMode;  // empty: never
     engine::Signal<void(const std::string&)>* guideViewPresent = nullptr;
     engine::Signal<void(const std::string&)>* guideViewDismiss = nullptr;
   };

@@ -16,12 +16,12 @@ namespace letterfall {
 namespace {
 
 const char* const kPlayGuides[] = {FirstEnterGameGuideView::kName, SecondEnterGameGuideView::kName,
-                                   UseShuffleGuide::kName, BonusWordGuide::kName,
+                                   UseShuffleGuide::kName,         BonusWordGuide::kName,
                                    "ChallengeWordFirstFoundGuide", "ExchangeClueCardGuide_1",
                                    "ExchangeClueCardGuide_2"};
-const char* const kPlayGuideInvokes[] = {"ShowPlayGuideView_1", "ShowPlayGuideView_2",
-                                         "ShowUseShuffleOrHintGuideView",
-                                         "ShowFirstMeetStarWordView", "ShowExchangeClueCardGuide_1"};
+const char* const kPlayGuideInvokes[] = {
+    "ShowPlayGuideView_1", "ShowPlayGuideView_2", "ShowUseShuffleOrHintGuideView",
+    "ShowFirstMeetStarWordView", "ShowExchangeClueCardGuide_1"};
 
 }  // namespace
 

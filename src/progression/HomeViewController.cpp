@@ -154,9 +154,9 @@ void HomeViewController::UpdateModeButton() {
           : std::string();
   const engine::Color face =
       clue ? engine::Color::FromBytes(46, 176, 112) : engine::Color::FromBytes(132, 104, 222);
-  modeBtn_->paint = engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                            engine::Color::Lerp(face, engine::Color::Black(), 0.18f),
-                                            engine::Color::Lerp(face, engine::Color::White(), 0.2f));
+  modeBtn_->paint = engine::Paint::Gradient(
+      engine::GradientKind::Vertical, engine::Color::Lerp(face, engine::Color::Black(), 0.18f),
+      engine::Color::Lerp(face, engine::Color::White(), 0.2f));
 }
 
 }  // namespace letterfall

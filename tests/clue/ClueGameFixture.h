@@ -4,12 +4,12 @@
 // player, the clue mode stored, a level reached). Time is stepped frame by
 // frame; the random source is seeded.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/GameBootstrap.h"
 #include "app/GameStartup.h"

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ClueGameFixture.h"
 #include "clue/ClueModeDictionary.h"
 #include "clue/LetterTrayClue.h"
 #include "clue/ParticleDotLayout.h"
@@ -18,7 +19,6 @@
 #include "progress/GameData.h"
 #include "progression/HomeViewController.h"
 #include "screens/UIViewController.h"
-#include "ClueGameFixture.h"
 
 namespace letterfall::testing {
 namespace {

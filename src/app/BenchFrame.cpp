@@ -23,6 +23,7 @@
 #include "app/HeadlessHost.h"
 #include "content/ContentStores.h"
 #include "content/Utf8Text.h"
+#include "daily/GUIDateTime.h"
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
 #include "engine/Random.h"
@@ -125,6 +126,9 @@ int RunBenchFrame(const Args& args) {
   }
   store.SetInt(ProgressKeys::kUnlockLevel, order);
   store.SetInt(ProgressKeys::kLastPlayingOrder, order);
+  // A returning player who took today's gift: no gift popup over the screens.
+  store.SetString(GUIDateTime::key_daily_bonus_collect_time,
+                  GUIDateTime::DayText(host.Clock().Now()));
 
   GameBootstrap game(host, store, {"English", true});
   engine::World& world = host.GetWorld();

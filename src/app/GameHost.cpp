@@ -186,23 +186,39 @@ void GameHost::DrawFrame(const SDL_Rect& canvas, int width, int height) {
   base = engine::Color::Lerp(base, engine::Color(grey, grey, grey), 0.3f);
   engine::Color top = engine::Color::Lerp(base, engine::Color::Black(), 0.68f);
   engine::Color bottom = engine::Color::Lerp(base, engine::Color::Black(), 0.84f);
-  auto vertex = [](float x, float y, engine::Color c) {
-    auto byte = [](float v) {
-      return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-    };
+  auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  auto vertex = [&](float x, float y, engine::Color c) {
     return SDL_Vertex{{x, y}, {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}, {0, 0}};
   };
-  const int quad[] = {0, 1, 2, 1, 3, 2};
+  // The gradient is drawn only where it shows, around the canvas: under the
+  // scene a plain fill is enough, and far cheaper for a software renderer.
   float w = static_cast<float>(width), h = static_cast<float>(height);
-  SDL_Vertex fill[] = {vertex(0, 0, top), vertex(w, 0, top), vertex(0, h, bottom),
-                       vertex(w, h, bottom)};
-  SDL_RenderGeometry(renderer_, nullptr, fill, 4, quad, 6);
+  auto at = [&](float y) { return engine::Color::Lerp(top, bottom, h > 0 ? y / h : 0); };
+  auto band = [&](float x0, float y0, float x1, float y1) {
+    if (x1 <= x0 || y1 <= y0) return;
+    const int quad[] = {0, 1, 2, 1, 3, 2};
+    SDL_Vertex fill[] = {vertex(x0, y0, at(y0)), vertex(x1, y0, at(y0)), vertex(x0, y1, at(y1)),
+                         vertex(x1, y1, at(y1))};
+    SDL_RenderGeometry(renderer_, nullptr, fill, 4, quad, 6);
+  };
+  float left = static_cast<float>(canvas.x), right = static_cast<float>(canvas.x + canvas.w);
+  float upper = static_cast<float>(canvas.y), lower = static_cast<float>(canvas.y + canvas.h);
+  float clippedUpper = std::clamp(upper, 0.0f, h), clippedLower = std::clamp(lower, 0.0f, h);
+  band(0, 0, w, clippedUpper);
+  band(0, clippedLower, w, h);
+  band(0, clippedUpper, std::clamp(left, 0.0f, w), clippedLower);
+  band(std::clamp(right, 0.0f, w), clippedUpper, w, clippedLower);
+  engine::Color under = at(0.5f * (clippedUpper + clippedLower));
+  SDL_SetRenderDrawColor(renderer_, byte(under.r), byte(under.g), byte(under.b), 255);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_Rect inside = canvas;
+  SDL_Rect output{0, 0, width, height};
+  if (SDL_IntersectRect(&canvas, &output, &inside)) SDL_RenderFillRect(renderer_, &inside);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (canvas.w >= width && canvas.h >= height) return;
   // A soft shadow along the canvas edges lifts the game off the frame.
   const float soft = std::max(8.0f, 0.03f * static_cast<float>(std::min(canvas.w, canvas.h)));
   engine::Color dark(0, 0, 0, 0.45f), clear(0, 0, 0, 0);
-  float left = static_cast<float>(canvas.x), right = static_cast<float>(canvas.x + canvas.w);
-  float upper = static_cast<float>(canvas.y), lower = static_cast<float>(canvas.y + canvas.h);
   SDL_Vertex shadows[] = {
       vertex(left - soft, upper, clear), vertex(left, upper, dark),
       vertex(left - soft, lower, clear), vertex(left, lower, dark),

@@ -216,27 +216,10 @@ void SdlDrawContext::Submit(const Mesh& mesh, SDL_Texture* texture) {
 void SdlDrawContext::FillRoundedRect(const Affine2& transform, Rect rect, float radius,
                                      const Paint& paint, float softness) {
   // Plain axis-aligned rectangles (backdrops, dimming layers) take the
-  // renderer's own fill or a stretched gradient strip, much faster than
-  // triangles in software.
+  // renderer's own fill, much faster than triangles in software; gradient
+  // ones become sprites like any other shape, or, until they do, a
+  // stretched gradient strip.
   bool axisAligned = radius <= 0 && softness <= 0 && transform.b == 0 && transform.c == 0;
-  if (axisAligned &&
-      (paint.gradient == GradientKind::Horizontal || paint.gradient == GradientKind::Vertical)) {
-    if (SDL_Texture* strip = GradientStrip(paint)) {
-      Vector2 a = mapping_.ToPixels(transform.Apply(rect.Min()));
-      Vector2 b = mapping_.ToPixels(transform.Apply(rect.Max()));
-      SDL_SetTextureAlphaMod(strip, Channel(Opacity()));
-      // The strip runs from `color` at its first texel; pixels grow downwards.
-      SDL_RendererFlip flip = SDL_FLIP_NONE;
-      if (paint.gradient == GradientKind::Vertical && a.y < b.y) flip = SDL_FLIP_VERTICAL;
-      if (paint.gradient == GradientKind::Horizontal && a.x > b.x) flip = SDL_FLIP_HORIZONTAL;
-      SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
-                    std::abs(b.y - a.y)};
-      AddBounds(box.x, box.y, box.w, box.h);
-      if (measuring_) return;
-      SDL_RenderCopyExF(renderer_, strip, nullptr, &box, 0.0, nullptr, flip);
-      return;
-    }
-  }
   if (axisAligned && paint.gradient == GradientKind::None) {
     Vector2 a = mapping_.ToPixels(transform.Apply(rect.Min()));
     Vector2 b = mapping_.ToPixels(transform.Apply(rect.Max()));
@@ -262,9 +245,28 @@ void SdlDrawContext::FillRoundedRect(const Affine2& transform, Rect rect, float 
   key.radius = Quarters(std::min(radius, std::min(rect.width, rect.height) * 0.5f) * scale);
   key.feather = Quarters(feather);
   if (DrawShape(key, transform, rect, feather, paint, build)) return;
+  if (axisAligned && DrawGradientStrip(transform, rect, paint)) return;
   mesh_.Clear();
   build(tess, mesh_);
   Submit(mesh_);
+}
+
+bool SdlDrawContext::DrawGradientStrip(const Affine2& transform, Rect rect, const Paint& paint) {
+  if (paint.gradient != GradientKind::Horizontal && paint.gradient != GradientKind::Vertical)
+    return false;
+  SDL_Texture* strip = GradientStrip(paint);
+  if (!strip) return false;
+  Vector2 a = mapping_.ToPixels(transform.Apply(rect.Min()));
+  Vector2 b = mapping_.ToPixels(transform.Apply(rect.Max()));
+  SDL_SetTextureAlphaMod(strip, Channel(Opacity()));
+  // The strip runs from `color` at its first texel; pixels grow downwards.
+  SDL_RendererFlip flip = SDL_FLIP_NONE;
+  if (paint.gradient == GradientKind::Vertical && a.y < b.y) flip = SDL_FLIP_VERTICAL;
+  if (paint.gradient == GradientKind::Horizontal && a.x > b.x) flip = SDL_FLIP_HORIZONTAL;
+  SDL_FRect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  AddBounds(box.x, box.y, box.w, box.h);
+  if (!measuring_) SDL_RenderCopyExF(renderer_, strip, nullptr, &box, 0.0, nullptr, flip);
+  return true;
 }
 
 void SdlDrawContext::FillEllipse(const Affine2& transform, Rect rect, const Paint& paint,

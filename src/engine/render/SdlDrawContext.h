@@ -97,6 +97,8 @@ class SdlDrawContext : public DrawContext {
   void AddBounds(float x, float y, float width, float height);
   // Back to the target drawn into before a sprite or layer was made.
   void RestoreTarget(SDL_Texture* previous);
+  // An upright gradient rectangle as a stretched strip; false for other paints.
+  bool DrawGradientStrip(const Affine2& transform, Rect rect, const Paint& paint);
   CachedTexture* Picture(const std::string& name);
   CachedTexture* TextTexture(const TextRun& run);
   SDL_Texture* WhiteTexture();

@@ -17,6 +17,7 @@
 #include "engine/DrawOrder.h"
 #include "engine/FrameSignature.h"
 #include "engine/Log.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/RecordingAudioDevice.h"
 
@@ -43,6 +44,7 @@ void GameHost::ReleaseScene() {
   // The tree goes first: its nodes may hold audio players and draw resources.
   input_.reset();
   world_.reset();
+  deferredAudio_ = nullptr;
   audio_.reset();
   canvas_.reset();
   draw_.reset();
@@ -60,6 +62,8 @@ bool GameHost::Start(std::string* error) {
   sdlStarted_ = true;
   IMG_Init(IMG_INIT_PNG);
   if (!OpenRenderer(error)) return false;
+  // After the renderer, which sets SDL's hints the sound system reads.
+  if (!headless_) StartOpeningAudio();
 
   world_ = std::make_unique<engine::World>();
   input_ = std::make_unique<engine::InputDispatcher>(*world_);
@@ -69,19 +73,9 @@ bool GameHost::Start(std::string* error) {
   draw_ = std::make_unique<engine::SdlDrawContext>(renderer_, resources_, *fonts_);
   if (!headless_) canvas_ = std::make_unique<engine::FrameCanvas>(renderer_);
 
-  std::string audioError;
-  std::unique_ptr<engine::MixerAudioDevice> mixer;
-  if (!headless_) mixer = engine::MixerAudioDevice::Open(resources_, &audioError);
-  if (mixer) {
-    audio_ = std::move(mixer);
-  } else {
-    engine::World* world = world_.get();
-    audio_ = std::make_unique<engine::RecordingAudioDevice>(&resources_,
-                                                            [world] { return world->Time(); });
-    if (headless_)
-      engine::LogInfo("audio: headless run, sounds are recorded, not played");
-    else
-      engine::LogInfo("audio: no sound device, sound is off (" + audioError + ")");
+  if (headless_) {
+    audio_ = SilentAudio();
+    engine::LogInfo("audio: headless run, sounds are recorded, not played");
   }
   engine::AudioDevice::SetCurrent(audio_.get());
   engine::Device::SetCurrent(this);
@@ -91,6 +85,27 @@ bool GameHost::Start(std::string* error) {
   mapping_ = engine::CanvasMapping::Fit(width, height);
   draw_->SetMapping(mapping_);
   return true;
+}
+
+void GameHost::StartOpeningAudio() {
+  auto reason = std::make_shared<std::string>();
+  const engine::Resources* resources = &resources_;
+  auto deferred = std::make_unique<engine::DeferredAudioDevice>(
+      [resources, reason]() -> std::unique_ptr<engine::AudioDevice> {
+        return engine::MixerAudioDevice::Open(*resources, reason.get());
+      },
+      [this] { return SilentAudio(); },
+      [reason](const engine::AudioDevice& device) {
+        if (device.IsSilent())
+          engine::LogInfo("audio: no sound device, sound is off (" + *reason + ")");
+      });
+  deferredAudio_ = deferred.get();
+  audio_ = std::move(deferred);
+}
+
+std::unique_ptr<engine::AudioDevice> GameHost::SilentAudio() {
+  return std::make_unique<engine::RecordingAudioDevice>(&resources_,
+                                                        [this] { return world_->Time(); });
 }
 
 void GameHost::Frame(double dt) {
@@ -110,6 +125,9 @@ void GameHost::Frame(double dt) {
   }
   captures_.clear();
   if (frameDrawn_) Present();
+  // The sound device opens while the first frames are drawn; it is taken
+  // up once ready (a sound asked for before then waits for it).
+  if (deferredAudio_ && framesDrawn_ > 0) deferredAudio_->Poll();
   if (afterFrame) afterFrame(frameDrawn_);
   WaitForNextFrame();
 }

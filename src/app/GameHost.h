@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/render/CanvasMapping.h"
 #include "engine/render/FrameCanvas.h"
 #include "engine/render/FontLibrary.h"
@@ -140,6 +141,10 @@ class GameHost : public engine::Device {
   engine::CanvasMapping mapping_;
 
  private:
+  // The window's sound device opens on a worker thread (DeferredAudioDevice).
+  void StartOpeningAudio();
+  // Headless runs (and windows without sound) record sounds instead.
+  std::unique_ptr<engine::AudioDevice> SilentAudio();
   void Draw();
   // The design canvas in output pixels.
   SDL_Rect CanvasRect() const;
@@ -161,6 +166,7 @@ class GameHost : public engine::Device {
   std::unique_ptr<engine::SdlDrawContext> draw_;
   std::unique_ptr<engine::FrameCanvas> canvas_;  // the window's: redraws only what changed
   std::unique_ptr<engine::AudioDevice> audio_;
+  engine::DeferredAudioDevice* deferredAudio_ = nullptr;  // audio_, while a window's
   engine::LocalClock clock_;
   std::vector<std::pair<std::filesystem::path, std::function<void(bool)>>> captures_;
   bool quit_ = false;

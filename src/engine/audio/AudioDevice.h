@@ -53,8 +53,8 @@ class AudioDevice {
   virtual bool IsSilent() const = 0;
 
   // Names of the effects started since the last call, in order (music players are not recorded).
-  std::vector<std::string> TakePlayed();
-  const std::vector<std::string>& Played() const { return played_; }
+  virtual std::vector<std::string> TakePlayed();
+  virtual const std::vector<std::string>& Played() const { return played_; }
 
   static AudioDevice* Current() { return current_; }
   static void SetCurrent(AudioDevice* device) { current_ = device; }

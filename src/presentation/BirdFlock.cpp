@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/DrawContext.h"
+#include "engine/World.h"
 
 namespace letterfall {
 
@@ -30,6 +31,7 @@ BirdFlock::BirdFlock(int birds, bool leftToRight, float height, uint32_t seed)
 void BirdFlock::Play() {
   playing_ = true;
   elapsed_ = 0;
+  shownElapsed_ = 0;
   visible = true;
 }
 
@@ -42,13 +44,15 @@ void BirdFlock::OnUpdate(float dt) {
   if (!playing_) return;
   elapsed_ += dt;
   if (elapsed_ >= kFlightDuration) Stop();
+  double ignored = 0;
+  if (GetWorld() && beat_.Advance(GetWorld()->Time(), dt, &ignored)) shownElapsed_ = elapsed_;
 }
 
 void BirdFlock::Draw(engine::DrawContext& context) const {
   if (!playing_) return;
   const engine::Rect r = GetRect();
   const engine::Affine2 transform = LocalToWorldMatrix();
-  const float progress = static_cast<float>(elapsed_ / kFlightDuration);
+  const float progress = static_cast<float>(shownElapsed_ / kFlightDuration);
   const float margin = 300.0f;
   float x = r.x - margin + (r.width + 2 * margin) * progress;
   float direction = 1.0f;
@@ -59,7 +63,7 @@ void BirdFlock::Draw(engine::DrawContext& context) const {
   const float y = r.y + height_ + std::sin(progress * 6.0f) * 30.0f;
   const engine::Color ink = engine::Color(0.15f, 0.16f, 0.22f, 0.85f) * color;
   for (const auto& bird : birds_) {
-    float flap = std::sin(static_cast<float>(elapsed_) * 9.0f + bird.phase);
+    float flap = std::sin(static_cast<float>(shownElapsed_) * 9.0f + bird.phase);
     float span = 26.0f * bird.size;
     float lift = 14.0f * bird.size * flap;
     engine::Vector2 c{x + bird.offset.x * direction, y + bird.offset.y};

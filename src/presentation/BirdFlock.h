@@ -1,11 +1,13 @@
 #pragma once
 // BirdFlock: one bird effect of an animated background: a small flock that
 // flies once across the sky, wings flapping, when played. Stop() hides it at
-// once; Play() starts the flight from its first frame. Owned by its
+// once; Play() starts the flight from its first frame. The flight is timed
+// every frame and shown on the scenery's beat (SceneryBeat). Owned by its
 // background, restarted by DynamicBirdController.
 #include <vector>
 
 #include "engine/Node.h"
+#include "presentation/SceneryBeat.h"
 
 namespace letterfall {
 
@@ -36,6 +38,8 @@ class BirdFlock : public engine::Node {
   float height_ = 0;
   bool playing_ = false;
   double elapsed_ = 0;
+  double shownElapsed_ = 0;  // the flight as drawn, on the beat
+  SceneryBeat beat_;
 };
 
 }  // namespace letterfall

@@ -26,8 +26,10 @@ void DynamicCloud::OnStart() {
 
 void DynamicCloud::OnUpdate(float dt) {
   if (GetWorld()->Time() < startTime + 1.0) return;
+  double elapsed = 0;
+  if (!beat_.Advance(GetWorld()->Time(), dt, &elapsed)) return;
   engine::Vector2 position = LocalPosition();
-  position.x += cloudSpeed * dt;
+  position.x += cloudSpeed * static_cast<float>(elapsed);
   const float edge = EdgeX();
   if (cloudSpeed > 0 && position.x > edge) position.x = -edge;
   if (cloudSpeed < 0 && position.x < -edge) position.x = edge;

@@ -2,9 +2,11 @@
 // DynamicCloud: a cloud that drifts across its parent (an animated
 // background) at a share of the parent's width per second, entering from
 // outside one edge and wrapping round when it has left by the other. It fades
-// in over its first second and starts moving one second after it started.
+// in over its first second and starts moving one second after it started;
+// it moves on the scenery's beat (SceneryBeat).
 // Draws itself as a few soft white puffs; owned by its background.
 #include "engine/Node.h"
+#include "presentation/SceneryBeat.h"
 
 namespace letterfall {
 
@@ -25,6 +27,8 @@ class DynamicCloud : public engine::Node {
 
  private:
   float EdgeX() const;
+
+  SceneryBeat beat_;
 };
 
 }  // namespace letterfall

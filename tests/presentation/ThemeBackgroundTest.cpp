@@ -117,6 +117,27 @@ TEST(DynamicCloud, EntersFromOutsideFadesInThenDriftsAndWraps) {
   EXPECT_GT(back->LocalPosition().x, edge - 60);
 }
 
+TEST(DynamicCloud, CloudsMoveTogetherOnTheSceneryBeatKeepingTheirCourse) {
+  engine::World world;
+  auto* sky = world.Root().CreateChild<engine::Node>("Sky");
+  sky->StretchToParent();
+  auto* slow = sky->CreateChild<DynamicCloud>(0.02f);
+  auto* fast = sky->CreateChild<DynamicCloud>(-0.05f);
+  world.StepSeconds(1.5);  // both drift now
+  int moves = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const float slowAt = slow->LocalPosition().x, fastAt = fast->LocalPosition().x;
+    world.StepFrames(1);
+    const bool slowMoved = slow->LocalPosition().x != slowAt;
+    EXPECT_EQ(slowMoved, fast->LocalPosition().x != fastAt) << frame;
+    moves += slowMoved;
+  }
+  EXPECT_EQ(moves, 20);  // a third of the frames, evenly
+  // On a beat a cloud stands where the whole time since its start put it.
+  const double drifted = world.Time() - slow->startTime - 1.0;
+  EXPECT_NEAR(slow->LocalPosition().x, -(540 + 170) + 0.02 * 1080 * drifted, 0.02 * 1080 / 20.0);
+}
+
 TEST(DynamicBirds, OneFlockFliesAboutEvery33Seconds) {
   engine::Random random(99);
   engine::Random::SetCurrent(&random);

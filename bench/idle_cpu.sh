@@ -5,6 +5,7 @@
 #   reference_vsync  an SDL2 window redrawn every frame with vsync,
 #   home             the game on its home screen, untouched,
 #   play             the game on the play screen (drifting clouds), untouched,
+# both for a returning player (no gift popup, no first-play guide),
 # and the X server's own share during each. Prints one JSON object.
 # Usage: bench/idle_cpu.sh LETTERFALL SDL_REFERENCE [SECONDS]
 set -euo pipefail
@@ -49,12 +50,24 @@ measure() {
 
 measure reference_wait 2 "$reference" wait
 measure reference_vsync 2 "$reference" vsync
-mkdir -p "$work/home" "$work/play"
-# A first start greets the new day with the daily gift: closed first.
-printf 'wait 6\ntap CloseButton\nwait 3600\n' >"$work/home.txt"
+# A returning player at level 20 who has seen the first-play guides and has
+# taken today's gift: nothing but the scenery moves on either screen.
+returning() {
+  mkdir -p "$1"
+  sqlite3 "$1/prefs.sqlite3" <<SQL
+CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL);
+INSERT INTO prefs VALUES ('current_unlock_level', 'int', 20), ('last_playing_order', 'int', 20),
+  ('play_before', 'int', 1), ('player_own_coins', 'float', 200.0),
+  ('First_Play_Level_1', 'int', 1), ('First_Play_Level_3', 'int', 1),
+  ('First_onBonusWordReveal', 'int', 1), ('another_day', 'text', '$(date +%Y%m%d)');
+SQL
+}
+returning "$work/home"
+returning "$work/play"
+printf 'wait 3600\n' >"$work/home.txt"
 measure home 10 "$letterfall" --data-dir "$work/home" --resources "$here/assets" --seed 1 \
   --device-language English --script "$work/home.txt"
-printf 'wait 6\ntap CloseButton\nwait 3\ntap PlayButton\nwait 3600\n' >"$work/play.txt"
+printf 'wait 6\ntap PlayButton\nwait 3600\n' >"$work/play.txt"
 measure play 15 "$letterfall" --data-dir "$work/play" --resources "$here/assets" --seed 1 \
   --device-language English --script "$work/play.txt"
 (IFS=,; echo "{\"seconds\":$seconds,${results[*]}}")

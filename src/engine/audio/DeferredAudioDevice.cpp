@@ -43,23 +43,29 @@ class DeferredSource : public AudioSource {
 
 DeferredAudioDevice::DeferredAudioDevice(Opener open, Opener fallback,
                                          std::function<void(const AudioDevice&)> opened)
-    : opening_(std::async(std::launch::async, std::move(open))),
-      fallback_(std::move(fallback)),
-      opened_(std::move(opened)) {}
+    : fallback_(std::move(fallback)), opened_(std::move(opened)) {
+  worker_ = JThread([open = std::move(open), opening = opening_] {
+    opening->device = open();
+    opening->done.store(true, std::memory_order_release);
+  });
+}
 
 DeferredAudioDevice::~DeferredAudioDevice() {
   // An opening still under way finishes before its device is closed.
-  if (opening_.valid()) opening_.wait();
+  if (worker_.joinable()) worker_.join();
 }
 
 void DeferredAudioDevice::Poll() {
-  if (device_ || !opening_.valid()) return;
-  if (opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-    Take(opening_.get());
+  if (device_ || !opening_->done.load(std::memory_order_acquire)) return;
+  if (worker_.joinable()) worker_.join();
+  Take(std::move(opening_->device));
 }
 
 AudioDevice& DeferredAudioDevice::Device() {
-  if (!device_) Take(opening_.get());
+  if (!device_) {
+    if (worker_.joinable()) worker_.join();
+    Take(std::move(opening_->device));
+  }
   return *device_;
 }
 

@@ -5,12 +5,14 @@
 // meanwhile. Game code gets players and clips from this device at once:
 // players wait to be real until they are first played, and only playing (or
 // loading a clip) before the opening is over waits for it. When the opening
-// fails, the fallback device (silent) takes its place.
+// fails, the fallback device (silent) takes its place. A build without
+// threads (the browser's) opens at once, as before.
+#include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/compat/JThread.h"
 
 namespace engine {
 
@@ -38,7 +40,13 @@ class DeferredAudioDevice : public AudioDevice {
  private:
   void Take(std::unique_ptr<AudioDevice> device);
 
-  std::future<std::unique_ptr<AudioDevice>> opening_;
+  // Written by the worker; `done` is set last, after `device`.
+  struct Opening {
+    std::unique_ptr<AudioDevice> device;
+    std::atomic<bool> done{false};
+  };
+  std::shared_ptr<Opening> opening_ = std::make_shared<Opening>();
+  JThread worker_;  // joined before anything is closed
   Opener fallback_;
   std::function<void(const AudioDevice&)> opened_;
   std::unique_ptr<AudioDevice> device_;

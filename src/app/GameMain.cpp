@@ -115,7 +115,9 @@ int RunGame(const Args& args) {
   root.CreateChild<BGMControl>(store, host->Audio());
   engine::Settings settings = engine::Settings::Load(config.resourcesRoot, config.dataDir);
   session->game = std::make_unique<GameStartup>(
-      *host, store, GameStartup::Options{config.deviceLanguage, settings.GetString("game_server")});
+      *host, store,
+      GameStartup::Options{config.deviceLanguage, settings.GetString("game_server"),
+                           settings.GetString("reachability_url")});
   GameStartup& game = *session->game;
   // A read-only folder or a store that could not be opened: the player is
   // told that this session's progress will not last.

@@ -30,6 +30,7 @@ class GameStartup : public GameProbe {
   struct Options {
     std::string deviceLanguage;  // English name; empty: the host's
     std::string gameServer;      // base URL of the game server; empty: no download
+    std::string reachabilityUrl;  // a public page the start-up checks; empty: no check
   };
 
   GameStartup(GameHost& host, engine::KeyValueStore& store, Options options);

@@ -69,7 +69,11 @@ def check(path):
         assert re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d", event["time"]), line
         assert event["time"].startswith("2026-05-04T10:0"), line  # the game's clock
         events.append((event["name"], event["params"]))
-    # The reachability check reports only when a game server is set.
+    # The reachability check answers on real time, whenever its page answers:
+    # once, "on" (the script's local server is the page), anywhere in the run.
+    useable = [e for e in events if e[0] == "NetworkUseable"]
+    if useable != [("NetworkUseable", {"state": "on"})]:
+        sys.exit(f"reachability reported {useable}, expected one 'on'")
     events = [e for e in events if e[0] != "NetworkUseable"]
     if events != EXPECTED:
         print("expected:", *EXPECTED, sep="\n  ")

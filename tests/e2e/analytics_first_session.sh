@@ -1,7 +1,7 @@
 #!/bin/sh
 # A fresh player's first session (start, levels 1 to 3 with a hint, the
 # completion screen) writes exactly the expected analytics events, one JSON
-# object a line in analytics.jsonl. The level words come from the shipped
+# object a line in analytics.jsonl, the reachability check's among them. The level words come from the shipped
 # content, so the run follows it wherever it changes.
 # Usage: analytics_first_session.sh LETTERFALL SOURCE_DIR OUT
 set -eu
@@ -13,6 +13,19 @@ mkdir -p "$out/data"
 cd "$out"
 python3 "$source_dir/tests/e2e/analytics_first_session.py" make "$letterfall" "$source_dir/assets" \
   > analytics_first_session.txt
+# The reachability check asks a page of a local server, which answers.
+mkdir -p www
+python3 - www port <<'PY' &
+import functools, http.server, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+server = http.server.HTTPServer(("127.0.0.1", 0), handler)
+open(sys.argv[2], "w").write(str(server.server_address[1]))
+server.serve_forever()
+PY
+server_pid=$!
+trap 'kill $server_pid 2>/dev/null || true' EXIT
+while [ ! -s port ]; do sleep 0.1; done
+printf '{"reachability_url": "http://127.0.0.1:%s/"}\n' "$(cat port)" > "$out/data/settings.json"
 "$letterfall" --headless --resources "$source_dir/assets" --data-dir "$out/data" --seed 1 \
   --now 2026-05-04T10:00:00 --device-language English --script analytics_first_session.txt
 python3 "$source_dir/tests/e2e/analytics_first_session.py" check "$out/data/analytics.jsonl"

@@ -2,6 +2,7 @@
 
 #include "app/AnalyticsWiring.h"
 #include "app/GameBootstrap.h"
+#include "app/PromoWiring.h"
 #include "app/ThemeWiring.h"
 #include "app/WiringUnits.h"
 #include "content/ContentStores.h"
@@ -44,6 +45,7 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
   }
 
   FlurryManager* analytics = CreateAnalytics(host_, store_);
+  CreateCrossPromotion(host_, store_);
   GameConfig::Sources sources;
   sources.analytics = [analytics](const std::string& event) {
     if (event == "PageLoading") {
@@ -59,6 +61,7 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
   sources.resources = &host_.GetResources();
   sources.dataDir = host_.DataDir();
   sources.gameServer = options_.gameServer;
+  sources.reachabilityUrl = options_.reachabilityUrl;
   sources.startLoadingMainScreens = [this](const std::string&) { BuildMainScreens(); };
   sources.activateMainScreens = [this] { ActivateMainScreens(); };
   sources.dailyDayChange = DailyWiring::DayChangeStep(store_, host_.Clock());

@@ -52,10 +52,14 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"UIViewController::Sources.setStoreShowNormalView", "ads-store"},
     {"PlayGameView::Sources.bannerHeight", "ads-store"},
     {"PlayGameView::Sources.bannerShown", "ads-store"},
-    // Analytics and the cross-promotion.
-    {"CompleteLevelViewController::Sources.setOriPos", "analytics"},
-    {"CompleteLevelViewController::Sources.upByPush", "analytics"},
-    {"CompleteLevelViewController::Sources.resetByPull", "analytics"},
+    // The cross-promotion's defaults and the bottom area's banner layout.
+    {"PushManager::Sources.startRequest", "default"},  // HttpRequest::Start
+    {"PushManager::Sources.realSeconds", "default"},   // the steady clock
+    {"BottomArea::Sources.bannerToShow", "ads-store"},
+    {"BottomArea::Sources.bannerHeight", "ads-store"},
+    {"BottomArea::Sources.keyOffset", "ads-store"},
+    {"BottomArea::Sources.screenAspect", "wiring"},
+    {"BottomArea::Sources.screenDesignHeight", "wiring"},
     // Banner adverts, as for the play screen.
     {"GuideViewController::Sources.bannerHeight", "ads-store"},
     {"ApplicationController::Sources.tryInterstitial", "ads-store"},

@@ -16,6 +16,7 @@ constexpr WiringUnit kWiringUnits[] = {
     {"clue", ClueWiring::Hooks, ClueWiring::Build},
     {"engagement-connect", nullptr, EngagementWiring::Connect},
     {"analytics", AnalyticsWiring::Hooks, nullptr},
+    {"promo", PromoWiring::Hooks, PromoWiring::Build},
 };
 
 }  // namespace

@@ -64,6 +64,13 @@ namespace AnalyticsWiring {
 void Hooks(Wiring& wiring);
 }
 
+// The cross-promotion strip on the completion screen: the strip follows the
+// screen shown; the bottom area rises out of its way.
+namespace PromoWiring {
+void Hooks(Wiring& wiring);
+void Build(Wiring& wiring);
+}
+
 // The daily challenge: the calendar save and screen, today's level, the
 // daily star and its flight to the calendar, the new-day test and the gift.
 namespace DailyWiring {

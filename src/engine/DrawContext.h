@@ -21,6 +21,10 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // A picture drawn into a rectangle, optionally only partly (a progress bar).
 struct ImageDraw {
   std::string name;  // resource name of a PNG ("Textures/coin")
+  // A PNG file outside the resources (a downloaded picture), drawn instead of
+  // `name` when set; a new `fileVersion` makes the renderer read it again.
+  std::string file;
+  uint64_t fileVersion = 0;
   Color tint = Color::White();
   float fillAmount = 1.0f;  // 0..1 of the picture shown
   FillMethod fillMethod = FillMethod::Horizontal;

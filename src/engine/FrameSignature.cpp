@@ -126,6 +126,8 @@ void FrameSignature::DrawImage(const Affine2& transform, Rect rect, const ImageD
   Transform(transform);
   RectOf(rect);
   Bytes(image.name);
+  Bytes(image.file);
+  Mix(image.fileVersion);
   ColorOf(image.tint);
   Float(image.fillAmount);
   Mix(static_cast<uint64_t>(image.fillMethod) << 2 | uint64_t(image.fillFromEnd) << 1 |

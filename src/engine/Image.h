@@ -15,6 +15,8 @@ class Image : public Node {
       : Node(std::move(name)), sprite(std::move(sprite)) {}
 
   std::string sprite;  // resource name without extension ("Textures/coin")
+  std::string file;    // or a PNG file outside the resources (see ImageDraw)
+  uint64_t fileVersion = 0;
   float fillAmount = 1.0f;
   FillMethod fillMethod = FillMethod::Horizontal;
   bool fillFromEnd = false;

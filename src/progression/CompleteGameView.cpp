@@ -48,8 +48,15 @@ void CompleteGameView::OnCreate() {
   progress = CreateChild<CompletedLevelProgress>(sources_.context);
   progress->anchoredPosition = {0, 120};
   objects[2] = progress;
-  nextBtn = CreateChild<NextBtn>(sources_.buttons);
-  nextBtn->anchoredPosition = {0, -420};
+  // The buttons sit in the bottom area, which rises out of the way of the
+  // cross-promotion strip.
+  bottomViewRect = CreateChild<engine::Node>("BottomViewRect");
+  bottomViewRect->SetAnchors({0, 0}, {1, 0});
+  bottomViewRect->pivot = {0.5f, 0.0f};
+  bottomViewRect->sizeDelta = {0, 858};
+  nextBtn = bottomViewRect->CreateChild<NextBtn>(sources_.buttons);
+  nextBtn->SetAnchors({0.5f, 0}, {0.5f, 0});
+  nextBtn->anchoredPosition = {0, 960 - 420};
   objects[3] = nextBtn;
   texts_.Bind(nextBtn->continueButton->iconLabel(), "CONTINUE", "CONTINUE", text);
   texts_.Bind(nextBtn->dailyButton->iconLabel(), "CONTINUE", "CONTINUE", text);

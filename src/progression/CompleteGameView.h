@@ -51,6 +51,7 @@ class CompleteGameView : public engine::Node {
   std::array<engine::Node*, 5> objects{};
   engine::Node* dailyStarObj = nullptr;
   NextBtn* nextBtn = nullptr;
+  engine::Node* bottomViewRect = nullptr;  // holds the buttons; lifted by the strip
   CompletedLevelProgress* progress = nullptr;
   engine::Label* pointsText = nullptr;
 

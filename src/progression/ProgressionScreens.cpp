@@ -227,8 +227,15 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   complete.analytics = in.analytics;
   complete.view.handStarToCalendar = in.handStarToCalendar;
   complete.showBackground = showBackground;
-  complete.pushCrossPromotion = [] { return PushManager::Instance().Push(); };
-  complete.pullCrossPromotion = [] { PushManager::Instance().Pull(); };
+  complete.pushCrossPromotion = [] {
+    return PushManager::Instance ? PushManager::Instance->Push() : -1;
+  };
+  complete.pullCrossPromotion = [] {
+    if (PushManager::Instance) PushManager::Instance->Pull();
+  };
+  complete.setOriPos = in.setOriPos;
+  complete.upByPush = in.upByPush;
+  complete.resetByPull = in.resetByPull;
   complete.setBannerPM = [](bool show) { ADClient::Instance().SetBannerPM(show); };
   complete.openMainDictionary = [] {
     if (UIViewController::Instance) UIViewController::Instance->OpenMainDictionary();

@@ -62,6 +62,8 @@ class ProgressionScreens {
     std::function<void(const std::string&)> reportTap;
     std::function<void()> reportFirstHome;
     std::function<void(const std::string&)> analytics;
+    // The completion screen's bottom area around the cross-promotion strip.
+    std::function<void()> setOriPos, upByPush, resetByPull;
     // The daily challenge: the calendar save back at the present month,
     // today's level number (0: none), the completion star's hand-over.
     std::function<void()> prepareDailySave;

@@ -410,18 +410,26 @@ void SdlDrawContext::StrokePolyline(const Affine2& transform, std::span<const Ve
   Submit(mesh_);
 }
 
-SdlDrawContext::CachedTexture* SdlDrawContext::Picture(const std::string& name) {
-  if (auto it = images_.find(name); it != images_.end()) {
+SdlDrawContext::CachedTexture* SdlDrawContext::Picture(const std::string& name,
+                                                       const std::string& file,
+                                                       uint64_t fileVersion) {
+  const std::string key =
+      file.empty() ? name : "file:" + file + "#" + std::to_string(fileVersion);
+  if (auto it = images_.find(key); it != images_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
-  if (missingImages_.count(name)) return nullptr;
-  auto path = Resources::IsSafeName(name) ? resources_.Find(name, {".png"}) : std::nullopt;
+  if (missingImages_.count(key)) return nullptr;
+  std::optional<std::filesystem::path> path;
+  if (!file.empty())
+    path = std::filesystem::path(file);
+  else if (Resources::IsSafeName(name))
+    path = resources_.Find(name, {".png"});
   SDL_Surface* surface = path ? IMG_Load(path->string().c_str()) : nullptr;
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
   if (!texture) {
-    LogWarning("render: cannot load picture \"" + name + "\"");
-    missingImages_[name] = true;
+    LogWarning("render: cannot load picture \"" + (file.empty() ? name : file) + "\"");
+    missingImages_[key] = true;
     if (surface) SDL_FreeSurface(surface);
     return nullptr;
   }
@@ -429,7 +437,7 @@ SdlDrawContext::CachedTexture* SdlDrawContext::Picture(const std::string& name) 
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   CachedTexture cached{texture, surface->w, surface->h, frame_};
   SDL_FreeSurface(surface);
-  return &(images_[name] = cached);
+  return &(images_[key] = cached);
 }
 
 Vector2 SdlDrawContext::ImageSize(const std::string& name) {
@@ -438,7 +446,7 @@ Vector2 SdlDrawContext::ImageSize(const std::string& name) {
 }
 
 void SdlDrawContext::DrawImage(const Affine2& transform, Rect rect, const ImageDraw& image) {
-  CachedTexture* picture = Picture(image.name);
+  CachedTexture* picture = Picture(image.name, image.file, image.fileVersion);
   if (!picture || rect.width <= 0 || rect.height <= 0) return;
   if (image.preserveAspect && picture->height > 0) {
     float aspect = static_cast<float>(picture->width) / static_cast<float>(picture->height);

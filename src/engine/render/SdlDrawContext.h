@@ -99,7 +99,8 @@ class SdlDrawContext : public DrawContext {
   void RestoreTarget(SDL_Texture* previous);
   // An upright gradient rectangle as a stretched strip; false for other paints.
   bool DrawGradientStrip(const Affine2& transform, Rect rect, const Paint& paint);
-  CachedTexture* Picture(const std::string& name);
+  CachedTexture* Picture(const std::string& name, const std::string& file = {},
+                         uint64_t fileVersion = 0);
   CachedTexture* TextTexture(const TextRun& run);
   SDL_Texture* WhiteTexture();
   const TextLayout& CachedLayout(const TextStyle& style, std::string_view text, float scale,

@@ -197,6 +197,7 @@ void GameBootstrap::FillDump(DumpValue& dump) const {
   }
   DailyWiring::FillDump(dump);
   ClueWiring::FillDump(dump);
+  PromoWiring::FillDump(dump);
 }
 
 std::vector<TrayKeyInfo> GameBootstrap::TrayKeys() const {

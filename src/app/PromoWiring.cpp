@@ -103,4 +103,26 @@ void PromoWiring::Build(Wiring& w) {
   });
 }
 
+
+void PromoWiring::FillDump(DumpValue& dump) {
+  PushManager* manager = PushManager::Instance;
+  if (!manager) return;
+  DumpValue promo = DumpValue::Object();
+  PushPanelCtrl* panel = manager->Panel();
+  const bool shown = panel && panel->ActiveInHierarchy();
+  promo["shown"] = shown;
+  DumpValue tiles = DumpValue::Array();
+  if (shown)
+    for (engine::Node* tile : panel->contentGLG->Children()) tiles.Push(tile->Name());
+  promo["tiles"] = tiles;
+  promo["width"] = shown ? static_cast<double>(panel->CurrentLayout().size.x) : 0.0;
+  promo["y"] = shown ? static_cast<double>(panel->anchoredPosition.y) : 0.0;
+  CompleteLevelViewController* complete = CompleteLevelViewController::Instance;
+  promo["lifted"] = complete && complete->liftedByPush();
+  if (complete && complete->view())
+    promo["bottomY"] = static_cast<double>(complete->view()->bottomViewRect->anchoredPosition.y);
+  promo["pendingReports"] = static_cast<int>(manager->PendingReports());
+  dump["promo"] = promo;
+}
+
 }  // namespace letterfall::app

@@ -69,6 +69,8 @@ void Hooks(Wiring& wiring);
 namespace PromoWiring {
 void Hooks(Wiring& wiring);
 void Build(Wiring& wiring);
+// The dump's "promo": the strip's tiles and whether the bottom area is lifted.
+void FillDump(DumpValue& dump);
 }
 
 // The daily challenge: the calendar save and screen, today's level, the

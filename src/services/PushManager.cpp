@@ -246,14 +246,25 @@ void PushManager::PushOne(const std::string& package) {
       std::count(installedList_.begin(), installedList_.end(), package))
     return;
   PushPanelCtrl* panel = panel_.Get();
+  // A white card with a soft shadow, the app's picture inset in it.
   engine::Node* tile = panel->contentGLG->CreateChild<engine::RoundedRect>(
-      "PushTile_" + package, engine::Paint::Solid(engine::Color(1, 1, 1, 1)), 32.0f);
+      "PushTile_" + package, engine::Paint::Solid(engine::Color(1, 1, 1, 1)), 28.0f);
   tile->SetSize(psd_.DesignSize);
-  const engine::Vector2 scale = PushPanelCtrl::CellScale(psd_);
-  tile->localScale = scale;
+  tile->localScale = PushPanelCtrl::CellScale(psd_);
   tile->touchable = true;
-  auto* picture = tile->CreateChild<engine::Image>("Picture");
+  auto* shadow = tile->CreateChild<engine::RoundedRect>(
+      "Shadow", engine::Paint::Solid(engine::Color(0.1f, 0.15f, 0.3f, 0.25f)), 28.0f);
+  shadow->StretchToParent();
+  shadow->sizeDelta = {10, 10};
+  shadow->anchoredPosition = {0, -6};
+  shadow->softness = 10;
+  shadow->SetAsFirstSibling();
+  auto* face = tile->CreateChild<engine::RoundedRect>(
+      "Face", engine::Paint::Solid(engine::Color(1, 1, 1, 1)), 28.0f);
+  face->StretchToParent();
+  auto* picture = face->CreateChild<engine::Image>("Picture");
   picture->StretchToParent();
+  picture->sizeDelta = {-20, -20};
   picture->file = asset->second.string();
   picture->fileVersion = tileVersion_;
   picture->preserveAspect = true;

@@ -47,8 +47,8 @@ void PushPanelCtrl::OnCreate() {
   shade_->softness = 18;
   back_ = CreateChild<engine::RoundedRect>(
       "Card",
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color(0.93f, 0.95f, 1.0f, 0.96f),
-                              engine::Color(1, 1, 1, 0.96f)),
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color(0.86f, 0.90f, 0.98f, 1.0f),
+                              engine::Color(0.97f, 0.98f, 1.0f, 1.0f)),
       36.0f);
   back_->StretchToParent();
   contentGLG = FindChild("ContentList");
@@ -81,10 +81,10 @@ void PushPanelCtrl::Show() {
   anchoredPosition = {0, -height - 20};
   if (engine::World* world = GetWorld()) {
     slide_.Kill();
-    slide_ = world->Tweens().AnchorPos(this, {0, 0}, kSlideDuration);
+    slide_ = world->Tweens().AnchorPos(this, {0, kBottomMargin}, kSlideDuration);
     slide_.SetEase(engine::Ease::OutCubic);
   } else {
-    anchoredPosition = {0, 0};
+    anchoredPosition = {0, kBottomMargin};
   }
 }
 

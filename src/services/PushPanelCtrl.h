@@ -27,6 +27,7 @@ struct PanelSettingData {
 class PushPanelCtrl : public engine::Node {
  public:
   static constexpr double kSlideDuration = 0.35;
+  static constexpr float kBottomMargin = 24;  // above the screen's bottom edge
 
   struct Layout {
     engine::Vector2 size;     // the strip

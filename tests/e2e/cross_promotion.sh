@@ -1,0 +1,85 @@
+#!/bin/sh
+# The cross-promotion strip against a local game server on 127.0.0.1 that
+# serves a PushConfig and two tiles (and a broken tile and an entry whose
+# name would leave PushAsset/): a player at level 8 completes it, the strip
+# slides in on the completion screen with two tiles and the buttons lifted,
+# both shows and a click are reported and the store page opens. Then with
+# the server down: the cached files still give the strip; a fresh player
+# gets no strip and an ordinary completion screen. Finally a promoted app
+# listed as installed is reported once and its tile leaves the strip.
+# Usage: cross_promotion.sh LETTERFALL SOURCE_DIR OUT
+set -eu
+letterfall=$1
+source_dir=$2
+out=$3
+here="$source_dir/tests/e2e"
+helper="$here/cross_promotion.py"
+cd "$out"
+python3 "$helper" tiles "$out/www"
+python3 "$helper" script "$letterfall" "$source_dir/assets" shown > shown.txt
+python3 "$helper" script "$letterfall" "$source_dir/assets" hidden > hidden.txt
+
+serve() {
+  rm -f port
+  python3 - "$out/www" port <<'PY' &
+import functools, http.server, sys
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
+server = http.server.HTTPServer(("127.0.0.1", 0), handler)
+open(sys.argv[2], "w").write(str(server.server_address[1]))
+server.serve_forever()
+PY
+  server_pid=$!
+  while [ ! -s port ]; do sleep 0.1; done
+  url="http://127.0.0.1:$(cat port)"
+}
+stop() { kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; }
+trap 'kill ${server_pid:-0} 2>/dev/null || true' EXIT
+
+fresh() {  # fresh DIR: a player at level 8 who has seen the guides of levels 1 and 3
+  mkdir -p "$1"
+  sqlite3 "$1/prefs.sqlite3" <<'SQL'
+CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL);
+INSERT INTO prefs VALUES ('language', 'int', 0), ('IsFirstIn_Letterfall', 'int', 0),
+  ('player_own_coins', 'float', 200.0), ('play_before', 'int', 0),
+  ('current_unlock_level', 'int', 8), ('last_playing_order', 'int', 8),
+  ('First_Play_Level_1', 'int', 1), ('First_Play_Level_3', 'int', 1);
+SQL
+  printf '{"game_server": "%s", "reachability_url": ""}\n' "$2" > "$1/settings.json"
+}
+run() {  # run DIR SCRIPT
+  "$letterfall" --headless --seed 1 --device-language English --resources "$source_dir/assets" \
+    --data-dir "$1" --script "$2"
+}
+
+serve
+fresh "$out/served" "$url"
+run "$out/served" shown.txt
+python3 "$helper" check "$out/served" served
+cmp "$out/served/PushConfig" "$out/www/VozaRazari/CrossPromote_Common/PushConfig.json"
+cmp "$out/served/PushAsset/com.example.wordgarden" "$out/www/VozaRazari/CrossPromote_Common/com.example.wordgarden"
+test ! -e "$out/served/PushAsset/com.example.brokentile"
+test "$(ls "$out/served/PushAsset" | wc -l)" -eq 2
+test "$(sqlite3 "$out/served/prefs.sqlite3" "SELECT value FROM prefs WHERE key = 'com.example.wordgarden'")" = 1
+cp strip.png "$out/strip_served.png"
+stop
+
+fresh "$out/cached" "$url"  # nothing listens there now
+cp -r "$out/served/PushConfig" "$out/served/PushAsset" "$out/cached/"
+run "$out/cached" shown.txt
+python3 "$helper" check "$out/cached" cached
+
+fresh "$out/down" "$url"
+run "$out/down" hidden.txt
+python3 "$helper" check "$out/down" down
+
+serve
+fresh "$out/installed" "$url"
+cp -r "$out/served/PushConfig" "$out/served/PushAsset" "$out/installed/"
+sqlite3 "$out/installed/prefs.sqlite3" \
+  "INSERT INTO prefs VALUES ('com.example.wordgarden', 'int', 1), ('com.example.tilequest', 'int', 1)"
+printf 'com.example.wordgarden\n' > "$out/installed/installed_apps.txt"
+run "$out/installed" hidden.txt
+stop
+python3 "$helper" check "$out/installed" installed
+test "$(sqlite3 "$out/installed/prefs.sqlite3" "SELECT value FROM prefs WHERE key = 'com.example.wordgarden'")" = 2
+echo "cross-promotion: served, cached, server down and installed runs as expected"

@@ -15,13 +15,7 @@ python3 "$source_dir/tests/e2e/analytics_first_session.py" make "$letterfall" "$
   > analytics_first_session.txt
 # The reachability check asks a page of a local server, which answers.
 mkdir -p www
-python3 - www port <<'PY' &
-import functools, http.server, sys
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
-server = http.server.HTTPServer(("127.0.0.1", 0), handler)
-open(sys.argv[2], "w").write(str(server.server_address[1]))
-server.serve_forever()
-PY
+python3 "$source_dir/tests/e2e/serve_folder.py" www port &
 server_pid=$!
 trap 'kill $server_pid 2>/dev/null || true' EXIT
 while [ ! -s port ]; do sleep 0.1; done

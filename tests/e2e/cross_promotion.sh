@@ -21,13 +21,7 @@ python3 "$helper" script "$letterfall" "$source_dir/assets" hidden > hidden.txt
 
 serve() {
   rm -f port
-  python3 - "$out/www" port <<'PY' &
-import functools, http.server, sys
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=sys.argv[1])
-server = http.server.HTTPServer(("127.0.0.1", 0), handler)
-open(sys.argv[2], "w").write(str(server.server_address[1]))
-server.serve_forever()
-PY
+  python3 "$here/serve_folder.py" "$out/www" port &
   server_pid=$!
   while [ ! -s port ]; do sleep 0.1; done
   url="http://127.0.0.1:$(cat port)"
@@ -35,20 +29,22 @@ PY
 stop() { kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; }
 trap 'kill ${server_pid:-0} 2>/dev/null || true' EXIT
 
-fresh() {  # fresh DIR: a player at level 8 who has seen the guides of levels 1 and 3
+fresh() {  # fresh DIR URL: a player at level 8 who has seen the guides of levels 1 and 3
+  # and taken today's gift (the game starts on Monday 2026-05-04 at 10:00)
   mkdir -p "$1"
   sqlite3 "$1/prefs.sqlite3" <<'SQL'
 CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL);
 INSERT INTO prefs VALUES ('language', 'int', 0), ('IsFirstIn_Letterfall', 'int', 0),
   ('player_own_coins', 'float', 200.0), ('play_before', 'int', 0),
   ('current_unlock_level', 'int', 8), ('last_playing_order', 'int', 8),
-  ('First_Play_Level_1', 'int', 1), ('First_Play_Level_3', 'int', 1);
+  ('First_Play_Level_1', 'int', 1), ('First_Play_Level_3', 'int', 1),
+  ('another_day', 'text', '20260504');
 SQL
   printf '{"game_server": "%s", "reachability_url": ""}\n' "$2" > "$1/settings.json"
 }
 run() {  # run DIR SCRIPT
-  "$letterfall" --headless --seed 1 --device-language English --resources "$source_dir/assets" \
-    --data-dir "$1" --script "$2"
+  "$letterfall" --headless --seed 1 --now 2026-05-04T10:00:00 --device-language English \
+    --resources "$source_dir/assets" --data-dir "$1" --script "$2"
 }
 
 serve

@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/MemoryStore.h"
+#include "engine/Settings.h"
 #include "engine/World.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "services/FlurryManager.h"
@@ -158,6 +161,19 @@ TEST(FlurryManager, AttributionMilestones) {
   EXPECT_EQ(f.Take(), (std::vector<std::string>{"AdjustStatus levelcomplete15=yes", "@tok15",
                                                  "AdjustStatus levelcomplete15=yes"}));
   EXPECT_EQ(f.store.GetInt("ADjust_Complete_Level_15", 0), 1);
+}
+
+TEST(FlurryManager, ShippedSettingsGiveEveryMilestoneItsToken) {
+  engine::Settings settings = engine::Settings::Load(
+      std::filesystem::path(LETTERFALL_SOURCE_DIR) / "assets", "/nonexistent");
+  std::set<std::string> tokens;
+  for (int level : {15, 30, 60, 150, 250, 500, 700}) {
+    ASSERT_NE(FlurryManager::MilestoneAt(level), nullptr);
+    const std::string token = settings.GetString("attribution.level" + std::to_string(level));
+    EXPECT_TRUE(std::regex_match(token, std::regex("[a-z0-9]{6}"))) << level << ": " << token;
+    tokens.insert(token);
+  }
+  EXPECT_EQ(tokens.size(), 7u);
 }
 
 TEST(FlurryManager, FirstPurchaseReportsOncePerInstall) {

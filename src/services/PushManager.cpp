@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/RoundedRect.h"
 #include "engine/World.h"
-#include "services/CurlRequest.h"
 #include "services/FlurryReport.h"
 
 namespace letterfall {
@@ -29,7 +28,7 @@ double PushManager::RealSeconds() const {
 std::unique_ptr<HttpRequest> PushManager::StartRequest(const std::string& url,
                                                        double timeout) const {
   if (sources_.startRequest) return sources_.startRequest(url, timeout);
-  return std::make_unique<CurlRequest>(url, timeout);
+  return HttpRequest::Start(url, timeout);
 }
 
 engine::Co PushManager::AwaitRequest(HttpRequest& request, double timeout) const {

@@ -49,7 +49,7 @@ class PushManager : public engine::SingleInstance<PushManager> {
     std::filesystem::path dataDir;                 // "PushConfig", "PushAsset/"
     std::string configURL;  // the configuration's address; empty: no download
     std::string serverURL;  // tiles are serverURL + package id; empty: none downloaded
-    RequestFactory startRequest;              // empty: libcurl
+    RequestFactory startRequest;              // empty: HttpRequest::Start
     std::function<double()> realSeconds;      // empty: the steady clock
     std::function<bool(const std::string& package)> isPackageInstalled;  // empty: none
     std::function<void(const std::string& package)> openStorePage;       // a tile's click

@@ -28,8 +28,8 @@ class GameBootstrap;
 class GameStartup : public GameProbe {
  public:
   struct Options {
-    std::string deviceLanguage;  // English name; empty: the host's
-    std::string gameServer;      // base URL of the game server; empty: no download
+    std::string deviceLanguage;   // English name; empty: the host's
+    std::string gameServer;       // base URL of the game server; empty: no download
     std::string reachabilityUrl;  // a public page the start-up checks; empty: no check
   };
 

@@ -56,6 +56,7 @@ PushManager* CreateCrossPromotion(GameHost& host, engine::KeyValueStore& store) 
   sources.isPackageInstalled = [util](const std::string& package) {
     return util->IsPackageInstalled(package);
   };
+  // Holds the opener as long as util, which points at it.
   sources.openStorePage = [util, opener](const std::string& package) {
     util->JumpToGoogle(package);
   };
@@ -102,7 +103,6 @@ void PromoWiring::Build(Wiring& w) {
     if (PushManager::Instance) PushManager::Instance->OnScreenChange(scenes->SceneRoot(to));
   });
 }
-
 
 void PromoWiring::FillDump(DumpValue& dump) {
   PushManager* manager = PushManager::Instance;

@@ -7,10 +7,14 @@ namespace letterfall {
 
 std::string_view FlurryReport::EventName(int type) {
   switch (type) {
-    case kShown: return "PushShow";
-    case kClicked: return "PushClick";
-    case kInstalled: return "PushInstalled";
-    default: return "";
+    case kShown:
+      return "PushShow";
+    case kClicked:
+      return "PushClick";
+    case kInstalled:
+      return "PushInstalled";
+    default:
+      return "";
   }
 }
 

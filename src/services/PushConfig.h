@@ -14,8 +14,8 @@
 namespace letterfall {
 
 struct PushItem {
-  std::string packageName;  // store package id; the tile's file name and install-state key
-  float assetSize = 0;      // expected byte size of the tile file
+  std::string packageName;        // store package id; the tile's file name and install-state key
+  float assetSize = 0;            // expected byte size of the tile file
   bool PushMode_Install = false;  // show even when installed
 };
 

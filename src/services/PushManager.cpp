@@ -73,7 +73,8 @@ void PushManager::AdoptConfig(std::string text, bool downloaded) {
   if (!parsed) {
     if (auto cached = cache_.ReadConfig()) {
       parsed = PushConfig::Parse(*cached, &reason);
-      if (!parsed) engine::LogWarning("cross-promotion: the cached PushConfig is refused: " + reason);
+      if (!parsed)
+        engine::LogWarning("cross-promotion: the cached PushConfig is refused: " + reason);
     }
   }
   if (!parsed) {
@@ -90,11 +91,10 @@ void PushManager::AdoptConfig(std::string text, bool downloaded) {
   pushConfig_ = std::move(parsed);
   if (eliminateSelf) {
     auto& list = pushConfig_->PushList;
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [this](const PushItem& item) {
-                                return item.packageName == appPackageName;
-                              }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(),
+                       [this](const PushItem& item) { return item.packageName == appPackageName; }),
+        list.end());
   }
   CopyPanelSettings();
   CheckInstalls();
@@ -267,10 +267,12 @@ void PushManager::PushOne(const std::string& package) {
   picture->file = asset->second.string();
   picture->fileVersion = tileVersion_;
   picture->preserveAspect = true;
-  tile->onClick.Connect([this, package](const engine::PointerEvent&) {
-    if (sources_.openStorePage) sources_.openStorePage(package);
-    FlurryReport::PushStateReport(FlurryReport::kClicked, package);
-  }).Release();
+  tile->onClick
+      .Connect([this, package](const engine::PointerEvent&) {
+        if (sources_.openStorePage) sources_.openStorePage(package);
+        FlurryReport::PushStateReport(FlurryReport::kClicked, package);
+      })
+      .Release();
   showedDic_[package] = tile;
 }
 

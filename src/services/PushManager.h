@@ -47,10 +47,10 @@ class PushManager : public engine::SingleInstance<PushManager> {
     engine::KeyValueStore* store = nullptr;        // required: the install states
     const engine::Resources* resources = nullptr;  // required: "Config/PushConfig"
     std::filesystem::path dataDir;                 // "PushConfig", "PushAsset/"
-    std::string configURL;  // the configuration's address; empty: no download
-    std::string serverURL;  // tiles are serverURL + package id; empty: none downloaded
-    RequestFactory startRequest;              // empty: HttpRequest::Start
-    std::function<double()> realSeconds;      // empty: the steady clock
+    std::string configURL;        // the configuration's address; empty: no download
+    std::string serverURL;        // tiles are serverURL + package id; empty: none downloaded
+    RequestFactory startRequest;  // empty: HttpRequest::Start
+    std::function<double()> realSeconds;                                 // empty: the steady clock
     std::function<bool(const std::string& package)> isPackageInstalled;  // empty: none
     std::function<void(const std::string& package)> openStorePage;       // a tile's click
     std::function<int(int lo, int hi)> randomRange;  // [lo, hi); empty: no shuffling

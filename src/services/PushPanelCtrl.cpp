@@ -12,10 +12,14 @@ PushPanelCtrl::Layout PushPanelCtrl::LayoutFor(const PanelSettingData& psd, floa
   const float w = canvasWidth;
   const float h = psd.PanelSize.y;
   switch (tiles) {
-    case 1: return {{psd.DesignSize.x, h}, {0, psd.CellSpacing.y}};
-    case 2: return {{0.66f * w, h}, {0.66f * w - 440, psd.CellSpacing.y}};
-    case 3: return {{0.78f * w, h}, {(0.78f * w - 660) * 0.5f, psd.CellSpacing.y}};
-    case 4: return {{w, h}, {(w - 880) * 0.33f, psd.CellSpacing.y}};
+    case 1:
+      return {{psd.DesignSize.x, h}, {0, psd.CellSpacing.y}};
+    case 2:
+      return {{0.66f * w, h}, {0.66f * w - 440, psd.CellSpacing.y}};
+    case 3:
+      return {{0.78f * w, h}, {(0.78f * w - 660) * 0.5f, psd.CellSpacing.y}};
+    case 4:
+      return {{w, h}, {(w - 880) * 0.33f, psd.CellSpacing.y}};
     default:
       if (psd.SizeMode == PushSizeMode::Auto)
         return {{w, psd.PanelHeight}, {0.1f * psd.PanelHeight, 0.1f * psd.PanelHeight}};
@@ -47,7 +51,8 @@ void PushPanelCtrl::OnCreate() {
   shade_->softness = 18;
   back_ = CreateChild<engine::RoundedRect>(
       "Card",
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color(0.86f, 0.90f, 0.98f, 1.0f),
+      engine::Paint::Gradient(engine::GradientKind::Vertical,
+                              engine::Color(0.86f, 0.90f, 0.98f, 1.0f),
                               engine::Color(0.97f, 0.98f, 1.0f, 1.0f)),
       36.0f);
   back_->StretchToParent();

@@ -110,12 +110,9 @@ TEST(PushPanelCtrl, StripSizeFollowsTheTileCount) {
     int tiles;
     float width, height, spacingX;
   } cases[] = {
-      {PushSizeMode::Server, 1, 220, 200, 0},
-      {PushSizeMode::Server, 2, 712.8f, 200, 272.8f},
-      {PushSizeMode::Server, 3, 842.4f, 200, 91.2f},
-      {PushSizeMode::Server, 4, 1080, 200, 66},
-      {PushSizeMode::Server, 5, 1080, 200, 10},
-      {PushSizeMode::Auto, 5, 1080, 150, 15},
+      {PushSizeMode::Server, 1, 220, 200, 0},        {PushSizeMode::Server, 2, 712.8f, 200, 272.8f},
+      {PushSizeMode::Server, 3, 842.4f, 200, 91.2f}, {PushSizeMode::Server, 4, 1080, 200, 66},
+      {PushSizeMode::Server, 5, 1080, 200, 10},      {PushSizeMode::Auto, 5, 1080, 150, 15},
   };
   for (const Case& c : cases) {
     psd.SizeMode = c.mode;
@@ -192,9 +189,8 @@ struct PromoFixture : ::testing::Test {
     sources.startRequest = [this](const std::string& url, double) {
       requested.push_back(url);
       auto found = served.find(url);
-      return std::make_unique<TableRequest>(found == served.end()
-                                                ? std::nullopt
-                                                : std::optional<std::string>(found->second));
+      return std::make_unique<TableRequest>(
+          found == served.end() ? std::nullopt : std::optional<std::string>(found->second));
     };
     sources.realSeconds = [this] { return world.Time(); };
     sources.isPackageInstalled = [this](const std::string& package) {

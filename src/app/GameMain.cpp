@@ -114,10 +114,16 @@ int RunGame(const Args& args) {
   root.CreateChild<SoundManager>(store, host->Audio());
   root.CreateChild<BGMControl>(store, host->Audio());
   engine::Settings settings = engine::Settings::Load(config.resourcesRoot, config.dataDir);
+#if defined(__EMSCRIPTEN__)
+  // A page may only fetch from servers that allow it (CORS), so a public page
+  // would always look unreachable: the browser checks only a page set for it.
+  const std::string reachability = settings.GetString("browser.reachability_url");
+#else
+  const std::string reachability = settings.GetString("reachability_url");
+#endif
   session->game = std::make_unique<GameStartup>(
       *host, store,
-      GameStartup::Options{config.deviceLanguage, settings.GetString("game_server"),
-                           settings.GetString("reachability_url")});
+      GameStartup::Options{config.deviceLanguage, settings.GetString("game_server"), reachability});
   GameStartup& game = *session->game;
   // A read-only folder or a store that could not be opened: the player is
   // told that this session's progress will not last.

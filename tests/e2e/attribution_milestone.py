@@ -14,7 +14,8 @@ def script(letterfall, assets):
     out = subprocess.run([letterfall, "content", "levels", "--lang", "en", "--resources", assets],
                          check=True, capture_output=True, text=True).stdout
     level = [json.loads(line) for line in out.splitlines()][14]
-    lines = ["frames 130", "expect scene == Home", "expect popups.length == 0",
+    # A second after home shows, the scene flow takes the switch to play.
+    lines = ["frames 130", "expect scene == Home", "expect popups.length == 0", "wait 1",
              "expect level == 15", "tap PlayButton", "frames 60", "expect scene == GamePlay"]
     for item in level["PuzzleItems"]:
         lines += [f"swipe {item['puzzle']}", "frames 40"]

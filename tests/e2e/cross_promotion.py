@@ -73,7 +73,8 @@ def script(letterfall, assets, strip):
                          check=True, capture_output=True, text=True).stdout
     level = [json.loads(line) for line in out.splitlines()][7]
     # Today's gift was taken and no offer is due at 10:00, so nothing holds the play button.
-    lines = ["frames 130", "expect scene == Home", "expect popups.length == 0",
+    # A second after home shows, the scene flow takes the switch to play.
+    lines = ["frames 130", "expect scene == Home", "expect popups.length == 0", "wait 1",
              "expect level == 8", "tap PlayButton", "frames 60", "expect scene == GamePlay",
              "tap GotItButton", "frames 10"]
     for item in level["PuzzleItems"]:

@@ -132,6 +132,12 @@ async function main() {
   fs.mkdirSync(path.join(www, 'big/VozaRazari'), { recursive: true });
   fs.writeFileSync(path.join(www, 'VozaRazari/ws_config.json'), served);
   fs.writeFileSync(path.join(www, 'big/VozaRazari/ws_config.json'), ' '.repeat(1100000) + served);
+  // The cross-promotion configuration the game asks the same server for (no apps).
+  for (const root of ['', 'big/']) {
+    fs.mkdirSync(path.join(www, root, 'VozaRazari/CrossPromote_Common'), { recursive: true });
+    fs.writeFileSync(path.join(www, root, 'VozaRazari/CrossPromote_Common/PushConfig.json'),
+      '{"PushList": [], "minPushCount": 1}');
+  }
   const game = await startServer(www);
   const profile = path.join(out, 'profile');
   const browser = await puppeteer.launch({

@@ -68,7 +68,7 @@ void PushPanelCtrl::LayOut(const PanelSettingData& psd, float canvasWidth) {
   layout_ = LayoutFor(psd, canvasWidth, n);
   // The card frames the tiles with a margin; the cells keep the design size.
   const engine::Vector2 cell = psd.DesignSize;
-  SetSize({layout_.size.x + 40, layout_.size.y});
+  SetSize({layout_.size.x + 40, layout_.size.y + 24});
   const float row = n * cell.x + std::max(0, n - 1) * layout_.spacing.x;
   float x = -row * 0.5f + cell.x * 0.5f;
   for (engine::Node* tile : tiles) {

@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -55,6 +56,26 @@ std::vector<std::string> Letters(const std::string& word) {
 
 engine::Vector2 CenterOf(const engine::Node& node) {
   return node.TransformPoint(node.GetRect().Center());
+}
+
+// {x, y, width, height} in canvas units (y up): the node's rectangle as drawn,
+// through every scale and turn of its parents.
+DumpValue CanvasRect(const engine::Node& node) {
+  engine::Rect local = node.GetRect();
+  engine::Vector2 corners[] = {node.TransformPoint(local.Min()), node.TransformPoint(local.Max()),
+                               node.TransformPoint({local.x, local.y + local.height}),
+                               node.TransformPoint({local.x + local.width, local.y})};
+  engine::Vector2 low = corners[0], high = corners[0];
+  for (const engine::Vector2& p : corners) {
+    low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+  }
+  DumpValue rect = DumpValue::Object();
+  rect["x"] = static_cast<double>(low.x);
+  rect["y"] = static_cast<double>(low.y);
+  rect["width"] = static_cast<double>(high.x - low.x);
+  rect["height"] = static_cast<double>(high.y - low.y);
+  return rect;
 }
 
 // Every character isspace() splits words at, so a line of them is blank.
@@ -178,6 +199,12 @@ std::vector<std::string> ScriptDriver::ButtonNames() const {
       names.push_back(item.node->Name());
   }
   return names;
+}
+
+DumpValue ScriptDriver::ButtonRects() const {
+  DumpValue rects = DumpValue::Object();
+  for (const std::string& name : ButtonNames()) rects[name] = CanvasRect(*FindButton(name));
+  return rects;
 }
 
 engine::Node* ScriptDriver::FindButton(const std::string& name) const {
@@ -307,6 +334,15 @@ DumpValue ScriptDriver::Build(bool takeSounds) {
   dump["bonus"] = DumpValue::Array();
   if (probe_) probe_->FillDump(dump);
   dump["buttons"] = DumpValue::ArrayOf(ButtonNames());
+  dump["rects"] = ButtonRects();
+  // The part of the canvas the screen shows, in the units of `rects`.
+  engine::Vector2 low = host_.Mapping().VisibleMin(), size = host_.Mapping().VisibleSize();
+  DumpValue canvas = DumpValue::Object();
+  canvas["x"] = static_cast<double>(low.x);
+  canvas["y"] = static_cast<double>(low.y);
+  canvas["width"] = static_cast<double>(size.x);
+  canvas["height"] = static_cast<double>(size.y);
+  dump["canvas"] = canvas;
   dump["sounds"] =
       DumpValue::ArrayOf(takeSounds ? host_.Audio().TakePlayed() : host_.Audio().Played());
   dump["notice"] = host_.NoticeText();

@@ -49,6 +49,8 @@ class ScriptDriver {
   bool Expect(const std::string& rest, std::string* reason);
   DumpValue Build(bool takeSounds);
   std::vector<std::string> ButtonNames() const;
+  // Where each of ButtonNames() is, front-most of a name, as `tap NAME` finds it.
+  DumpValue ButtonRects() const;
 
   GameHost& host_;
   const GameProbe* probe_;

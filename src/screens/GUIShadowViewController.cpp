@@ -1,5 +1,7 @@
 #include "screens/GUIShadowViewController.h"
 
+#include <algorithm>
+
 #include "engine/World.h"
 #include "presentation/PopupFrame.h"
 #include "screens/UIViewController.h"
@@ -49,12 +51,21 @@ GUIShadowViewController::GUIShadowViewController(std::string name, std::string t
   close_ = panel_->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
                                              engine::Color::FromBytes(236, 88, 96), "\xEF\x80\x8D");
   close_->SetAnchors({1, 1}, {1, 1});
-  close_->anchoredPosition = {-20, -20};
+  PlaceCloseButton();
   PopupFrame::AddAppearAnimation(*panel_);
+}
+
+void GUIShadowViewController::PlaceCloseButton() {
+  const float panelRight = panel_->LocalPosition().x + panel_->GetRect().Max().x;
+  const float room = GetRect().Max().x - panelRight;
+  const float overhang = std::clamp(room - kCloseScreenMargin, 0.0f, kCloseOverhang);
+  const float half = close_->Size().x * 0.5f;
+  close_->anchoredPosition = {overhang - half, overhang - half};
 }
 
 void GUIShadowViewController::OnEnable() {
   closing_ = false;
+  PlaceCloseButton();  // the panel's width is the subclass's, the screen's the host's
   close_->touchable = true;
   if (!closeTap_.Connected()) {
     closeTap_ = close_->onTap.Connect([this] {

@@ -19,6 +19,11 @@ class GUIShadowViewController : public engine::Node, public IPopupView {
  public:
   static constexpr float kShadowAlpha = 0.8f;
   static constexpr double kShadowFade = 0.5;
+  // The close button overhangs the panel's top-right corner by this much,
+  // less where the panel comes so near the screen's side that the button
+  // would be cut: it then keeps kCloseScreenMargin from that side.
+  static constexpr float kCloseOverhang = 35;
+  static constexpr float kCloseScreenMargin = 16;
 
   GUIShadowViewController(std::string name, std::string title,
                           engine::Vector2 panelSize = {880, 1000});
@@ -48,6 +53,7 @@ class GUIShadowViewController : public engine::Node, public IPopupView {
   engine::Label* title_ = nullptr;
   UIViewButton* close_ = nullptr;
   bool closing_ = false;
+  void PlaceCloseButton();
   engine::Connection closeTap_;
 };
 

@@ -75,7 +75,8 @@ def make(letterfall, assets):
     ]
     for i, word in enumerate(solved[1:], 1):
         lines += ["tap NextButton", "frames 30", f"expect dictionary.word == {word}"]
-    lines += ["screenshot dictionary_main_last.png", "tap CloseButton", "frames 40",
+    lines += ["screenshot dictionary_main_last.png", "dump dictionary_main_last.json",
+              "tap CloseButton", "frames 40",
               "expect popups.length == 0",
               # The small dictionary of a solved cell.
               f"tap CellButton_{tap_cell[0]}_{tap_cell[1]}", "frames 40",
@@ -98,11 +99,34 @@ def make(letterfall, assets):
     print("\n".join(lines))
 
 
+# The popup's own controls, which must lie wholly on the screen.
+CONTROLS = ("CloseButton", "NextButton", "PreviousButton", "WordButton_", "BonusWord_")
+
+
+def on_screen(out, name):
+    """Every control of the popup in dump NAME on the 1080 x 1920 canvas and
+    on the part of it the screen shows."""
+    with open(f"{out}/{name}.json", encoding="utf-8") as f:
+        dump = json.load(f)
+    shown = dump["canvas"]
+    low_x, low_y = max(0, shown["x"]), max(0, shown["y"])
+    high_x = min(1080, shown["x"] + shown["width"])
+    high_y = min(1920, shown["y"] + shown["height"])
+    assert "CloseButton" in dump["rects"], (name, dump["buttons"])
+    for button, r in dump["rects"].items():
+        if button.startswith(CONTROLS):
+            inside = (r["x"] >= low_x and r["y"] >= low_y and
+                      r["x"] + r["width"] <= high_x and r["y"] + r["height"] <= high_y)
+            assert inside, f"{out} {name}: {button} at {r} is cut by the screen {shown}"
+
+
 def check(out):
     def load(name):
+        on_screen(out, name)
         with open(f"{out}/{name}.json", encoding="utf-8") as f:
             return json.load(f)["dictionary"]
     main = load("dictionary_main")
+    load("dictionary_main_last")
     assert main["text"].startswith("\n<size=70>" + main["word"].lower() + "</size>\n\n"), main
     simple = load("dictionary_simple")
     assert simple["word"] in simple["words"] and simple["text"], simple
@@ -113,7 +137,7 @@ def check(out):
     for shot in ("main", "main_last", "simple", "bonus", "detail"):
         with open(f"{out}/dictionary_{shot}.png", "rb") as f:
             assert f.read(8) == b"\x89PNG\r\n\x1a\n", shot
-    print("dictionary dumps: ok")
+    print(f"dictionary dumps of {out}: ok")
 
 
 if __name__ == "__main__":

@@ -20,10 +20,17 @@ SQL
 results=$(sqlite3 "$out/data/prefs.sqlite3" <<'SQL'
 SELECT 'series reward paid: ' || (value >= 250.0) FROM prefs WHERE key = 'player_own_coins';
 SELECT 'unlocked level 9: ' || (value = 9) FROM prefs WHERE key = 'current_unlock_level';
+SELECT 'star-word guide seen: ' || (value = 1) FROM prefs WHERE key = 'First_Play_Level_8';
+SELECT 'finished-series guide key set: ' || (value = 1) FROM prefs
+  WHERE key = 'first_FinishSeries_AtChapterSelectPage';
 SQL
 )
+test -s guide_star_word.png || results="$results
+star-word guide screenshot: 0"
 echo "$results"
-if [ -z "$results" ] || echo "$results" | grep -qv ': 1$'; then
+if [ -z "$results" ] || test -s guide_star_word.png || results="$results
+star-word guide screenshot: 0"
+echo "$results" | grep -qv ': 1$'; then
   echo "store check failed"
   exit 1
 fi

@@ -181,6 +181,7 @@ void LiftWhile(engine::ScopedConnections& connections, GuideViewController& guid
 
 void AddGuides(Wiring& w) {
   ContentStores* content = w.content;
+  auto pending = w.Take<GuideViewController::Sources>();
   GuideViewController::Sources sources{
       .store = &w.store,
       .text =
@@ -200,7 +201,7 @@ void AddGuides(Wiring& w) {
             return scenes && IsGamePlayScene(scenes->PresentingSceneType());
           },
       .screenRatio = [] { return ScaleControl::currentRatio(); },
-      .bannerHeight = {},
+      .bannerHeight = pending.bannerHeight,
       .hideForegroundPopup =
           [] {
             if (UIViewController::Instance) UIViewController::Instance->HideForegroundPopView();

@@ -198,6 +198,7 @@ void GameBootstrap::FillDump(DumpValue& dump) const {
   DailyWiring::FillDump(dump);
   ClueWiring::FillDump(dump);
   PromoWiring::FillDump(dump);
+  MonetisationWiring::FillDump(dump);
 }
 
 std::vector<TrayKeyInfo> GameBootstrap::TrayKeys() const {

@@ -67,6 +67,7 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
   sources.dailyDayChange = DailyWiring::DayChangeStep(store_, host_.Clock());
   sources.initClueMode = ClueWiring::InitStep(store_);
   theme_ = CreateTheme(store_, analytics, sources);
+  MonetisationWiring::OpenAdHooks(sources, host_);
   engine::HookAudit::Check(sources);
   startup_ = world.Root().CreateChild<GameConfig>(sources);
   LoadingView* loading = loading_;

@@ -44,14 +44,7 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"LetterGridLayout::Sources.unlockLevel", "default"},           // GameData's unlock level
     {"LetterGridLayout::Sources.allLevelsComplete", "default"},     // GameData's all-complete key
     // Adverts and the coin store.
-    {"GameConfig::Sources.loadOpenAd", "ads-store"},
-    {"GameConfig::Sources.showOpenAd", "ads-store"},
-    {"GameConfig::Sources.isShowingOpenAd", "ads-store"},
-    {"GameConfig::Sources.subscribeOpenAdLoaded", "ads-store"},
-    {"PlayerCoinManager::Sources.subscribeRewardVideoCompleted", "ads-store"},
     {"UIViewController::Sources.setStoreShowNormalView", "ads-store"},
-    {"PlayGameView::Sources.bannerHeight", "ads-store"},
-    {"PlayGameView::Sources.bannerShown", "ads-store"},
     // The cross-promotion's defaults and the bottom area's banner layout.
     {"PushManager::Sources.startRequest", "default"},  // HttpRequest::Start
     {"PushManager::Sources.realSeconds", "default"},   // the steady clock
@@ -60,9 +53,6 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"BottomArea::Sources.keyOffset", "ads-store"},
     {"BottomArea::Sources.screenAspect", "wiring"},
     {"BottomArea::Sources.screenDesignHeight", "wiring"},
-    // Banner adverts, as for the play screen.
-    {"GuideViewController::Sources.bannerHeight", "ads-store"},
-    {"ApplicationController::Sources.tryInterstitial", "ads-store"},
 };
 
 }  // namespace

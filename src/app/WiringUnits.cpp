@@ -17,6 +17,7 @@ constexpr WiringUnit kWiringUnits[] = {
     {"engagement-connect", nullptr, EngagementWiring::Connect},
     {"analytics", AnalyticsWiring::Hooks, nullptr},
     {"promo", PromoWiring::Hooks, PromoWiring::Build},
+    {"monetisation", MonetisationWiring::Hooks, MonetisationWiring::Build},
 };
 
 }  // namespace

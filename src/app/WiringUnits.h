@@ -10,6 +10,7 @@
 #include "app/DumpValue.h"
 #include "app/Wiring.h"
 #include "engine/LocalClock.h"
+#include "services/GameConfig.h"
 
 namespace letterfall::app {
 
@@ -95,5 +96,15 @@ std::function<void(bool isInstallPlay)> InitStep(engine::KeyValueStore& store);
 // The "clue" group of the script driver's dump.
 void FillDump(DumpValue& dump);
 }  // namespace ClueWiring
+// Adverts and the coin store: the desktop ad network, the advert policy and
+// its bridge, the banner's room in the layouts, the video payout.
+namespace MonetisationWiring {
+void Hooks(Wiring& wiring);
+void Build(Wiring& wiring);
+// GameConfig's app-open advert (the start-up builds it before the units run).
+void OpenAdHooks(GameConfig::Sources& sources, GameHost& host);
+// The dump's "ads".
+void FillDump(DumpValue& dump);
+}  // namespace MonetisationWiring
 
 }  // namespace letterfall::app

@@ -1,18 +1,304 @@
 #include "monetisation/ADClient.h"
 
+#include "engagement/ShareEvent.h"
+#include "engine/Log.h"
 #include "engine/SingletonRegistry.h"
+#include "progress/GameData.h"
+#include "screens/ApplicationController.h"
+#include "screens/GUIEventHandler.h"
+#include "services/ConfigClass.h"
+#include "services/FlurryManager.h"
 
 namespace letterfall {
 
+namespace {
+
+// The policy's place in the tree: its frame turn runs the bridge, its
+// timers carry the policy's delays, and its end cleans the bridge up.
+class ADClientHost : public engine::Node {
+ public:
+  ADClientHost() : Node("ADClient") { persistent = true; }
+
+ protected:
+  void OnUpdate(float dt) override {
+    if (IConfigUtilityClient* bridge = ADClient::Instance().Bridge()) bridge->Update(dt);
+  }
+  void OnDestroy() override { ADClient::Instance().CleanUp(); }
+};
+
+}  // namespace
+
 ADClient& ADClient::Instance() {
-  static ADClient* instance = nullptr;
+  static std::unique_ptr<ADClient> instance;
   if (!instance) {
-    static ADClient storage;
-    instance = &storage;
+    instance = std::make_unique<ADClient>();
     // Each World starts with a policy in its first state.
-    engine::SingletonRegistry::Register(&instance, [] { *instance = ADClient(); });
+    engine::SingletonRegistry::Register(&instance, [] { instance = std::make_unique<ADClient>(); });
   }
   return *instance;
+}
+
+void ADClient::Init(engine::Node* hostParent, std::unique_ptr<IConfigUtilityClient> bridge,
+                    Sources sources) {
+  sources_ = std::move(sources);
+  store = sources_.store;
+  bridge_ = std::move(bridge);
+  auto* host = hostParent->CreateChild<ADClientHost>();
+  host_ = host;
+  if (GameData* data = GameData::Instance)
+    connections_ += data->onUnlockLevelChange.Connect([this] { TryShowBannerAd(); });
+  bridge_->initialize(host, [this] { OnBridgeReady(); });
+}
+
+const ConfigClass* ADClient::Config() const {
+  return sources_.config ? &sources_.config() : nullptr;
+}
+
+void ADClient::Later(const char* name, double delay, std::function<void()> fn) {
+  engine::Node* host = host_.Get();
+  if (host && host->ActiveInHierarchy())
+    host->Invoke(name, delay, std::move(fn));
+  else
+    fn();
+}
+
+void ADClient::OnBridgeReady() {
+  bridgeReady_ = true;
+  TryShowBannerAd();
+  AdEventListener& reward = *bridge_->rewardListener;
+  connections_ += reward.OnShow.Connect([this](const AdLoadedEventArgs&) {
+    if (GameData* data = GameData::Instance)
+      data->SetCompleteAdDisplayCount(data->CompleteAdDisplayCount() + 1);
+    onRewardVideoShown.Raise();
+  });
+  connections_ += reward.OnSuccess.Connect([this] {
+    didWatchRewardVideo = false;
+    onRewardVideoLoaded.Raise();
+  });
+  connections_ += reward.OnFinishWithReward.Connect([this] { didWatchRewardVideo = true; });
+  connections_ += reward.OnDismiss.Connect([this] {
+    if (didWatchRewardVideo) {
+      if (FlurryManager* analytics = FlurryManager::Instance) analytics->ReportRewardAdsDone();
+      Later("RewardVideoCompleted", kEventDelay, [] {
+        if (GUIEventHandler* events = GUIEventHandler::Instance) events->RewardVideoCompleted();
+      });
+    } else {
+      Later("RewardVideoInterrupted", kEventDelay, [] {
+        if (GUIEventHandler* events = GUIEventHandler::Instance) events->RewardVideoInterrupted();
+      });
+    }
+    didWatchRewardVideo = false;
+  });
+  bridge_->LoadRewardVideo();
+  if (!DontShowADEveryAgain()) {
+    bridge_->LoadInterstitial();
+    AdEventListener& inter = *bridge_->interadListener;
+    connections_ += inter.OnShow.Connect([](const AdLoadedEventArgs&) {
+      if (GameData* data = GameData::Instance)
+        data->SetCompleteAdDisplayCount(data->CompleteAdDisplayCount() + 1);
+    });
+    connections_ += inter.OnDismiss.Connect([this] {
+      Later("InterstitialCompleted", kEventDelay, [] {
+        if (GUIEventHandler* events = GUIEventHandler::Instance) events->InterstitialCompleted();
+      });
+    });
+  }
+}
+
+// ---- Ad removal ----
+
+void ADClient::SetDontShowADEveryAgain(bool value) {
+  if (!value || !store) return;
+  store->SetInt(kAdRemovalKey, 1);
+  if (GUIEventHandler* events = GUIEventHandler::Instance) events->UserBuyRemoveAd();
+  SetBannerViewState(false);
+}
+
+bool ADClient::isPaidUser() const { return GameData::Instance && GameData::Instance->IAPCount() > 0; }
+
+// ---- Banner ----
+
+bool ADClient::ShouldShowBannerAD() {
+  if (!store || DontShowADEveryAgain()) return false;
+  if (store->HasKey(kBannerAllowedKey)) return true;
+  const ConfigClass* config = Config();
+  const int unlocked = GameData::Instance ? GameData::Instance->UnlockLevel() : 0;
+  if (!config || config->banner_ads.after_level >= unlocked) return false;
+  store->SetInt(kBannerAllowedKey, 1);
+  return true;
+}
+
+void ADClient::TryShowBannerAd() {
+  // Before the bridge is ready its start shows the banner.
+  if (!bridgeReady_ || didShowBannerAd || !ShouldShowBannerAD()) return;
+  didShowBannerAd = true;
+  if (GUIEventHandler* events = GUIEventHandler::Instance) events->BannerADAboutToShow();
+  ShowBannerAD();
+}
+
+void ADClient::ShowBannerAD() {
+  if (!DontShowADEveryAgain() && bridge_) bridge_->ShowBanner(0, BannerPosition::Bottom);
+}
+
+void ADClient::SetBannerPM(bool show) {
+  if (!DontShowADEveryAgain()) SetBannerViewState(show);
+}
+
+void ADClient::SetBannerViewState(bool show) {
+  bannerVisible_ = show;
+  if (bridge_) bridge_->SetBannerVisibility(show);
+}
+
+float ADClient::UIBannerAdHeight() const {
+  if (!bridge_) return 0;
+  const float pixels = sources_.screenHeightPixels ? sources_.screenHeightPixels() : 1920.0f;
+  const float height = screenSize.y > 0 ? screenSize.y : 1920.0f;
+  return pixels > 0 ? height * (static_cast<float>(bridge_->getSuggestBannerAdHeight()) / pixels)
+                    : 0;
+}
+
+void ADClient::OnApplicationFocus(bool focus) {
+  if (!focus || DontShowADEveryAgain() || !bridge_) return;
+  Later("ForceUpdateBannerPosition", kBannerRefresh, [this] {
+    if (bridge_) bridge_->ForceUpdateBannerPosition(BannerPosition::Bottom);
+  });
+}
+
+// ---- Interstitials ----
+
+bool ADClient::ShouldShowInterstitialAD() const {
+  if (!store || DontShowADEveryAgain()) return false;
+  const ConfigClass* config = Config();
+  GameData* data = GameData::Instance;
+  if (!config || !data) return false;
+  if (data->UnlockLevel() < config->full_ads.after_level) return false;
+  const int lastLevel = store->GetInt(lastShowInterstitialLevelKey, 1);
+  if (data->LastPlayingLevelOrder() - lastLevel < kLevelsBetweenInterstitials) return false;
+  const std::string stored = store->GetString(lastShowInterstitialTimeKey, "");
+  if (stored.empty()) return true;
+  std::optional<engine::DateTime> last = engine::DateTime::Parse(stored);
+  // A damaged moment counts as none: the level spacing still holds.
+  if (!last || !sources_.now) return true;
+  return sources_.now().SecondsSince(*last) >= config->full_ads.time_restrict;
+}
+
+void ADClient::TryShowInterstitialAD() {
+  if (!ShouldShowInterstitialAD()) return;
+  if (GameData* data = GameData::Instance) data->SetHaveShowInterstitial(true);
+  if (bridge_) {
+    bridge_->IsInterstitialLoadedCo(0, [](bool loaded) {
+      if (FlurryManager* analytics = FlurryManager::Instance) {
+        analytics->FullAdsIsReady(loaded);
+        analytics->FullAdsIsReadyAfterFirstShow(loaded);
+      }
+    });
+  }
+  if (!IsInterstitialADLoaded()) return;
+  RecordInterstitialShown();
+  ShowInterstitialAd();
+}
+
+void ADClient::RecordInterstitialShown() {
+  if (!store) return;
+  engine::KeyValueStore::Batch step(*store);
+  if (sources_.now) store->SetString(lastShowInterstitialTimeKey, sources_.now().ToGeneralString());
+  if (GameData* data = GameData::Instance)
+    store->SetInt(lastShowInterstitialLevelKey, data->LastPlayingLevelOrder());
+}
+
+bool ADClient::IsInterstitialADLoaded() const {
+  if (!bridge_ || isPaidUser()) return false;
+  return bridge_->IsInterstitialLoaded(0);
+}
+
+void ADClient::ShowInterstitialAd() {
+  ApplicationController::applicationPauseByAd = true;
+  Later("ShowInterstitial", 1.0 / 60.0, [this] {
+    if (FlurryManager* analytics = FlurryManager::Instance) analytics->FirstShowed = true;
+    if (bridge_ && bridge_->ShowInterstitial(0)) ++interstitialsShown;
+  });
+  if (FlurryManager* analytics = FlurryManager::Instance) analytics->ReportFullAdsShow();
+}
+
+// ---- Rewarded videos ----
+
+bool ADClient::IsRewardADReady() const { return bridge_ && bridge_->IsRewardLoaded(); }
+
+void ADClient::ShowRewardAd() {
+  if (!bridge_ || !bridge_->ShowRewardAd()) {
+    // Every placement waits for one of the two video events: without a
+    // video it hears an interruption, so no screen stays locked.
+    engine::LogInfo("rewarded video: none ready to show");
+    Later("RewardVideoInterrupted", 0, [] {
+      if (GUIEventHandler* events = GUIEventHandler::Instance) events->RewardVideoInterrupted();
+    });
+    return;
+  }
+  ApplicationController::applicationPauseByAd = true;
+  if (FlurryManager* analytics = FlurryManager::Instance) analytics->ReportRewardAdsShow();
+}
+
+// ---- App-open advert ----
+
+void ADClient::LoadOpenAd() {
+  AdNetwork* library = sources_.openAdLibrary;
+  if (!library) {
+    engine::LogInfo("app open ad failed to load: no advert library");
+    return;
+  }
+  OpenAdListener listener;
+  listener.onLoaded = [this] {
+    openAd_ = true;
+    ShareEvent::Instance().OnOpenAdLoaded();
+  };
+  listener.onLoadFailed = [](const std::string& error) {
+    engine::LogInfo("app open ad failed to load: " + error);
+  };
+  listener.onDismissed = [this] {
+    engine::LogInfo("Closed app open ad");
+    openAd_ = false;
+    isShowingAd = false;
+    ShareEvent::Instance().OnOpenAdClose();
+  };
+  listener.onFailedToPresent = [this](const std::string& reason) {
+    engine::LogInfo("Failed to present the ad (reason: " + reason + ")");
+    openAd_ = false;
+  };
+  listener.onPresented = [this] {
+    engine::LogInfo("Displayed app open ad");
+    isShowingAd = true;
+    ShareEvent::Instance().OnOpenAdShow();
+  };
+  listener.onImpression = [] { engine::LogInfo("Recorded ad impression"); };
+  listener.onPaid = [](const std::string& currency, long long value) {
+    engine::LogInfo("Received paid event. (currency: " + currency +
+                    ", value: " + std::to_string(value));
+  };
+  // Its calls reach the game on the frame loop, like the bridge's.
+  if (bridge_) {
+    MainThreadInbox& inbox = bridge_->Inbox();
+    listener.onLoaded = inbox.Wrap(listener.onLoaded);
+    listener.onLoadFailed = inbox.Wrap(listener.onLoadFailed);
+    listener.onDismissed = inbox.Wrap(listener.onDismissed);
+    listener.onFailedToPresent = inbox.Wrap(listener.onFailedToPresent);
+    listener.onPresented = inbox.Wrap(listener.onPresented);
+    listener.onImpression = inbox.Wrap(listener.onImpression);
+    listener.onPaid = inbox.Wrap(listener.onPaid);
+  }
+  library->LoadOpenAd(std::move(listener));
+}
+
+void ADClient::ShowOpenAd() {
+  if (!openAd_ || isShowingAd || !sources_.openAdLibrary) {
+    engine::LogInfo("No splash ad cached");
+    return;
+  }
+  ApplicationController::applicationPauseByAd = true;
+  sources_.openAdLibrary->ShowOpenAd();
+}
+
+void ADClient::CleanUp() {
+  if (bridge_) bridge_->CleanUp();
 }
 
 }  // namespace letterfall

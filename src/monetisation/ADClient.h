@@ -1,39 +1,124 @@
 #pragma once
-// ADClient: the advert placement policy as the screens see it. Until the
-// advert flows are built it answers with states the policy allows anyway:
-// no interstitial and no video ready, the banner left as it is. The store
-// key of ad removal is read for real. One instance for the whole run
-// (Instance(), created on first use).
+// ADClient: the advert placement policy. It decides when the banner,
+// interstitials, the app-open advert and rewarded videos may appear, keeps
+// its memory in the key-value store, shows adverts through the bridge
+// (IConfigUtilityClient) and holds the ad-removal flag that switches all
+// advertising off for good. One instance for the whole run (Instance());
+// the start-up gives it its bridge and a host node in the tree whose frame
+// turns run the bridge and whose timers carry the policy's delays. Without
+// Init (unit tests of other screens) it answers as a run without adverts.
+#include <functional>
+#include <memory>
 #include <string_view>
 
+#include "engine/DateTime.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Node.h"
+#include "engine/Signal.h"
+#include "engine/Vector2.h"
+#include "monetisation/IConfigUtilityClient.h"
 
 namespace letterfall {
+
+struct ConfigClass;
 
 enum class RewardType : int { Dialog = 0, Icon = 1, Daily = 2, LevelComplete = 3 };
 
 class ADClient {
  public:
   static constexpr std::string_view kAdRemovalKey = "DontShowADEveryAgain";
+  static constexpr std::string_view kBannerAllowedKey = "ShowBannerAd_Quillmaze";
+  static constexpr std::string_view lastShowInterstitialTimeKey = "last_Show_Interstital_Time_Key";
+  static constexpr std::string_view lastShowInterstitialLevelKey = "last_Show_Interstital_level_Key";
+  static constexpr double kEventDelay = 1.0;        // after a dismiss, before the game hears of it
+  static constexpr double kBannerRefresh = 0.25;    // after focus returns
+  static constexpr int kLevelsBetweenInterstitials = 2;
+
+  struct Sources {
+    engine::KeyValueStore* store = nullptr;  // required
+    std::function<const ConfigClass&()> config;  // required
+    std::function<engine::DateTime()> now;       // the game's local clock
+    std::function<float()> screenHeightPixels;   // for the banner's height in design units
+    // The app-open advert's library (absent: LoadOpenAd fails at once).
+    AdNetwork* openAdLibrary = nullptr;
+  };
 
   static ADClient& Instance();
 
-  // The key-value store the policy reads (set by the start-up).
+  // Takes the bridge and starts it on `host` (a node the policy keeps for its
+  // frame turns and timers); subscribes the banner to unlocked-level changes.
+  void Init(engine::Node* hostParent, std::unique_ptr<IConfigUtilityClient> bridge,
+            Sources sources);
+
+  // The key-value store read by the policy (also set by screens built without Init).
   engine::KeyValueStore* store = nullptr;
   RewardType rewardType = RewardType::Dialog;
-  bool isShowingAd = false;
+  bool isShowingAd = false;          // an app-open advert is on screen
+  engine::Vector2 screenSize{};      // the interface canvas in design units (set by loading)
+  bool didShowBannerAd = false;
+  bool didWatchRewardVideo = false;
+  int interstitialsShown = 0;        // this run
 
+  // ---- Ad removal ----
   bool DontShowADEveryAgain() const { return store && store->GetInt(kAdRemovalKey) == 1; }
-  bool RewardVideoReady() const { return false; }
-  bool ShouldShowBannerAD() const { return false; }
-  float UIBannerAdHeight() const { return 0; }
-  // Callers check RewardVideoReady first; nothing is shown without a video.
-  void TryShowRewardVideo() {}
-  void TryShowInterstitialAD() { ++interstitialRequests; }
-  void SetBannerPM(bool show) { bannerVisible = show; }
+  // Setting true stores the flag, tells the layouts and hides the banner;
+  // setting false does nothing.
+  void SetDontShowADEveryAgain(bool value);
+  bool isPaidUser() const;
 
-  int interstitialRequests = 0;
-  bool bannerVisible = true;
+  // ---- Banner ----
+  bool ShouldShowBannerAD();
+  // The banner rule has held once (the layouts keep its room); no store write.
+  bool BannerReserved() const {
+    return store && !DontShowADEveryAgain() && store->HasKey(kBannerAllowedKey);
+  }
+  void TryShowBannerAd();
+  void ShowBannerAD();
+  void SetBannerPM(bool show);
+  void SetBannerViewState(bool show);
+  float UIBannerAdHeight() const;
+  bool BannerVisible() const { return didShowBannerAd && bannerVisible_ && !DontShowADEveryAgain(); }
+  void OnApplicationFocus(bool focus);
+
+  // ---- Interstitials ----
+  bool ShouldShowInterstitialAD() const;
+  void TryShowInterstitialAD();
+  bool IsInterstitialADLoaded() const;
+  void ShowInterstitialAd();
+
+  // ---- Rewarded videos ----
+  bool RewardVideoReady() const { return IsRewardADReady(); }
+  bool IsRewardADReady() const;
+  // Starts the video of the placement in rewardType; when none can show,
+  // the placement hears it as interrupted on the next frame (nothing waits).
+  void TryShowRewardVideo() { ShowRewardAd(); }
+  void ShowRewardAd();
+  // Raised on the frame loop: a video finished loading, a video started.
+  engine::Signal<void()> onRewardVideoLoaded;
+  engine::Signal<void()> onRewardVideoShown;
+
+  // ---- App-open advert ----
+  void LoadOpenAd();
+  void ShowOpenAd();
+  bool OpenAdHeld() const { return openAd_; }
+
+  // Stores "now" and the last played level as the last interstitial's.
+  void RecordInterstitialShown();
+  IConfigUtilityClient* Bridge() const { return bridge_.get(); }
+  void CleanUp();
+
+ private:
+  void OnBridgeReady();
+  void Later(const char* name, double delay, std::function<void()> fn);
+  const ConfigClass* Config() const;
+
+  Sources sources_;
+  std::unique_ptr<IConfigUtilityClient> bridge_;
+  engine::NodeRef<engine::Node> host_;
+  engine::ScopedConnections connections_;
+  bool bridgeReady_ = false;
+  bool bannerVisible_ = true;
+  bool openAd_ = false;
 };
 
 }  // namespace letterfall

@@ -20,6 +20,8 @@
 
 namespace letterfall {
 
+class BottomArea;
+
 class UIViewController : public RegisteredInstance<UIViewController> {
  public:
   static constexpr int kButtonCount = 9;
@@ -63,6 +65,9 @@ class UIViewController : public RegisteredInstance<UIViewController> {
   engine::Node* quitQuestion = nullptr;  // asked by back on home; absent: back quits
   std::function<bool()> isClueMode;
   std::function<bool()> adRemovalBought;
+  // The tray-and-buttons area moved around the banner and lifted on the
+  // completion screen (set by the start-up; may be absent).
+  BottomArea* bottomArea = nullptr;
 
   // ---- Popup stack ----
   void PushViewToPresentingStack(IPopupView* view);

@@ -1,0 +1,215 @@
+// Adverts and the coin store: the desktop ad network and the advert policy
+// with its bridge, the banner's room on the play screen, in the guides and
+// under the bottom area, interstitials between levels and on return, the
+// app-open advert of the start-up, and the video payout of the coin manager.
+#include <memory>
+
+#include "app/GameHost.h"
+#include "app/WiringUnits.h"
+#include "engagement/ShareEvent.h"
+#include "engine/Settings.h"
+#include "engine/World.h"
+#include "engagement/GuideViewController.h"
+#include "monetisation/ADClient.h"
+#include "monetisation/ConfigUtilityClient.h"
+#include "play/PlayGameView.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "progress/PlayerCoinManager.h"
+#include "screens/ApplicationController.h"
+#include "screens/BottomArea.h"
+#include "screens/GUIEventHandler.h"
+#include "screens/UIViewController.h"
+#include "services/ConfigClass.h"
+#include "services/GameConfig.h"
+#include "services/PushManager.h"
+
+namespace letterfall::app {
+
+namespace {
+
+constexpr float kKeyOffset = 125;  // the banner layout helper's key offset
+
+SimulatedAdNetwork::Settings AdSettings(const engine::Settings& settings) {
+  SimulatedAdNetwork::Settings ads;
+  ads.available = settings.GetBool("ads.available", ads.available);
+  ads.fill = settings.GetBool("ads.fill", ads.fill);
+  ads.videoCompletes = settings.GetString("ads.video", "complete") != "interrupt";
+  ads.loadSeconds = settings.GetNumber("ads.load_seconds", ads.loadSeconds);
+  ads.interstitialSeconds = settings.GetNumber("ads.interstitial_seconds", ads.interstitialSeconds);
+  ads.videoSeconds = settings.GetNumber("ads.video_seconds", ads.videoSeconds);
+  return ads;
+}
+
+// The desktop's advert library: one per World, in front of everything.
+SimulatedAdNetwork* DesktopAdNetwork(GameHost& host) {
+  engine::Node& root = host.GetWorld().Root();
+  if (auto* found = dynamic_cast<SimulatedAdNetwork*>(root.FindChild("AdNetwork"))) return found;
+  engine::Settings settings = engine::Settings::Load(host.GetResources().Root(), host.DataDir());
+  GameHost* window = &host;
+  SimulatedAdNetwork::Sources sources{
+      .screenPixels = [window] { return window->ScreenSize(); },
+      .pauseApp =
+          [](bool paused) {
+            if (ApplicationController::Instance)
+              ApplicationController::Instance->OnApplicationPause(paused);
+          }};
+  return root.CreateChild<SimulatedAdNetwork>(AdSettings(settings), sources);
+}
+
+// The bottom area's node: the row of tray-side buttons, moved as one.
+engine::Node* BuildBottomViewRect(UIViewController& views) {
+  auto* rect = views.CreateChild<engine::Node>("BottomViewRect");
+  rect->SetAnchors({0, 0}, {1, 0});
+  rect->pivot = {0.5f, 0};
+  rect->sizeDelta = {0, BottomArea::kClueHeight};
+  for (int index : {UIViewController::kShuffleButton, UIViewController::kHintButton,
+                    UIViewController::kBonusWordButton}) {
+    if (engine::Node* slot = views.ButtonAnimationController[index]) slot->SetParent(rect);
+  }
+  return rect;
+}
+
+// Runs the bottom area's first layout once the configuration is ready, and
+// keeps the area for the run.
+class MonetisationState : public engine::Node {
+ public:
+  MonetisationState(std::function<bool()> configReady, std::unique_ptr<BottomArea> bottom)
+      : Node("MonetisationState"), configReady_(std::move(configReady)), bottom_(std::move(bottom)) {
+    persistent = true;
+  }
+  BottomArea* Bottom() const { return bottom_.get(); }
+  engine::ScopedConnections connections;
+
+ protected:
+  void OnUpdate(float) override {
+    if (laidOut_ || (configReady_ && !configReady_())) return;
+    laidOut_ = true;
+    bottom_->handleBannerAdLayout();
+  }
+
+ private:
+  std::function<bool()> configReady_;
+  std::unique_ptr<BottomArea> bottom_;
+  bool laidOut_ = false;
+};
+
+bool BannerToShow() { return ADClient::Instance().ShouldShowBannerAD(); }
+float BannerHeight() { return ADClient::Instance().UIBannerAdHeight(); }
+
+void BuildAdverts(Wiring& w) {
+  SimulatedAdNetwork* network = DesktopAdNetwork(w.host);
+  engine::Settings settings = engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
+  ConfigUtilityClient::Units units{.maxbanner = settings.GetString("ads.maxbanner"),
+                                   .maxinter = settings.GetString("ads.maxinter"),
+                                   .maxreward = settings.GetString("ads.maxreward"),
+                                   .admobreward = settings.GetString("ads.admobreward")};
+  GameHost* host = &w.host;
+  engine::LocalClock* clock = &w.host.Clock();
+  ADClient& ads = ADClient::Instance();
+  ads.screenSize = w.root.Size();
+  ads.Init(&w.root, std::make_unique<ConfigUtilityClient>(*network, units),
+           ADClient::Sources{.store = &w.store,
+                             .config = w.config,
+                             .now = [clock] { return clock->Now(); },
+                             .screenHeightPixels = [host] { return host->ScreenSize().y; },
+                             .openAdLibrary = network});
+}
+
+void BuildBottomArea(Wiring& w) {
+  UIViewController* views = w.views;
+  if (!views) return;
+  engine::Node* root = &w.root;
+  BottomArea::Sources sources{
+      .isClueMode = [views] { return views->isClueMode && views->isClueMode(); },
+      .bannerToShow = BannerToShow,
+      .bannerHeight = BannerHeight,
+      .keyOffset = [] { return kKeyOffset; },
+      .screenAspect =
+          [root] {
+            engine::Vector2 size = root->Size();
+            return size.y > 0 ? size.x / size.y : 1080.0f / 1920.0f;
+          },
+      .screenDesignHeight = [root] { return root->Size().y; },
+      .adRemovalBought = [] { return ADClient::Instance().DontShowADEveryAgain(); },
+      .pullCrossPromotion = [] { PushManager::Instance().Pull(); }};
+  engine::HookAudit::Check(sources);
+  auto* state = w.root.CreateChild<MonetisationState>(
+      w.configReady, std::make_unique<BottomArea>(BuildBottomViewRect(*views), std::move(sources)));
+  BottomArea* bottom = state->Bottom();
+  views->bottomArea = bottom;
+  bottom->layoutBottomViewRect();
+  // The banner coming or going re-lays the play screen and the bottom area.
+  PlayGameView* play = w.playView;
+  auto relayout = [bottom, play] {
+    bottom->handleBannerAdLayout();
+    if (play) play->handleBannerAdLayout();
+  };
+  if (GUIEventHandler* events = GUIEventHandler::Instance) {
+    state->connections += events->onBannerADAboutToShow.Connect(relayout);
+    state->connections += events->onUserBuyRemoveAd.Connect(relayout);
+    state->connections += events->testOnAdHeightChange.Connect([bottom, relayout] {
+      bottom->layoutBottomViewRect();
+      relayout();
+    });
+  }
+}
+
+}  // namespace
+
+void MonetisationWiring::OpenAdHooks(GameConfig::Sources& sources, GameHost& host) {
+  DesktopAdNetwork(host);
+  sources.loadOpenAd = [] { ADClient::Instance().LoadOpenAd(); };
+  sources.showOpenAd = [] { ADClient::Instance().ShowOpenAd(); };
+  sources.isShowingOpenAd = [] { return ADClient::Instance().isShowingAd; };
+  sources.subscribeOpenAdLoaded = [](std::function<void()> handler) {
+    return ShareEvent::Instance().onOpenAdLoaded.Connect(std::move(handler));
+  };
+}
+
+void MonetisationWiring::Hooks(Wiring& w) {
+  auto& play = w.Pending<PlayGameView::Sources>();
+  play.bannerShown = BannerToShow;
+  play.bannerHeight = BannerHeight;
+  w.Pending<GuideViewController::Sources>().bannerHeight = [] {
+    return BannerToShow() ? BannerHeight() : 0.0f;
+  };
+  w.Pending<ApplicationController::Sources>().tryInterstitial = [] {
+    ADClient::Instance().TryShowInterstitialAD();
+  };
+  w.Pending<PlayerCoinManager::Sources>().subscribeRewardVideoCompleted =
+      [](std::function<void()> handler) {
+        return GUIEventHandler::Instance
+                   ? GUIEventHandler::Instance->onRewardVideoCompleted.Connect(std::move(handler))
+                   : engine::Connection();
+      };
+}
+
+void MonetisationWiring::Build(Wiring& w) {
+  BuildAdverts(w);
+  BuildBottomArea(w);
+}
+
+void MonetisationWiring::FillDump(DumpValue& dump) {
+  ADClient& client = ADClient::Instance();
+  DumpValue ads = DumpValue::Object();
+  SimulatedAdNetwork* library = nullptr;
+  if (UIViewController* views = UIViewController::Instance) {
+    if (engine::World* world = views->GetWorld())
+      library = dynamic_cast<SimulatedAdNetwork*>(world->Root().FindChild("AdNetwork"));
+  }
+  ads["banner"] = library && library->BannerOnScreen() && client.BannerVisible();
+  ads["bannerHeight"] = client.BannerReserved() ? client.UIBannerAdHeight() : 0.0f;
+  ads["interstitials"] = client.interstitialsShown;
+  ads["adsRemoved"] = client.DontShowADEveryAgain();
+  ads["videoReady"] = client.RewardVideoReady();
+  std::string showing;
+  if (AdvertOverlay* advert = library ? library->Showing() : nullptr) {
+    showing = advert->kind() == AdvertOverlay::Kind::Interstitial ? "interstitial"
+              : advert->kind() == AdvertOverlay::Kind::RewardVideo ? "video"
+                                                                    : "openAd";
+  }
+  ads["showing"] = showing;
+  dump["ads"] = ads;
+}
+
+}  // namespace letterfall::app

@@ -2,6 +2,7 @@
 // with its bridge, the banner's room on the play screen, in the guides and
 // under the bottom area, interstitials between levels and on return, the
 // app-open advert of the start-up, and the video payout of the coin manager.
+#include <algorithm>
 #include <memory>
 
 #include "app/GameHost.h"
@@ -40,6 +41,15 @@ SimulatedAdNetwork::Settings AdSettings(const engine::Settings& settings) {
   return ads;
 }
 
+// The canvas's size in window pixels: the screen the phone's library would see.
+engine::Vector2 CanvasPixels(GameHost& host) {
+  const engine::Vector2 window = host.ScreenSize();
+  const engine::Vector2 canvas = host.GetWorld().Root().Size();
+  if (canvas.x <= 0 || canvas.y <= 0) return window;
+  const float scale = std::min(window.x / canvas.x, window.y / canvas.y);
+  return {canvas.x * scale, canvas.y * scale};
+}
+
 // The desktop's advert library: one per World, in front of everything.
 SimulatedAdNetwork* DesktopAdNetwork(GameHost& host) {
   engine::Node& root = host.GetWorld().Root();
@@ -47,7 +57,7 @@ SimulatedAdNetwork* DesktopAdNetwork(GameHost& host) {
   engine::Settings settings = engine::Settings::Load(host.GetResources().Root(), host.DataDir());
   GameHost* window = &host;
   SimulatedAdNetwork::Sources sources{
-      .screenPixels = [window] { return window->ScreenSize(); },
+      .screenPixels = [window] { return CanvasPixels(*window); },
       .pauseApp =
           [](bool paused) {
             if (ApplicationController::Instance)
@@ -84,6 +94,7 @@ class MonetisationState : public engine::Node {
   void OnUpdate(float) override {
     if (laidOut_ || (configReady_ && !configReady_())) return;
     laidOut_ = true;
+    ADClient::Instance().OnConfigReady();
     bottom_->handleBannerAdLayout();
   }
 
@@ -110,8 +121,9 @@ void BuildAdverts(Wiring& w) {
   ads.Init(&w.root, std::make_unique<ConfigUtilityClient>(*network, units),
            ADClient::Sources{.store = &w.store,
                              .config = w.config,
+                             .configReady = w.configReady,
                              .now = [clock] { return clock->Now(); },
-                             .screenHeightPixels = [host] { return host->ScreenSize().y; },
+                             .screenHeightPixels = [host] { return CanvasPixels(*host).y; },
                              .openAdLibrary = network});
 }
 
@@ -163,6 +175,9 @@ void MonetisationWiring::OpenAdHooks(GameConfig::Sources& sources, GameHost& hos
   sources.isShowingOpenAd = [] { return ADClient::Instance().isShowingAd; };
   sources.subscribeOpenAdLoaded = [](std::function<void()> handler) {
     return ShareEvent::Instance().onOpenAdLoaded.Connect(std::move(handler));
+  };
+  sources.subscribeOpenAdFailed = [](std::function<void()> handler) {
+    return ShareEvent::Instance().onOpenAdFailed.Connect(std::move(handler));
   };
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// ShareEvent: the app-open advert's events (loaded, shown, closed), raised
+// ShareEvent: the app-open advert's events (loaded, failed, shown, closed), raised
 // by the advert client and heard by the start-up. It carries nothing else.
 // One per run, reached through Instance().
 #include "engine/Signal.h"
@@ -14,10 +14,12 @@ class ShareEvent {
   }
 
   engine::Signal<void()> onOpenAdLoaded;
+  engine::Signal<void()> onOpenAdFailed;
   engine::Signal<void()> onOpenAdShow;
   engine::Signal<void()> onOpenAdClose;
 
   void OnOpenAdLoaded() { onOpenAdLoaded.Raise(); }
+  void OnOpenAdFailed() { onOpenAdFailed.Raise(); }
   void OnOpenAdShow() { onOpenAdShow.Raise(); }
   void OnOpenAdClose() { onOpenAdClose.Raise(); }
 };

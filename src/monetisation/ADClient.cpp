@@ -51,7 +51,8 @@ void ADClient::Init(engine::Node* hostParent, std::unique_ptr<IConfigUtilityClie
 }
 
 const ConfigClass* ADClient::Config() const {
-  return sources_.config ? &sources_.config() : nullptr;
+  if (!sources_.config || (sources_.configReady && !sources_.configReady())) return nullptr;
+  return &sources_.config();
 }
 
 void ADClient::Later(const char* name, double delay, std::function<void()> fn) {
@@ -225,7 +226,8 @@ void ADClient::ShowInterstitialAd() {
 bool ADClient::IsRewardADReady() const { return bridge_ && bridge_->IsRewardLoaded(); }
 
 void ADClient::ShowRewardAd() {
-  if (!bridge_ || !bridge_->ShowRewardAd()) {
+  if (!bridge_) return;  // no advert library in this run
+  if (!bridge_->ShowRewardAd()) {
     // Every placement waits for one of the two video events: without a
     // video it hears an interruption, so no screen stays locked.
     engine::LogInfo("rewarded video: none ready to show");
@@ -244,6 +246,7 @@ void ADClient::LoadOpenAd() {
   AdNetwork* library = sources_.openAdLibrary;
   if (!library) {
     engine::LogInfo("app open ad failed to load: no advert library");
+    ShareEvent::Instance().OnOpenAdFailed();
     return;
   }
   OpenAdListener listener;
@@ -253,6 +256,7 @@ void ADClient::LoadOpenAd() {
   };
   listener.onLoadFailed = [](const std::string& error) {
     engine::LogInfo("app open ad failed to load: " + error);
+    ShareEvent::Instance().OnOpenAdFailed();
   };
   listener.onDismissed = [this] {
     engine::LogInfo("Closed app open ad");

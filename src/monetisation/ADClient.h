@@ -37,6 +37,8 @@ class ADClient {
   struct Sources {
     engine::KeyValueStore* store = nullptr;  // required
     std::function<const ConfigClass&()> config;  // required
+    // The configuration holds its real values (before, no rule allows an advert).
+    std::function<bool()> configReady;
     std::function<engine::DateTime()> now;       // the game's local clock
     std::function<float()> screenHeightPixels;   // for the banner's height in design units
     // The app-open advert's library (absent: LoadOpenAd fails at once).
@@ -79,6 +81,8 @@ class ADClient {
   float UIBannerAdHeight() const;
   bool BannerVisible() const { return didShowBannerAd && bannerVisible_ && !DontShowADEveryAgain(); }
   void OnApplicationFocus(bool focus);
+  // The configuration has become ready: the banner rule can be asked.
+  void OnConfigReady() { TryShowBannerAd(); }
 
   // ---- Interstitials ----
   bool ShouldShowInterstitialAD() const;

@@ -81,6 +81,8 @@ engine::Co GameConfig::StartUp() {
   if (showOpenAd) {
     if (sources_.subscribeOpenAdLoaded)
       openAdLoadedConnection_ = sources_.subscribeOpenAdLoaded([this] { OnOpenAdLoaded(); });
+    if (sources_.subscribeOpenAdFailed)
+      openAdFailedConnection_ = sources_.subscribeOpenAdFailed([this] { OnOpenAdFailed(); });
     Invoke("OpenAdMaxWait", kOpenAdMaxWait, [this] { OpenAdMaxWait(); });
     if (sources_.loadOpenAd) sources_.loadOpenAd();
   }
@@ -109,8 +111,8 @@ engine::Co GameConfig::Init() {
     }
     co_await engine::Wait(0.2);
   }
-  if (showOpenAd && !openAdLoaded) {
-    sceneReady = true;  // OnOpenAdLoaded or OpenAdMaxWait goes on
+  if (showOpenAd && !openAdLoaded && !openAdFailed) {
+    sceneReady = true;  // OnOpenAdLoaded, OnOpenAdFailed or OpenAdMaxWait goes on
     co_return;
   }
   StartCoroutine(QuickAd(showOpenAd));
@@ -121,6 +123,11 @@ void GameConfig::OnOpenAdLoaded() {
     StartCoroutine(QuickAd(true));
   else
     openAdLoaded = true;
+}
+
+void GameConfig::OnOpenAdFailed() {
+  openAdFailed = true;
+  if (sceneReady) StartCoroutine(QuickAd(false));
 }
 
 void GameConfig::OpenAdMaxWait() {
@@ -139,6 +146,7 @@ engine::Co GameConfig::QuickAd(bool ad) {
   co_await engine::EndOfFrame();
   if (ad && sources_.showOpenAd) sources_.showOpenAd();
   openAdLoadedConnection_.Disconnect();
+  openAdFailedConnection_.Disconnect();
   CancelInvoke("OpenAdMaxWait");
   // A second QuickAd (the advert timer and Init both finishing) only repeats
   // the permission already given.

@@ -73,6 +73,8 @@ class GameConfig : public engine::SingleInstance<GameConfig> {
     std::function<void()> showOpenAd;
     std::function<bool()> isShowingOpenAd;
     std::function<engine::Connection(std::function<void()>)> subscribeOpenAdLoaded;
+    // The advert could not be loaded: the start-up goes on without waiting.
+    std::function<engine::Connection(std::function<void()>)> subscribeOpenAdFailed;
   };
 
   explicit GameConfig(Sources sources);
@@ -94,6 +96,7 @@ class GameConfig : public engine::SingleInstance<GameConfig> {
   float process = kStartProgress;
   bool showOpenAd = false;
   bool openAdLoaded = false;
+  bool openAdFailed = false;
   bool sceneReady = false;
   static inline bool IsInstallPlay = false;
   static inline bool IsShowTestBtn = false;
@@ -105,6 +108,7 @@ class GameConfig : public engine::SingleInstance<GameConfig> {
 
   void OnOpenAdLoaded();
   void OpenAdMaxWait();
+  void OnOpenAdFailed();
 
   // ---- Country code and the update reminder ----
   void loadCountryCode();
@@ -137,6 +141,7 @@ class GameConfig : public engine::SingleInstance<GameConfig> {
   bool downloadFinished_ = false;
   bool downloadSucceeded_ = false;
   engine::Connection openAdLoadedConnection_;
+  engine::Connection openAdFailedConnection_;
 };
 
 }  // namespace letterfall

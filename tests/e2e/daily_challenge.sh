@@ -28,6 +28,9 @@ check_sql() {  # check_sql SQL_FILE
 }
 
 sqlite3 data/prefs.sqlite3 < "$here/daily_challenge_level20.sql"
+# These players are past the adverts' levels; their network is off so that
+# the flows here run without interstitials (their own scripts cover those).
+printf '{"ads": {"available": false}}\n' > data/settings.json
 
 # ---- Probe: which level does the day draw? ----
 cp -r data probe

@@ -15,6 +15,9 @@ INSERT INTO prefs VALUES ('language', 'int', 0), ('IsFirstIn_Letterfall', 'int',
   ('current_unlock_level', 'int', 8), ('last_playing_order', 'int', 8),
   ('First_Play_Level_1', 'int', 1), ('First_Play_Level_3', 'int', 1);
 SQL
+# These players are past the adverts' levels; their network is off so that
+# the flows here run without interstitials (their own scripts cover those).
+printf '{"ads": {"available": false}}\n' > "$out/data/settings.json"
 "$letterfall" --headless --seed 1 --device-language English --resources "$source_dir/assets" --data-dir "$out/data" \
   --script "$here/first_series_to_chapters.txt"
 results=$(sqlite3 "$out/data/prefs.sqlite3" <<'SQL'

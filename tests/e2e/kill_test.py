@@ -183,6 +183,9 @@ class Runner:
         db.executemany("INSERT INTO prefs VALUES (?, 'int', ?)", SEED.items())
         db.commit()
         db.close()
+        # The play passes the adverts' levels: interstitials are not what is killed here.
+        with open(os.path.join(folder, "data", "settings.json"), "w") as settings:
+            settings.write('{"ads": {"available": false}}\n')
         return folder
 
     def run(self, folder, script_lines, trace=None, timeout=120):

@@ -16,6 +16,9 @@ INSERT INTO prefs VALUES ('language', 'int', 0), ('IsFirstIn_Letterfall', 'int',
   ('First_Play_Level_1', 'int', 1), ('First_Play_Level_3', 'int', 1), ('First_Play_Level_8', 'int', 1),
   ('First_onBonusWordReveal', 'int', 1), ('first_FinishSeries_AtChapterSelectPage', 'int', 1);
 SQL
+# These players are past the adverts' levels; their network is off so that
+# the flows here run without interstitials (their own scripts cover those).
+printf '{"ads": {"available": false}}\n' > "$out/data/settings.json"
 "$letterfall" --headless --seed 1 --device-language English --resources "$source_dir/assets" \
   --data-dir "$out/data" --script "$here/rating_support_mail.txt"
 test -s rating_popup.png || fail "missing screenshot rating_popup.png"

@@ -13,6 +13,21 @@
 #include "engagement/GuideViewController.h"
 #include "monetisation/ADClient.h"
 #include "monetisation/ConfigUtilityClient.h"
+#include "monetisation/CoinFlight.h"
+#include "monetisation/GUIIAPHandler.h"
+#include "monetisation/GUIInAppPurchase.h"
+#include "monetisation/IAPViewController.h"
+#include "monetisation/OnSaleViewController.h"
+#include "monetisation/RewardVideoBtn.h"
+#include "monetisation/RewardVideoFreeCoinView.h"
+#include "content/ContentStores.h"
+#include "engine/Random.h"
+#include "platform/DesktopBilling.h"
+#include "presentation/SoundManager.h"
+#include "progression/ProgressionScreens.h"
+#include "screens/ApplicationSceneManager.h"
+#include "services/GUIStatisticalData.h"
+#include "services/HttpRequest.h"
 #include "play/PlayGameView.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "progress/PlayerCoinManager.h"
@@ -166,6 +181,128 @@ void BuildBottomArea(Wiring& w) {
   }
 }
 
+constexpr double kReceiptCheckSeconds = 10;
+
+float RandomRange(float lo, float hi) { return engine::Random::Current().Range(lo, hi); }
+
+void PlaySound(const std::string& name) {
+  if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(name);
+}
+
+DesktopBilling::Settings BillingSettings(const engine::Settings& settings,
+                                         const std::array<std::string, 7>& ids) {
+  DesktopBilling::Settings billing;
+  billing.available = settings.GetBool("billing.available", true);
+  for (const std::string& id : ids) {
+    const std::string key = "billing.price." + id.substr(id.rfind('.') + 1);
+    if (settings.Has(key)) billing.prices[id] = settings.GetString(key);
+  }
+  return billing;
+}
+
+// The store's state for the run: the first-launch record of the reports.
+struct StoreState : engine::Node {
+  StoreState() : Node("StoreState") { persistent = true; }
+  std::unique_ptr<GUIStatisticalData> statistics;
+  engine::ScopedConnections connections;
+};
+
+void BuildStore(Wiring& w) {
+  UIViewController* views = w.views;
+  engine::Settings settings = engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
+  ContentStores* content = w.content;
+  auto text = [content](const std::string& key, const std::string& fallback) {
+    return content->Language().GetStringByKey(key, fallback);
+  };
+  engine::LocalClock* clock = &w.host.Clock();
+  auto* state = w.root.CreateChild<StoreState>();
+  state->statistics =
+      std::make_unique<GUIStatisticalData>(w.store, [clock] { return clock->Now(); });
+  GUIStatisticalData* statistics = state->statistics.get();
+
+  std::array<std::string, 7> ids;
+  for (size_t i = 0; i < ids.size(); ++i) ids[i] = GUIInAppPurchase::kProductIds[i];
+  auto* billing = w.root.CreateChild<DesktopBilling>(w.host.DataDir() / "billing_account.json",
+                                                     BillingSettings(settings, ids));
+  // The purchase shower starts where the store's panel stood.
+  auto* coinPlace = w.flyLayer->CreateChild<engine::Node>("CoinGeneratePlace");
+  coinPlace->SetSize({300, 300});
+  engine::Node* flyLayer = w.flyLayer;
+  engine::Node* coinTarget = w.buttons.coinTarget;
+  w.Create<GUIIAPHandler>(&w.root, GUIIAPHandler::Sources{.playCoinShower = [flyLayer, coinPlace,
+                                                                             coinTarget] {
+    CoinFlight::Play(flyLayer, coinPlace, coinTarget, CoinFlight::kPurchase, RandomRange,
+                     PlaySound);
+  }});
+  const std::string server = settings.GetString("game_server");
+  w.Create<GUIInAppPurchase>(
+      &w.root,
+      GUIInAppPurchase::Sources{
+          .billing = billing,
+          .store = &w.store,
+          .gameServer = server,
+          .startRequest = [](const std::string& url) {
+            return HttpRequest::Start(url, kReceiptCheckSeconds);
+          },
+          .installedDays = [statistics] { return statistics->InstalledDays(); }});
+  auto price = [billing, ids](int index) {
+    return index >= 0 && index < 7 ? billing->Price(ids[index]) : std::string();
+  };
+  auto config = w.config;
+
+  RewardVideoFreeCoinView::Sources freeSources{
+      .text = text,
+      .videoRewardCoins = [config] { return config().video_reward_coins; },
+      .coinTarget = coinTarget,
+      .randomRange = RandomRange,
+      .playSound = PlaySound};
+  auto* freeCoins = w.Create<RewardVideoFreeCoinView>(w.popupsLayer, freeSources);
+
+  IAPViewController::Sources storeSources{
+      .text = text,
+      .price = price,
+      .displayedOnSale = [views] { return views && views->displayedOnsaleThisLaunch; },
+      .freeCoinsOffered =
+          [] {
+            ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+            return ADClient::Instance().RewardVideoReady() &&
+                   !(scenes && scenes->PresentingSceneType() == SceneType::GameComplete);
+          },
+      .openFreeCoins = [freeCoins] {
+        if (!freeCoins->ActiveSelf()) freeCoins->SetActive(true);
+      },
+      .playSound = PlaySound};
+  auto* storePopup = w.Create<IAPViewController>(w.popupsLayer, storeSources);
+  auto* onSale = w.Create<OnSaleViewController>(
+      w.popupsLayer, OnSaleViewController::Sources{.text = text, .price = price});
+  if (views) {
+    // The store replaces the empty stand-in the core built.
+    if (views->IAPPage && views->IAPPage != storePopup) views->IAPPage->Destroy();
+    views->IAPPage = storePopup;
+    views->onSaleViewObject = onSale;
+  }
+
+  if (PlayGameView* play = w.playView) {
+    RewardVideoBtn::Sources buttonSources{
+        .videoRewardCoins = [config] { return config().video_reward_coins; },
+        .configReady = w.configReady,
+        .coinTarget = coinTarget,
+        .randomRange = RandomRange,
+        .playSound = PlaySound};
+    auto* button = w.Create<RewardVideoBtn>(play, buttonSources);
+    button->SetAnchors({1, 0}, {1, 0});
+    auto place = [button] {
+      const float lift = BannerToShow() ? BannerHeight() - 25 : 0;
+      button->anchoredPosition = {-118, 640 + lift};
+    };
+    place();
+    if (GUIEventHandler* events = GUIEventHandler::Instance) {
+      state->connections += events->onBannerADAboutToShow.Connect(place);
+      state->connections += events->onUserBuyRemoveAd.Connect(place);
+    }
+  }
+}
+
 }  // namespace
 
 void MonetisationWiring::OpenAdHooks(GameConfig::Sources& sources, GameHost& host) {
@@ -191,6 +328,12 @@ void MonetisationWiring::Hooks(Wiring& w) {
   w.Pending<ApplicationController::Sources>().tryInterstitial = [] {
     ADClient::Instance().TryShowInterstitialAD();
   };
+  w.Pending<UIViewController::Sources>().setStoreShowNormalView = [](bool normal) {
+    IAPViewController::showNormalView = normal;
+  };
+  w.Pending<ProgressionScreens::Sources>().restorePurchases = [] {
+    if (GUIInAppPurchase* store = GUIInAppPurchase::Instance) store->RestorePurchases();
+  };
   w.Pending<PlayerCoinManager::Sources>().subscribeRewardVideoCompleted =
       [](std::function<void()> handler) {
         return GUIEventHandler::Instance
@@ -202,6 +345,7 @@ void MonetisationWiring::Hooks(Wiring& w) {
 void MonetisationWiring::Build(Wiring& w) {
   BuildAdverts(w);
   BuildBottomArea(w);
+  BuildStore(w);
 }
 
 void MonetisationWiring::FillDump(DumpValue& dump) {

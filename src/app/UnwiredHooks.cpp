@@ -43,8 +43,6 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"HomeViewController::Sources.isInstallPlay", "default"},       // GameConfig::IsInstallPlay
     {"LetterGridLayout::Sources.unlockLevel", "default"},           // GameData's unlock level
     {"LetterGridLayout::Sources.allLevelsComplete", "default"},     // GameData's all-complete key
-    // Adverts and the coin store.
-    {"UIViewController::Sources.setStoreShowNormalView", "ads-store"},
     // The cross-promotion's defaults and the bottom area's banner layout.
     {"PushManager::Sources.startRequest", "default"},  // HttpRequest::Start
     {"PushManager::Sources.realSeconds", "default"},   // the steady clock

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/Log.h"
+#include "platform/Base64.h"
 #include "platform/TextFile.h"
 
 namespace letterfall::platform {
@@ -19,28 +20,6 @@ std::string HeaderText(const std::string& text) {
 
 // RFC 2047 encoded word when the text is not plain ASCII.
 std::string EncodedHeader(const std::string& text);
-
-std::string Base64(const std::string& bytes, bool wrap) {
-  static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  size_t column = 0;
-  for (size_t i = 0; i < bytes.size(); i += 3) {
-    uint32_t chunk = static_cast<unsigned char>(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) chunk |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    if (i + 2 < bytes.size()) chunk |= static_cast<unsigned char>(bytes[i + 2]);
-    out += kAlphabet[(chunk >> 18) & 63];
-    out += kAlphabet[(chunk >> 12) & 63];
-    out += i + 1 < bytes.size() ? kAlphabet[(chunk >> 6) & 63] : '=';
-    out += i + 2 < bytes.size() ? kAlphabet[chunk & 63] : '=';
-    column += 4;
-    if (wrap && column >= 76) {
-      out += "\r\n";
-      column = 0;
-    }
-  }
-  if (wrap && column > 0) out += "\r\n";
-  return out;
-}
 
 std::string EncodedHeader(const std::string& text) {
   std::string clean = HeaderText(text);

@@ -55,26 +55,30 @@ UISwitchButton* SettingViewController::AddSwitch(const std::string& name, const 
 }
 
 void SettingViewController::OnCreate() {
-  PopupFrame frame = PopupFrame::Build(*this, {900, 1150});
+  PopupFrame frame = PopupFrame::Build(*this, {900, 1290});
   shadow_ = frame.shadow;
   panel_ = frame.panel;
   auto* title = texts_.Bind(panel_->CreateChild<engine::Label>("Title"), "Settings", "SETTINGS",
                             sources_.text);
   title->SetSize({700, 120});
-  title->anchoredPosition = {0, 480};
+  title->anchoredPosition = {0, 550};
   title->style.face = engine::FontFace::Display;
   title->style.fontSize = 64;
   title->style.color = engine::Color::FromBytes(44, 52, 88);
-  soundBtn = AddSwitch("SoundSwitch", "Sound", "Sound", 300, [this] { ChangeSound(); });
-  musicBtn = AddSwitch("MusicSwitch", "Music", "Music", 170, [this] { ChangeMusic(); });
-  NotificationBtn = AddSwitch("NotificationSwitch", "Notification", "Notifications", 40,
+  soundBtn = AddSwitch("SoundSwitch", "Sound", "Sound", 370, [this] { ChangeSound(); });
+  musicBtn = AddSwitch("MusicSwitch", "Music", "Music", 240, [this] { ChangeMusic(); });
+  NotificationBtn = AddSwitch("NotificationSwitch", "Notification", "Notifications", 110,
                               [this] { ChangeNotification(); });
-  AddButton("StoreButton", "Shop", "SHOP", {-200, -140}, [this] { OpenShop(); });
-  AddButton("LanguageButton", "Language", "Language", {200, -140},
+  AddButton("StoreButton", "Shop", "SHOP", {-200, -70}, [this] { OpenShop(); });
+  AddButton("LanguageButton", "Language", "Language", {200, -70},
             [this] { OpenLanguageDialog(); });
-  AddButton("SupportButton", "ContactUs", "Contact Us", {-200, -290}, [this] { GetSupport(); });
-  AddButton("PrivacyButton", "Privacy", "Privacy Policy", {200, -290},
+  AddButton("SupportButton", "ContactUs", "Contact Us", {-200, -220}, [this] { GetSupport(); });
+  AddButton("PrivacyButton", "Privacy", "Privacy Policy", {200, -220},
             [this] { OnPrivacyPolicyClick(); });
+  if (sources_.restorePurchases) {
+    AddButton("RestoreButton", "Restore", "Restore Purchases", {0, -370},
+              [this] { sources_.restorePurchases(); });
+  }
   if (sources_.subscribeLanguageChange) {
     languageChange_ = sources_.subscribeLanguageChange([this] {
       texts_.Apply(sources_.text);
@@ -84,7 +88,7 @@ void SettingViewController::OnCreate() {
   if (sources_.keyboardKeys) {
     keysText = panel_->CreateChild<engine::Label>("KeyboardKeys");
     keysText->SetSize({820, 190});
-    keysText->anchoredPosition = {0, -460};
+    keysText->anchoredPosition = {0, -520};
     keysText->style.fontSize = 30;
     keysText->style.wrap = true;
     keysText->style.color = engine::Color::FromBytes(86, 96, 124);

@@ -29,6 +29,7 @@ class SettingViewController : public engine::Node {
     std::function<void()> openLanguageDialog;
     std::function<void()> sendEmailRequest;  // screenshot, then the support mail
     std::function<void()> openPrivacyPolicy;
+    std::function<void()> restorePurchases;  // the store brings back ad removal
     std::function<std::string(const std::string&, const std::string&)> text;
     // Connects a handler to the language change (the texts then refresh).
     std::function<engine::Connection(std::function<void()>)> subscribeLanguageChange;

@@ -298,6 +298,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
       settings.keyboardKeys = in.keyboardKeys;
       settings.sendEmailRequest = in.sendSupportMail;
       settings.openPrivacyPolicy = in.openPrivacyPolicy;
+      settings.restorePurchases = in.restorePurchases;
       engine::HookAudit::Check(settings);
       built.settingsPopup = in.popupsLayer->CreateChild<SettingViewController>(settings);
       // The stack entry lives as long as the popup (a child node keeps it).

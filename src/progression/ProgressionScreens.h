@@ -56,6 +56,7 @@ class ProgressionScreens {
     bool keyboardKeys = false;  // the settings popup lists the keyboard's keys
     std::function<void(const std::string&)> showNotification;  // the in-game message banner
     std::function<void()> sendSupportMail;                     // the settings' Contact Us
+    std::function<void()> restorePurchases;                    // the settings' Restore
     std::function<void()> openPrivacyPolicy;
     // Analytics: the home's play and daily taps ("normal" / "daily"), the
     // first run's home step, the completion screen's events by name.

@@ -24,11 +24,18 @@ int LaunchPopupChooser::FiringEntry(const std::vector<SpecialOfferInLaunchConfig
 }
 
 bool LaunchPopupChooser::LaunchOfferFires() {
+  if (launchOffer_) return *launchOffer_;
   if (!sources_.config) return false;
   engine::DateTime now = sources_.now ? sources_.now() : engine::DateTime();
   auto draw = [this] { return sources_.randomInt ? sources_.randomInt(0, 1000) : 999; };
-  return FiringEntry(sources_.config().special_offer.popup_in_launch, IsoWeekday(now), now.Hour(),
-                     draw) >= 0;
+  launchOffer_ = FiringEntry(sources_.config().special_offer.popup_in_launch, IsoWeekday(now),
+                             now.Hour(), draw) >= 0;
+  return *launchOffer_;
+}
+
+bool LaunchPopupChooser::OnSaleWillOpen() {
+  if (launchChecked_ || (sources_.adRemovalBought && sources_.adRemovalBought())) return false;
+  return OnSaleCanShow() && LaunchOfferFires();
 }
 
 void LaunchPopupChooser::TryShowPopupViewOnLaunch(engine::Node* owner) {
@@ -46,9 +53,9 @@ void LaunchPopupChooser::TryShowPopupViewOnLaunch(engine::Node* owner) {
 }
 
 void LaunchPopupChooser::OnSalePopupCheckOnLaunch() {
-  if (sources_.adRemovalBought && sources_.adRemovalBought()) return;
-  if (!OnSaleCanShow()) return;
-  if (LaunchOfferFires() && sources_.showOnSaleView) sources_.showOnSaleView();
+  const bool open = OnSaleWillOpen();
+  launchChecked_ = true;
+  if (open && sources_.showOnSaleView) sources_.showOnSaleView();
 }
 
 bool LaunchPopupChooser::DailyRewardComes() const {
@@ -61,8 +68,7 @@ bool LaunchPopupChooser::OnSaleCanShow() const {
 }
 
 bool LaunchPopupChooser::isPopupViewAboutToShow() {
-  if (DailyRewardComes()) return true;
-  return OnSaleCanShow() && LaunchOfferFires();
+  return DailyRewardComes() || OnSaleWillOpen();
 }
 
 }  // namespace letterfall

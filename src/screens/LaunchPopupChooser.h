@@ -5,6 +5,7 @@
 // span and a chance). The top-level view controller owns one; the home
 // screen asks it 0.5 s after it starts.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -36,7 +37,8 @@ class LaunchPopupChooser {
   // 1 s later (on `owner`'s clock): the daily gift, else the on-sale check.
   void TryShowPopupViewOnLaunch(engine::Node* owner);
   void OnSalePopupCheckOnLaunch();
-  // Will a launch popup come? Ignores ad removal; draws its own chance.
+  // Will a launch popup come? Asks the same draw the launch check then
+  // uses, so it announces exactly the popup that opens.
   bool isPopupViewAboutToShow();
 
   // Monday = 1 ... Sunday = 7.
@@ -48,10 +50,13 @@ class LaunchPopupChooser {
 
  private:
   bool LaunchOfferFires();
+  bool OnSaleWillOpen();
   bool DailyRewardComes() const;
   bool OnSaleCanShow() const;
 
   Sources sources_;
+  std::optional<bool> launchOffer_;  // this launch's draw, made once
+  bool launchChecked_ = false;       // the launch check has run
 };
 
 }  // namespace letterfall

@@ -244,6 +244,8 @@ void UIViewController::ShowDailyReward() { Open(dailyRewardPanel); }
 
 void UIViewController::ShowOnSaleView() {
   if (adRemovalBought && adRemovalBought()) return;
+  // Only an offer that opens counts as seen this launch.
+  if (!onSaleViewObject || onSaleViewObject->ActiveSelf()) return;
   displayedOnsaleThisLaunch = true;
   Open(onSaleViewObject);
 }

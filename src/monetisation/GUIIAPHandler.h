@@ -1,0 +1,41 @@
+#pragma once
+// What each of the seven products gives, and its payout: coins (with the
+// coin shower), the purchase count and, for the products that carry it, ad
+// removal. Starting a purchase goes through GUIInAppPurchase. One instance,
+// registered as Instance.
+#include <array>
+#include <functional>
+
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+class GUIIAPHandler : public RegisteredInstance<GUIIAPHandler> {
+ public:
+  static constexpr int kProductCount = 7;
+  static constexpr std::array<int, kProductCount> iapCoinsNumber = {0, 240, 720, 1340, 2940, 6240, 400};
+  static constexpr std::array<bool, kProductCount> iapRemoveAdFlag = {true,  false, false, false,
+                                                                      true,  true,  true};
+
+  struct Sources {
+    std::function<void()> playCoinShower;  // after coins were added
+  };
+
+  explicit GUIIAPHandler(Sources sources = {});
+
+  int purchasedIndex = -1;
+
+  // Starts buying product idx (0-6); any other index buys nothing and clears
+  // the listeners waiting for a purchase.
+  void BuyItem(int idx);
+  // Pays product idx out: coins, the purchase count and ad removal; a restore
+  // brings back ad removal only. The caller holds the store transaction.
+  void Grant(int idx, bool restored);
+  // The coin shower for a payout that added coins (after its commit).
+  void CelebrateGrant(int idx);
+
+ private:
+  Sources sources_;
+};
+
+}  // namespace letterfall

@@ -1,0 +1,86 @@
+#pragma once
+// The game's side of the billing client: it registers the seven products,
+// starts purchases, pays each completed purchase out once by its own product
+// (whenever it arrives: now, after a restart, or from a restore) and sends
+// the receipt to the game server's check. The check's answer only decides
+// the purchase's analytics report. One instance, registered as Instance.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/KeyValueStore.h"
+#include "engine/Signal.h"
+#include "platform/BillingClient.h"
+#include "progress/RegisteredInstance.h"
+#include "services/HttpRequest.h"
+
+namespace letterfall {
+
+class GUIInAppPurchase : public RegisteredInstance<GUIInAppPurchase> {
+ public:
+  static constexpr int maxReConnectTimes = 5;
+  static constexpr std::array<std::string_view, 7> kProductIds = {
+      "org.quillmaze.puzzle.adremove", "org.quillmaze.puzzle.tie1",  "org.quillmaze.puzzle.tie3",
+      "org.quillmaze.puzzle.tie5",     "org.quillmaze.puzzle.tie10", "org.quillmaze.puzzle.tie20",
+      "org.quillmaze.puzzle.sp3"};
+  static constexpr const char* kGrantedKeyPrefix = "iap_granted_";
+  static constexpr const char* kCheckPath =
+      "//VozaRazari/ws.php?inapp_purchase_data={0}&inapp_data_signature={1}";
+
+  struct Sources {
+    BillingClient* billing = nullptr;         // required
+    engine::KeyValueStore* store = nullptr;   // required
+    std::string gameServer;                   // base URL; empty: no check
+    std::function<std::unique_ptr<HttpRequest>(const std::string& url)> startRequest;
+    std::function<int()> installedDays;       // for the first purchase's report
+  };
+
+  explicit GUIInAppPurchase(Sources sources);
+
+  std::array<std::string, 7> iapids;
+  std::string PurchasedProduct;  // the purchase in progress ("" when none)
+  std::string resultString;      // the last check's answer ("no" when it never came)
+  // Raised when a purchase is asked for before the billing client is ready.
+  engine::Signal<void()> PurchaseProcessFailedNotInitializedEvent;
+
+  void InitializePurchasing();
+  bool IsInitialized() const;
+  void BuyProductID(const std::string& productId);
+  void RestorePurchases();
+  // One-shot actions of the purchase in progress, run once when it completes.
+  void AddSuccessAction(std::function<void()> action);
+  void DoPurchaseProcessSuccessEvent();
+  void ClearSuccessEvent() { successActions_.clear(); }
+
+  // Billing callbacks.
+  void ProcessPurchase(const BillingPurchase& purchase);
+  void OnPurchaseFailed(const std::string& productId, const std::string& reason);
+
+  // The check's URL for a receipt ("" when the receipt cannot be read).
+  static std::string CheckUrl(const std::string& server, const std::string& receipt);
+  int ChecksRunning() const { return static_cast<int>(checks_.size()); }
+  int ProductIndex(const std::string& productId) const;
+
+ protected:
+  void OnStart() override;
+  void OnUpdate(float dt) override;
+
+ private:
+  struct Check {
+    std::string productId;
+    std::string url;
+    int attempts = 0;
+    std::unique_ptr<HttpRequest> request;
+  };
+  void Verify(const BillingPurchase& purchase);
+  void Verified(const std::string& productId);
+
+  Sources sources_;
+  std::vector<std::function<void()>> successActions_;
+  std::vector<Check> checks_;
+};
+
+}  // namespace letterfall

@@ -1,0 +1,192 @@
+#include "monetisation/IAPViewController.h"
+
+#include "engine/Icons.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+#include "monetisation/GUIIAPHandler.h"
+#include "monetisation/GUIInAppPurchase.h"
+#include "presentation/PopupFrame.h"
+#include "screens/UIViewController.h"
+
+namespace letterfall {
+
+namespace {
+
+constexpr float kRowHeight = 118;
+constexpr float kRowGap = 12;
+
+std::string ProductName(int index, const std::function<std::string(const std::string&, const std::string&)>& text) {
+  const int coins = GUIIAPHandler::iapCoinsNumber[index];
+  auto t = [&text](const char* key, const char* fallback) {
+    return text ? text(key, fallback) : std::string(fallback);
+  };
+  if (coins == 0) return t("RemoveAds", "Remove Ads");
+  std::string name = std::to_string(coins) + " " + t("Coins", "Coins");
+  if (GUIIAPHandler::iapRemoveAdFlag[index]) name += " + " + t("NoAds", "No Ads");
+  return name;
+}
+
+}  // namespace
+
+IAPViewController::IAPViewController(Sources sources)
+    : Node("StorePopup"), sources_(std::move(sources)) {
+  StretchToParent();
+  PopupFrame frame = PopupFrame::Build(*this, {kWidth, kBaseHeight});
+  shadow_ = frame.shadow;
+  View = frame.panel;
+  const engine::Color ink = engine::Color::FromBytes(44, 52, 88);
+  title_ = View->CreateChild<engine::Label>("Title");
+  title_->SetAnchors({0.5f, 1}, {0.5f, 1});
+  title_->SetSize({700, 120});
+  title_->anchoredPosition = {0, -90};
+  title_->style.face = engine::FontFace::Display;
+  title_->style.fontSize = 68;
+  title_->style.color = ink;
+
+  needMoreCoinMsg = View->CreateChild<engine::Label>("NeedMoreCoins");
+  needMoreCoinMsg->SetAnchors({0.5f, 1}, {0.5f, 1});
+  needMoreCoinMsg->SetSize({860, 80});
+  needMoreCoinMsg->style.fontSize = 42;
+  needMoreCoinMsg->style.color = engine::Color::FromBytes(220, 70, 80);
+
+  onSale = View->CreateChild<engine::RoundedRect>(
+      "OnSaleBand",
+      engine::Paint::Gradient(engine::GradientKind::Horizontal, engine::Color::FromBytes(255, 150, 60),
+                              engine::Color::FromBytes(250, 90, 120)),
+      30);
+  onSale->SetAnchors({0.5f, 1}, {0.5f, 1});
+  onSale->SetSize({860, 170});
+  auto* saleText = onSale->CreateChild<engine::Label>("OnSaleText");
+  saleText->StretchToParent();
+  saleText->style.fontSize = 44;
+  saleText->style.color = engine::Color::White();
+  saleText->style.wrap = true;
+  saleText->text = std::string(engine::icons::kGift) + "  Special offer: 400 coins and no adverts";
+
+  rows_ = View->CreateChild<engine::Node>("Products");
+  rows_->SetAnchors({0.5f, 0}, {0.5f, 0});
+  rows_->pivot = {0.5f, 0};
+  rows_->SetSize({860, 7 * kRowHeight + 6 * kRowGap});
+  rows_->anchoredPosition = {0, 60};
+  for (int i = 0; i < 7; ++i) {
+    auto* row = rows_->CreateChild<engine::RoundedRect>(
+        "Product_" + std::to_string(i),
+        engine::Paint::Solid(i == 0 ? engine::Color::FromBytes(226, 236, 252)
+                                    : engine::Color::FromBytes(244, 246, 252)),
+        28);
+    row->SetAnchors({0.5f, 1}, {0.5f, 1});
+    row->pivot = {0.5f, 1};
+    row->SetSize({860, kRowHeight});
+    row->anchoredPosition = {0, -i * (kRowHeight + kRowGap)};
+    engine::TextStyle iconStyle;
+    iconStyle.face = engine::FontFace::Icons;
+    iconStyle.fontSize = 54;
+    iconStyle.color = i == 0 ? engine::Color::FromBytes(70, 120, 220) : engine::Color::FromBytes(240, 170, 30);
+    auto* icon = row->CreateChild<engine::Label>(
+        "Icon", i == 0 ? engine::icons::kShield : engine::icons::kCoin, iconStyle);
+    icon->SetAnchors({0, 0.5f}, {0, 0.5f});
+    icon->SetSize({90, 90});
+    icon->anchoredPosition = {70, 0};
+    names_[i] = row->CreateChild<engine::Label>("Name");
+    names_[i]->SetAnchors({0, 0.5f}, {0, 0.5f});
+    names_[i]->pivot = {0, 0.5f};
+    names_[i]->SetSize({440, 90});
+    names_[i]->anchoredPosition = {130, 0};
+    names_[i]->style.fontSize = 42;
+    names_[i]->style.align = engine::TextAlign::MiddleLeft;
+    names_[i]->style.color = ink;
+    buyButtons[i] = row->CreateChild<UIViewButton>("BuyButton_" + std::to_string(i),
+                                                   engine::Vector2{250, 92},
+                                                   engine::Color::FromBytes(70, 180, 100), "");
+    buyButtons[i]->cornerRadius = 46;
+    buyButtons[i]->SetAnchors({1, 0.5f}, {1, 0.5f});
+    buyButtons[i]->anchoredPosition = {-145, 0};
+    buyButtons[i]->iconLabel()->style.fontSize = 40;
+    buyButtons[i]->onTap.Connect([this, i] { Buy(i); }).Release();
+  }
+
+  auto* close = View->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
+                                                engine::Color::FromBytes(236, 88, 96),
+                                                engine::icons::kClose);
+  close->SetAnchors({1, 1}, {1, 1});
+  close->anchoredPosition = {-30, -30};
+  close->onTap.Connect([this] { CloseView(); }).Release();
+  SetActive(false);
+}
+
+float IAPViewController::PanelHeight() const {
+  float extra = showNormalView ? 0 : kNeedMoreCoinsHeight;
+  if (sources_.displayedOnSale && sources_.displayedOnSale()) extra += kOnSaleHeight;
+  return kBaseHeight + extra;
+}
+
+void IAPViewController::Layout() {
+  const bool sale = sources_.displayedOnSale && sources_.displayedOnSale();
+  needMoreCoinMsg->SetActive(!showNormalView);
+  onSale->SetActive(sale);
+  View->SetSize({kWidth, PanelHeight()});
+  float y = -180;
+  if (!showNormalView) {
+    needMoreCoinMsg->anchoredPosition = {0, y - 30};
+    y -= kNeedMoreCoinsHeight;
+  }
+  if (sale) onSale->anchoredPosition = {0, y - kOnSaleHeight * 0.5f};
+  title_->text = Text("Shop", "SHOP");
+  needMoreCoinMsg->text = Text("NeedMoreCoins", "Not enough coins! Get more here:");
+  for (int i = 0; i < 7; ++i) {
+    names_[i]->text = ProductName(i, sources_.text);
+    buyButtons[i]->iconLabel()->text = sources_.price ? sources_.price(i) : "";
+  }
+}
+
+void IAPViewController::OnEnable() {
+  didBuyStaff = false;
+  didClickClose = false;
+  opacity = 1;
+  Layout();
+  shadow_->opacity = 0;
+  if (engine::World* world = GetWorld()) world->Tweens().Fade(shadow_, 0.8f, 0.3);
+  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
+}
+
+void IAPViewController::OnDisable() {
+  if (engine::World* world = GetWorld()) {
+    world->Tweens().KillTweensOf(shadow_);
+    world->Tweens().KillTweensOf(this);
+  }
+}
+
+void IAPViewController::Buy(int purchaseId) {
+  if (didClickClose) return;
+  if (sources_.playSound) sources_.playSound("click");
+  if (GUIInAppPurchase* store = GUIInAppPurchase::Instance)
+    store->AddSuccessAction([this] { OnPurchaseSuccess(); });
+  if (GUIIAPHandler* handler = GUIIAPHandler::Instance) handler->BuyItem(purchaseId);
+}
+
+void IAPViewController::OnPurchaseSuccess() {
+  didBuyStaff = true;
+  if (ActiveSelf()) CloseView();
+}
+
+void IAPViewController::CloseView() {
+  if (didClickClose) return;
+  didClickClose = true;
+  if (UIViewController* views = UIViewController::Instance) views->PopPresentingViewMatchNode(this);
+  PopupFrame::FadeOut(*this, *shadow_, static_cast<float>(kCloseDelay));
+  if (didBuyStaff || !sources_.freeCoinsOffered || !sources_.openFreeCoins) return;
+  auto offered = sources_.freeCoinsOffered;
+  auto open = sources_.openFreeCoins;
+  // When the store has gone: a video instead of a purchase.
+  if (GetWorld()) {
+    if (UIViewController* views = UIViewController::Instance) {
+      views->Invoke("OfferFreeCoins", kCloseDelay, [offered, open] {
+        if (offered()) open();
+      });
+      return;
+    }
+  }
+  if (offered()) open();
+}
+
+}  // namespace letterfall

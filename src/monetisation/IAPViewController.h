@@ -1,0 +1,70 @@
+#pragma once
+// The store popup: the seven products, each with its "BuyButton_<index>"
+// showing the store's price; a need-more-coins line when it opened because
+// coins ran short, and the special-offer band once the on-sale popup has
+// been seen this launch. A purchase closes it; closing it without one, off
+// the completion screen and with a video ready, offers the free-coins
+// panel. Owned by the popup layer; pushes itself on the popup stack.
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/Label.h"
+#include "engine/RoundedRect.h"
+#include "screens/IPopupView.h"
+#include "screens/UIViewButton.h"
+
+namespace letterfall {
+
+class IAPViewController : public engine::Node, public IPopupView {
+ public:
+  static constexpr float kWidth = 950.7f;
+  static constexpr float kBaseHeight = 1162.5f;
+  static constexpr float kNeedMoreCoinsHeight = 98;
+  static constexpr float kOnSaleHeight = 198;
+  static constexpr double kCloseDelay = 0.5;
+
+  struct Sources {
+    std::function<std::string(const std::string& key, const std::string& fallback)> text;
+    std::function<std::string(int index)> price;  // the store's price of a product
+    std::function<bool()> displayedOnSale;        // the on-sale popup was seen this launch
+    std::function<bool()> freeCoinsOffered;       // a video is ready and not on completion
+    std::function<void()> openFreeCoins;
+    std::function<void(const std::string&)> playSound;
+  };
+
+  explicit IAPViewController(Sources sources);
+
+  static inline bool showNormalView = true;
+  bool didBuyStaff = false;
+  bool didClickClose = false;
+  engine::Label* needMoreCoinMsg = nullptr;
+  engine::Node* onSale = nullptr;
+  engine::RoundedRect* View = nullptr;
+  std::array<UIViewButton*, 7> buyButtons{};
+
+  void Buy(int purchaseId);
+  void OnPurchaseSuccess();
+  void CloseView() override;
+  engine::Node* PopupNode() override { return this; }
+  // The panel's height for the current flags.
+  float PanelHeight() const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Layout();
+  std::string Text(const std::string& key, const std::string& fallback) const {
+    return sources_.text ? sources_.text(key, fallback) : fallback;
+  }
+
+  Sources sources_;
+  engine::RoundedRect* shadow_ = nullptr;
+  engine::Label* title_ = nullptr;
+  engine::Node* rows_ = nullptr;
+  std::array<engine::Label*, 7> names_{};
+};
+
+}  // namespace letterfall

@@ -1,0 +1,92 @@
+#include "monetisation/OnSaleViewController.h"
+
+#include "engine/Icons.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+#include "monetisation/GUIIAPHandler.h"
+#include "monetisation/GUIInAppPurchase.h"
+#include "presentation/PopupFrame.h"
+#include "screens/UIViewController.h"
+
+namespace letterfall {
+
+OnSaleViewController::OnSaleViewController(Sources sources)
+    : Node("OnSalePopup"), sources_(std::move(sources)) {
+  StretchToParent();
+  PopupFrame frame = PopupFrame::Build(*this, {880, 900});
+  shadow_ = frame.shadow;
+  engine::RoundedRect* panel = frame.panel;
+  auto* ribbon = panel->CreateChild<engine::RoundedRect>(
+      "Ribbon",
+      engine::Paint::Gradient(engine::GradientKind::Horizontal, engine::Color::FromBytes(255, 150, 60),
+                              engine::Color::FromBytes(250, 90, 120)),
+      40);
+  ribbon->SetAnchors({0.5f, 1}, {0.5f, 1});
+  ribbon->SetSize({780, 150});
+  ribbon->anchoredPosition = {0, -120};
+  title_ = ribbon->CreateChild<engine::Label>("Title");
+  title_->StretchToParent();
+  title_->style.face = engine::FontFace::Display;
+  title_->style.fontSize = 70;
+  title_->style.color = engine::Color::White();
+  engine::TextStyle iconStyle;
+  iconStyle.face = engine::FontFace::Icons;
+  iconStyle.fontSize = 170;
+  iconStyle.color = engine::Color::FromBytes(240, 170, 30);
+  auto* icon = panel->CreateChild<engine::Label>("Icon", engine::icons::kGift, iconStyle);
+  icon->SetSize({300, 220});
+  icon->anchoredPosition = {0, 90};
+  offer_ = panel->CreateChild<engine::Label>("Offer");
+  offer_->SetSize({760, 150});
+  offer_->anchoredPosition = {0, -90};
+  offer_->style.fontSize = 48;
+  offer_->style.wrap = true;
+  offer_->style.color = engine::Color::FromBytes(44, 52, 88);
+  buyButton = panel->CreateChild<UIViewButton>("OnSaleBuyButton", engine::Vector2{420, 130},
+                                               engine::Color::FromBytes(70, 180, 100), "");
+  buyButton->cornerRadius = 65;
+  buyButton->anchoredPosition = {0, -300};
+  buyButton->iconLabel()->style.fontSize = 52;
+  buyButton->onTap.Connect([this] { Buy(kOfferIndex); }).Release();
+  auto* close = panel->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
+                                                 engine::Color::FromBytes(236, 88, 96),
+                                                 engine::icons::kClose);
+  close->SetAnchors({1, 1}, {1, 1});
+  close->anchoredPosition = {-20, -20};
+  close->onTap.Connect([this] { CloseView(); }).Release();
+  SetActive(false);
+}
+
+void OnSaleViewController::OnEnable() {
+  closing_ = false;
+  opacity = 1;
+  title_->text = Text("SpecialOffer", "SPECIAL OFFER");
+  offer_->text = std::to_string(GUIIAPHandler::iapCoinsNumber[kOfferIndex]) + " " +
+                 Text("Coins", "Coins") + " + " + Text("NoAds", "No Ads");
+  buyButton->iconLabel()->text = sources_.price ? sources_.price(kOfferIndex) : "";
+  shadow_->opacity = 0;
+  if (engine::World* world = GetWorld()) world->Tweens().Fade(shadow_, 0.8f, 0.3);
+  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
+}
+
+void OnSaleViewController::Buy(int purchaseId) {
+  if (closing_) return;
+  if (GUIInAppPurchase* store = GUIInAppPurchase::Instance) {
+    store->AddSuccessAction([this] {
+      if (UIViewController* views = UIViewController::Instance)
+        views->PopPresentingViewMatchNode(this);
+      closing_ = true;
+      SetActive(false);
+    });
+  }
+  if (GUIIAPHandler* handler = GUIIAPHandler::Instance) handler->BuyItem(purchaseId);
+}
+
+void OnSaleViewController::CloseView() {
+  if (closing_) return;
+  closing_ = true;
+  if (UIViewController* views = UIViewController::Instance) views->PopPresentingViewMatchNode(this);
+  SetActive(false);
+}
+
+}  // namespace letterfall

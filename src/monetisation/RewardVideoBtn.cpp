@@ -1,0 +1,59 @@
+#include "monetisation/RewardVideoBtn.h"
+
+#include "engine/Icons.h"
+#include "monetisation/ADClient.h"
+#include "monetisation/CoinFlight.h"
+#include "screens/GUIEventHandler.h"
+
+namespace letterfall {
+
+RewardVideoBtn::RewardVideoBtn(Sources sources)
+    : UIViewButton("VideoButton", {150, 150}, engine::Color::FromBytes(140, 90, 230),
+                   engine::icons::kVideo),
+      sources_(std::move(sources)) {
+  rewardText = AddCaption("", 34);
+  coinRect = this;
+  SetShown(false);
+  onTap.Connect([this] { OnRewardBtnClick(); }).Release();
+}
+
+void RewardVideoBtn::OnStart() {
+  ADClient& ads = ADClient::Instance();
+  events_ += ads.onRewardVideoLoaded.Connect([this] { EnableRewardBtn(); });
+  events_ += ads.onRewardVideoShown.Connect([this] { DisableRewardBtn(); });
+  if (GUIEventHandler* events = GUIEventHandler::Instance)
+    events_ += events->onRewardVideoCompleted.Connect([this] { PlayAddCoinAnim_RewardBtn(); });
+  // A video may have loaded before the play screen was built.
+  if (ads.RewardVideoReady()) EnableRewardBtn();
+}
+
+void RewardVideoBtn::SetShown(bool shown) {
+  shown_ = shown;
+  opacity = shown ? 1.0f : 0.0f;
+  touchable = shown;
+}
+
+void RewardVideoBtn::EnableRewardBtn() {
+  if (sources_.configReady && !sources_.configReady()) return;
+  const int coins = sources_.videoRewardCoins ? static_cast<int>(sources_.videoRewardCoins()) : 0;
+  rewardText->text = "+ " + std::to_string(coins);
+  SetShown(true);
+}
+
+void RewardVideoBtn::DisableRewardBtn() { SetShown(false); }
+
+void RewardVideoBtn::OnRewardBtnClick() {
+  if (!shown_) return;
+  ADClient& ads = ADClient::Instance();
+  ads.rewardType = RewardType::Icon;
+  DisableRewardBtn();
+  if (ads.RewardVideoReady()) ads.TryShowRewardVideo();
+}
+
+void RewardVideoBtn::PlayAddCoinAnim_RewardBtn() {
+  if (ADClient::Instance().rewardType != RewardType::Icon || !Parent()) return;
+  CoinFlight::Play(Parent(), coinRect, sources_.coinTarget, CoinFlight::kVideoButton,
+                   sources_.randomRange, sources_.playSound);
+}
+
+}  // namespace letterfall

@@ -1,0 +1,46 @@
+#pragma once
+// The video button of the play screen ("VideoButton", "+ 25"): shown while a
+// rewarded video is loaded and the configuration is ready, hidden when a
+// video starts or the button is tapped; a video it started sends its coins
+// flying to the counter. Owned by the play screen.
+#include <functional>
+
+#include "engine/Label.h"
+#include "engine/Signal.h"
+#include "screens/UIViewButton.h"
+
+namespace letterfall {
+
+class RewardVideoBtn : public UIViewButton {
+ public:
+  struct Sources {
+    std::function<float()> videoRewardCoins;
+    std::function<bool()> configReady;
+    engine::Node* coinTarget = nullptr;
+    std::function<float(float, float)> randomRange;
+    std::function<void(const std::string&)> playSound;
+  };
+
+  explicit RewardVideoBtn(Sources sources);
+
+  engine::Label* rewardText = nullptr;
+  engine::Node* coinRect = nullptr;
+  bool Shown() const { return shown_; }
+
+  void OnRewardBtnClick();
+  void EnableRewardBtn();
+  void DisableRewardBtn();
+  void PlayAddCoinAnim_RewardBtn();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  void SetShown(bool shown);
+
+  Sources sources_;
+  bool shown_ = false;
+  engine::ScopedConnections events_;
+};
+
+}  // namespace letterfall

@@ -1,0 +1,115 @@
+#include "monetisation/RewardVideoFreeCoinView.h"
+
+#include "engine/Circle.h"
+#include "engine/Icons.h"
+#include "engine/Log.h"
+#include "monetisation/ADClient.h"
+#include "monetisation/CoinFlight.h"
+#include "screens/GUIEventHandler.h"
+
+namespace letterfall {
+
+RewardVideoFreeCoinView::RewardVideoFreeCoinView(Sources sources)
+    : GUIShadowViewController("FreeCoinsPopup", "FREE COINS", {860, 760}),
+      sources_(std::move(sources)) {
+  msg = Body()->CreateChild<engine::Label>("Message");
+  msg->SetSize({700, 200});
+  msg->anchoredPosition = {0, 110};
+  msg->style.fontSize = 50;
+  msg->style.wrap = true;
+  msg->style.color = engine::Color::FromBytes(44, 52, 88);
+  coinRect = Body()->CreateChild<engine::Circle>(
+      "CoinIcon", engine::Paint::Gradient(engine::GradientKind::Radial,
+                                          engine::Color::FromBytes(255, 236, 120),
+                                          engine::Color::FromBytes(230, 160, 20)));
+  coinRect->SetSize({96, 96});
+  coinRect->anchoredPosition = {0, -38.6f};
+  coinGeneratePlace = coinRect;
+  watchButton = Body()->CreateChild<UIViewButton>("VideoButton", engine::Vector2{440, 130},
+                                                  engine::Color::FromBytes(140, 90, 230), "");
+  watchButton->cornerRadius = 65;
+  watchButton->anchoredPosition = {0, -200};
+  watchButton->iconLabel()->style.fontSize = 48;
+  watchButton->onTap.Connect([this] { ShowVideo(); }).Release();
+  SetActive(false);
+}
+
+bool RewardVideoFreeCoinView::IconX(int a, float* x) {
+  struct Step {
+    int below;
+    float x;
+  };
+  static constexpr Step kSteps[] = {{10, -35},    {100, -18},    {1000, 0},
+                                    {10000, 16},  {100000, 33},  {1000000, 51}};
+  if (a <= 0) return false;
+  for (const Step& step : kSteps) {
+    if (a < step.below) {
+      *x = step.x;
+      return true;
+    }
+  }
+  return false;
+}
+
+void RewardVideoFreeCoinView::setupMsg() {
+  const int coins = sources_.videoRewardCoins ? static_cast<int>(sources_.videoRewardCoins()) : 0;
+  std::string text = sources_.text ? sources_.text("FreeCoins", "Get {0} coins free for watching a video!")
+                                   : "Get {0} coins free for watching a video!";
+  if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(coins));
+  msg->text = text;
+  float x = 0;
+  if (IconX(coins, &x)) coinRect->anchoredPosition = {x, -38.6f};
+  watchButton->iconLabel()->text =
+      std::string(engine::icons::kVideo) + "  " +
+      (sources_.text ? sources_.text("WatchVideo", "Watch") : std::string("Watch"));
+}
+
+void RewardVideoFreeCoinView::OnEnable() {
+  didClose = false;
+  didShowVideo = false;
+  setupMsg();
+  GUIShadowViewController::OnEnable();
+  if (GUIEventHandler* events = GUIEventHandler::Instance) {
+    videoEvents_ += events->onRewardVideoCompleted.Connect([this] { PlayCoinAnimation(); });
+    videoEvents_ += events->onRewardVideoInterrupted.Connect([this] {
+      if (didShowVideo) CloseAnyway();
+    });
+  }
+}
+
+void RewardVideoFreeCoinView::OnDisable() {
+  videoEvents_.Clear();
+  CancelInvoke("CloseAnyway");
+  GUIShadowViewController::OnDisable();
+}
+
+void RewardVideoFreeCoinView::ShowVideo() {
+  if (didShowVideo) return;
+  ADClient& ads = ADClient::Instance();
+  // Without a video the panel keeps its close button and waits.
+  if (!ads.RewardVideoReady()) {
+    engine::LogInfo("free coins: no video ready yet");
+    return;
+  }
+  didShowVideo = true;
+  didClose = true;
+  ads.rewardType = RewardType::Dialog;
+  ads.TryShowRewardVideo();
+}
+
+void RewardVideoFreeCoinView::close() {
+  if (didClose) return;
+  didClose = true;
+  GUIShadowViewController::CloseView();
+}
+
+void RewardVideoFreeCoinView::PlayCoinAnimation() {
+  if (ADClient::Instance().rewardType != RewardType::Dialog || !didShowVideo) return;
+  CoinFlight::Play(this, coinGeneratePlace, sources_.coinTarget, CoinFlight::kFreeCoins,
+                   sources_.randomRange, sources_.playSound);
+  Invoke("CloseAnyway", kCloseAfterCoins, [this] { CloseAnyway(); });
+}
+
+void RewardVideoFreeCoinView::CloseAnyway() { GUIShadowViewController::CloseView(); }
+
+}  // namespace letterfall

@@ -77,7 +77,8 @@ void SettingViewController::OnCreate() {
             [this] { OnPrivacyPolicyClick(); });
   if (sources_.restorePurchases) {
     AddButton("RestoreButton", "Restore", "Restore Purchases", {0, -370},
-              [this] { sources_.restorePurchases(); });
+              [this] { sources_.restorePurchases(); })
+        ->SetSize({560, 110});
   }
   if (sources_.subscribeLanguageChange) {
     languageChange_ = sources_.subscribeLanguageChange([this] {

@@ -290,10 +290,11 @@ void BuildStore(Wiring& w) {
         .randomRange = RandomRange,
         .playSound = PlaySound};
     auto* button = w.Create<RewardVideoBtn>(play, buttonSources);
-    button->SetAnchors({1, 0}, {1, 0});
+    // Above the bonus-word button, clear of the tray and the dictionary button.
+    button->SetAnchors({0, 0}, {0, 0});
     auto place = [button] {
       const float lift = BannerToShow() ? BannerHeight() - 25 : 0;
-      button->anchoredPosition = {-118, 640 + lift};
+      button->anchoredPosition = {118, 830 + lift};
     };
     place();
     if (GUIEventHandler* events = GUIEventHandler::Instance) {

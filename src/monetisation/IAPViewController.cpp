@@ -177,14 +177,13 @@ void IAPViewController::CloseView() {
   if (didBuyStaff || !sources_.freeCoinsOffered || !sources_.openFreeCoins) return;
   auto offered = sources_.freeCoinsOffered;
   auto open = sources_.openFreeCoins;
-  // When the store has gone: a video instead of a purchase.
-  if (GetWorld()) {
-    if (UIViewController* views = UIViewController::Instance) {
-      views->Invoke("OfferFreeCoins", kCloseDelay, [offered, open] {
-        if (offered()) open();
-      });
-      return;
-    }
+  // When the store has gone (it switches itself off): a video instead of a purchase.
+  engine::Node* stays = Parent();
+  if (stays && stays->ActiveInHierarchy()) {
+    stays->Invoke("OfferFreeCoins", kCloseDelay, [offered, open] {
+      if (offered()) open();
+    });
+    return;
   }
   if (offered()) open();
 }

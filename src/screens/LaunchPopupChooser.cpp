@@ -53,9 +53,9 @@ void LaunchPopupChooser::TryShowPopupViewOnLaunch(engine::Node* owner) {
 }
 
 void LaunchPopupChooser::OnSalePopupCheckOnLaunch() {
-  const bool open = OnSaleWillOpen();
-  launchChecked_ = true;
-  if (open && sources_.showOnSaleView) sources_.showOnSaleView();
+  if (!OnSaleWillOpen() || !sources_.showOnSaleView) return;
+  launchChecked_ = true;  // announced once, opened once
+  sources_.showOnSaleView();
 }
 
 bool LaunchPopupChooser::DailyRewardComes() const {

@@ -56,7 +56,7 @@ class LaunchPopupChooser {
 
   Sources sources_;
   std::optional<bool> launchOffer_;  // this launch's draw, made once
-  bool launchChecked_ = false;       // the launch check has run
+  bool launchChecked_ = false;       // the launch offer has opened
 };
 
 }  // namespace letterfall

@@ -91,7 +91,30 @@ TEST_F(LaunchFixture, OtherwiseTheOfferUnlessAdRemovalWasBought) {
   adRemoved = true;
   chooser.OnSalePopupCheckOnLaunch();
   EXPECT_EQ(onSale, 1);
-  EXPECT_TRUE(chooser.isPopupViewAboutToShow());  // ignores ad removal
+  // Only a popup that opens is announced: the offer has come, and ad removal stops it.
+  EXPECT_FALSE(chooser.isPopupViewAboutToShow());
+}
+
+// The announcement and the launch check share one draw, so the home screen
+// waits exactly for the offer that comes (draws alternate under and over
+// the chance: two draws would disagree every time).
+TEST_F(LaunchFixture, TheAnnouncedOfferIsTheOneThatOpens) {
+  config.special_offer.popup_in_launch = {Entry({3}, 0, 24, 0.5f)};
+  int draws = 0;
+  for (int launch = 0; launch < 6; ++launch) {
+    LaunchPopupChooser fresh{LaunchPopupChooser::Sources{
+        .isNewDay = [] { return false; },
+        .now = [] { return *engine::DateTime::FromParts(2026, 12, 23, 10); },
+        .randomInt = [&draws](int, int) { return ++draws % 2 ? 100 : 900; },
+        .config = [this]() -> const ConfigClass& { return config; },
+        .showOnSaleView = [this] { ++onSale; }}};
+    const int before = onSale;
+    const bool announced = fresh.isPopupViewAboutToShow();
+    fresh.TryShowPopupViewOnLaunch(owner);
+    world.StepSeconds(1.1);
+    EXPECT_EQ(onSale - before, announced ? 1 : 0) << launch;
+  }
+  EXPECT_EQ(onSale, 3);
 }
 
 // A popup missing from the build is never announced (the home screen would

@@ -1,0 +1,25 @@
+#pragma once
+// A scene-bound front end of the advert policy for controls of a screen
+// layout: the same banner and interstitial rules and keys as ADClient, a
+// banner start of its own, and an interstitial that neither marks the
+// app-open advert's permission nor reports readiness. Registered as the
+// single AdController when created.
+#include "progress/RegisteredInstance.h"
+
+namespace letterfall {
+
+class AdController : public RegisteredInstance<AdController> {
+ public:
+  AdController() : RegisteredInstance("AdController") {}
+
+  bool ShouldShowBannerAD();
+  bool ShouldShowInterstitialAD() const;
+  void TryShowBannerAd();
+  void TryShowInterstitialAD();
+  void TryShowRewardVideo();
+
+ private:
+  bool bannerStarted_ = false;
+};
+
+}  // namespace letterfall

@@ -1,0 +1,161 @@
+// The video placements of the free-coins panel and the play screen's video
+// button, with the coin manager paying the video's coins: one payout per
+// completed video, none for an interrupted one, and a panel that can always
+// be closed; the store popup offering free coins when closed without a buy.
+#include <gtest/gtest.h>
+
+#include "AdFixture.h"
+#include "monetisation/IAPViewController.h"
+#include "monetisation/RewardVideoBtn.h"
+#include "monetisation/RewardVideoFreeCoinView.h"
+#include "progress/PlayerCoinManager.h"
+
+namespace letterfall::testing {
+namespace {
+
+struct PlacementFixture : AdFixture {
+  engine::Node* counter = world.Root().CreateChild<engine::Node>("CoinTarget");
+  RewardVideoFreeCoinView* panel = nullptr;
+  RewardVideoBtn* button = nullptr;
+
+  explicit PlacementFixture(SimulatedAdNetwork::Settings settings = {}) : AdFixture(settings) {
+    config.video_reward_coins = 25;
+    world.Root().CreateChild<PlayerCoinManager>(PlayerCoinManager::Sources{
+        .gameData = data,
+        .config = [this]() -> const ConfigClass& { return config; },
+        .levelCount = {},
+        .subscribeRewardVideoCompleted = [this](std::function<void()> handler) {
+          return events->onRewardVideoCompleted.Connect(std::move(handler));
+        }});
+    auto random = [](float lo, float) { return lo; };
+    panel = world.Root().CreateChild<RewardVideoFreeCoinView>(RewardVideoFreeCoinView::Sources{
+        .text = {},
+        .videoRewardCoins = [this] { return config.video_reward_coins; },
+        .coinTarget = counter,
+        .randomRange = random,
+        .playSound = {}});
+    button = world.Root().CreateChild<RewardVideoBtn>(RewardVideoBtn::Sources{
+        .videoRewardCoins = [this] { return config.video_reward_coins; },
+        .configReady = [] { return true; },
+        .coinTarget = counter,
+        .randomRange = random,
+        .playSound = {}});
+    world.StepFrames(1);
+  }
+  int Coins() { return static_cast<int>(data->CoinBalance()); }
+  void WatchToTheEnd() {
+    world.StepSeconds(15.1);
+    CloseAdvert();
+    world.StepSeconds(1.1);
+  }
+  int FlyingCoins() { return static_cast<int>(CountNamed(world.Root(), "Coin")); }
+  static size_t CountNamed(const engine::Node& node, const char* name) {
+    size_t n = 0;
+    for (const engine::Node* child : node.Children())
+      n += (child->Name() == name && !child->IsDestroying()) + CountNamed(*child, name);
+    return n;
+  }
+};
+
+TEST(PlacementsTest, FreeCoinsPanelWithoutAVideoStaysClosable) {
+  PlacementFixture f;  // the bridge has not started: no video
+  f.panel->SetActive(true);
+  f.world.StepFrames(1);
+  f.panel->ShowVideo();
+  EXPECT_FALSE(f.panel->didShowVideo);
+  EXPECT_EQ(f.Showing(), nullptr);
+  f.panel->CloseView();
+  f.world.StepSeconds(1);
+  EXPECT_FALSE(f.panel->ActiveSelf());
+}
+
+TEST(PlacementsTest, FreeCoinsPanelPaysOnceForACompletedVideoAndCloses) {
+  PlacementFixture f;
+  f.Ready();
+  const int before = f.Coins();
+  f.panel->SetActive(true);
+  f.world.StepFrames(1);
+  EXPECT_NE(f.panel->msg->text.find("25"), std::string::npos);
+  EXPECT_FLOAT_EQ(f.panel->coinRect->anchoredPosition.x, -18);  // 10 <= 25 < 100
+  f.panel->ShowVideo();
+  f.panel->ShowVideo();  // one request
+  f.world.StepFrames(1);
+  ASSERT_NE(f.Showing(), nullptr);
+  f.panel->CloseView();  // dead while the video is asked for
+  EXPECT_TRUE(f.panel->ActiveSelf());
+  f.WatchToTheEnd();
+  EXPECT_EQ(f.Coins(), before + 25);
+  EXPECT_EQ(f.ads().rewardType, RewardType::Dialog);
+  EXPECT_GT(f.FlyingCoins(), 0);
+  EXPECT_FALSE(f.button->Shown() && f.FlyingCoins() > 5);  // only the panel's coins fly
+  f.world.StepSeconds(1.5);
+  EXPECT_FALSE(f.panel->ActiveSelf());
+  EXPECT_EQ(f.completed, 1);
+}
+
+TEST(PlacementsTest, FreeCoinsPanelClosesWhenTheVideoIsInterrupted) {
+  PlacementFixture f({.videoCompletes = false});
+  f.Ready();
+  const int before = f.Coins();
+  f.panel->SetActive(true);
+  f.world.StepFrames(1);
+  f.panel->ShowVideo();
+  f.world.StepSeconds(10);
+  EXPECT_EQ(f.Coins(), before);
+  EXPECT_FALSE(f.panel->ActiveSelf());
+}
+
+TEST(PlacementsTest, VideoButtonShowsWithAVideoAndPaysOnlyItsOwnPlacement) {
+  PlacementFixture f;
+  EXPECT_FALSE(f.button->Shown());
+  f.Ready();
+  ASSERT_TRUE(f.button->Shown());
+  EXPECT_EQ(f.button->rewardText->text, "+ 25");
+  f.panel->SetActive(true);  // open elsewhere: it must ignore the button's video
+  f.world.StepFrames(1);
+  const int before = f.Coins();
+  f.button->OnRewardBtnClick();
+  EXPECT_FALSE(f.button->Shown());
+  f.world.StepFrames(1);
+  EXPECT_EQ(f.ads().rewardType, RewardType::Icon);
+  f.WatchToTheEnd();
+  EXPECT_EQ(f.Coins(), before + 25);
+  EXPECT_TRUE(f.panel->ActiveSelf());
+  f.world.StepSeconds(1.1);  // the next video has loaded
+  EXPECT_TRUE(f.button->Shown());
+}
+
+TEST(PlacementsTest, FreeCoinsIconPlaceByAmount) {
+  const std::pair<int, float> cases[] = {{5, -35},    {25, -18},    {500, 0},
+                                         {5000, 16},  {50000, 33},  {500000, 51}};
+  for (auto [coins, x] : cases) {
+    float got = 999;
+    EXPECT_TRUE(RewardVideoFreeCoinView::IconX(coins, &got)) << coins;
+    EXPECT_FLOAT_EQ(got, x) << coins;
+  }
+  float untouched = 7;
+  EXPECT_FALSE(RewardVideoFreeCoinView::IconX(0, &untouched));
+  EXPECT_FALSE(RewardVideoFreeCoinView::IconX(2000000, &untouched));
+}
+
+TEST(PlacementsTest, StoreClosedWithoutABuyOffersFreeCoins) {
+  for (bool offered : {true, false}) {
+    AdFixture f;
+    int opened = 0;
+    auto* store = f.world.Root().CreateChild<IAPViewController>(IAPViewController::Sources{
+        .freeCoinsOffered = [offered] { return offered; }, .openFreeCoins = [&] { ++opened; }});
+    IAPViewController::showNormalView = false;
+    store->SetActive(true);
+    EXPECT_FLOAT_EQ(store->PanelHeight(), IAPViewController::kBaseHeight + 98);
+    f.world.StepFrames(1);
+    store->CloseView();
+    f.world.StepSeconds(0.4);
+    EXPECT_EQ(opened, 0);
+    f.world.StepSeconds(0.2);
+    EXPECT_EQ(opened, offered ? 1 : 0);
+    IAPViewController::showNormalView = true;
+  }
+}
+
+}  // namespace
+}  // namespace letterfall::testing

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "engagement/GuideViewController.h"
 #include "monetisation/ADClient.h"
+#include "monetisation/AdController.h"
 #include "monetisation/ConfigUtilityClient.h"
 #include "monetisation/CoinFlight.h"
 #include "monetisation/GUIIAPHandler.h"
@@ -140,6 +141,8 @@ void BuildAdverts(Wiring& w) {
                              .now = [clock] { return clock->Now(); },
                              .screenHeightPixels = [host] { return CanvasPixels(*host).y; },
                              .openAdLibrary = network});
+  // The front end for layout controls of later screens (the clue screens).
+  w.root.CreateChild<AdController>();
 }
 
 void BuildBottomArea(Wiring& w) {

@@ -5,6 +5,8 @@
 
 #include "AdFixture.h"
 #include "engagement/ShareEvent.h"
+#include "monetisation/AdController.h"
+#include "monetisation/ObjLayoutBannerAD.h"
 
 namespace letterfall::testing {
 namespace {
@@ -214,6 +216,36 @@ TEST(AdPolicyTest, AppOpenAdvertLoadsShowsAndCloses) {
   empty.ads().ShowOpenAd();
   empty.world.StepFrames(1);
   EXPECT_EQ(empty.Showing(), nullptr);
+}
+
+TEST(AdPolicyTest, SceneFrontEndShowsWithoutMarkingTheAppOpenAdvert) {
+  AdFixture f;
+  auto* front = f.world.Root().CreateChild<AdController>();
+  f.Ready();
+  f.Level(5, 5);
+  front->TryShowInterstitialAD();
+  f.world.StepFrames(2);
+  ASSERT_NE(f.Showing(), nullptr);
+  EXPECT_EQ(f.store.GetInt(ADClient::lastShowInterstitialLevelKey), 5);
+  EXPECT_FALSE(f.data->HaveShowInterstitial());
+}
+
+TEST(AdPolicyTest, ClueLayoutElementMakesRoomForTheBanner) {
+  AdFixture f;
+  bool clue = false;
+  float slideEnd = -1;
+  auto* element = f.world.Root().CreateChild<engine::Node>("Tray");
+  f.world.Root().CreateChild<ObjLayoutBannerAD>(
+      element, 40.0f,
+      ObjLayoutBannerAD::Sources{.isClueMode = [&] { return clue; },
+                                 .slideEnds = {[&](float y) { slideEnd = y; }}});
+  f.Level(9, 9);
+  f.Ready();  // the banner starts: normal mode leaves the element alone
+  EXPECT_FLOAT_EQ(element->anchoredPosition.y, 0);
+  clue = true;
+  f.ads().SetDontShowADEveryAgain(true);  // the gap closes
+  EXPECT_FLOAT_EQ(element->anchoredPosition.y, 40);
+  EXPECT_FLOAT_EQ(slideEnd, 40);
 }
 
 }  // namespace

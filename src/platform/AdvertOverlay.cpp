@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Icons.h"
+#include "platform/OverlayText.h"
 
 namespace letterfall {
 
@@ -15,19 +16,6 @@ const char* Title(AdvertOverlay::Kind kind) {
     case AdvertOverlay::Kind::OpenAd: return "APP-OPEN ADVERT";
   }
   return "";
-}
-
-engine::Label* AddLabel(engine::Node* parent, const char* name, std::string text, float size,
-                        engine::Color color, float y, engine::FontFace face) {
-  engine::TextStyle style;
-  style.face = face;
-  style.fontSize = size;
-  style.color = color;
-  style.wrap = true;
-  auto* label = parent->CreateChild<engine::Label>(name, std::move(text), style);
-  label->SetSize({760, size * 2.4f});
-  label->anchoredPosition = {0, y};
-  return label;
 }
 
 }  // namespace
@@ -55,10 +43,11 @@ AdvertOverlay::AdvertOverlay(Kind kind, double seconds, Events events)
                                     : engine::Color::FromBytes(60, 170, 210)),
       48);
   panel->SetSize({900, 1200});
-  AddLabel(panel, "AdvertKind", Title(kind), 80, engine::Color::White(), 380,
-           engine::FontFace::Display);
-  AddLabel(panel, "AdvertNote", "A test advert of the desktop ad network", 40,
-           engine::Color(1, 1, 1, 0.8f), 250, engine::FontFace::Regular);
+  const float width = 760;
+  platform::AddOverlayText(panel, "AdvertKind", Title(kind), 80, 380, engine::FontFace::Display,
+                           engine::Color::White(), width);
+  platform::AddOverlayText(panel, "AdvertNote", "A test advert of the desktop ad network", 40, 250,
+                           engine::FontFace::Regular, engine::Color(1, 1, 1, 0.8f), width);
   engine::TextStyle iconStyle;
   iconStyle.face = engine::FontFace::Icons;
   iconStyle.fontSize = 220;
@@ -67,8 +56,8 @@ AdvertOverlay::AdvertOverlay(Kind kind, double seconds, Events events)
       "AdvertIcon", video ? engine::icons::kVideo : engine::icons::kPlay, iconStyle);
   icon->SetSize({400, 300});
   icon->anchoredPosition = {0, 10};
-  countdown_ = AddLabel(panel, "AdvertCountdown", "", 48, engine::Color::White(), -260,
-                        engine::FontFace::Bold);
+  countdown_ = platform::AddOverlayText(panel, "AdvertCountdown", "", 48, -260,
+                                        engine::FontFace::Bold, engine::Color::White(), width);
   auto* track = panel->CreateChild<engine::RoundedRect>(
       "AdvertTrack", engine::Paint::Solid(engine::Color(1, 1, 1, 0.25f)), 12);
   track->SetSize({700, 24});

@@ -9,6 +9,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/RoundedRect.h"
+#include "platform/OverlayText.h"
 #include "platform/TextFile.h"
 
 namespace letterfall {
@@ -35,19 +36,6 @@ engine::RoundedRect* MakeButton(engine::Node* parent, const char* name, const ch
   style.color = engine::Color::White();
   button->CreateChild<engine::Label>("Caption", caption, style)->StretchToParent();
   return button;
-}
-
-engine::Label* MakeLabel(engine::Node* parent, const char* name, std::string text, float size,
-                         float y, engine::FontFace face, engine::Color color) {
-  engine::TextStyle style;
-  style.face = face;
-  style.fontSize = size;
-  style.color = color;
-  style.wrap = true;
-  auto* label = parent->CreateChild<engine::Label>(name, std::move(text), style);
-  label->SetSize({700, size * 2.2f});
-  label->anchoredPosition = {0, y};
-  return label;
 }
 
 }  // namespace
@@ -136,11 +124,13 @@ void DesktopBilling::ShowConfirmation(const BillingProduct& product) {
   panel->SetSize({860, 620});
   panel->touchable = true;
   const engine::Color ink = engine::Color::FromBytes(40, 44, 60);
-  MakeLabel(panel, "StoreName", "Desktop store", 40, 220, engine::FontFace::Regular,
-            engine::Color::FromBytes(110, 116, 140));
-  MakeLabel(panel, "ProductTitle", product.title, 56, 120, engine::FontFace::Bold, ink);
-  MakeLabel(panel, "ProductPrice", Price(product.id), 64, 10, engine::FontFace::Display,
-            engine::Color::FromBytes(30, 140, 80));
+  const float width = 700;
+  platform::AddOverlayText(panel, "StoreName", "Desktop store", 40, 220, engine::FontFace::Regular,
+                           engine::Color::FromBytes(110, 116, 140), width);
+  platform::AddOverlayText(panel, "ProductTitle", product.title, 56, 120, engine::FontFace::Bold,
+                           ink, width);
+  platform::AddOverlayText(panel, "ProductPrice", Price(product.id), 64, 10,
+                           engine::FontFace::Display, engine::Color::FromBytes(30, 140, 80), width);
   MakeButton(panel, "CancelButton", "Cancel", engine::Color::FromBytes(150, 156, 176), -190)
       ->onClick.Connect([this](const engine::PointerEvent&) { Cancel(); })
       .Release();

@@ -181,7 +181,6 @@ void LiftWhile(engine::ScopedConnections& connections, GuideViewController& guid
 
 void AddGuides(Wiring& w) {
   ContentStores* content = w.content;
-  auto pending = w.Take<GuideViewController::Sources>();
   GuideViewController::Sources sources{
       .store = &w.store,
       .text =
@@ -201,7 +200,7 @@ void AddGuides(Wiring& w) {
             return scenes && IsGamePlayScene(scenes->PresentingSceneType());
           },
       .screenRatio = [] { return ScaleControl::currentRatio(); },
-      .bannerHeight = pending.bannerHeight,
+      .bannerHeight = {},
       .hideForegroundPopup =
           [] {
             if (UIViewController::Instance) UIViewController::Instance->HideForegroundPopView();
@@ -225,9 +224,10 @@ void AddGuides(Wiring& w) {
           [] {
             if (UIViewController::Instance) UIViewController::Instance->OpenIAP();
           }};
-  // The hooks other features filled in their Hooks steps (the clue mode).
+  // The hooks other features filled in their Hooks steps (the clue mode, the banner).
   GuideViewController::Sources pending = w.Take<GuideViewController::Sources>();
   sources.isClueMode = std::move(pending.isClueMode);
+  sources.bannerHeight = std::move(pending.bannerHeight);
   sources.exchangeClueCardGuide = std::move(pending.exchangeClueCardGuide);
   auto* guides = w.Create<GuideViewController>(&w.root, std::move(sources));
   // Above the screens and their buttons, under the popups.

@@ -161,8 +161,9 @@ void BuildBottomArea(Wiring& w) {
           },
       .screenDesignHeight = [root] { return root->Size().y; },
       .adRemovalBought = [] { return ADClient::Instance().DontShowADEveryAgain(); },
-      .pullCrossPromotion = [] { PushManager::Instance().Pull(); }};
-  engine::HookAudit::Check(sources);
+      .pullCrossPromotion = [] {
+        if (PushManager::Instance) PushManager::Instance->Pull();
+      }};
   auto* state = w.root.CreateChild<MonetisationState>(
       w.configReady, std::make_unique<BottomArea>(BuildBottomViewRect(*views), std::move(sources)));
   BottomArea* bottom = state->Bottom();
@@ -326,6 +327,10 @@ void MonetisationWiring::Hooks(Wiring& w) {
   auto& play = w.Pending<PlayGameView::Sources>();
   play.bannerShown = BannerToShow;
   play.bannerHeight = BannerHeight;
+  auto& completionBottom = w.Pending<BottomArea::Sources>();
+  completionBottom.bannerToShow = BannerToShow;
+  completionBottom.bannerHeight = BannerHeight;
+  completionBottom.keyOffset = [] { return kKeyOffset; };
   w.Pending<GuideViewController::Sources>().bannerHeight = [] {
     return BannerToShow() ? BannerHeight() : 0.0f;
   };

@@ -87,7 +87,8 @@ void PromoWiring::Build(Wiring& w) {
   LiftHandle lift = w.Take<LiftHandle>();
   CompleteLevelViewController* complete = w.progression.complete;
   if (lift && complete && complete->view()) {
-    BottomArea::Sources bottom;
+    // The banner's hooks come from the adverts' unit.
+    BottomArea::Sources bottom = w.Take<BottomArea::Sources>();
     const ProgressionContext* context = w.progression.context.get();
     bottom.adRemovalBought = [context] { return context->AdRemoved(); };
     bottom.isClueMode = [context] { return context->Clue(); };

@@ -46,9 +46,6 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     // The cross-promotion's defaults and the bottom area's banner layout.
     {"PushManager::Sources.startRequest", "default"},  // HttpRequest::Start
     {"PushManager::Sources.realSeconds", "default"},   // the steady clock
-    {"BottomArea::Sources.bannerToShow", "ads-store"},
-    {"BottomArea::Sources.bannerHeight", "ads-store"},
-    {"BottomArea::Sources.keyOffset", "ads-store"},
     {"BottomArea::Sources.screenAspect", "wiring"},
     {"BottomArea::Sources.screenDesignHeight", "wiring"},
 };

@@ -21,6 +21,8 @@ INSERT INTO prefs VALUES ('language', 'int', 0), ('IsFirstIn_Letterfall', 'int',
   ('First_Play_Level_8', 'int', 1), ('another_day', 'text', '20260504'),
   ('Complete_Game_Count', 'int', 9), ('Complete_AdDisplay_Count', 'int', 2);
 SQL
+# The ad network is off: an interstitial after the milestone level would count a new advert.
+printf '{"ads": {"available": false}}\n' > "$out/data/settings.json"
 "$letterfall" --headless --seed 1 --now 2026-05-04T10:00:00 --device-language English \
   --resources "$source_dir/assets" --data-dir "$out/data" --script milestone.txt
 python3 "$here/attribution_milestone.py" check "$out/data/analytics.jsonl"

@@ -40,7 +40,9 @@ INSERT INTO prefs VALUES ('language', 'int', 0), ('IsFirstIn_Letterfall', 'int',
   ('First_Play_Level_1', 'int', 1), ('First_Play_Level_3', 'int', 1),
   ('another_day', 'text', '20260504');
 SQL
-  printf '{"game_server": "%s", "reachability_url": ""}\n' "$2" > "$1/settings.json"
+  # The ad network is off: the level-8 completion's interstitial is not what is looked at here.
+  printf '{"game_server": "%s", "reachability_url": "", "ads": {"available": false}}\n' "$2" \
+    > "$1/settings.json"
 }
 run() {  # run DIR SCRIPT
   "$letterfall" --headless --seed 1 --now 2026-05-04T10:00:00 --device-language English \

@@ -8,6 +8,7 @@
 #include "app/GameHost.h"
 #include "app/WiringUnits.h"
 #include "engagement/ShareEvent.h"
+#include "engine/Device.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "engagement/GuideViewController.h"
@@ -143,6 +144,12 @@ void BuildAdverts(Wiring& w) {
                              .openAdLibrary = network});
   // The front end for layout controls of later screens (the clue screens).
   w.root.CreateChild<AdController>();
+  // Back in front: the banner is put back in its place.
+  if (engine::Device* device = engine::Device::Current()) {
+    w.connections += device->onApplicationPause.Connect([](bool paused) {
+      ADClient::Instance().OnApplicationFocus(!paused);
+    });
+  }
 }
 
 void BuildBottomArea(Wiring& w) {

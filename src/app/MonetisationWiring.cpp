@@ -384,6 +384,8 @@ void MonetisationWiring::FillDump(DumpValue& dump) {
                                                                     : "openAd";
   }
   ads["showing"] = showing;
+  static const char* const kPlacements[] = {"Dialog", "Icon", "Daily", "LevelComplete"};
+  ads["placement"] = kPlacements[static_cast<int>(client.rewardType)];
   dump["ads"] = ads;
 }
 

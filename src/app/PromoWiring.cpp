@@ -95,6 +95,15 @@ void PromoWiring::Build(Wiring& w) {
     bottom.pullCrossPromotion = [] {
       if (PushManager::Instance) PushManager::Instance->Pull();
     };
+    // The screen's shape, as the other progression screens see it, picks the
+    // tablet or phone placement of the buttons.
+    GameHost* host = &w.host;
+    bottom.screenAspect = [host] {
+      const engine::Vector2 screen = host->ScreenSize();
+      return screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
+    };
+    engine::Node* root = &w.root;
+    bottom.screenDesignHeight = [root] { return root->Size().y; };
     engine::HookAudit::Check(bottom);
     lift->bottom = std::make_unique<BottomArea>(complete->view()->bottomViewRect, bottom);
   }

@@ -43,11 +43,9 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"HomeViewController::Sources.isInstallPlay", "default"},       // GameConfig::IsInstallPlay
     {"LetterGridLayout::Sources.unlockLevel", "default"},           // GameData's unlock level
     {"LetterGridLayout::Sources.allLevelsComplete", "default"},     // GameData's all-complete key
-    // The cross-promotion's defaults and the bottom area's banner layout.
+    // The cross-promotion's defaults.
     {"PushManager::Sources.startRequest", "default"},  // HttpRequest::Start
     {"PushManager::Sources.realSeconds", "default"},   // the steady clock
-    {"BottomArea::Sources.screenAspect", "wiring"},
-    {"BottomArea::Sources.screenDesignHeight", "wiring"},
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ from .languages import BY_CODE, LANGUAGES
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__)))))
 ZIP_SEED = 5
-CLUE_MIN = 450  # clue levels the English list must hold
+CLUE_MIN = 500  # clue levels the English list must hold
 
 # Heavy languages first, so the two workers finish together.
 ORDER = ["en", "pl", "pt", "no", "fr", "de", "nl", "da", "es", "it", "se", "cs", "ru",

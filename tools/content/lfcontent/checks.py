@@ -184,7 +184,7 @@ def check_levels(rep, code, text, bonus_text, data, min_len, min_levels, clue_mo
                 possible += 1
                 no_bonus += not got
         if clue_mode:
-            check_clues(rep, where, lv)
+            check_clues(rep, where, lv, getattr(policy, "wordnet", None))
         if i + 1 > 100 and len(tray) >= BIG_LETTERS and len(words) >= BIG_WORDS:
             big_after += 1
     if lvs:
@@ -226,13 +226,15 @@ def check_ramp(rep, where, lvs):
                 break
 
 
-def check_clues(rep, where, lv):
+def check_clues(rep, where, lv, wn=None):
     for p in lv["PuzzleItems"]:
         clue = p.get("wordclue", "")
         if not clue:
             rep.add(where, f"{p['puzzle']} has no clue")
         elif clues.leaks(p["puzzle"], clue):
             rep.add(where, f"clue of {p['puzzle']} gives the answer away")
+        elif clues.cut_off(p["puzzle"], clue, wn):
+            rep.add(where, f"clue of {p['puzzle']} is cut off mid-phrase: {clue}")
 
 
 def check_repeated_clues(rep, lvs):

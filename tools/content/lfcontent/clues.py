@@ -73,18 +73,65 @@ def read_overrides(path=OVERRIDES_PATH):
     return out
 
 
-def _clean(d, w):
-    # Keep the definition proper: drop a trailing ": examples" or "; note".
+# Words a definition cut short may end on: the cut then fell inside a phrase ("a small
+# flat piece of glass on | which specimens are mounted").
+_JOINERS = {"and", "or", "but", "nor", "a", "an", "the", "that", "which", "who", "whom",
+            "whose", "than", "as", "if", "when", "where", "while"}
+_PREPOSITIONS = {"of", "on", "in", "into", "onto", "to", "for", "with", "from", "by", "at",
+                 "about", "over", "under", "through", "upon", "within", "without",
+                 "between", "against", "toward", "towards", "along", "across", "after",
+                 "before", "behind", "beyond", "during", "like"}
+
+
+def _last_word(text):
+    words = re.findall(r"[a-z0-9'-]+", text.lower())
+    return words[-1] if words else ""
+
+
+def _proper(d):
+    """The definition proper of a gloss: no trailing ": examples" or "; note", no
+    usage labels or remarks in parentheses."""
     text = re.split(r":\s|;\s", d.strip(), maxsplit=1)[0].strip()
     # A leading usage label such as "(postpositive)" is not a clue.
     text = re.sub(r"^\([^)]*\)\s*", "", text)
-    text = re.sub(r"\s*\([^)]*\)", "", text).strip()
+    return re.sub(r"\s*\([^)]*\)", "", text).strip()
+
+
+def _head(text):
+    """A long definition's head within the clue length: cut at a comma, "such as",
+    "that" or "which", dropping the joining words a cut leaves at its end."""
+    cuts = [m.start() for m in re.finditer(r",\s| such as | especially | that | which ",
+                                           text) if 12 <= m.start() <= CLUE_MAX]
+    for cut in sorted(cuts, reverse=True):
+        words = text[:cut].split()
+        while words and words[-1].lower().strip(",") in _JOINERS | _PREPOSITIONS:
+            words.pop()
+        if len(words) >= 2:
+            return " ".join(words).rstrip(",")
+    return text
+
+
+def cut_off(word, clue, wn=None):
+    """True when a clue ends inside a phrase: on a joining word no definition ends on,
+    or on a preposition where the word's definition goes on (a head cut mid-phrase)."""
+    last = _last_word(clue)
+    if last in _JOINERS:
+        return True
+    if wn is None or last not in _PREPOSITIONS:
+        return False
+    head = clue.lower().rstrip(". ")
+    for pos in ("n", "v", "a", "r"):
+        for d in wn.definitions(word.lower(), pos):
+            full = _proper(d).lower()
+            if full.startswith(head) and full[len(head):len(head) + 1] == " ":
+                return True
+    return False
+
+
+def _clean(d, w):
+    text = _proper(d)
     if len(text) > CLUE_MAX:
-        # A long gloss keeps its head: up to a comma or a "such as" within the limit.
-        cuts = [m.start() for m in re.finditer(r",\s| such as | especially | that | which ",
-                                               text) if 12 <= m.start() <= CLUE_MAX]
-        if cuts:
-            text = text[:max(cuts)].strip()
+        text = _head(text)
     if not text or len(text) > CLUE_MAX or leaks(w, text):
         return ""
     if "_" in text or "(" in text[:1] or len(text.split()) < 2:
@@ -93,6 +140,7 @@ def _clean(d, w):
 
 
 MIN_COUNT = 1  # tagged uses of the main sense: rarer words make no fair clue
+CLUE_SENSES = 6  # different clues a word may have, so levels it may stand on
 
 
 def clue_candidates(word, wn, overrides=None):
@@ -128,22 +176,24 @@ def clue_candidates(word, wn, overrides=None):
         text = _clean(definition(wn.glosses[pos][off]), w)
         if text and text not in out:
             out.append(text)
-    return out[:4]
+    return out[:CLUE_SENSES]
 
 
 def meanings_entries(words, wn, policy=None):
     """The meanings file's entries for the given upper-case words, sorted by word:
-    WordNet's senses without the offensive ones, or our own card for the closed-class
-    words WordNet leaves out; offensive words get none."""
+    WordNet's senses without the offensive ones, after our own card for the
+    closed-class words WordNet leaves out or knows only in other senses; offensive
+    words get none."""
     from .function_meanings import MEANINGS
     out = []
     for w in sorted({x.lower() for x in words}):
         if policy is not None and policy.offensive(w):
             continue
         parts = wn.meanings(w)
-        if not parts and w in MEANINGS:
-            label, defs = MEANINGS[w]
-            parts = [(label, defs)]
+        if w in MEANINGS:
+            # Our card comes first: WordNet has only the rarer open-class senses of
+            # these words (BUT the adverb, CAN the container).
+            parts = [MEANINGS[w]] + parts
         if not parts:
             continue
         out.append({"Word": w, "PartOfSpeechMeanings": [

@@ -174,13 +174,15 @@ class WordNet:
                 if o in self.glosses[pos] and lemma not in self.proper[pos].get(o, ())]
 
     def meanings(self, word, per_pos=4):
-        """[(label, [definitions])] for a surface word, in noun, verb, adj, adv order;
-        senses marked offensive are left out."""
-        out = []
-        for pos, _, label in POS:
+        """[(label, [definitions])] for a surface word, the part of speech it is most
+        used as in tagged text first (RAW the adjective before the noun, DOES the verb
+        before the deer); senses marked offensive are left out."""
+        found = []
+        for n, (pos, _, label) in enumerate(POS):
             bases = self.base_forms(word, pos)
             if not bases:
                 continue
+            use = sum(c for b in bases for _, c in self.senses(b, pos))
             defs = []
             for b in bases:
                 offsets, _ = self.index[pos].get(b, ((), 0))
@@ -191,8 +193,8 @@ class WordNet:
                     if d and d not in defs:
                         defs.append(d)
             if defs:
-                out.append((label, defs[:per_pos]))
-        return out
+                found.append((-use, n, label, defs[:per_pos]))
+        return [(label, defs) for _, _, label, defs in sorted(found)]
 
 
 def definition(gloss):

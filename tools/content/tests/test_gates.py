@@ -105,6 +105,8 @@ class WordNetLabelTest(unittest.TestCase):
         self.assertFalse(policy.offensive("BOY"))  # one slur sense among ordinary ones
         self.assertTrue(policy.grim("MURDER"))  # main sense under killing
         self.assertFalse(policy.grim("GARDEN"))
+        self.assertEqual(wn.meanings("raw")[0][0], "adj")  # its most used part of speech
+        self.assertEqual(wn.meanings("does")[0][0], "v")
         boy = [d for _, defs in wn.meanings("boy") for d in defs]
         self.assertFalse(any("offensive" in d for d in boy), boy)  # the card drops the sense
 
@@ -286,6 +288,33 @@ class ClueTest(unittest.TestCase):
             with self.subTest(word):
                 self.assertEqual(clues.leaks(word, clue), leak)
 
+    def test_clues_cut_off_mid_phrase(self):
+        class Glosses:
+            def definitions(self, lemma, pos):
+                return {("slide", "n"): ["a small flat rectangular piece of glass on which "
+                                         "specimens can be mounted for microscopic study"],
+                        ("toy", "n"): ["an artifact designed to be played with"]}.get(
+                    (lemma, pos), [])
+        wn = Glosses()
+        cases = [("SLIDE", "A small flat rectangular piece of glass on", True),
+                 ("SLIDE", "A small flat rectangular piece of glass", False),
+                 ("TOY", "An artifact designed to be played with", False),  # the whole gloss
+                 ("GOAL", "What a plan is intended to achieve and", True),
+                 ("RULE", "A generalization that is accepted as true", False)]
+        for word, clue, cut in cases:
+            with self.subTest(clue):
+                self.assertEqual(clues.cut_off(word, clue, wn), cut)
+        rep = checks.Report()
+        lv = record(1, "SLIDE", [("SLIDE", 0, 0, H)])
+        lv["PuzzleItems"][0]["wordclue"] = cases[0][1]
+        checks.check_clues(rep, "en clue level 1", lv, wn)
+        self.assertTrue(has(rep.problems, "cut off mid-phrase"), rep.problems)
+
+    def test_long_glosses_keep_a_whole_head(self):
+        gloss = ("a small flat rectangular piece of glass on which specimens can be mounted "
+                 "for microscopic study")
+        self.assertEqual(clues._clean(gloss, "slide"), "A small flat rectangular piece of glass")
+
     def test_a_repeated_word_needs_a_new_clue(self):
         a = record(1, "ABC", [("CAT", 0, 0, H)])
         b = record(2, "ABD", [("CAT", 0, 0, H)])
@@ -317,6 +346,13 @@ class MeaningGateTest(unittest.TestCase):
     def test_function_words_get_our_cards(self):
         entries = clues.meanings_entries({"THE", "WITH"}, self.NoWordNet())
         self.assertEqual([e["Word"] for e in entries], ["the", "with"])
+
+    def test_our_card_comes_before_rarer_wordnet_senses(self):
+        class CanOnly:
+            def meanings(self, w):
+                return [("n", ["airtight sealed metal container"])] if w == "can" else []
+        parts = clues.meanings_entries({"CAN"}, CanOnly())[0]["PartOfSpeechMeanings"]
+        self.assertEqual([p["PartOfSpeech"] for p in parts], ["v", "n"])
 
 
 class PublishedTest(unittest.TestCase):

@@ -112,20 +112,21 @@ def _head(text):
 
 
 def cut_off(word, clue, wn=None):
-    """True when a clue ends inside a phrase: on a joining word no definition ends on,
-    or on a preposition where the word's definition goes on (a head cut mid-phrase)."""
+    """True when a clue ends inside a phrase: on a joining word, or on a preposition
+    where the word's definition goes on (a head cut mid-phrase). A whole definition
+    of the word is never cut off (ONCE "as soon as", CITE "refer to")."""
     last = _last_word(clue)
-    if last in _JOINERS:
-        return True
-    if wn is None or last not in _PREPOSITIONS:
+    if last not in _JOINERS and (wn is None or last not in _PREPOSITIONS):
         return False
+    if wn is None:
+        return True
     head = clue.lower().rstrip(". ")
-    for pos in ("n", "v", "a", "r"):
-        for d in wn.definitions(word.lower(), pos):
-            full = _proper(d).lower()
-            if full.startswith(head) and full[len(head):len(head) + 1] == " ":
-                return True
-    return False
+    fulls = [_proper(d).lower() for pos in ("n", "v", "a", "r")
+             for d in wn.definitions(word.lower(), pos)]
+    if head in fulls:
+        return False
+    return last in _JOINERS or any(
+        f.startswith(head) and f[len(head):len(head) + 1] == " " for f in fulls)
 
 
 def _clean(d, w):

@@ -293,12 +293,16 @@ class ClueTest(unittest.TestCase):
             def definitions(self, lemma, pos):
                 return {("slide", "n"): ["a small flat rectangular piece of glass on which "
                                          "specimens can be mounted for microscopic study"],
-                        ("toy", "n"): ["an artifact designed to be played with"]}.get(
+                        ("toy", "n"): ["an artifact designed to be played with"],
+                        ("cite", "v"): ["refer to", "refer to for illustration or proof"],
+                        ("once", "r"): ["on one occasion", "as soon as"]}.get(
                     (lemma, pos), [])
         wn = Glosses()
         cases = [("SLIDE", "A small flat rectangular piece of glass on", True),
                  ("SLIDE", "A small flat rectangular piece of glass", False),
                  ("TOY", "An artifact designed to be played with", False),  # the whole gloss
+                 ("CITE", "Refer to", False),  # one whole gloss, though another goes on
+                 ("ONCE", "As soon as", False),
                  ("GOAL", "What a plan is intended to achieve and", True),
                  ("RULE", "A generalization that is accepted as true", False)]
         for word, clue, cut in cases:

@@ -43,7 +43,7 @@ LEVELS = [
     (4, [], ["NOT", "TON"]),
     (5, ["hint"], ["TOP", "OPT"]),
     (6, ["BETS"], ["BEST", "SET", "BET"]),
-    (7, ["DAIS", "hint"], ["SAID", "AID", "AIDS", "SAD"]),
+    (7, ["DAIS", "hint"], ["SAID", "AID", "SAD"]),
     (8, ["MANE"], ["NAME", "MEN", "MEAN", "MAN"]),
 ]
 LAST_LEVEL = 8  # ends the series: its completion pays the series reward

@@ -235,6 +235,8 @@ def check_clues(rep, where, lv, wn=None):
             rep.add(where, f"clue of {p['puzzle']} gives the answer away")
         elif clues.cut_off(p["puzzle"], clue, wn):
             rep.add(where, f"clue of {p['puzzle']} is cut off mid-phrase: {clue}")
+        elif clues.grim_sense(clue):
+            rep.add(where, f"clue of {p['puzzle']} speaks of a grim or sexual sense: {clue}")
 
 
 def check_repeated_clues(rep, lvs):

@@ -83,6 +83,20 @@ _PREPOSITIONS = {"of", "on", "in", "into", "onto", "to", "for", "with", "from", 
                  "before", "behind", "beyond", "during", "like"}
 
 
+# Senses a word-game editor would not print as a clue even for a clean word: sex,
+# death, crime, drink and violence (HOT "sexually excited", REST "euphemisms for
+# death", LOAD "an amount of alcohol sufficient to intoxicate").
+_GRIM_SENSE = re.compile(
+    r"\b(sex\w*|intercourse|genital\w*|reproductive|pregnan\w*|death|dead|dying|"
+    r"kill\w*|murder\w*|alcohol\w*|intoxicat\w*|drunk\w*|criminal\w*|crimes?|"
+    r"stolen|steal\w*|smuggl\w*|weapons?|violen\w*)\b", re.I)
+
+
+def grim_sense(text):
+    """True when a clue text speaks of sex, death, crime, drink or violence."""
+    return bool(_GRIM_SENSE.search(text))
+
+
 def _last_word(text):
     words = re.findall(r"[a-z0-9'-]+", text.lower())
     return words[-1] if words else ""
@@ -94,7 +108,9 @@ def _proper(d):
     text = re.split(r":\s|;\s", d.strip(), maxsplit=1)[0].strip()
     # A leading usage label such as "(postpositive)" is not a clue.
     text = re.sub(r"^\([^)]*\)\s*", "", text)
-    return re.sub(r"\s*\([^)]*\)", "", text).strip()
+    text = re.sub(r"\s*\([^)]*\)", "", text).strip()
+    # A gloss may end on its own colon or on an "e.g.," whose example was quoted.
+    return re.sub(r"(,?\s*\b(e\.g\.|i\.e\.|etc\.))?[,:;]*$", "", text).strip()
 
 
 def _head(text):
@@ -170,11 +186,13 @@ def clue_candidates(word, wn, overrides=None):
             elif count >= MIN_COUNT:
                 ranked.append((1 + rank, -count, pos, off))
     out = []
+    from .wordnet import definition
     for _, _, pos, off in sorted(ranked):
         if wn.is_offensive_sense(pos, off):
             continue
-        from .wordnet import definition
         text = _clean(definition(wn.glosses[pos][off]), w)
+        if grim_sense(text):
+            continue
         if text and text not in out:
             out.append(text)
     return out[:CLUE_SENSES]

@@ -314,6 +314,24 @@ class ClueTest(unittest.TestCase):
         checks.check_clues(rep, "en clue level 1", lv, wn)
         self.assertTrue(has(rep.problems, "cut off mid-phrase"), rep.problems)
 
+    def test_clues_of_grim_or_sexual_senses(self):
+        cases = [("Sexually excited or exciting", True), ("Euphemisms for death", True),
+                 ("An amount of alcohol sufficient to intoxicate", True),
+                 ("Having a high temperature", False), ("A state of inaction", False)]
+        for clue, grim in cases:
+            with self.subTest(clue):
+                self.assertEqual(clues.grim_sense(clue), grim)
+        rep = checks.Report()
+        lv = record(1, "REST", [("REST", 0, 0, H)])
+        lv["PuzzleItems"][0]["wordclue"] = "Euphemisms for death"
+        checks.check_clues(rep, "en clue level 1", lv)
+        self.assertTrue(has(rep.problems, "grim or sexual sense"), rep.problems)
+
+    def test_gloss_artefacts_are_trimmed(self):
+        self.assertEqual(clues._proper("an area in which something operates:"),
+                         "an area in which something operates")
+        self.assertEqual(clues._proper("reach a goal, e.g.,"), "reach a goal")
+
     def test_long_glosses_keep_a_whole_head(self):
         gloss = ("a small flat rectangular piece of glass on which specimens can be mounted "
                  "for microscopic study")

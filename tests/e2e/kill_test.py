@@ -13,7 +13,8 @@ hints, bonus words and the series reward, through the completion screens.
    at a random moment: SIGKILL, or SIGTERM (a normal quit) for every fourth.
    The file must pass SQLite's integrity check, hold no damaged copy, and its
    progress must equal one of the step boundaries (before the first command,
-   the independent first-start writes also count).
+   the independent first-start writes also count, and so do the first play
+   page's one-shot flags).
 3. From each distinct state reached, the game is restarted on that folder and
    plays the rest of the scenario; its progress at the end must equal the
    uninterrupted run's: every coin and point of the steps before the kill is
@@ -137,6 +138,9 @@ def read_state(data):
     return {key: (float(value) if kind == "float" else value) for key, kind, value in rows}
 
 
+# One-shot flags the first play page sets one by one as it opens (first run over,
+# played before, the on-sale counter): each stands alone, none is progress.
+FIRST_PLAY_FLAGS = {"IsFirstIn_Letterfall", "play_before", "lastxLevelLessThanParticularValue"}
 # Closing the game (SIGTERM) plans the reminders and keeps their ids: one
 # write of its own after the last step, not part of the play.
 LEAVING_KEYS = ("key_invite_notification_id",)
@@ -254,6 +258,11 @@ def main():
     start_mark_commit = next(i for i, s in enumerate(commits) if normal(s) == normal(marks[first_mark]))
     for state in commits[:start_mark_commit + 1]:
         boundaries.setdefault(normal(state), 0)
+    # So do the states between the first play page's flags.
+    for before, state in zip(commits, commits[1:]):
+        changed = {k for k in set(before) | set(state) if before.get(k) != state.get(k)}
+        if changed <= FIRST_PLAY_FLAGS and normal(before) in boundaries:
+            boundaries.setdefault(normal(state), boundaries[normal(before)])
     span = max(durations)
     print(f"reference: {len(commits) - 1} commits, {len(marks)} commands, "
           f"{len(set(boundaries.values()))} step boundaries, {span:.2f} s per run; "

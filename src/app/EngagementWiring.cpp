@@ -200,7 +200,7 @@ void AddGuides(Wiring& w) {
             return scenes && IsGamePlayScene(scenes->PresentingSceneType());
           },
       .screenRatio = [] { return ScaleControl::currentRatio(); },
-      .bannerHeight = {},
+      // bannerHeight comes from the adverts' unit (the pending sources, below).
       .hideForegroundPopup =
           [] {
             if (UIViewController::Instance) UIViewController::Instance->HideForegroundPopView();

@@ -92,9 +92,21 @@ void LibzipFloor(benchmark::State& state, std::string_view archive, std::string_
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
+// Hot: one parser whose buffers are reused, as a loop over many documents would.
 void ParseFloor(benchmark::State& state, const std::string& text) {
   simdjson::dom::parser parser;
   for (auto _ : state) {
+    simdjson::dom::element root;
+    benchmark::DoNotOptimize(parser.parse(text).get(root));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+// Cold: a new parser each time, its buffers allocated and first touched, as
+// start-up parses each file once.
+void ColdParseFloor(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    simdjson::dom::parser parser;
     simdjson::dom::element root;
     benchmark::DoNotOptimize(parser.parse(text).get(root));
   }
@@ -121,6 +133,12 @@ void BM_LevelList_ParseFloor(benchmark::State& state) {
   std::vector<uint8_t> bytes;
   std::string text;
   if (Entry(state, "Data/levels_word", "en_levels.txt", bytes, text)) ParseFloor(state, text);
+}
+
+void BM_LevelList_ColdParseFloor(benchmark::State& state) {
+  std::vector<uint8_t> bytes;
+  std::string text;
+  if (Entry(state, "Data/levels_word", "en_levels.txt", bytes, text)) ColdParseFloor(state, text);
 }
 
 void BM_Chapters(benchmark::State& state) {
@@ -162,13 +180,18 @@ void BM_Meanings(benchmark::State& state) {
   auto text = Shipped().resources.ReadText("Data/word_meanings", ".json");
   if (!text) return state.SkipWithError("meanings missing");
   for (auto _ : state)
-    benchmark::DoNotOptimize(WordMeaningsTable::Parse(*text).AllWordDictionary.size());
+    benchmark::DoNotOptimize(WordMeaningsTable::Parse(*text).size());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text->size()));
 }
 void BM_Meanings_ParseFloor(benchmark::State& state) {
   auto text = Shipped().resources.ReadText("Data/word_meanings", ".json");
   if (!text) return state.SkipWithError("meanings missing");
   ParseFloor(state, *text);
+}
+void BM_Meanings_ColdParseFloor(benchmark::State& state) {
+  auto text = Shipped().resources.ReadText("Data/word_meanings", ".json");
+  if (!text) return state.SkipWithError("meanings missing");
+  ColdParseFloor(state, *text);
 }
 
 // Creating the language service in English: the folder list and every text file.
@@ -202,6 +225,7 @@ BENCHMARK(BM_LevelList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelList_InflateFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelList_LibzipFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelList_ParseFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelList_ColdParseFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Chapters)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Chapters_InflateFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Chapters_ParseFloor)->Unit(benchmark::kMicrosecond);
@@ -210,6 +234,7 @@ BENCHMARK(BM_BonusTable_InflateFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BonusTable_LibzipFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Meanings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Meanings_ParseFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Meanings_ColdParseFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Localization)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Localization_ParseFloor)->Unit(benchmark::kMillisecond);
 

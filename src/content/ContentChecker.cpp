@@ -202,8 +202,9 @@ void ContentChecker::CheckMeanings() {
     return;
   }
   try {
-    if (WordMeaningsTable::Parse(*text).AllWordDictionary.empty())
-      Problem("en: word_meanings holds no words");
+    auto table = WordMeaningsTable::Parse(*text);
+    if (table.empty()) Problem("en: word_meanings holds no words");
+    table.CheckEveryEntry();
   } catch (const JsonFormatError& error) {
     Problem(std::string("en: ") + error.what());
   }

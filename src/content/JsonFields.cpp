@@ -13,26 +13,39 @@ std::string JsonPath::Text() const {
 
 namespace json {
 
-namespace {
-
-[[noreturn]] void Fail(const JsonPath& path, std::string_view document, std::string_view expected) {
+void Fail(const JsonPath& path, std::string_view document, std::string_view expected) {
   std::string where = path.Text();
   if (where.empty()) where = "the root";
   throw JsonFormatError(std::string(document) + ": " + where + " should be " +
                         std::string(expected));
 }
 
-}  // namespace
+namespace {
 
-element Parse(simdjson::dom::parser& parser, std::string_view text, std::string_view document) {
-  // An empty view may have no data pointer at all, which the parser must not copy from.
-  if (text.empty()) throw JsonFormatError(std::string(document) + ": not valid JSON (empty)");
+element Parsed(simdjson::simdjson_result<element> result, std::string_view document) {
   element root;
-  auto error = parser.parse(text.data(), text.size(), true).get(root);
-  if (error)
+  if (auto error = std::move(result).get(root))
     throw JsonFormatError(std::string(document) + ": not valid JSON (" +
                           simdjson::error_message(error) + ")");
   return root;
+}
+
+// An empty view may have no data pointer at all, which the parser must not copy from.
+void RefuseEmpty(std::string_view text, std::string_view document) {
+  if (text.empty()) throw JsonFormatError(std::string(document) + ": not valid JSON (empty)");
+}
+
+}  // namespace
+
+element Parse(simdjson::dom::parser& parser, std::string_view text, std::string_view document) {
+  RefuseEmpty(text, document);
+  return Parsed(parser.parse(text.data(), text.size(), true), document);
+}
+
+element ParseInto(simdjson::dom::document& into, std::string_view text, std::string_view document) {
+  RefuseEmpty(text, document);
+  simdjson::dom::parser parser;
+  return Parsed(parser.parse_into_document(into, text.data(), text.size(), true), document);
 }
 
 object AsObject(element value, const JsonPath& path, std::string_view document) {
@@ -48,9 +61,13 @@ array AsArray(element value, const JsonPath& path, std::string_view document) {
 }
 
 std::string AsString(element value, const JsonPath& path, std::string_view document) {
+  return std::string(AsStringView(value, path, document));
+}
+
+std::string_view AsStringView(element value, const JsonPath& path, std::string_view document) {
   std::string_view out;
   if (value.get_string().get(out)) Fail(path, document, "a string");
-  return std::string(out);
+  return out;
 }
 
 int32_t AsInt(element value, const JsonPath& path, std::string_view document) {

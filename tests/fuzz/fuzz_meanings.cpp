@@ -10,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
     auto table = WordMeaningsTable::Parse(text);
-    for (const auto& [word, meanings] : table.AllWordDictionary) {
-      meanings.Description();
-      table.Find(word);
+    for (const auto& entry : table.AllWordDictionary()) {
+      const auto* meanings = table.Find(entry.word);
+      if (meanings) meanings->Description();
     }
   } catch (const JsonFormatError&) {
   }

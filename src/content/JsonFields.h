@@ -59,6 +59,23 @@ float AsFloat(element value, const JsonPath& path, std::string_view document);
 // The field's value when present and not null.
 bool Find(object parent, std::string_view key, element& out);
 
+// For readers of large files that walk an object's fields once rather than
+// look each one up by name (which walks the object again per field): marks
+// field `n` of the reader's own numbering as read, true the first time only,
+// so that the first of a repeated key counts, as a lookup by name has it.
+class FirstOnly {
+ public:
+  bool Take(int n) {
+    const unsigned bit = 1u << n;
+    if (seen_ & bit) return false;
+    seen_ |= bit;
+    return true;
+  }
+
+ private:
+  unsigned seen_ = 0;
+};
+
 // Field readers: absent or null leaves `out` unchanged.
 void Read(object parent, std::string_view key, std::string& out, const JsonPath& path,
           std::string_view document);

@@ -203,6 +203,11 @@ TEST(LevelFileBean, RecordsBeyondTheBoundsAreRefusedByField) {
   }
   auto level = LevelFileBean::Parse(R"({"LevelItems":[{"rowLength":40,"columnLength":40}]})");
   EXPECT_EQ(level.LevelItems[0]->rowLength, 40) << "the bound itself is allowed";
+
+  auto repeated = LevelFileBean::Parse(
+      R"({"LevelItems":[{"order":3,"words":null,"order":4,"PuzzleItems":[{"row":1,"row":9}]}]})");
+  EXPECT_EQ(repeated.LevelItems[0]->order, 3) << "the first of a repeated key counts";
+  EXPECT_EQ(repeated.LevelItems[0]->PuzzleItems[0].row, 1);
 }
 
 TEST_F(LevelDataTest, AMalformedLevelFileLeavesTheListEmptyAndSaysWhy) {

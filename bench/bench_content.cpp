@@ -6,6 +6,7 @@
 #include <simdjson.h>
 #include <zip.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "content/BonusWordTable.h"
@@ -202,18 +203,30 @@ void BM_Localization(benchmark::State& state) {
     benchmark::DoNotOptimize(service.LanguageKeyValue().size());
   }
 }
-void BM_Localization_ParseFloor(benchmark::State& state) {
-  const auto& resources = Shipped().resources;
-  auto config = resources.ReadText("LocalizationConfig", ".json");
+// The same files listed, read with stdio and parsed by simdjson, each time:
+// the step's work is mostly opening small files.
+std::string ReadWithStdio(const std::filesystem::path& path) {
+  std::string text;
+  if (FILE* file = std::fopen(path.c_str(), "rb")) {
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+    std::fclose(file);
+  }
+  return text;
+}
+
+void BM_Localization_ReadParseFloor(benchmark::State& state) {
+  const auto root = Shipped().resources.Root();
+  auto config = Shipped().resources.ReadText("LocalizationConfig", ".json");
   if (!config) return state.SkipWithError("LocalizationConfig missing");
   auto folders = LanguageService::ParseLanguageConfig(*config);
   if (folders.empty()) return state.SkipWithError("no folders");
-  std::vector<std::string> texts = {*config};
-  const std::string folder = "Localization/" + folders[0];
-  for (const auto& name : resources.ListFolder(folder, ".json"))
-    if (auto text = resources.ReadText(folder + "/" + name, ".json")) texts.push_back(*text);
+  const auto folder = root / "Localization" / folders[0];
   simdjson::dom::parser parser;
   for (auto _ : state) {
+    std::vector<std::string> texts = {ReadWithStdio(root / "LocalizationConfig.json")};
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      if (entry.path().extension() == ".json") texts.push_back(ReadWithStdio(entry.path()));
     for (const auto& text : texts) {
       simdjson::dom::element root;
       benchmark::DoNotOptimize(parser.parse(text).get(root));
@@ -236,7 +249,7 @@ BENCHMARK(BM_Meanings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Meanings_ParseFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Meanings_ColdParseFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Localization)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Localization_ParseFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Localization_ReadParseFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace letterfall

@@ -67,7 +67,8 @@ void LanguageService::LoadTexts() {
     auto& group = valueByFile_[name];
     for (auto& [key, value] : entries) {
       group.try_emplace(key, value);
-      if (!keyValue_.try_emplace(key, value).second)
+      // Moved from only when taken; a repeated key keeps its name for the warning.
+      if (!keyValue_.try_emplace(std::move(key), std::move(value)).second)
         engine::LogWarning("Duplicate string : " + name + " : " + key);
     }
   }

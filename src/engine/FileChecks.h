@@ -12,4 +12,8 @@ namespace engine {
 // false with `why` naming what stands there.
 bool IsRegularFileOrMissing(const std::filesystem::path& path, std::string& why);
 
+// What stands at `path` instead of a regular file, for a log line; empty for
+// a regular file or none at all.
+std::string WhyNotARegularFile(std::filesystem::file_type type, const std::filesystem::path& path);
+
 }  // namespace engine

@@ -17,35 +17,59 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Reads a whole file straight into the buffer that keeps it: one read of
-// the size the file has, no stream copies on the way.
+fs::file_type TypeOf(mode_t mode) {
+  if (S_ISDIR(mode)) return fs::file_type::directory;
+  if (S_ISFIFO(mode)) return fs::file_type::fifo;
+  if (S_ISCHR(mode)) return fs::file_type::character;
+  if (S_ISBLK(mode)) return fs::file_type::block;
+  if (S_ISSOCK(mode)) return fs::file_type::socket;
+  return fs::file_type::unknown;
+}
+
+// Reads a whole regular file straight into the buffer that keeps it: one read
+// of the size the file has, no stream copies on the way, and no look at the
+// path before opening it (the open file says what it is). False when it is
+// missing or unreadable; `why` then names what stands there instead of a
+// regular file, if anything.
 template <typename Buffer>
-bool ReadWholeFile(const fs::path& path, Buffer& buffer) {
-  // Non-blocking open: a FIFO put where a file belongs must not stall us.
-  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+bool ReadWholeFile(const fs::path& path, Buffer& buffer, std::string& why) {
+  // Non-blocking open: a FIFO put where a file belongs must not stall us, nor
+  // a terminal become ours.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    why = WhyNotARegularFile(TypeOf(info.st_mode), path);
+    ::close(fd);
+    return false;
+  }
   std::FILE* f = ::fdopen(fd, "rb");
   if (!f) {
     ::close(fd);
     return false;
   }
-  struct stat info {};
-  bool ok = ::fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode);
-  if (ok) {
-    buffer.resize(static_cast<size_t>(info.st_size));
-    size_t got = buffer.empty() ? 0 : std::fread(buffer.data(), 1, buffer.size(), f);
-    // A file that grew or shrank meanwhile: read what is there now.
-    if (got < buffer.size()) buffer.resize(got);
-    char extra[4096];
-    while (ok && got == static_cast<size_t>(info.st_size)) {
-      size_t more = std::fread(extra, 1, sizeof extra, f);
-      if (more == 0) break;
-      buffer.insert(buffer.end(), extra, extra + more);
-    }
-    ok = !std::ferror(f);
+  buffer.resize(static_cast<size_t>(info.st_size));
+  size_t got = buffer.empty() ? 0 : std::fread(buffer.data(), 1, buffer.size(), f);
+  // A file that grew or shrank meanwhile: read what is there now.
+  if (got < buffer.size()) buffer.resize(got);
+  char extra[4096];
+  while (got == static_cast<size_t>(info.st_size)) {
+    size_t more = std::fread(extra, 1, sizeof extra, f);
+    if (more == 0) break;
+    buffer.insert(buffer.end(), extra, extra + more);
   }
+  const bool ok = !std::ferror(f);
   std::fclose(f);
   return ok;
+}
+
+template <typename Buffer>
+std::optional<Buffer> ReadLogged(const fs::path& path) {
+  Buffer buffer;
+  std::string why;
+  if (ReadWholeFile(path, buffer, why)) return buffer;
+  if (!why.empty()) LogError("not reading " + path.filename().string() + ": " + why);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -80,32 +104,33 @@ bool Resources::IsSafeName(std::string_view name) {
 
 std::optional<fs::path> Resources::Find(std::string_view name,
                                         std::initializer_list<std::string_view> extensions) const {
-  if (!IsSafeName(name)) {
-    LogError("refused resource name outside the resources folder: " + std::string(name));
-    return std::nullopt;
-  }
   std::error_code ec;
   for (std::string_view ext : extensions) {
-    fs::path p = root_ / (std::string(name) + std::string(ext));
-    if (fs::is_regular_file(p, ec)) return p;
+    auto p = PathOf(name, ext);
+    if (!p) return std::nullopt;
+    if (fs::is_regular_file(*p, ec)) return p;
   }
   return std::nullopt;
 }
 
+std::optional<fs::path> Resources::PathOf(std::string_view name, std::string_view extension) const {
+  if (!IsSafeName(name)) {
+    LogError("refused resource name outside the resources folder: " + std::string(name));
+    return std::nullopt;
+  }
+  return root_ / (std::string(name) + std::string(extension));
+}
+
 std::optional<std::string> Resources::ReadText(std::string_view name,
                                                std::string_view extension) const {
-  auto p = Find(name, {extension});
-  if (!p) return std::nullopt;
-  return ReadFileText(*p);
+  auto p = PathOf(name, extension);
+  return p ? ReadLogged<std::string>(*p) : std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> Resources::ReadBytes(std::string_view name,
                                                          std::string_view extension) const {
-  auto p = Find(name, {extension});
-  if (!p) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  if (!ReadWholeFile(*p, bytes)) return std::nullopt;
-  return bytes;
+  auto p = PathOf(name, extension);
+  return p ? ReadLogged<std::vector<uint8_t>>(*p) : std::nullopt;
 }
 
 std::vector<std::string> Resources::ListFolder(std::string_view folder,
@@ -130,13 +155,7 @@ fs::path DefaultDataFolder() {
 }
 
 std::optional<std::string> ReadFileText(const fs::path& path) {
-  if (std::string why; !IsRegularFileOrMissing(path, why)) {
-    LogError("not reading " + path.filename().string() + ": " + why);
-    return std::nullopt;
-  }
-  std::string text;
-  if (!ReadWholeFile(path, text)) return std::nullopt;
-  return text;
+  return ReadLogged<std::string>(path);
 }
 
 bool WriteFileAtomically(const fs::path& path, std::string_view content) {

@@ -40,6 +40,10 @@ class Resources {
   static bool IsSafeName(std::string_view name);
 
  private:
+  // root/name+extension, or null (logged) for a name that leaves the folder.
+  std::optional<std::filesystem::path> PathOf(std::string_view name,
+                                              std::string_view extension) const;
+
   std::filesystem::path root_;
 };
 

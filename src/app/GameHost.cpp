@@ -95,6 +95,9 @@ void GameHost::StartOpeningAudio() {
         return engine::MixerAudioDevice::Open(*resources, reason.get());
       },
       [this] { return SilentAudio(); },
+      [resources](std::string_view name) {
+        return !engine::AudioDevice::FileFor(*resources, name).empty();
+      },
       [reason](const engine::AudioDevice& device) {
         if (device.IsSilent())
           engine::LogInfo("audio: no sound device, sound is off (" + *reason + ")");

@@ -62,7 +62,9 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
   sources.dataDir = host_.DataDir();
   sources.gameServer = options_.gameServer;
   sources.reachabilityUrl = options_.reachabilityUrl;
-  sources.startLoadingMainScreens = [this](const std::string&) { BuildMainScreens(); };
+  sources.startLoadingMainScreens = [this](const std::string&) {
+    startup_->StartCoroutine(BuildMainScreensNextFrame(this));
+  };
   sources.activateMainScreens = [this] { ActivateMainScreens(); };
   sources.dailyDayChange = DailyWiring::DayChangeStep(store_, host_.Clock());
   sources.initClueMode = ClueWiring::InitStep(store_);
@@ -78,6 +80,11 @@ GameStartup::~GameStartup() {
   // The game's objects go first; the start-up nodes go with the World.
   game_.reset();
   theme_.reset();
+}
+
+engine::Co GameStartup::BuildMainScreensNextFrame(GameStartup* self) {
+  co_await engine::NextFrame();
+  self->BuildMainScreens();
 }
 
 void GameStartup::BuildMainScreens() {
@@ -102,7 +109,9 @@ void GameStartup::BuildMainScreens() {
 }
 
 void GameStartup::ActivateMainScreens() {
-  if (switched_ || !game_ || Failed()) return;
+  if (switched_) return;
+  BuildMainScreens();
+  if (!game_ || Failed()) return;
   switched_ = true;
   loading_->Destroy();
   loading_ = nullptr;

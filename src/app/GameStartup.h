@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Coroutine.h"
 #include "app/GameHost.h"
 #include "app/GameProbe.h"
 #include "engine/HookAudit.h"
@@ -56,6 +57,10 @@ class GameStartup : public GameProbe {
   GameBootstrap* Game() { return game_.get(); }
 
  private:
+  // The main screens are built in the frame after the one that asks for them,
+  // so that the loading screen's first frame is drawn without waiting for
+  // them; activation builds them at once if it comes first.
+  static engine::Co BuildMainScreensNextFrame(GameStartup* self);
   void BuildMainScreens();
   void ActivateMainScreens();
 

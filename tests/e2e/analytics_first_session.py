@@ -35,12 +35,14 @@ def make(letterfall, assets):
 
 
 # A fresh install joins the new theme of the theme test, so its level
-# passes are reported for the test too.
+# passes are reported for the test too. The main screens load in the
+# background from the loading screen's first frame, which reports the
+# network step in that frame; the home screen reports itself once built.
 EXPECTED = [
     ("PageLoading", {}),
     ("TestSkinPlayer", {"type": "new"}),
-    ("PageHome", {}),
     ("NetworkConnect", {"state": "off"}),
+    ("PageHome", {}),
     ("PurchaseTimes", {"times": "0"}),
     ("HintTimes", {"times": "0"}),
     ("Levels", {"level": "1"}),

@@ -1,7 +1,8 @@
-// The window's sound device opens on a worker thread: players made before
-// it is open keep their volume and play on the opened device, nothing waits
-// for the opening until a sound is played, and a failed opening falls back
-// to the silent device.
+// The window's sound device opens on a worker thread: nothing waits for it.
+// Players made before it is open keep their volume and their last play,
+// which starts on the opened device once it is taken up; clips loaded
+// meanwhile load there, once; a failed opening falls back to the silent
+// device.
 #include <gtest/gtest.h>
 
 #include <future>
@@ -16,7 +17,9 @@ std::unique_ptr<AudioDevice> Recording() {
   return std::make_unique<RecordingAudioDevice>(nullptr, [] { return 0.0; });
 }
 
-TEST(DeferredAudioDevice, PlayersMadeBeforeTheOpeningPlayOnTheOpenedDevice) {
+bool NotMissing(std::string_view name) { return name != "SoundClip/missing"; }
+
+TEST(DeferredAudioDevice, PlaysAskedForBeforeTheOpeningStartOnTheOpenedDevice) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   int fallbacks = 0;
@@ -30,30 +33,44 @@ TEST(DeferredAudioDevice, PlayersMadeBeforeTheOpeningPlayOnTheOpenedDevice) {
         ++fallbacks;
         return Recording();
       },
-      [&](const AudioDevice& device) { told = &device; });
+      NotMissing, [&](const AudioDevice& device) { told = &device; });
 
   // The opening is held back: none of this may wait for it.
   auto effects = audio.CreateSource(false);
   auto music = audio.CreateSource(true);
+  auto stopped = audio.CreateSource(false);
   effects->SetVolume(0.4f);
-  effects->Stop();
+  auto click = audio.Load("SoundClip/click");
+  ASSERT_NE(click, nullptr);
+  EXPECT_EQ(audio.Load("SoundClip/missing"), nullptr) << "a missing file answers null at once";
+  effects->Play(click);
+  music->Play(audio.Load("SoundClip/theme"), true);
+  stopped->Play(click);
+  stopped->Stop();
   audio.Poll();
   EXPECT_FALSE(audio.Opened());
-  EXPECT_FALSE(effects->IsPlaying());
+  EXPECT_TRUE(effects->IsPlaying()) << "kept for the opened device";
+  EXPECT_FALSE(stopped->IsPlaying());
   EXPECT_FLOAT_EQ(effects->Volume(), 0.4f);
   EXPECT_TRUE(audio.TakePlayed().empty());
 
   release.set_value();
-  auto clip = audio.Load("SoundClip/click");  // waits for the opening
+  audio.Device();  // waits for the opening, as Poll does not
   ASSERT_TRUE(audio.Opened());
   EXPECT_EQ(told, &audio.Device());
-  effects->Play(clip);
-  music->Play(audio.Load("SoundClip/theme"), true);
   EXPECT_TRUE(effects->IsPlaying());
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_FALSE(stopped->IsPlaying());
   EXPECT_FLOAT_EQ(effects->Volume(), 0.4f);
   ASSERT_NE(effects->Clip(), nullptr);
   EXPECT_EQ(effects->Clip()->Name(), "click");
   EXPECT_EQ(audio.TakePlayed(), std::vector<std::string>{"click"});  // music is no effect
+
+  // The clip loaded before the opening is loaded on the device once.
+  const AudioClip* loaded = effects->Clip();
+  effects->Play(click);
+  EXPECT_EQ(effects->Clip(), loaded);
+  EXPECT_EQ(audio.TakePlayed(), std::vector<std::string>{"click"});
   EXPECT_EQ(fallbacks, 0);
 }
 
@@ -63,9 +80,11 @@ TEST(DeferredAudioDevice, AFailedOpeningFallsBackToTheSilentDevice) {
                             [&] {
                               ++fallbacks;
                               return Recording();
-                            });
+                            },
+                            NotMissing);
   auto effects = audio.CreateSource(false);
   effects->Play(audio.Load("SoundClip/click"));
+  audio.Device();
   EXPECT_EQ(fallbacks, 1);
   EXPECT_TRUE(audio.IsSilent());
   EXPECT_EQ(audio.Played(), std::vector<std::string>{"click"});

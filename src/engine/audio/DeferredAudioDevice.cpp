@@ -1,28 +1,67 @@
 #include "engine/audio/DeferredAudioDevice.h"
 
+#include <algorithm>
+#include <string>
+
 namespace engine {
 
 namespace {
 
-// A player whose real player is made when it is first needed; until then it
-// keeps the volume it is given.
-class DeferredSource : public AudioSource {
+// A clip loaded before the device was open: its resource name, loaded on
+// the opened device when it is first played and kept (callers cache clips,
+// and a clip decodes its file once).
+class PendingClip : public AudioClip {
  public:
-  DeferredSource(DeferredAudioDevice& device, bool music) : device_(device), music_(music) {}
+  explicit PendingClip(std::string_view resourceName)
+      : AudioClip(AudioDevice::ClipName(resourceName), 0.0), resourceName_(resourceName) {}
+
+  std::shared_ptr<const AudioClip> On(AudioDevice& device) const {
+    if (!loaded_) {
+      loaded_ = true;
+      clip_ = device.Load(resourceName_);
+    }
+    return clip_;
+  }
+
+ private:
+  std::string resourceName_;
+  mutable bool loaded_ = false;
+  mutable std::shared_ptr<const AudioClip> clip_;
+};
+
+// A player whose real player is made once the device is open; until then it
+// keeps its volume and the last play asked of it.
+class DeferredSource : public AudioSource, public DeferredAudioDevice::Waiting {
+ public:
+  DeferredSource(DeferredAudioDevice& device, bool music) : device_(device), music_(music) {
+    if (!device_.Opened()) device_.Watch(this);
+  }
+  ~DeferredSource() override { device_.Unwatch(this); }
 
   void Play(std::shared_ptr<const AudioClip> clip, bool loop) override {
-    Real().Play(std::move(clip), loop);
+    if (!device_.Opened()) {
+      kept_ = {std::move(clip), loop};
+      return;
+    }
+    if (auto real = device_.Resolve(std::move(clip))) Real().Play(std::move(real), loop);
   }
   void Stop() override {
+    kept_ = {};
     if (real_) real_->Stop();
   }
-  bool IsPlaying() const override { return real_ && real_->IsPlaying(); }
+  bool IsPlaying() const override { return real_ ? real_->IsPlaying() : kept_.clip != nullptr; }
   void SetVolume(float volume) override {
     volume_ = volume;
     if (real_) real_->SetVolume(volume);
   }
   float Volume() const override { return real_ ? real_->Volume() : volume_; }
-  const AudioClip* Clip() const override { return real_ ? real_->Clip() : nullptr; }
+  const AudioClip* Clip() const override { return real_ ? real_->Clip() : kept_.clip.get(); }
+
+  void DeviceReady() override {
+    Kept kept = std::move(kept_);
+    kept_ = {};
+    if (kept.clip) Play(std::move(kept.clip), kept.loop);
+  }
 
  private:
   AudioSource& Real() {
@@ -33,17 +72,22 @@ class DeferredSource : public AudioSource {
     return *real_;
   }
 
+  struct Kept {
+    std::shared_ptr<const AudioClip> clip;
+    bool loop = false;
+  };
   DeferredAudioDevice& device_;
   bool music_;
   float volume_ = 1.0f;
+  Kept kept_;
   std::unique_ptr<AudioSource> real_;
 };
 
 }  // namespace
 
-DeferredAudioDevice::DeferredAudioDevice(Opener open, Opener fallback,
+DeferredAudioDevice::DeferredAudioDevice(Opener open, Opener fallback, ClipExists exists,
                                          std::function<void(const AudioDevice&)> opened)
-    : fallback_(std::move(fallback)), opened_(std::move(opened)) {
+    : fallback_(std::move(fallback)), exists_(std::move(exists)), opened_(std::move(opened)) {
   worker_ = JThread([open = std::move(open), opening = opening_] {
     opening->device = open();
     opening->done.store(true, std::memory_order_release);
@@ -72,10 +116,26 @@ AudioDevice& DeferredAudioDevice::Device() {
 void DeferredAudioDevice::Take(std::unique_ptr<AudioDevice> device) {
   device_ = device ? std::move(device) : fallback_();
   if (opened_) opened_(*device_);
+  // Players may be made or dropped while they start: work on a copy.
+  auto waiting = std::move(waiting_);
+  waiting_.clear();
+  for (Waiting* player : waiting) player->DeviceReady();
+}
+
+void DeferredAudioDevice::Unwatch(Waiting* player) {
+  waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), player), waiting_.end());
 }
 
 std::shared_ptr<const AudioClip> DeferredAudioDevice::Load(std::string_view resourceName) {
-  return Device().Load(resourceName);
+  if (device_) return device_->Load(resourceName);
+  if (exists_ && !exists_(resourceName)) return nullptr;
+  return std::make_shared<PendingClip>(resourceName);
+}
+
+std::shared_ptr<const AudioClip> DeferredAudioDevice::Resolve(
+    std::shared_ptr<const AudioClip> clip) {
+  if (auto pending = std::dynamic_pointer_cast<const PendingClip>(clip)) return pending->On(Device());
+  return clip;
 }
 
 std::unique_ptr<AudioSource> DeferredAudioDevice::CreateSource(bool music) {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/Log.h"
 
@@ -21,6 +22,14 @@ DesktopHost::~DesktopHost() {
 
 bool DesktopHost::OpenRenderer(std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Where there is no graphics driver (virtual machines, remote desktops)
+  // OpenGL is Mesa's software rasterizer, which wakes a thread per core for
+  // every flush. Our frames mostly redraw a few small boxes, so the waking
+  // costs more than the drawing (the idle play screen took a fifth of a core
+  // with fifteen threads, an eighth with three); three threads still fill a
+  // whole frame in time. Read by that rasterizer alone; the user's own
+  // setting wins.
+  setenv("LP_NUM_THREADS", "3", 0);
   int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
   int width = config_.windowWidth, height = config_.windowHeight;
   bool fullscreen = false;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,9 +27,9 @@ fs::file_type TypeOf(mode_t mode) {
   return fs::file_type::unknown;
 }
 
-// Reads a whole regular file straight into the buffer that keeps it: one read
-// of the size the file has, no stream copies on the way, and no look at the
-// path before opening it (the open file says what it is). False when it is
+// Reads a whole regular file straight into the buffer that keeps it: sized
+// from the open file, no stream buffer or copies on the way, and no look at
+// the path before opening it (the open file says what it is). False when it is
 // missing or unreadable; `why` then names what stands there instead of a
 // regular file, if anything.
 template <typename Buffer>
@@ -43,23 +44,23 @@ bool ReadWholeFile(const fs::path& path, Buffer& buffer, std::string& why) {
     ::close(fd);
     return false;
   }
-  std::FILE* f = ::fdopen(fd, "rb");
-  if (!f) {
-    ::close(fd);
-    return false;
+  // One byte more than its size, and on until the end: a file that grew
+  // meanwhile is read to its new end, one that shrank to its new size.
+  buffer.resize(static_cast<size_t>(info.st_size) + 1);
+  size_t got = 0;
+  bool ok;
+  for (;;) {
+    if (got == buffer.size()) buffer.resize(buffer.size() * 2);
+    const ssize_t n = ::read(fd, buffer.data() + got, buffer.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    got += static_cast<size_t>(n);
   }
-  buffer.resize(static_cast<size_t>(info.st_size));
-  size_t got = buffer.empty() ? 0 : std::fread(buffer.data(), 1, buffer.size(), f);
-  // A file that grew or shrank meanwhile: read what is there now.
-  if (got < buffer.size()) buffer.resize(got);
-  char extra[4096];
-  while (got == static_cast<size_t>(info.st_size)) {
-    size_t more = std::fread(extra, 1, sizeof extra, f);
-    if (more == 0) break;
-    buffer.insert(buffer.end(), extra, extra + more);
-  }
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
+  ::close(fd);
+  buffer.resize(got);
   return ok;
 }
 
@@ -96,9 +97,14 @@ fs::path Resources::Locate(const std::optional<fs::path>& explicitDir,
 bool Resources::IsSafeName(std::string_view name) {
   if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos)
     return false;
-  fs::path p{std::string(name)};
-  for (const auto& part : p)
-    if (part == "..") return false;
+  // No ".." among the parts between slashes (read for every resource, so
+  // without building a path).
+  for (size_t start = 0; start <= name.size();) {
+    size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    if (name.substr(start, end - start) == "..") return false;
+    start = end + 1;
+  }
   return true;
 }
 

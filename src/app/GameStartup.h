@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Coroutine.h"
 #include "app/GameHost.h"
 #include "app/GameProbe.h"
+#include "engine/Coroutine.h"
 #include "engine/HookAudit.h"
 #include "engine/KeyValueStore.h"
 

@@ -1,11 +1,16 @@
 #include "content/BonusWordTable.h"
 
+#include <algorithm>
+
 #include "content/LevelData.h"
 
 namespace letterfall {
 
 BonusWordTable BonusWordTable::ParseNormal(std::string_view text, engine::StopToken stop) {
   BonusWordTable table;
+  // One entry a line: sized once rather than rehashed as it grows.
+  table.AllLevelBonusWord.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) +
+                                  1);
   size_t start = 0;
   while (start <= text.size()) {
     if (stop.stop_requested()) break;
@@ -19,6 +24,7 @@ BonusWordTable BonusWordTable::ParseNormal(std::string_view text, engine::StopTo
     std::vector<std::string> words;
     if (dash != std::string_view::npos && dash + 1 < line.size()) {
       std::string_view rest = line.substr(dash + 1);
+      words.reserve(static_cast<size_t>(std::count(rest.begin(), rest.end(), ';')) + 1);
       size_t from = 0;
       for (;;) {
         size_t semi = rest.find(';', from);

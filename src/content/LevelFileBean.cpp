@@ -33,11 +33,16 @@ WordPuzzleItem ReadItem(json::element value, const JsonPath& path, std::string_v
   for (auto [key, field] : json::AsObject(value, path, doc)) {
     if (field.is_null()) continue;
     const JsonPath at = path.Field(key);
-    if (key == "puzzle" && first.Take(0)) item.puzzle = json::AsString(field, at, doc);
-    else if (key == "row" && first.Take(1)) item.row = json::AsInt(field, at, doc);
-    else if (key == "column" && first.Take(2)) item.column = json::AsInt(field, at, doc);
-    else if (key == "direction" && first.Take(3)) item.direction = json::AsInt(field, at, doc);
-    else if (key == "wordclue" && first.Take(4)) item.wordclue = json::AsString(field, at, doc);
+    if (key == "puzzle" && first.Take(0))
+      item.puzzle = json::AsString(field, at, doc);
+    else if (key == "row" && first.Take(1))
+      item.row = json::AsInt(field, at, doc);
+    else if (key == "column" && first.Take(2))
+      item.column = json::AsInt(field, at, doc);
+    else if (key == "direction" && first.Take(3))
+      item.direction = json::AsInt(field, at, doc);
+    else if (key == "wordclue" && first.Take(4))
+      item.wordclue = json::AsString(field, at, doc);
   }
   CheckText(item.puzzle, path, "puzzle", doc);
   // A word starts on the board; whether it stays on it is the checker's to say.
@@ -64,13 +69,20 @@ std::shared_ptr<WordLevel> ReadLevel(json::element value, const JsonPath& path,
   for (auto [key, field] : json::AsObject(value, path, doc)) {
     if (field.is_null()) continue;
     const JsonPath at = path.Field(key);
-    if (key == "wordSeriesName" && first.Take(0)) level->wordSeriesName = json::AsString(field, at, doc);
-    else if (key == "words" && first.Take(1)) level->words = json::AsString(field, at, doc);
-    else if (key == "rowLength" && first.Take(2)) level->rowLength = json::AsInt(field, at, doc);
-    else if (key == "columnLength" && first.Take(3)) level->columnLength = json::AsInt(field, at, doc);
-    else if (key == "order" && first.Take(4)) level->order = json::AsInt(field, at, doc);
-    else if (key == "specialWord" && first.Take(5)) level->specialWord = json::AsString(field, at, doc);
-    else if (key == "PuzzleItems" && first.Take(6)) ReadItems(field, path, doc, *level);
+    if (key == "wordSeriesName" && first.Take(0))
+      level->wordSeriesName = json::AsString(field, at, doc);
+    else if (key == "words" && first.Take(1))
+      level->words = json::AsString(field, at, doc);
+    else if (key == "rowLength" && first.Take(2))
+      level->rowLength = json::AsInt(field, at, doc);
+    else if (key == "columnLength" && first.Take(3))
+      level->columnLength = json::AsInt(field, at, doc);
+    else if (key == "order" && first.Take(4))
+      level->order = json::AsInt(field, at, doc);
+    else if (key == "specialWord" && first.Take(5))
+      level->specialWord = json::AsString(field, at, doc);
+    else if (key == "PuzzleItems" && first.Take(6))
+      ReadItems(field, path, doc, *level);
   }
   CheckSide(level->rowLength, path, "rowLength", doc);
   CheckSide(level->columnLength, path, "columnLength", doc);

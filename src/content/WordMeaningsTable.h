@@ -23,10 +23,10 @@ namespace letterfall {
 class WordMeaningsTable {
  public:
   struct Entry {
-    std::string_view word;            // as spelled in the file (lower case)
-    simdjson::dom::array meanings;    // its "PartOfSpeechMeanings" when present
+    std::string_view word;          // as spelled in the file (lower case)
+    simdjson::dom::array meanings;  // its "PartOfSpeechMeanings" when present
     bool hasMeanings = false;
-    size_t position = 0;              // in the file's array, for messages
+    size_t position = 0;  // in the file's array, for messages
   };
 
   // A JSON array of {"Word", "PartOfSpeechMeanings": [{"PartOfSpeech", "MeaningList"}]};

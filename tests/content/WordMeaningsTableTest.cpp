@@ -58,7 +58,8 @@ TEST(WordMeaningsTable, ADocumentOfAnotherShapeIsRefusedNamingWhere) {
       {R"({"Word":"cab"})", "the root should be an array"},
       {R"([{"Word":"cab"},7])", "[1] should be an object"},
       {R"([{"Word":3}])", "[0].Word should be a string"},
-      {R"([{"Word":"cab","PartOfSpeechMeanings":{}}])", "[0].PartOfSpeechMeanings should be an array"},
+      {R"([{"Word":"cab","PartOfSpeechMeanings":{}}])",
+       "[0].PartOfSpeechMeanings should be an array"},
   };
   for (const auto& c : cases) {
     try {
@@ -80,9 +81,10 @@ TEST(WordMeaningsTable, ADamagedEntryCostsOnlyItsOwnWordAndTheCheckNamesIt) {
 
   std::vector<std::string> errors;
   engine::Log::SetEchoToStderr(false);
-  const int observer = engine::Log::AddObserver([&](engine::LogLevel level, const std::string& line) {
-    if (level == engine::LogLevel::Error) errors.push_back(line);
-  });
+  const int observer =
+      engine::Log::AddObserver([&](engine::LogLevel level, const std::string& line) {
+        if (level == engine::LogLevel::Error) errors.push_back(line);
+      });
   EXPECT_EQ(table.Find("dab"), nullptr);
   EXPECT_EQ(table.Find("dab"), nullptr) << "refused once, then remembered";
   EXPECT_EQ(table.Find("ebb"), nullptr);

@@ -20,9 +20,10 @@ TEST(Resources, NamesThatLeaveTheFolderAreRefused) {
     const char* name;
     bool safe;
   } cases[] = {
-      {"Data/levels_word", true}, {"a..b/c", true},    {"..a", true},       {"a/.../b", true},
-      {"..", false},              {"../x", false},     {"a/../b", false},   {"a/..", false},
-      {"a//../b", false},         {"/etc/passwd", false}, {"", false},
+      {"Data/levels_word", true}, {"a..b/c", true}, {"..a", true},
+      {"a/.../b", true},          {"..", false},    {"../x", false},
+      {"a/../b", false},          {"a/..", false},  {"a//../b", false},
+      {"/etc/passwd", false},     {"", false},
   };
   for (const auto& c : cases) EXPECT_EQ(Resources::IsSafeName(c.name), c.safe) << c.name;
   EXPECT_FALSE(Resources::IsSafeName(std::string_view("a\0b", 3)));

@@ -134,7 +134,8 @@ std::shared_ptr<const AudioClip> DeferredAudioDevice::Load(std::string_view reso
 
 std::shared_ptr<const AudioClip> DeferredAudioDevice::Resolve(
     std::shared_ptr<const AudioClip> clip) {
-  if (auto pending = std::dynamic_pointer_cast<const PendingClip>(clip)) return pending->On(Device());
+  if (auto pending = std::dynamic_pointer_cast<const PendingClip>(clip))
+    return pending->On(Device());
   return clip;
 }
 

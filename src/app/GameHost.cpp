@@ -195,9 +195,11 @@ void GameHost::DrawNow() {
 SDL_Rect GameHost::CanvasRect() const {
   engine::Vector2 topLeft = mapping_.ToPixels({0, engine::CanvasMapping::kDesignHeight});
   engine::Vector2 bottomRight = mapping_.ToPixels({engine::CanvasMapping::kDesignWidth, 0});
-  int x = static_cast<int>(std::floor(topLeft.x)), y = static_cast<int>(std::floor(topLeft.y));
-  return {x, y, static_cast<int>(std::ceil(bottomRight.x)) - x,
-          static_cast<int>(std::ceil(bottomRight.y)) - y};
+  // Edges on the nearest whole pixels: a column only partly inside the
+  // canvas would show the scene's edge blended with what lies beyond it.
+  int x = static_cast<int>(std::lround(topLeft.x)), y = static_cast<int>(std::lround(topLeft.y));
+  return {x, y, static_cast<int>(std::lround(bottomRight.x)) - x,
+          static_cast<int>(std::lround(bottomRight.y)) - y};
 }
 
 void GameHost::DrawFrame(const SDL_Rect& canvas, int width, int height) {

@@ -120,8 +120,11 @@ void SimulatedAdNetwork::SetBannerPosition(BannerPosition position) {
   const bool top = position == BannerPosition::Top;
   bannerStrip_->SetAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});
   bannerStrip_->pivot = {0.5f, top ? 1.0f : 0.0f};
-  bannerStrip_->sizeDelta = {0, BannerCanvasHeight()};
-  bannerStrip_->anchoredPosition = {0, 0};
+  // A little past the screen's edges, so that the strip's soft rim falls
+  // outside the canvas instead of showing as a line along its sides.
+  constexpr float kOverhang = 4;
+  bannerStrip_->sizeDelta = {2 * kOverhang, BannerCanvasHeight() + kOverhang};
+  bannerStrip_->anchoredPosition = {0, top ? kOverhang : -kOverhang};
   bannerStrip_->visible = BannerOnScreen();
 }
 

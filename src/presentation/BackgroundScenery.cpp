@@ -18,6 +18,10 @@ using Landscape = BackgroundScenery::Landscape;
 
 constexpr float kWidth = 1080.0f;
 constexpr float kHeight = 1920.0f;
+// Rectangles reaching an edge of the picture run this far past it: their
+// soft rim then lies outside the picture instead of showing as a light line
+// along the screen's edge.
+constexpr float kBleed = 8.0f;
 
 struct Group {
   Landscape landscape;
@@ -175,7 +179,7 @@ void BackgroundScenery::Build() {
 void BackgroundScenery::AddSky() {
   Shape sky;
   sky.op = Op::Rect;
-  sky.rect = {0, 0, kWidth, kHeight};
+  sky.rect = {-kBleed, -kBleed, kWidth + 2 * kBleed, kHeight + 2 * kBleed};
   sky.paint = Paint::Gradient(GradientKind::Vertical, palette_.skyBottom, palette_.skyTop);
   shapes_.push_back(sky);
   float sunX = 200 + 680 * Next();
@@ -189,7 +193,7 @@ void BackgroundScenery::AddSky() {
 void BackgroundScenery::AddRidge(float baseY, float height, int peaks, Color color, bool sharp) {
   Shape base;
   base.op = Op::Rect;
-  base.rect = {0, 0, kWidth, baseY - height * 0.45f};
+  base.rect = {-kBleed, -kBleed, kWidth + 2 * kBleed, baseY - height * 0.45f + kBleed};
   base.paint = Paint::Solid(color);
   shapes_.push_back(base);
   float step = kWidth / static_cast<float>(peaks - 1);
@@ -215,7 +219,7 @@ void BackgroundScenery::AddRidge(float baseY, float height, int peaks, Color col
 void BackgroundScenery::AddHills(float baseY, float height, int count, Color color) {
   Shape base;
   base.op = Op::Rect;
-  base.rect = {0, 0, kWidth, baseY - height * 0.5f};
+  base.rect = {-kBleed, -kBleed, kWidth + 2 * kBleed, baseY - height * 0.5f + kBleed};
   base.paint = Paint::Solid(color);
   shapes_.push_back(base);
   float step = kWidth / static_cast<float>(count);
@@ -293,7 +297,7 @@ void BackgroundScenery::AddProps() {
     case Landscape::Coast: {
       Shape sea;
       sea.op = Op::Rect;
-      sea.rect = {0, 260, kWidth, 560};
+      sea.rect = {-kBleed, 260, kWidth + 2 * kBleed, 560};
       sea.paint = Paint::Gradient(GradientKind::Vertical, Darker(palette_.mid, 0.8f),
                                   Mix(palette_.mid, palette_.skyBottom, 0.3f));
       shapes_.push_back(sea);

@@ -124,7 +124,7 @@ void HomeViewController::BuildModeButton() {
   if (!sources_.changeMode) return;
   modeBtn_ = manager_->CreateChild<UIViewButton>("ModeButton", engine::Vector2{420, 110},
                                                  engine::Color::FromBytes(132, 104, 222), "");
-  modeBtn_->anchoredPosition = {0, -810};
+  modeBtn_->anchoredPosition = {0, -710};
   modeBtn_->cornerRadius = 55;
   modeBtn_->iconLabel()->style.fontSize = 44;
   modeBtn_->onTap.Connect([this] { ChangeMode(); }).Release();

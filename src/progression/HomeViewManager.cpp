@@ -40,7 +40,9 @@ std::string HomeViewManager::PlayLabel(bool neverPlayed, int unlockLevel,
 void HomeViewManager::OnCreate() {
   playBtn = CreateChild<UIViewButton>("PlayButton", engine::Vector2{560, 170},
                                       engine::Color::FromBytes(255, 176, 46), "");
-  playBtn->anchoredPosition = {0, -420};
+  // The column of buttons stands clear of the banner advert at the bottom
+  // (150 units high), which may show from an early level on.
+  playBtn->anchoredPosition = {0, -360};
   playBtn->cornerRadius = 85;
   playBtn->SetClickSound(UIAFX::play_click);
   LevelText = playBtn->iconLabel();
@@ -49,7 +51,7 @@ void HomeViewManager::OnCreate() {
 
   noticeText = CreateChild<engine::Label>("HomeNotice", "");
   noticeText->SetSize({900, 200});
-  noticeText->anchoredPosition = {0, -220};
+  noticeText->anchoredPosition = {0, -150};
   noticeText->style.fontSize = 44;
   noticeText->style.color = engine::Color::White();
   noticeText->style.wrap = true;
@@ -57,7 +59,7 @@ void HomeViewManager::OnCreate() {
 
   dailyBtn = CreateChild<UIViewButton>("DailyButton", engine::Vector2{420, 130},
                                        engine::Color::FromBytes(86, 164, 238), "");
-  dailyBtn->anchoredPosition = {0, -640};
+  dailyBtn->anchoredPosition = {0, -550};
   dailyBtn->cornerRadius = 65;
   dailyBtn->iconLabel()->text = sources_.context->Text("Daily", "DAILY");
   dailyBtn->iconLabel()->style.fontSize = 52;

@@ -26,22 +26,41 @@ void CompleteGameView::OnCreate() {
   TextBindings::TextOf text = [this](const std::string& key, const std::string& fallback) {
     return sources_.context->Text(key, fallback);
   };
-  auto* title =
-      texts_.Bind(CreateChild<engine::Label>("Title"), "Congratulation", "Congratulations!", text);
-  title->SetSize({1000, 200});
-  title->anchoredPosition = {0, 560};
-  title->style.face = engine::FontFace::Display;
-  title->style.fontSize = 120;
-  // Longer languages shrink to the width rather than run off the screen.
-  title->style.bestFit = true;
-  title->style.color = engine::Color::White();
-  objects[0] = title;
+  // The title over a dark copy of itself a little lower, which keeps it
+  // legible where it crosses the sun and the clouds.
+  auto* heading = CreateChild<engine::Node>("Heading");
+  heading->SetSize({1000, 200});
+  heading->anchoredPosition = {0, 560};
+  for (const char* name : {"TitleShade", "Title"}) {
+    auto* label = texts_.Bind(heading->CreateChild<engine::Label>(name), "Congratulation",
+                              "Congratulations!", text);
+    label->StretchToParent();
+    label->style.face = engine::FontFace::Display;
+    label->style.fontSize = 120;
+    // Longer languages shrink to the width rather than run off the screen.
+    label->style.bestFit = true;
+    label->style.color = engine::Color::White();
+    if (label->Name() == "TitleShade") {
+      label->anchoredPosition = {0, -6};
+      label->style.color = engine::Color(0.05f, 0.12f, 0.25f, 0.35f);
+    }
+  }
+  objects[0] = heading;
   auto* points = CreateChild<engine::RoundedRect>(
       "Points", engine::Paint::Solid(engine::Color::FromBytes(0, 0, 0, 80)), 50);
   points->SetSize({520, 110});
   points->anchoredPosition = {0, 360};
+  // The star says what the number counts: the same points as the home
+  // screen's star counter.
+  auto* icon = points->CreateChild<engine::Star>(
+      "Star",
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 238, 130),
+                              engine::Color::FromBytes(240, 170, 30)));
+  icon->SetSize({76, 76});
+  icon->anchoredPosition = {-110, 0};
   pointsText = points->CreateChild<engine::Label>("Text");
   pointsText->StretchToParent();
+  pointsText->anchoredPosition = {30, 0};
   pointsText->style.fontSize = 56;
   pointsText->style.color = engine::Color::FromBytes(255, 226, 120);
   objects[1] = points;

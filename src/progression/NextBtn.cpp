@@ -1,6 +1,7 @@
 #include "progression/NextBtn.h"
 
 #include "engine/Circle.h"
+#include "engine/Icons.h"
 #include "progression/CompletionCase.h"
 #include "screens/CoinShower.h"
 
@@ -42,8 +43,8 @@ void NextBtn::Build() {
   RewardAdBtns[0] = MakeButton(BtnGroups[0], "VideoButton", {380, 120}, purple, "+0", {0, -130});
   collectButton = MakeButton(BtnGroups[1], "CollectButton", {560, 150}, orange,
                              ctx.Text("COLLECT", "COLLECT {0}"), {0, 40});
-  RewardAdBtns[1] =
-      MakeButton(BtnGroups[1], "CollectVideoButton", {380, 120}, purple, "x2", {0, -130});
+  RewardAdBtns[1] = MakeButton(BtnGroups[1], "CollectVideoButton", {380, 120}, purple,
+                               std::string(engine::icons::kVideo) + "  x2", {0, -130});
   dailyButton = MakeButton(BtnGroups[2], "CalendarButton", {520, 150}, green,
                            ctx.Text("CONTINUE", "CONTINUE"), {0, 40});
   coinGeneratePlaces = {RewardAdBtns[0], collectButton, RewardAdBtns[1]};
@@ -77,7 +78,9 @@ void NextBtn::SetViewAsNext() {
   bool ready = sources_.rewardVideoReady && sources_.rewardVideoReady();
   RewardAdBtns[0]->SetActive(ready);
   float coins = sources_.context->config ? sources_.context->config().video_reward_coins : 0;
-  RewardAdBtns[0]->iconLabel()->text = CompletionCase::VideoLabel(coins + 10);
+  // The camera says the coins come with a video.
+  RewardAdBtns[0]->iconLabel()->text =
+      std::string(engine::icons::kVideo) + "  " + CompletionCase::VideoLabel(coins + 10);
 }
 
 void NextBtn::SetViewAsCollectBonusLevelCompleted() {

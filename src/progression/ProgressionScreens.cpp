@@ -359,7 +359,8 @@ std::vector<ProgressionScreens::DumpField> ProgressionScreens::DumpFields(const 
     for (int i = 0; i < 3; ++i)
       if (buttons->BtnGroups[i]->ActiveSelf()) shown = names[i];
     fields.push_back({"complete", "buttons", shown});
-    if (auto* title = dynamic_cast<engine::Label*>(complete->view()->objects[0]))
+    if (auto* title =
+            dynamic_cast<engine::Label*>(complete->view()->objects[0]->FindChild("Title")))
       fields.push_back({"complete", "title", title->text});
     fields.push_back({"complete", "continue", buttons->continueButton->iconLabel()->text});
     CompletedLevelProgress* progress = complete->view()->progress;

@@ -116,7 +116,8 @@ AudioDevice& DeferredAudioDevice::Device() {
 void DeferredAudioDevice::Take(std::unique_ptr<AudioDevice> device) {
   device_ = device ? std::move(device) : fallback_();
   if (opened_) opened_(*device_);
-  // Players may be made or dropped while they start: work on a copy.
+  // Starting a kept play touches no player but its own; the list is taken
+  // whole, as players made from now on need no watching.
   auto waiting = std::move(waiting_);
   waiting_.clear();
   for (Waiting* player : waiting) player->DeviceReady();

@@ -58,7 +58,7 @@ class EngagementServices : public RegisteredInstance<EngagementServices> {
 
   GameHost& host;
   engine::Settings settings;
-  std::string appVersion = "1.0";
+  std::string appVersion = LETTERFALL_VERSION;  // as `--version` and the package say
   std::unique_ptr<platform::DesktopNotificationScheduler> scheduler;
   std::unique_ptr<platform::ExternalOpener> opener;
   std::unique_ptr<NotificationAndroid> systemNotifications;

@@ -9,6 +9,7 @@
 #include "presentation/ColorConfig.h"
 #include "presentation/SoundManager.h"
 #include "progress/GameSetting.h"
+#include "progression/PointsStar.h"
 
 namespace letterfall::app {
 
@@ -51,10 +52,7 @@ void ProgressionWiring::Build(Wiring& w) {
 
   // The points total in the home screen's top bar.
   HomeViewController* home = w.progression.home;
-  auto icon = std::make_unique<engine::Star>(
-      "Star",
-      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 238, 130),
-                              engine::Color::FromBytes(240, 170, 30)));
+  auto icon = std::make_unique<engine::Star>("Star", PointsStarPaint());
   icon->SetSize({68, 68});
   CounterPill badge = BuildCounterPill(home->CanvasObject(), "StarButton", "StarPoints", {280, 88},
                                        std::move(icon));

@@ -13,14 +13,14 @@ std::string JsonPath::Text() const {
 
 namespace json {
 
-void Fail(const JsonPath& path, std::string_view document, std::string_view expected) {
+namespace {
+
+[[noreturn]] void Fail(const JsonPath& path, std::string_view document, std::string_view expected) {
   std::string where = path.Text();
   if (where.empty()) where = "the root";
   throw JsonFormatError(std::string(document) + ": " + where + " should be " +
                         std::string(expected));
 }
-
-namespace {
 
 element Parsed(simdjson::simdjson_result<element> result, std::string_view document) {
   element root;

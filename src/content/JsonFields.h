@@ -36,9 +36,6 @@ using simdjson::dom::array;
 using simdjson::dom::element;
 using simdjson::dom::object;
 
-// Throws JsonFormatError: `path` of `document` should be `expected`.
-[[noreturn]] void Fail(const JsonPath& path, std::string_view document, std::string_view expected);
-
 // Parses `text`; a syntax error throws JsonFormatError naming `document`.
 element Parse(simdjson::dom::parser& parser, std::string_view text, std::string_view document);
 // The same into `into`, which then holds the values on its own (no parser kept).
@@ -47,10 +44,6 @@ element ParseInto(simdjson::dom::document& into, std::string_view text, std::str
 object AsObject(element value, const JsonPath& path, std::string_view document);
 array AsArray(element value, const JsonPath& path, std::string_view document);
 std::string AsString(element value, const JsonPath& path, std::string_view document);
-// Throws unless `value` is a string; reads the type alone, not the text.
-inline void CheckString(element value, const JsonPath& path, std::string_view document) {
-  if (!value.is_string()) Fail(path, document, "a string");
-}
 // A view into the parsed document, valid as long as it is.
 std::string_view AsStringView(element value, const JsonPath& path, std::string_view document);
 int32_t AsInt(element value, const JsonPath& path, std::string_view document);

@@ -1,7 +1,6 @@
 #include "content/WordMeaningsTable.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "content/JsonFields.h"
 #include "content/Utf8Text.h"
@@ -43,14 +42,14 @@ WordMeaningsTable WordMeaningsTable::Parse(std::string_view text, std::string_vi
     const JsonPath at = root.Item(index.size());
     Entry entry;
     entry.position = index.size();
-    // One pass over the fields; the first of a repeated key counts, as at_key would have it.
-    bool word = false;
+    json::FirstOnly first;
     for (auto field : json::AsObject(value, at, doc)) {
       if (field.value.is_null()) continue;
-      if (field.key == "Word" && !std::exchange(word, true)) {
+      if (field.key == "Word" && first.Take(0)) {
         entry.word = json::AsStringView(field.value, at.Field(field.key), doc);
-      } else if (field.key == "PartOfSpeechMeanings" && !std::exchange(entry.hasMeanings, true)) {
+      } else if (field.key == "PartOfSpeechMeanings" && first.Take(1)) {
         entry.meanings = json::AsArray(field.value, at.Field(field.key), doc);
+        entry.hasMeanings = true;
       }
     }
     index.push_back(entry);

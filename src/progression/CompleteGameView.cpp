@@ -11,6 +11,7 @@
 #include "progress/PlayerCoinManager.h"
 #include "progression/ChapterSelectView.h"
 #include "progression/HomeViewManager.h"
+#include "progression/PointsStar.h"
 #include "screens/ApplicationSceneManager.h"
 #include "screens/GUIEventHandler.h"
 
@@ -52,10 +53,7 @@ void CompleteGameView::OnCreate() {
   points->anchoredPosition = {0, 360};
   // The star says what the number counts: the same points as the home
   // screen's star counter.
-  auto* icon = points->CreateChild<engine::Star>(
-      "Star",
-      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 238, 130),
-                              engine::Color::FromBytes(240, 170, 30)));
+  auto* icon = points->CreateChild<engine::Star>("Star", PointsStarPaint());
   icon->SetSize({76, 76});
   icon->anchoredPosition = {-110, 0};
   pointsText = points->CreateChild<engine::Label>("Text");

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/StoreWorkload.h"
+#include "app/tools/StoreWorkload.h"
 #include "engine/MemoryStore.h"
 #include "engine/SqliteStore.h"
 

@@ -11,7 +11,7 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "app/ProcessStart.h"
+#include "app/hosts/ProcessStart.h"
 
 static void DrawFrame(SDL_Renderer* renderer, int frame) {
   SDL_SetRenderDrawColor(renderer, 22, 30, 58, 255);

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app/Commands.h"
+#include "app/tools/Commands.h"
 
 int main(int argc, char** argv) {
   using namespace letterfall::app;

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "app/FramePacer.h"
+#include "app/hosts/FramePacer.h"
 
 namespace letterfall::app {
 namespace {

@@ -1,8 +1,8 @@
 // The command line of the game and the dump value the script driver checks.
 #include <gtest/gtest.h>
 
-#include "app/DumpValue.h"
-#include "app/GameOptions.h"
+#include "app/tools/DumpValue.h"
+#include "app/hosts/GameOptions.h"
 
 namespace letterfall::app {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/HeadlessHost.h"
+#include "app/hosts/HeadlessHost.h"
 
 namespace letterfall::app {
 namespace {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/GameStartup.h"
-#include "app/HeadlessHost.h"
+#include "app/wiring/GameStartup.h"
+#include "app/hosts/HeadlessHost.h"
 #include "engine/MemoryStore.h"
 #include "screens/ApplicationSceneManager.h"
 

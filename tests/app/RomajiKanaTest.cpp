@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RomajiKana.h"
+#include "app/hosts/RomajiKana.h"
 
 namespace letterfall::app {
 namespace {

@@ -13,10 +13,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/HeadlessHost.h"
-#include "app/KeyboardSwipe.h"
-#include "app/ScriptDriver.h"
-#include "app/TestScene.h"
+#include "app/hosts/HeadlessHost.h"
+#include "app/hosts/KeyboardSwipe.h"
+#include "app/tools/ScriptDriver.h"
+#include "app/tools/TestScene.h"
 #include "engine/MemoryStore.h"
 #include "presentation/BGMControl.h"
 #include "presentation/SoundManager.h"

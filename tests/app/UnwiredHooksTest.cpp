@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "RealGame.h"
-#include "app/GameBootstrap.h"
-#include "app/GameStartup.h"
-#include "app/UnwiredHooks.h"
+#include "app/wiring/GameBootstrap.h"
+#include "app/wiring/GameStartup.h"
+#include "app/wiring/UnwiredHooks.h"
 #include "engine/HookAudit.h"
 #include "engine/Log.h"
 #include "presentation/BGMControl.h"
@@ -47,7 +47,7 @@ TEST(UnwiredHooksTest, TheRealStartUpLeavesEmptyOnlyTheHooksOnTheTable) {
     ASSERT_EQ(ApplicationSceneManager::Instance->PresentingSceneType(), SceneType::Home);
     const HookReport& report = game.Game()->Hooks();
     EXPECT_TRUE(report.unlisted.empty())
-        << "empty hooks missing from the table (src/app/UnwiredHooks.cpp):"
+        << "empty hooks missing from the table (src/app/wiring/UnwiredHooks.cpp):"
         << Joined(report.unlisted);
     EXPECT_TRUE(report.wired.empty())
         << "rows of hooks that are wired now; take them off the table:" << Joined(report.wired);

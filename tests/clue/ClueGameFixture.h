@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "app/GameBootstrap.h"
-#include "app/GameStartup.h"
-#include "app/HeadlessHost.h"
+#include "app/wiring/GameBootstrap.h"
+#include "app/wiring/GameStartup.h"
+#include "app/hosts/HeadlessHost.h"
 #include "clue/ClueCardLayout.h"
 #include "clue/ClueGameModeStrategy.h"
 #include "content/ContentStores.h"

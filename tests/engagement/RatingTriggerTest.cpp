@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "RealGameFixture.h"
-#include "app/GameBootstrap.h"
+#include "app/wiring/GameBootstrap.h"
 #include "content/ContentStores.h"
 #include "content/Utf8Text.h"
 #include "engagement/RateView.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "../engine/TempDataFolder.h"
-#include "app/GameStartup.h"
-#include "app/HeadlessHost.h"
+#include "app/wiring/GameStartup.h"
+#include "app/hosts/HeadlessHost.h"
 #include "engine/MemoryStore.h"
 #include "presentation/BGMControl.h"
 #include "presentation/SoundManager.h"

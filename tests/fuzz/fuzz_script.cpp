@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/HeadlessHost.h"
-#include "app/ScriptDriver.h"
+#include "app/hosts/HeadlessHost.h"
+#include "app/tools/ScriptDriver.h"
 #include "engine/Log.h"
 
 namespace {

@@ -1,0 +1,261 @@
+#include "app/hosts/DesktopHost.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/Log.h"
+
+namespace letterfall::app {
+
+namespace {
+constexpr const char* kWindowKey = "desktop_window";  // "x,y,width,height" when windowed
+constexpr const char* kFullscreenKey = "desktop_fullscreen";
+}  // namespace
+
+DesktopHost::~DesktopHost() {
+  ReleaseScene();
+  if (renderer_) CloseRenderer();
+}
+
+bool DesktopHost::OpenRenderer(std::string* error) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Where there is no graphics driver (virtual machines, remote desktops)
+  // OpenGL is Mesa's software rasterizer, which wakes a thread per core for
+  // every flush. Our frames mostly redraw a few small boxes, so the waking
+  // costs more than the drawing (the idle play screen took a fifth of a core
+  // with fifteen threads, an eighth with three); three threads still fill a
+  // whole frame in time. Read by that rasterizer alone; the user's own
+  // setting wins.
+  setenv("LP_NUM_THREADS", "3", 0);
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  int width = config_.windowWidth, height = config_.windowHeight;
+  bool fullscreen = false;
+  RestoreGeometry(&x, &y, &width, &height, &fullscreen);
+  windowed_ = {x, y, width, height};
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow("Letterfall", x, y, width, height, flags);
+  if (!window_) {
+    *error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    *error = std::string("cannot create a renderer: ") + SDL_GetError();
+    return false;
+  }
+  SetIcon();
+  SDL_StartTextInput();
+  return true;
+}
+
+void DesktopHost::RestoreGeometry(int* x, int* y, int* width, int* height, bool* fullscreen) const {
+  if (!config_.store) return;
+  *fullscreen = config_.store->GetInt(kFullscreenKey, 0) == 1;
+  int sx = 0, sy = 0, sw = 0, sh = 0;
+  std::string saved = config_.store->GetString(kWindowKey, "");
+  if (std::sscanf(saved.c_str(), "%d,%d,%d,%d", &sx, &sy, &sw, &sh) != 4) return;
+  if (sw < 200 || sh < 200 || sw > 16384 || sh > 16384) return;
+  if (!config_.windowSizeGiven) {
+    *width = sw;
+    *height = sh;
+  }
+  // Only a place still on one of the displays (a monitor may have gone).
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+    SDL_Point corner{sx + 40, sy + 40};
+    if (SDL_PointInRect(&corner, &bounds)) {
+      *x = sx;
+      *y = sy;
+      return;
+    }
+  }
+}
+
+void DesktopHost::RememberGeometry() {
+  if (!config_.store || !window_ || Fullscreen()) return;
+  Uint32 flags = SDL_GetWindowFlags(window_);
+  if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  int x = 0, y = 0, width = 0, height = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &width, &height);
+  std::string value = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(width) +
+                      "," + std::to_string(height);
+  if (config_.store->GetString(kWindowKey, "") != value)
+    config_.store->SetString(kWindowKey, value);
+}
+
+void DesktopHost::SetIcon() {
+  std::string file = (GetResources().Root() / "icons" / "letterfall-128.png").string();
+  SDL_Surface* icon = IMG_Load(file.c_str());
+  if (!icon) {
+    engine::LogWarning("window: no icon at " + file + ": " + IMG_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void DesktopHost::SetFullscreen(bool on) {
+  if (!window_ || on == Fullscreen()) return;
+  if (on) {
+    // The windowed place to come back to.
+    RememberGeometry();
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  }
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    engine::LogWarning(std::string("window: cannot change fullscreen: ") + SDL_GetError());
+    return;
+  }
+  // Not every window manager (or none) gives the old size back by itself.
+  if (!on && windowed_.w > 0) {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  }
+  if (config_.store) config_.store->SetInt(kFullscreenKey, on ? 1 : 0);
+}
+
+bool DesktopHost::Fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+                        SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void DesktopHost::OutputSize(int* width, int* height) const {
+  if (SDL_GetRendererOutputSize(renderer_, width, height) != 0) {
+    *width = config_.windowWidth;
+    *height = config_.windowHeight;
+  }
+}
+
+engine::Vector2 DesktopHost::ToCanvas(float windowX, float windowY) const {
+  int windowWidth = 1, windowHeight = 1, outputWidth = 1, outputHeight = 1;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  OutputSize(&outputWidth, &outputHeight);
+  // High-DPI: events come in window points, drawing is in output pixels.
+  float sx = static_cast<float>(outputWidth) / static_cast<float>(std::max(1, windowWidth));
+  float sy = static_cast<float>(outputHeight) / static_cast<float>(std::max(1, windowHeight));
+  return mapping_.ToCanvas({windowX * sx, windowY * sy});
+}
+
+void DesktopHost::PumpEvents() {
+  SDL_Event e;
+  engine::InputDispatcher& input = Input();
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        Quit();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          input.PointerDown(
+              ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          input.PointerMove(
+              ToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          input.PointerUp(ToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int width = 1, height = 1;
+        SDL_GetWindowSize(window_, &width, &height);
+        engine::Vector2 p = ToCanvas(e.tfinger.x * width, e.tfinger.y * height);
+        if (e.type == SDL_FINGERDOWN && finger_ < 0) {
+          finger_ = e.tfinger.fingerId;
+          input.PointerDown(p);
+        } else if (e.tfinger.fingerId == finger_) {
+          if (e.type == SDL_FINGERMOTION) {
+            input.PointerMove(p);
+          } else if (e.type == SDL_FINGERUP) {
+            input.PointerUp(p);
+            finger_ = -1;
+          }
+        }
+        break;
+      }
+      case SDL_KEYDOWN: {
+        SDL_Keycode key = e.key.keysym.sym;
+        bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+        // Held Backspace repeats, as in any text field; other keys act once.
+        if (e.key.repeat && key != SDLK_BACKSPACE) break;
+        if (enter && (e.key.keysym.mod & KMOD_ALT)) {
+          SetFullscreen(!Fullscreen());
+          break;
+        }
+        PressKey(SDL_GetKeyName(key));
+        break;
+      }
+      case SDL_TEXTINPUT:
+        // UTF-8 as typed or composed by the input method (kana, accents).
+        TypeText(e.text.text);
+        break;
+      case SDL_WINDOWEVENT:
+        // Shown, exposed, resized: the window's pixels must be drawn afresh.
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            RequestRedraw();
+            break;
+          default:
+            break;
+        }
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        SetPaused(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        RequestRedraw();
+        SetPaused(false);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        RenderTargetsLost();
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void DesktopHost::Present() { SDL_RenderPresent(renderer_); }
+
+SDL_Surface* DesktopHost::ReadFrame() {
+  int width = 0, height = 0;
+  OutputSize(&width, &height);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                           surface->pitch) != 0) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return surface;
+}
+
+void DesktopHost::CloseRenderer() {
+  RememberGeometry();
+  SDL_StopTextInput();
+  SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+}
+
+}  // namespace letterfall::app

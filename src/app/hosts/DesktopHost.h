@@ -1,0 +1,49 @@
+#pragma once
+// The desktop host: a resizable, high-DPI aware SDL window with the game's
+// icon, showing the fitted canvas. Mouse and touch are the primary pointer;
+// typed text (through the desktop's input method) and the game's keys go to
+// the input dispatcher (GameHost::PressKey); F11 and Alt+Enter toggle desktop
+// fullscreen. The window's place, size and fullscreen state are kept in the
+// store and restored at the next start. Losing and regaining focus pause and
+// resume; closing the window quits at once (progress is already saved).
+#include "app/hosts/FramePacer.h"
+#include "app/hosts/GameHost.h"
+
+struct SDL_Window;
+
+namespace letterfall::app {
+
+class DesktopHost : public GameHost {
+ public:
+  explicit DesktopHost(HostConfig config) : GameHost(std::move(config), false) {}
+  ~DesktopHost() override;
+
+ protected:
+  bool OpenRenderer(std::string* error) override;
+  void PumpEvents() override;
+  void Present() override;
+  void OutputSize(int* width, int* height) const override;
+  SDL_Surface* ReadFrame() override;
+  void CloseRenderer() override;
+  void WaitForNextFrame() override { pacer_.EndFrame(); }
+
+ public:
+  void SetFullscreen(bool on) override;
+  bool Fullscreen() const override;
+
+ private:
+  void RestoreGeometry(int* x, int* y, int* width, int* height, bool* fullscreen) const;
+  void RememberGeometry();
+  void SetIcon();
+  // Window coordinates (points) to canvas units.
+  engine::Vector2 ToCanvas(float windowX, float windowY) const;
+
+  SDL_Window* window_ = nullptr;
+  long long finger_ = -1;  // the touch that acts as the primary pointer
+  struct {
+    int x = 0, y = 0, w = 0, h = 0;
+  } windowed_;  // place and size to leave fullscreen for
+  FramePacer pacer_ = FramePacer::RealTime(engine::World::kFrameTime);
+};
+
+}  // namespace letterfall::app

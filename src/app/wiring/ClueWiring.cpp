@@ -1,0 +1,192 @@
+// The clue mode: the switch read at start-up and its mode button on the
+// home screen, the clue branches of the scene flow, judge, board, swipe,
+// play screen, guides and progression screens, and the clue pieces of the
+// play screen: the card board, the clue tray, the completion dots and the
+// clue dictionary page.
+#include "app/wiring/WiringUnits.h"
+#include "clue/ClueCardLayout.h"
+#include "clue/ClueGameModeStrategy.h"
+#include "clue/ClueModeDictionary.h"
+#include "clue/ExchangeClueCardGuide.h"
+#include "clue/ExchangeClueCardGuide2.h"
+#include "clue/LetterTrayClue.h"
+#include "clue/ParticleDotLayout.h"
+#include "content/ContentStores.h"
+#include "engagement/GuideViewController.h"
+#include "play/GameController.h"
+#include "play/GameInfoHolder.h"
+#include "play/GestureController.h"
+#include "play/LetterGridLayout.h"
+#include "play/MatchedWordHandler.h"
+#include "play/PlayGameView.h"
+#include "presentation/ThemeManager.h"
+#include "progress/GameData.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/UIViewController.h"
+
+namespace letterfall::app {
+
+namespace {
+
+bool Shown() { return ClueGameModeStrategy::IsShowClueGameMode(); }
+
+// Store keys of the clue progress: English clue levels are counted apart
+// from the normal English levels.
+constexpr const char* kClueProgressCode = "en_clue";
+
+std::string Text(ContentStores* content, const std::string& key, const std::string& fallback) {
+  return content->Language().GetStringByKey(key, fallback);
+}
+
+void PlayHooks(Wiring& w) {
+  ContentStores* content = w.content;
+  w.Pending<GameData::Sources>().languageCode = [content] {
+    return Shown() ? std::string(kClueProgressCode)
+                   : std::string(content->Language().GetLanguageName());
+  };
+  w.Pending<ApplicationSceneManager::Sources>().isClueMode = Shown;
+  w.Pending<GameController::Sources>().isClueMode = Shown;
+  w.Pending<MatchedWordHandler::Sources>().isClueMode = Shown;
+  w.Pending<GestureController::Sources>().isClueAnimating = [] {
+    return ClueCardLayout::isAnimPlaying;
+  };
+
+  auto& board = w.Pending<LetterGridLayout::Sources>();
+  board.isClueMode = Shown;
+  board.selectedClueIndex = [] { return ClueCardLayout::selectWordIndex; };
+  board.matchWordByOtherWay = [](const std::vector<std::string>& words) {
+    if (ClueCardLayout::Instance) ClueCardLayout::Instance->MatchWordByOtherWay(words);
+  };
+  board.updateClueCards = [] {
+    if (ClueCardLayout::Instance) ClueCardLayout::Instance->UpdateClueCardState();
+  };
+  board.setDotPanelSize = [](float width, float height, float cellSize) {
+    if (ParticleDotLayout::Instance)
+      ParticleDotLayout::Instance->SetDotPanelSize({width, height}, cellSize);
+  };
+  board.createParticleDot = [](engine::Vector2 position, float scale, int direction) {
+    if (ParticleDotLayout::Instance)
+      ParticleDotLayout::Instance->CreateParticleDot(position, scale, direction != 0);
+  };
+
+  auto& view = w.Pending<PlayGameView::Sources>();
+  view.isClueMode = Shown;
+  view.makeTray = [](LetterTray::Sources sources) -> std::unique_ptr<LetterTray> {
+    return std::make_unique<LetterTrayClue>(std::move(sources), Shown);
+  };
+}
+
+void ScreenHooks(Wiring& w) {
+  ContentStores* content = w.content;
+  auto& screens = w.Pending<ProgressionScreens::Sources>();
+  screens.isClueMode = Shown;
+  screens.changeClueMode = [content] {
+    const bool before = Shown();
+    const int mode = ClueGameModeStrategy::ChangeGameMode();
+    // The level list, chapters and bonus words follow the mode at once.
+    if (Shown() != before) content->Language().RefreshCurrentLanguage();
+    return mode;
+  };
+
+  auto& guides = w.Pending<GuideViewController::Sources>();
+  guides.isClueMode = Shown;
+  guides.exchangeClueCardGuide = [content](int which) -> std::unique_ptr<GuideViewScript> {
+    if (which == 1) {
+      return std::make_unique<ExchangeClueCardGuide>(
+          Text(content, "ExchangeGuide1", "Tap the cards to change the clue."), [] {
+            if (GuideViewController::Instance)
+              GuideViewController::Instance->ShowExchangeClueCardGuide_2();
+          });
+    }
+    return std::make_unique<ExchangeClueCardGuide2>(
+        Text(content, "ExchangeGuide2", "Or tap a square of another word."));
+  };
+}
+
+}  // namespace
+
+std::function<void(bool)> ClueWiring::InitStep(engine::KeyValueStore& store) {
+  engine::KeyValueStore* kept = &store;
+  return [kept](bool isInstallPlay) {
+    // The language source is bound once the content exists; entering the
+    // clue mode moves the player to the clue theme (next start).
+    ClueGameModeStrategy::Init(isInstallPlay, *kept, {}, [] {
+      if (ThemeManager::Instance) ThemeManager::Instance->ChangeTheme2();
+    });
+  };
+}
+
+void ClueWiring::Hooks(Wiring& w) {
+  PlayHooks(w);
+  ScreenHooks(w);
+}
+
+void ClueWiring::Build(Wiring& w) {
+  ContentStores* content = w.content;
+
+  ClueCardLayout::Sources cards;
+  cards.isClueMode = Shown;
+  cards.guideViewPresent = w.overlay.guideViewPresent;
+  cards.guideViewDismiss = w.overlay.guideViewDismiss;
+  auto* layout = w.Create<ClueCardLayout>(w.playView, std::move(cards));
+  layout->letterLayout = w.board;
+
+  // The dots fly on above the completion screen, under the popups.
+  auto* parked = w.root.CreateChild<engine::Node>("CompleteDots");
+  parked->StretchToParent();
+  parked->overrideSorting = true;
+  parked->sortingOrder = 14;
+  LetterGridLayout* board = w.board;
+  ParticleDotLayout::Sources dots;
+  dots.boardContainer = [board] { return board->containerTransform; };
+  dots.showDots = [] {
+    GameInfoHolder* holder = GameInfoHolder::Instance;
+    GameData* data = GameData::Instance;
+    return holder && data && holder->completedLevel &&
+           holder->completedLevel->order == holder->lastUnlockLevel &&
+           !data->Store().HasKey(data->IsAllLevelComplete());
+  };
+  dots.completeDotRoot = parked;
+  w.Create<ParticleDotLayout>(w.playView, std::move(dots));
+
+  auto* page = w.popupsLayer->CreateChild<ClueModeDictionary>(
+      [content](const std::string& key, const std::string& fallback) {
+        return Text(content, key, fallback);
+      });
+  page->SetActive(false);
+  w.views->ClueWordDictionaryPage = page;
+  w.views->isClueMode = Shown;
+}
+
+void ClueWiring::FillDump(DumpValue& dump) {
+  DumpValue clue = DumpValue::Object();
+  clue["on"] = Shown();
+  clue["userType"] = ClueGameModeStrategy::userType();
+  if (ClueCardLayout* layout = ClueCardLayout::Instance) {
+    std::vector<std::string> order;
+    for (ClueCard* card : layout->CardsInOrder()) order.push_back(card->myWord);
+    clue["cards"] = DumpValue::ArrayOf(order);
+    clue["selected"] = ClueCardLayout::selectWordIndex;
+    clue["animating"] = ClueCardLayout::isAnimPlaying;
+    ClueCard* front = layout->FrontCard();
+    clue["clue"] = front ? front->clueText->text : std::string();
+    std::string shown;
+    if (front)
+      for (int i = 0; i < front->UsedLetters(); ++i)
+        shown += front->LetterShown(i) ? front->letterList[static_cast<size_t>(i)]->letterText->text
+                                       : std::string("_");
+    clue["letters"] = shown;
+  }
+  if (ParticleDotLayout* dots = ParticleDotLayout::Instance) {
+    clue["dots"] = static_cast<int>(dots->dotList.size());
+    int shown = 0;
+    for (ParticleDot* dot : dots->dotList) shown += dot->Shown() ? 1 : 0;
+    if (dots->completeDotRoot)
+      for (engine::Node* child : dots->completeDotRoot->Children())
+        if (auto* dot = dynamic_cast<ParticleDot*>(child); dot && dot->Shown()) ++shown;
+    clue["dotsShown"] = shown;
+  }
+  dump["clue"] = clue;
+}
+
+}  // namespace letterfall::app

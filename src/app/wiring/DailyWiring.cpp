@@ -1,0 +1,240 @@
+// The daily challenge and its rewards: the day-change step of the start-up,
+// the calendar save and today's level for the home screen's daily button,
+// the daily star of a completed daily level and its hand-over to the
+// calendar, the calendar screen, the new-day test and the daily gift that
+// greets the first start of a day.
+#include <memory>
+
+#include "app/hosts/GameHost.h"
+#include "app/wiring/WiringUnits.h"
+#include "content/ContentStores.h"
+#include "daily/CalendarViewController.h"
+#include "daily/DailyDayChange.h"
+#include "daily/DailyLevelChoice.h"
+#include "daily/DailyRewardViewController.h"
+#include "daily/DailySave.h"
+#include "daily/GUIDateTime.h"
+#include "engine/Random.h"
+#include "engine/Star.h"
+#include "engine/World.h"
+#include "monetisation/ADClient.h"
+#include "play/GameInfoHolder.h"
+#include "progress/GameData.h"
+#include "progression/HomeViewManager.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/CalendarStateMachine.h"
+#include "screens/DelegatingViewController.h"
+#include "screens/UIViewController.h"
+#include "services/FlurryManager.h"
+
+namespace letterfall::app {
+
+namespace {
+
+// Keeps the calendar save and the new-day test for the run, in the tree (the
+// last built, so the first to go: the screens that use them check first).
+class DailyState : public engine::Node {
+ public:
+  DailyState(GameHost& host, ContentStores& content, engine::KeyValueStore& store)
+      : Node("DailyState") {
+    persistent = true;
+    engine::LocalClock* clock = &host.Clock();
+    ContentStores* languages = &content;
+    save = std::make_unique<DailySave>(DailySave::Sources{
+        .dataDir = host.DataDir(),
+        .languageCode =
+            [languages] { return std::string(languages->Language().GetLanguageName()); },
+        .now = [clock] { return clock->Now(); }});
+    newDay = std::make_unique<GUIDateTime>(store, clock->Now());
+  }
+  ~DailyState() override {
+    if (save->Loaded()) save->Save();
+  }
+  std::unique_ptr<DailySave> save;
+  std::unique_ptr<GUIDateTime> newDay;
+  engine::ScopedConnections connections;
+};
+
+int DailyLevelNumber(const ProgressionContext& context) {
+  GameData* data = GameData::Instance;
+  if (!data || !context.levels) return 0;
+  const int index = DailyLevelChoice::GetDailyLevelIndex(
+      data->Store(), data->DailyLevelIndex_Key(), context.levels->allLevelsData(),
+      [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); });
+  return index + 1;
+}
+
+// The completion screen gives its star up; one of the calendar's own, in
+// front of every screen, flies on from where it stood.
+void HandStarToCalendar(engine::Node* star) {
+  engine::World* world = star ? star->GetWorld() : nullptr;
+  if (!world) return;
+  auto* flying = world->Root().CreateChild<engine::Star>("CompleteStar");
+  if (auto* shape = dynamic_cast<engine::Star*>(star)) {
+    flying->paint = shape->paint;
+    flying->innerRatio = shape->innerRatio;
+  }
+  const engine::Vector2 scale = star->LossyScale();
+  flying->SetSize({star->Size().x * scale.x, star->Size().y * scale.y});
+  flying->SetWorldPosition(star->WorldPosition());
+  flying->overrideSorting = true;
+  flying->sortingOrder = 11;
+  star->SetActive(false);
+  CalendarViewManager::completeStar = flying;
+}
+
+}  // namespace
+
+std::function<void()> DailyWiring::DayChangeStep(engine::KeyValueStore& store,
+                                                 engine::LocalClock& clock) {
+  engine::KeyValueStore* keys = &store;
+  engine::LocalClock* time = &clock;
+  return [keys, time] {
+    // The stored date and every language's daily keys change as one step.
+    keys->Transaction([&] {
+      DailyDayChange::DailyDataInit(*keys, time->Now(),
+                                    [keys] { GameData::ClearDailyKeys(*keys); });
+    });
+  };
+}
+
+void DailyWiring::Hooks(Wiring& w) {
+  engine::LocalClock* clock = &w.host.Clock();
+  // The half-price hint period of the gift counts in local wall time.
+  w.Pending<GameData::Sources>().nowTicks = [clock] { return clock->Now().Ticks(); };
+
+  auto& holder = w.Pending<GameInfoHolder::Sources>();
+  holder.isBackFromDaily = [] { return HomeViewManager::isBackFromDaily; };
+  holder.recordDailyStar = [] {
+    if (DailySave* save = DailySave::Instance) save->RecordTodayStar();
+  };
+
+  auto& screens = w.Pending<ProgressionScreens::Sources>();
+  screens.isNewDay = [] { return GUIDateTime::Instance && GUIDateTime::Instance->isNewDay; };
+  screens.prepareDailySave = [] {
+    if (DailySave* save = DailySave::Instance) {
+      save->Init();
+      save->resetCurrent();
+    }
+  };
+  screens.dailyLevelNumber = DailyLevelNumber;
+  screens.handStarToCalendar = HandStarToCalendar;
+}
+
+void DailyWiring::Build(Wiring& w) {
+  auto* state = w.root.CreateChild<DailyState>(w.host, *w.content, w.store);
+  const ProgressionContext* ctx = w.progression.context.get();
+  engine::KeyValueStore* store = &w.store;
+  engine::LocalClock* clock = &w.host.Clock();
+  GUIDateTime* newDay = state->newDay.get();
+  auto addCoins = [](float amount) {
+    if (GameData::Instance) GameData::Instance->GetCoin(amount);
+  };
+  auto randomRange = [](float lo, float hi) { return engine::Random::Current().Range(lo, hi); };
+
+  // ---- The calendar screen ----
+  CalendarViewController::Sources calendar;
+  calendar.manager.context = ctx;
+  calendar.manager.save = state->save.get();
+  calendar.manager.rewards = DailyReward::Sources{.addCoins = addCoins,
+                                                  .playSound = ctx->playSound,
+                                                  .randomRange = randomRange,
+                                                  .coinTarget = w.buttons.coinTarget};
+  calendar.manager.dailyLevelIndex = [ctx] { return DailyLevelNumber(*ctx) - 1; };
+  calendar.manager.reportTap = [](const std::string& type) {
+    if (FlurryManager::Instance) FlurryManager::Instance->DailyModeReport(type == "daily");
+  };
+  calendar.manager.hideBackground = [] {
+    if (CalendarViewController* screen = CalendarViewController::Instance)
+      screen->Background->SetActive(false);
+  };
+  calendar.hideSharedBackground = [] {
+    if (ApplicationSceneManager::Instance)
+      ApplicationSceneManager::Instance->HideBackgroundCanvas();
+  };
+  auto* screen = w.Create<CalendarViewController>(w.screensLayer, calendar);
+  screen->CanvasObject()->SetActive(false);
+  if (ApplicationSceneManager* scenes = w.scenes) {
+    scenes->RegisterScene(SceneType::Calendar, screen, [screen] {
+      return std::make_unique<CalendarStateMachine>(std::make_unique<DelegatingViewController>(
+          screen, [screen] { screen->ViewWillAppear(); },
+          [screen] { screen->ViewWillDisappear(); }));
+    });
+  }
+  state->connections += w.content->Language().ChangeLanguageEvent().Connect([] {
+    if (CalendarViewController* screen = CalendarViewController::Instance)
+      screen->OnLanguageChanged();
+  });
+
+  // ---- The daily gift ----
+  DailyRewardViewController::Sources gift;
+  gift.config = w.config;
+  gift.randomInt = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); };
+  gift.randomRange = randomRange;
+  gift.text = [ctx](const std::string& key, const std::string& fallback) {
+    return ctx->Text(key, fallback);
+  };
+  gift.playSound = ctx->playSound;
+  gift.addCoins = addCoins;
+  gift.startHalfPrice = [](int seconds) {
+    if (GameData::Instance) GameData::Instance->StartHalfPriceCountdown(seconds);
+  };
+  gift.markTaken = [newDay, clock] { newDay->MarkTaken(clock->Now()); };
+  gift.asOneStep = [store](const std::function<void()>& step) { store->Transaction(step); };
+  gift.rewardVideoReady = [] { return ADClient::Instance().RewardVideoReady(); };
+  gift.showRewardVideo = [] {
+    ADClient::Instance().rewardType = RewardType::Daily;
+    ADClient::Instance().TryShowRewardVideo();
+  };
+  gift.rewardIsForDaily = [] { return ADClient::Instance().rewardType == RewardType::Daily; };
+  ContentStores* content = w.content;
+  gift.subscribeLanguageChange = [content](std::function<void()> handler) {
+    return content->Language().ChangeLanguageEvent().Connect(std::move(handler));
+  };
+  gift.coinTarget = w.buttons.coinTarget;
+  auto* popup = w.Create<DailyRewardViewController>(w.popupsLayer, gift);
+  if (w.views) w.views->dailyRewardPanel = popup;
+}
+
+void DailyWiring::FillDump(DumpValue& dump) {
+  DumpValue daily = DumpValue::Object();
+  daily["newDay"] = GUIDateTime::Instance && GUIDateTime::Instance->isNewDay;
+  UIViewController* views = UIViewController::Instance;
+  if (auto* gift =
+          views ? dynamic_cast<DailyRewardViewController*>(views->dailyRewardPanel) : nullptr) {
+    daily["giftType"] = gift->dailyReward.type;
+    daily["giftCount"] = gift->dailyReward.count;
+    daily["giftOpened"] = gift->Opened();
+    daily["giftPaid"] = gift->Paid();
+  }
+  dump["daily"] = daily;
+  DailySave* save = DailySave::Instance;
+  CalendarViewController* screen = CalendarViewController::Instance;
+  if (!screen || !save || !save->Loaded()) return;
+  CalendarViewManager* manager = screen->manager();
+  DumpValue view = DumpValue::Object();
+  view["year"] = save->GetCurrent().x;
+  view["month"] = save->GetCurrent().y;
+  view["today"] = save->GetNowDay();
+  view["stars"] = save->StarCount();
+  view["days"] = save->curMonthDays;
+  view["rows"] = manager->calendarPanel->Rows();
+  view["shift"] = static_cast<double>(manager->calendarPanel->Content->anchoredPosition.y);
+  view["progress"] = manager->rewardPanel->progressText->text;
+  view["bar"] = static_cast<double>(manager->rewardPanel->processLineImage->fillAmount);
+  CalendarItem* today = manager->calendarPanel->curItem;
+  view["todayStar"] = today ? today->StarState() : -1;
+  view["starFlying"] = manager->StarFlying();
+  view["button"] = manager->PlayBtnText->text;
+  view["tip"] = manager->TipObj->ActiveSelf();
+  std::string boxes;
+  for (RewardItem* box : manager->rewardPanel->coinBtnsTransform) {
+    boxes += box->State == RewardState::Received     ? "R"
+             : box->State == RewardState::CanReceive ? "C"
+                                                     : "-";
+  }
+  view["boxes"] = boxes;
+  dump["calendar"] = view;
+}
+
+}  // namespace letterfall::app

@@ -1,0 +1,387 @@
+// Guides, the message banner, the rating popup and the support mail, the
+// store and privacy pages, and the reminders planned when the player leaves
+// and cancelled when the player is back. The guide controller is built
+// before the play screen (which listens to its notifications); the play
+// screen's guide reactions and the popups are connected once the screens
+// exist. The platform layers and the plain engagement objects live in one
+// node of the tree (EngagementServices), so they go with it.
+#include <sys/utsname.h>
+
+#include <memory>
+
+#include "app/tools/DumpValue.h"
+#include "app/hosts/GameHost.h"
+#include "app/wiring/WiringUnits.h"
+#include "content/ContentStores.h"
+#include "engagement/AccessAndroidNotification.h"
+#include "engagement/GameNotification.h"
+#include "engagement/GuideViewController.h"
+#include "engagement/InviteToGooglePlay.h"
+#include "engagement/NotificationAndroid.h"
+#include "engagement/RateView.h"
+#include "engagement/ToolkitManager.h"
+#include "engine/LiveInstances.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/World.h"
+#include "platform/DesktopNotificationScheduler.h"
+#include "platform/ExternalOpener.h"
+#include "play/BonusWordBtn.h"
+#include "play/GameEventController.h"
+#include "play/GameInfoHolder.h"
+#include "play/LetterGridLayout.h"
+#include "play/LetterTray.h"
+#include "play/MatchedWordHandler.h"
+#include "play/PickedUpLetterHandler.h"
+#include "play/PlayGameViewController.h"
+#include "presentation/ScaleControl.h"
+#include "progress/GameData.h"
+#include "progress/GameSetting.h"
+#include "screens/ApplicationController.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/GUIEventHandler.h"
+#include "screens/UIViewController.h"
+#include "services/ConfigClass.h"
+
+namespace letterfall::app {
+
+namespace {
+
+// The engagement objects that are not nodes, kept by one node of the tree.
+class EngagementServices : public RegisteredInstance<EngagementServices> {
+ public:
+  EngagementServices(Wiring& w);
+
+  std::string Text(const std::string& key, const std::string& fallback) const {
+    return content_->Language().GetStringByKey(key, fallback);
+  }
+
+  GameHost& host;
+  engine::Settings settings;
+  std::string appVersion = LETTERFALL_VERSION;  // as `--version` and the package say
+  std::unique_ptr<platform::DesktopNotificationScheduler> scheduler;
+  std::unique_ptr<platform::ExternalOpener> opener;
+  std::unique_ptr<NotificationAndroid> systemNotifications;
+  std::unique_ptr<AccessAndroidNotification> reminders;
+  std::unique_ptr<InviteToGooglePlay> storePages;
+  engine::ScopedConnections connections;
+
+ private:
+  ContentStores* content_;
+};
+
+ToolkitManager::Facts DeviceFacts(GameHost& host, ContentStores& content,
+                                  const std::string& appVersion) {
+  ToolkitManager::Facts facts;
+  utsname system{};
+  if (uname(&system) == 0) {
+    facts.operatingSystem = std::string(system.sysname) + " " + system.release;
+    facts.model = std::string("Desktop ") + system.machine;
+  }
+  engine::Vector2 screen = host.ScreenSize();
+  facts.width = static_cast<int>(screen.x);
+  facts.height = static_cast<int>(screen.y);
+  facts.language = std::string(content.Language().GetLanguageName());
+  facts.appVersion = appVersion;
+  if (GameData* data = GameData::Instance) {
+    facts.level = data->UnlockLevel();
+    facts.countryCode = data->CountryCode();
+    facts.purchases = data->IAPCount();
+  }
+  return facts;
+}
+
+EngagementServices::EngagementServices(Wiring& w)
+    : RegisteredInstance("EngagementServices"),
+      host(w.host),
+      settings(engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir())),
+      content_(w.content) {
+  engine::LocalClock* clock = &host.Clock();
+  scheduler = std::make_unique<platform::DesktopNotificationScheduler>(
+      host.DataDir(), [clock] { return clock->Now(); });
+  if (host.IsHeadless()) {
+    opener = std::make_unique<platform::RecordingOpener>();
+  } else {
+    opener = std::make_unique<platform::DesktopOpener>();
+  }
+  systemNotifications = std::make_unique<NotificationAndroid>(scheduler.get());
+
+  auto config = w.config;
+  auto configReady = w.configReady;
+  ContentStores* content = w.content;
+  reminders = std::make_unique<AccessAndroidNotification>(AccessAndroidNotification::Sources{
+      .store = &w.store,
+      .scheduler = scheduler.get(),
+      .systemNotifications = systemNotifications.get(),
+      .notificationsOn =
+          [] { return !GameSetting::Instance || GameSetting::Instance->NotificationOn(); },
+      .now = [clock] { return clock->Now(); },
+      .afterDays =
+          [config, configReady] {
+            std::vector<int> days;
+            if (!config || (configReady && !configReady())) return days;
+            for (const NotificationItem& item : config().notification)
+              days.push_back(item.after_day);
+            return days;
+          },
+      .unmatchedWords =
+          [] {
+            return GameData::Instance ? GameData::Instance->UnMatchLevelWordString()
+                                      : std::string();
+          },
+      .levelWords =
+          [] {
+            GameData* data = GameData::Instance;
+            MatchedWordHandler* record = MatchedWordHandler::Instance;
+            if (!data || !record || data->UnlockLevel() != data->LastPlayingLevelOrder())
+              return std::vector<std::string>{};
+            return record->levelWord;
+          },
+      .randomRange = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); },
+      .text =
+          [content](const std::string& key, const std::string& fallback) {
+            return content->Language().GetStringByKey(key, fallback);
+          }});
+
+  storePages = std::make_unique<InviteToGooglePlay>(InviteToGooglePlay::Sources{
+      .opener = opener.get(),
+      .store = &w.store,
+      .ownAppId = settings.GetString("app_id"),
+      .storePagePrefix =
+          settings.GetString("store_page", "https://play.google.com/store/apps/details?id="),
+      .privacyPage = settings.GetString("privacy_url"),
+      .newAppId = [config, configReady] {
+        if (!config || (configReady && !configReady())) return std::string();
+        const ConfigClass& record = config();
+        return record.Update ? record.Update->NewAppID : std::string();
+      }});
+}
+
+EngagementServices* Services() { return EngagementServices::Instance; }
+
+// Gives `node()` its own layer above the guides' dimming while a guide of
+// `type` shows.
+void LiftWhile(engine::ScopedConnections& connections, GuideViewController& guides,
+               const std::string& type, std::function<engine::Node*()> node, int order) {
+  connections += guides.onGuideViewPresent.Connect([type, node, order](const std::string& shown) {
+    if (shown != type) return;
+    if (engine::Node* target = node()) {
+      target->overrideSorting = true;
+      target->sortingOrder = order;
+    }
+  });
+  connections += guides.onGuideViewDismiss.Connect([type, node](const std::string& gone) {
+    if (gone != type) return;
+    if (engine::Node* target = node()) {
+      target->overrideSorting = false;
+      target->sortingOrder = 0;
+    }
+  });
+}
+
+void AddGuides(Wiring& w) {
+  ContentStores* content = w.content;
+  GuideViewController::Sources sources{
+      .store = &w.store,
+      .text =
+          [content](const std::string& key, const std::string& fallback) {
+            return content->Language().GetStringByKey(key, fallback);
+          },
+      .levelInPlay =
+          [] {
+            GameInfoHolder* holder = GameInfoHolder::Instance;
+            return holder && holder->currentLevel() ? holder->currentLevel()->order : 0;
+          },
+      .language = [content] { return content->Language().CurrentLanguage(); },
+      .unlockLevel = [] { return GameData::Instance ? GameData::Instance->UnlockLevel() : 0; },
+      .playScreenShown =
+          [] {
+            ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+            return scenes && IsGamePlayScene(scenes->PresentingSceneType());
+          },
+      .screenRatio = [] { return ScaleControl::currentRatio(); },
+      // bannerHeight comes from the adverts' unit (the pending sources, below).
+      .hideForegroundPopup =
+          [] {
+            if (UIViewController::Instance) UIViewController::Instance->HideForegroundPopView();
+          },
+      .showForegroundPopup =
+          [] {
+            if (UIViewController::Instance) UIViewController::Instance->ShowForegroundPopView();
+          },
+      .goToSecondSeries =
+          [content] {
+            GameInfoHolder* holder = GameInfoHolder::Instance;
+            const auto& chapters = content->Chapters().allChapters();
+            if (holder && !chapters.empty() && chapters[0]->wordSeriesInChapter.size() > 1) {
+              holder->currentChapter = chapters[0];
+              holder->currentSeries = chapters[0]->wordSeriesInChapter[1];
+            }
+            if (ApplicationSceneManager::Instance)
+              ApplicationSceneManager::Instance->SwitchToSelectLevelScene();
+          },
+      .openRemoveAds =
+          [] {
+            if (UIViewController::Instance) UIViewController::Instance->OpenIAP();
+          }};
+  // The hooks other features filled in their Hooks steps (the clue mode, the banner).
+  GuideViewController::Sources pending = w.Take<GuideViewController::Sources>();
+  sources.isClueMode = std::move(pending.isClueMode);
+  sources.bannerHeight = std::move(pending.bannerHeight);
+  sources.exchangeClueCardGuide = std::move(pending.exchangeClueCardGuide);
+  auto* guides = w.Create<GuideViewController>(&w.root, std::move(sources));
+  // Above the screens and their buttons, under the popups.
+  if (w.popupsLayer) guides->SetSiblingIndex(w.popupsLayer->SiblingIndex());
+  w.overlay.guideViewPresent = &guides->onGuideViewPresent;
+  w.overlay.guideViewDismiss = &guides->onGuideViewDismiss;
+  auto& board = w.Pending<LetterGridLayout::Sources>();
+  board.guideViewPresent = &guides->onGuideViewPresent;
+  board.guideViewDismiss = &guides->onGuideViewDismiss;
+  EngagementServices* services = Services();
+  if (UIViewController* views = w.views) {
+    services->connections += guides->onGuideViewPresent.Connect(
+        [views](const std::string& type) { views->onGuideViewPresent(type); });
+    services->connections += guides->onGuideViewDismiss.Connect(
+        [views](const std::string& type) { views->onGuideViewDismiss(type); });
+  }
+}
+
+void AddPopups(Wiring& w) {
+  EngagementServices* services = Services();
+  ContentStores* content = w.content;
+  auto text = [content](const std::string& key, const std::string& fallback) {
+    return content->Language().GetStringByKey(key, fallback);
+  };
+  // The banner slides over the screens and guides, under the popups.
+  auto* banner = w.root.CreateChild<GameNotification>();
+  banner->text = text;
+  banner->overrideSorting = true;
+  banner->sortingOrder = 18;
+
+  GameHost* host = &w.host;
+  const std::string appVersion = services->appVersion;
+  w.Create<ToolkitManager>(
+      w.popupsLayer,
+      ToolkitManager::Sources{.opener = services->opener.get(),
+                              .dataDir = host->DataDir(),
+                              .contactTarget = services->settings.GetString("support_mail"),
+                              .facts = [host, content, appVersion] {
+                                return DeviceFacts(*host, *content, appVersion);
+                              }});
+
+  InviteToGooglePlay* pages = services->storePages.get();
+  auto* rate = w.Create<RateView>(
+      w.popupsLayer,
+      RateView::Sources{.text = text,
+                        .rateUs = [pages] { pages->rtUs(); },
+                        .sendSupportMail =
+                            [](std::function<void()> before, std::function<void()> after,
+                               std::function<void()> done) {
+                              if (ToolkitManager::Instance) {
+                                ToolkitManager::Instance->SendSupportMail(
+                                    true, std::move(before), std::move(after), std::move(done));
+                              } else if (done) {
+                                done();
+                              }
+                            }});
+  if (w.views) w.views->rateView = rate;
+  if (GUIEventHandler* events = GUIEventHandler::Instance)
+    services->connections += events->onRateViewDisplay.Connect([rate] { rate->Display(); });
+}
+
+void ConnectPlayScreen(Wiring& w) {
+  GuideViewController* guides = GuideViewController::Instance;
+  EngagementServices* services = Services();
+  if (!guides || !services) return;
+  engine::ScopedConnections& connections = services->connections;
+  if (w.play)
+    connections += w.play->onViewWillDisAppear.Connect([guides] { guides->DismissPlayGuides(); });
+  connections += guides->onGuideViewPresent.Connect([](const std::string& type) {
+    if (LetterTray::Instance) LetterTray::Instance->onGuideViewPresent(type);
+  });
+  connections += guides->onGuideViewDismiss.Connect([](const std::string& type) {
+    if (LetterTray::Instance) LetterTray::Instance->onGuideViewDismiss(type);
+  });
+  LiftWhile(
+      connections, *guides, "FirstFoundBonusWord",
+      []() -> engine::Node* {
+        UIViewController* views = UIViewController::Instance;
+        return views ? views->ButtonAnimationController[UIViewController::kBonusWordButton]
+                     : nullptr;
+      },
+      12);
+  if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance) {
+    connections += judge->onPickupExistedDictionaryWord.Connect([](const std::string& word) {
+      if (GameNotification* banner = GameNotification::Instance())
+        banner->onBonusWordAlreadyFound(word);
+    });
+    connections += judge->onWordLengthWrong.Connect([] {
+      if (GameNotification* banner = GameNotification::Instance()) banner->onWrongWordLength();
+    });
+  }
+}
+
+}  // namespace
+
+void EngagementWiring::Hooks(Wiring& w) {
+  w.Pending<GameEventController::StandingHandlers>().guideOnBonusWordReveal = [] {
+    if (GuideViewController::Instance) GuideViewController::Instance->onBonusWordReveal();
+  };
+  w.Pending<GameData::Sources>().subscribeRateCompleted = [](std::function<void()> handler) {
+    return GUIEventHandler::Instance
+               ? GUIEventHandler::Instance->onRateCompleted.Connect(std::move(handler))
+               : engine::Connection();
+  };
+  auto& app = w.Pending<ApplicationController::Sources>();
+  app.configReady = w.configReady;
+  app.rescheduleNotifications = [] {
+    if (Services()) Services()->reminders->UpdateTasks();
+  };
+  app.cancelNotifications = [] {
+    if (Services()) Services()->reminders->CancelNotification();
+  };
+  auto& screens = w.Pending<ProgressionScreens::Sources>();
+  screens.openStorePage = [](const std::string& appId) {
+    if (Services() && !Services()->storePages->OpenStorePage(appId))
+      Services()->storePages->Update();
+  };
+  screens.showNotification = [](const std::string& text) {
+    if (GameNotification* banner = GameNotification::Instance()) banner->Show(text);
+  };
+  screens.sendSupportMail = [] {
+    if (ToolkitManager::Instance) ToolkitManager::Instance->SendSupportMail(false);
+  };
+  screens.openPrivacyPolicy = [] {
+    if (Services()) Services()->storePages->OpenPrivacyPolicy();
+  };
+}
+
+void EngagementWiring::BuildGuides(Wiring& w) {
+  auto* services = w.root.CreateChild<EngagementServices>(w);
+  // Opening the game brings it to the front: what an earlier run left is
+  // cancelled; leaving it for good is going to the background.
+  services->reminders->CancelNotification();
+  auto configReady = w.configReady;
+  services->connections += w.host.GetWorld().onApplicationQuit.Connect([configReady] {
+    if (Services() && (!configReady || configReady())) Services()->reminders->UpdateTasks();
+  });
+  AddGuides(w);
+}
+
+void EngagementWiring::Connect(Wiring& w) {
+  AddPopups(w);
+  ConnectPlayScreen(w);
+}
+
+void EngagementWiring::FillDump(DumpValue& dump) {
+  dump["guide"] =
+      GuideViewController::Instance ? GuideViewController::Instance->GuideOnScreen() : "";
+  std::string banner;
+  if (engine::World* world = engine::World::Current()) {
+    for (GameNotification* found : engine::LiveInstancesOf<GameNotification>(*world))
+      banner = found->TextOnScreen();
+  }
+  dump["banner"] = banner;
+}
+
+}  // namespace letterfall::app

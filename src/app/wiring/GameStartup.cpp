@@ -1,0 +1,140 @@
+#include "app/wiring/GameStartup.h"
+
+#include "app/wiring/AnalyticsWiring.h"
+#include "app/wiring/GameBootstrap.h"
+#include "app/wiring/PromoWiring.h"
+#include "app/wiring/ThemeWiring.h"
+#include "app/wiring/WiringUnits.h"
+#include "content/ContentStores.h"
+#include "engine/Log.h"
+#include "presentation/GUIAnchorMoveSequenceAnimation.h"
+#include "presentation/GUIElementAlphaSequenceAnimation.h"
+#include "presentation/ThemeManager.h"
+#include "presentation/WaterFallAdjust.h"
+#include "screens/ApplicationSceneManager.h"
+#include "services/FlurryManager.h"
+#include "services/GameConfig.h"
+#include "services/LoadingView.h"
+
+namespace letterfall::app {
+
+GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options options)
+    : host_(host), store_(store), options_(std::move(options)) {
+  engine::World& world = host_.GetWorld();
+  engine::Vector2 screen = host_.ScreenSize();
+  float aspect = screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
+  loading_ = world.Root().CreateChild<LoadingView>(aspect);
+  // The shown strip's water keeps reaching the pool on wide screens.
+  auto* waterfall = loading_->CreateChild<WaterFallAdjust>();
+  waterfall->sprayTrans = loading_->spray;
+  for (int i = 0; i < 2; ++i)
+    if (loading_->waterFall[i]->ActiveSelf())
+      waterfall->waterfallTrans.push_back(loading_->waterDrops[i]);
+  waterfall->waterfallCanvas = loading_;
+  // The title fades in and then floats gently while the game loads.
+  if (engine::Node* title = loading_->FindChild("Title")) {
+    auto* fade = title->CreateChild<GUIElementAlphaSequenceAnimation>();
+    fade->startFromZero = true;
+    fade->allSequence = {{.endValue = 1, .duration = 0.6f}};
+    auto* drift = title->CreateChild<GUIAnchorMoveSequenceAnimation>();
+    drift->delay = 0.6f;
+    drift->isLoop = true;
+    drift->allSequence = {{.endValue = title->anchoredPosition + engine::Vector2{0, 24},
+                           .duration = 1.4f,
+                           .ease = engine::Ease::InOutQuad}};
+  }
+
+  FlurryManager* analytics = CreateAnalytics(host_, store_);
+  CreateCrossPromotion(host_, store_);
+  GameConfig::Sources sources;
+  sources.analytics = [analytics](const std::string& event) {
+    if (event == "PageLoading") {
+      analytics->ReportPageLoading();
+    } else if (event == "NetworkConnect") {
+      analytics->NetworkConnect();
+    } else {
+      analytics->Send(event);
+    }
+  };
+  sources.networkUseable = [analytics](bool useable) { analytics->NetworkUseable(useable); };
+  sources.store = &store_;
+  sources.resources = &host_.GetResources();
+  sources.dataDir = host_.DataDir();
+  sources.gameServer = options_.gameServer;
+  sources.reachabilityUrl = options_.reachabilityUrl;
+  sources.startLoadingMainScreens = [this](const std::string&) {
+    startup_->StartCoroutine(BuildMainScreensNextFrame(this));
+  };
+  sources.activateMainScreens = [this] { ActivateMainScreens(); };
+  sources.dailyDayChange = DailyWiring::DayChangeStep(store_, host_.Clock());
+  sources.initClueMode = ClueWiring::InitStep(store_);
+  theme_ = CreateTheme(store_, analytics, sources);
+  MonetisationWiring::OpenAdHooks(sources, host_);
+  engine::HookAudit::Check(sources);
+  startup_ = world.Root().CreateChild<GameConfig>(sources);
+  LoadingView* loading = loading_;
+  startup_->progressBar = [loading](float progress) { loading->SetProgress(progress); };
+}
+
+GameStartup::~GameStartup() {
+  // The game's objects go first; the start-up nodes go with the World.
+  game_.reset();
+  theme_.reset();
+}
+
+engine::Co GameStartup::BuildMainScreensNextFrame(GameStartup* self) {
+  co_await engine::NextFrame();
+  self->BuildMainScreens();
+}
+
+void GameStartup::BuildMainScreens() {
+  if (game_) return;
+  GameBootstrap::Options options;
+  options.deviceLanguage = options_.deviceLanguage;
+  options.enterPlayAtStart = false;
+  GameConfig* startup = startup_;
+  options.config = [startup]() -> const ConfigClass& { return startup->config(); };
+  options.configReady = [startup] { return startup->Ready(); };
+  options.startup = startup_;
+  options.hookRecorder = &hooks_;
+  game_ = std::make_unique<GameBootstrap>(host_, store_, options);
+  if (!game_->Ready()) {
+    error_ = game_->Error();
+    engine::LogError("start-up: the main screens cannot be built: " + error_);
+    host_.Quit();
+    return;
+  }
+  // The loading screen stays in front until the main set takes over.
+  loading_->SetAsLastSibling();
+}
+
+void GameStartup::ActivateMainScreens() {
+  if (switched_) return;
+  BuildMainScreens();
+  if (!game_ || Failed()) return;
+  switched_ = true;
+  loading_->Destroy();
+  loading_ = nullptr;
+  ApplicationSceneManager::Instance->SwitchToHomeScene();
+}
+
+std::string GameStartup::Text(const std::string& key, const std::string& fallback) const {
+  if (!game_ || Failed()) return fallback;
+  return game_->Content().Language().GetStringByKey(key, fallback);
+}
+
+void GameStartup::FillDump(DumpValue& dump) const {
+  if (game_ && !Failed()) game_->FillDump(dump);
+  // Until the main screens take over, the loading screen is what is shown.
+  if (!switched_) dump["scene"] = "Loading";
+}
+
+void GameStartup::AwaitWordTables() const {
+  if (game_ && !Failed()) game_->Content().Dictionary().WaitForTables();
+}
+
+std::vector<TrayKeyInfo> GameStartup::TrayKeys() const {
+  return game_ && !Failed() ? game_->TrayKeys() : std::vector<TrayKeyInfo>{};
+}
+
+}  // namespace letterfall::app

@@ -1,0 +1,80 @@
+#pragma once
+// The game from launch: the loading screen and the start-up controller
+// GameConfig (configuration download and its fallbacks), then, when it asks
+// for them, the main screens (GameBootstrap: content, progress, puzzle core,
+// play screen) with the progression screens on top, and the switch to the
+// home screen when the loading is over. Answers the script driver as the
+// game's probe once the main screens exist. Owns the game objects; the nodes
+// belong to the host's World.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/hosts/GameHost.h"
+#include "app/tools/GameProbe.h"
+#include "engine/Coroutine.h"
+#include "engine/HookAudit.h"
+#include "engine/KeyValueStore.h"
+
+namespace letterfall {
+class GameConfig;
+class LoadingView;
+class ThemeManager;
+}  // namespace letterfall
+
+namespace letterfall::app {
+
+class GameBootstrap;
+
+class GameStartup : public GameProbe {
+ public:
+  struct Options {
+    std::string deviceLanguage;   // English name; empty: the host's
+    std::string gameServer;       // base URL of the game server; empty: no download
+    std::string reachabilityUrl;  // a public page the start-up checks; empty: no check
+  };
+
+  GameStartup(GameHost& host, engine::KeyValueStore& store, Options options);
+  ~GameStartup() override;
+  GameStartup(const GameStartup&) = delete;
+  GameStartup& operator=(const GameStartup&) = delete;
+
+  // True when the main screens could not be built (the shipped content is
+  // unreadable); the host has been asked to quit and Error() says why.
+  bool Failed() const { return !error_.empty(); }
+  const std::string& Error() const { return error_; }
+
+  // An interface text in the player's language (the fallback until the
+  // texts are loaded).
+  std::string Text(const std::string& key, const std::string& fallback) const;
+
+  void FillDump(DumpValue& dump) const override;
+  std::vector<TrayKeyInfo> TrayKeys() const override;
+  void AwaitWordTables() const override;
+
+  // The main screens, once the loading asked for them (else null).
+  const GameBootstrap* Game() const { return game_.get(); }
+  GameBootstrap* Game() { return game_.get(); }
+
+ private:
+  // The main screens are built in the frame after the one that asks for them,
+  // so that the loading screen's first frame is drawn without waiting for
+  // them; activation builds them at once if it comes first.
+  static engine::Co BuildMainScreensNextFrame(GameStartup* self);
+  void BuildMainScreens();
+  void ActivateMainScreens();
+
+  // Sees every hook of the start-up, the loading screen's included.
+  engine::HookAudit::Recorder hooks_;
+  GameHost& host_;
+  engine::KeyValueStore& store_;
+  Options options_;
+  LoadingView* loading_ = nullptr;
+  GameConfig* startup_ = nullptr;
+  std::unique_ptr<ThemeManager> theme_;  // chosen at launch, for the run
+  std::unique_ptr<GameBootstrap> game_;
+  bool switched_ = false;
+  std::string error_;
+};
+
+}  // namespace letterfall::app

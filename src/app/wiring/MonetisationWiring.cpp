@@ -1,0 +1,392 @@
+// Adverts and the coin store: the desktop ad network and the advert policy
+// with its bridge, the banner's room on the play screen, in the guides and
+// under the bottom area, interstitials between levels and on return, the
+// app-open advert of the start-up, and the video payout of the coin manager.
+#include <algorithm>
+#include <memory>
+
+#include "app/hosts/GameHost.h"
+#include "app/wiring/WiringUnits.h"
+#include "engagement/ShareEvent.h"
+#include "engine/Device.h"
+#include "engine/Settings.h"
+#include "engine/World.h"
+#include "engagement/GuideViewController.h"
+#include "monetisation/ADClient.h"
+#include "monetisation/AdController.h"
+#include "monetisation/ConfigUtilityClient.h"
+#include "monetisation/CoinFlight.h"
+#include "monetisation/GUIIAPHandler.h"
+#include "monetisation/GUIInAppPurchase.h"
+#include "monetisation/IAPViewController.h"
+#include "monetisation/OnSaleViewController.h"
+#include "monetisation/RewardVideoBtn.h"
+#include "monetisation/RewardVideoFreeCoinView.h"
+#include "content/ContentStores.h"
+#include "engine/Random.h"
+#include "platform/DesktopBilling.h"
+#include "presentation/SoundManager.h"
+#include "progression/ProgressionScreens.h"
+#include "screens/ApplicationSceneManager.h"
+#include "services/GUIStatisticalData.h"
+#include "services/HttpRequest.h"
+#include "play/PlayGameView.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "progress/PlayerCoinManager.h"
+#include "screens/ApplicationController.h"
+#include "screens/BottomArea.h"
+#include "screens/GUIEventHandler.h"
+#include "screens/UIViewController.h"
+#include "services/ConfigClass.h"
+#include "services/GameConfig.h"
+#include "services/PushManager.h"
+
+namespace letterfall::app {
+
+namespace {
+
+constexpr float kKeyOffset = 125;  // the banner layout helper's key offset
+
+SimulatedAdNetwork::Settings AdSettings(const engine::Settings& settings) {
+  SimulatedAdNetwork::Settings ads;
+  ads.available = settings.GetBool("ads.available", ads.available);
+  ads.fill = settings.GetBool("ads.fill", ads.fill);
+  ads.videoCompletes = settings.GetString("ads.video", "complete") != "interrupt";
+  ads.loadSeconds = settings.GetNumber("ads.load_seconds", ads.loadSeconds);
+  ads.interstitialSeconds = settings.GetNumber("ads.interstitial_seconds", ads.interstitialSeconds);
+  ads.videoSeconds = settings.GetNumber("ads.video_seconds", ads.videoSeconds);
+  return ads;
+}
+
+// The canvas's size in window pixels: the screen the phone's library would see.
+engine::Vector2 CanvasPixels(GameHost& host) {
+  const engine::Vector2 window = host.ScreenSize();
+  const engine::Vector2 canvas = host.GetWorld().Root().Size();
+  if (canvas.x <= 0 || canvas.y <= 0) return window;
+  const float scale = std::min(window.x / canvas.x, window.y / canvas.y);
+  return {canvas.x * scale, canvas.y * scale};
+}
+
+// The desktop's advert library: one per World, in front of everything.
+SimulatedAdNetwork* DesktopAdNetwork(GameHost& host) {
+  engine::Node& root = host.GetWorld().Root();
+  if (auto* found = dynamic_cast<SimulatedAdNetwork*>(root.FindChild("AdNetwork"))) return found;
+  engine::Settings settings = engine::Settings::Load(host.GetResources().Root(), host.DataDir());
+  GameHost* window = &host;
+  SimulatedAdNetwork::Sources sources{
+      .screenPixels = [window] { return CanvasPixels(*window); },
+      .pauseApp =
+          [](bool paused) {
+            if (ApplicationController::Instance)
+              ApplicationController::Instance->OnApplicationPause(paused);
+          }};
+  return root.CreateChild<SimulatedAdNetwork>(AdSettings(settings), sources);
+}
+
+// The bottom area's node: the row of tray-side buttons, moved as one.
+engine::Node* BuildBottomViewRect(UIViewController& views) {
+  auto* rect = views.CreateChild<engine::Node>("BottomViewRect");
+  rect->SetAnchors({0, 0}, {1, 0});
+  rect->pivot = {0.5f, 0};
+  rect->sizeDelta = {0, BottomArea::kClueHeight};
+  for (int index : {UIViewController::kShuffleButton, UIViewController::kHintButton,
+                    UIViewController::kBonusWordButton}) {
+    if (engine::Node* slot = views.ButtonAnimationController[index]) slot->SetParent(rect);
+  }
+  return rect;
+}
+
+// Runs the bottom area's first layout once the configuration is ready, and
+// keeps the area for the run.
+class MonetisationState : public engine::Node {
+ public:
+  MonetisationState(std::function<bool()> configReady, std::unique_ptr<BottomArea> bottom)
+      : Node("MonetisationState"), configReady_(std::move(configReady)), bottom_(std::move(bottom)) {
+    persistent = true;
+  }
+  BottomArea* Bottom() const { return bottom_.get(); }
+  engine::ScopedConnections connections;
+
+ protected:
+  void OnUpdate(float) override {
+    if (laidOut_ || (configReady_ && !configReady_())) return;
+    laidOut_ = true;
+    ADClient::Instance().OnConfigReady();
+    bottom_->handleBannerAdLayout();
+  }
+
+ private:
+  std::function<bool()> configReady_;
+  std::unique_ptr<BottomArea> bottom_;
+  bool laidOut_ = false;
+};
+
+bool BannerToShow() { return ADClient::Instance().ShouldShowBannerAD(); }
+float BannerHeight() { return ADClient::Instance().UIBannerAdHeight(); }
+
+void BuildAdverts(Wiring& w) {
+  SimulatedAdNetwork* network = DesktopAdNetwork(w.host);
+  engine::Settings settings = engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
+  ConfigUtilityClient::Units units{.maxbanner = settings.GetString("ads.maxbanner"),
+                                   .maxinter = settings.GetString("ads.maxinter"),
+                                   .maxreward = settings.GetString("ads.maxreward"),
+                                   .admobreward = settings.GetString("ads.admobreward")};
+  GameHost* host = &w.host;
+  engine::LocalClock* clock = &w.host.Clock();
+  ADClient& ads = ADClient::Instance();
+  ads.screenSize = w.root.Size();
+  ads.Init(&w.root, std::make_unique<ConfigUtilityClient>(*network, units),
+           ADClient::Sources{.store = &w.store,
+                             .config = w.config,
+                             .configReady = w.configReady,
+                             .now = [clock] { return clock->Now(); },
+                             .screenHeightPixels = [host] { return CanvasPixels(*host).y; },
+                             .openAdLibrary = network});
+  // The front end for layout controls of later screens (the clue screens).
+  w.root.CreateChild<AdController>();
+  // Back in front: the banner is put back in its place.
+  if (engine::Device* device = engine::Device::Current()) {
+    w.connections += device->onApplicationPause.Connect([](bool paused) {
+      ADClient::Instance().OnApplicationFocus(!paused);
+    });
+  }
+}
+
+void BuildBottomArea(Wiring& w) {
+  UIViewController* views = w.views;
+  if (!views) return;
+  engine::Node* root = &w.root;
+  BottomArea::Sources sources{
+      .isClueMode = [views] { return views->isClueMode && views->isClueMode(); },
+      .bannerToShow = BannerToShow,
+      .bannerHeight = BannerHeight,
+      .keyOffset = [] { return kKeyOffset; },
+      .screenAspect =
+          [root] {
+            engine::Vector2 size = root->Size();
+            return size.y > 0 ? size.x / size.y : 1080.0f / 1920.0f;
+          },
+      .screenDesignHeight = [root] { return root->Size().y; },
+      .adRemovalBought = [] { return ADClient::Instance().DontShowADEveryAgain(); },
+      .pullCrossPromotion = [] {
+        if (PushManager::Instance) PushManager::Instance->Pull();
+      }};
+  auto* state = w.root.CreateChild<MonetisationState>(
+      w.configReady, std::make_unique<BottomArea>(BuildBottomViewRect(*views), std::move(sources)));
+  BottomArea* bottom = state->Bottom();
+  views->bottomArea = bottom;
+  bottom->layoutBottomViewRect();
+  // The banner coming or going re-lays the play screen and the bottom area.
+  PlayGameView* play = w.playView;
+  auto relayout = [bottom, play] {
+    bottom->handleBannerAdLayout();
+    if (play) play->handleBannerAdLayout();
+  };
+  if (GUIEventHandler* events = GUIEventHandler::Instance) {
+    state->connections += events->onBannerADAboutToShow.Connect(relayout);
+    state->connections += events->onUserBuyRemoveAd.Connect(relayout);
+    state->connections += events->testOnAdHeightChange.Connect([bottom, relayout] {
+      bottom->layoutBottomViewRect();
+      relayout();
+    });
+  }
+}
+
+constexpr double kReceiptCheckSeconds = 10;
+
+float RandomRange(float lo, float hi) { return engine::Random::Current().Range(lo, hi); }
+
+void PlaySound(const std::string& name) {
+  if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(name);
+}
+
+DesktopBilling::Settings BillingSettings(const engine::Settings& settings,
+                                         const std::array<std::string, 7>& ids) {
+  DesktopBilling::Settings billing;
+  billing.available = settings.GetBool("billing.available", true);
+  for (const std::string& id : ids) {
+    const std::string key = "billing.price." + id.substr(id.rfind('.') + 1);
+    if (settings.Has(key)) billing.prices[id] = settings.GetString(key);
+  }
+  return billing;
+}
+
+// The store's state for the run: the first-launch record of the reports.
+struct StoreState : engine::Node {
+  StoreState() : Node("StoreState") { persistent = true; }
+  std::unique_ptr<GUIStatisticalData> statistics;
+  engine::ScopedConnections connections;
+};
+
+void BuildStore(Wiring& w) {
+  UIViewController* views = w.views;
+  engine::Settings settings = engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
+  ContentStores* content = w.content;
+  auto text = [content](const std::string& key, const std::string& fallback) {
+    return content->Language().GetStringByKey(key, fallback);
+  };
+  engine::LocalClock* clock = &w.host.Clock();
+  auto* state = w.root.CreateChild<StoreState>();
+  state->statistics =
+      std::make_unique<GUIStatisticalData>(w.store, [clock] { return clock->Now(); });
+  GUIStatisticalData* statistics = state->statistics.get();
+
+  std::array<std::string, 7> ids;
+  for (size_t i = 0; i < ids.size(); ++i) ids[i] = GUIInAppPurchase::kProductIds[i];
+  auto* billing = w.root.CreateChild<DesktopBilling>(w.host.DataDir() / "billing_account.json",
+                                                     BillingSettings(settings, ids));
+  // The purchase shower starts where the store's panel stood.
+  auto* coinPlace = w.flyLayer->CreateChild<engine::Node>("CoinGeneratePlace");
+  coinPlace->SetSize({300, 300});
+  engine::Node* flyLayer = w.flyLayer;
+  engine::Node* coinTarget = w.buttons.coinTarget;
+  w.Create<GUIIAPHandler>(&w.root, GUIIAPHandler::Sources{.playCoinShower = [flyLayer, coinPlace,
+                                                                             coinTarget] {
+    CoinFlight::Play(flyLayer, coinPlace, coinTarget, CoinFlight::kPurchase, RandomRange,
+                     PlaySound);
+  }});
+  const std::string server = settings.GetString("game_server");
+  w.Create<GUIInAppPurchase>(
+      &w.root,
+      GUIInAppPurchase::Sources{
+          .billing = billing,
+          .store = &w.store,
+          .gameServer = server,
+          .startRequest = [](const std::string& url) {
+            return HttpRequest::Start(url, kReceiptCheckSeconds);
+          },
+          .installedDays = [statistics] { return statistics->InstalledDays(); }});
+  auto price = [billing, ids](int index) {
+    return index >= 0 && index < 7 ? billing->Price(ids[index]) : std::string();
+  };
+  auto config = w.config;
+
+  RewardVideoFreeCoinView::Sources freeSources{
+      .text = text,
+      .videoRewardCoins = [config] { return config().video_reward_coins; },
+      .coinTarget = coinTarget,
+      .randomRange = RandomRange,
+      .playSound = PlaySound};
+  auto* freeCoins = w.Create<RewardVideoFreeCoinView>(w.popupsLayer, freeSources);
+
+  IAPViewController::Sources storeSources{
+      .text = text,
+      .price = price,
+      .displayedOnSale = [views] { return views && views->displayedOnsaleThisLaunch; },
+      .freeCoinsOffered =
+          [] {
+            ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
+            return ADClient::Instance().RewardVideoReady() &&
+                   !(scenes && scenes->PresentingSceneType() == SceneType::GameComplete);
+          },
+      .openFreeCoins = [freeCoins] {
+        if (!freeCoins->ActiveSelf()) freeCoins->SetActive(true);
+      },
+      .playSound = PlaySound};
+  auto* storePopup = w.Create<IAPViewController>(w.popupsLayer, storeSources);
+  auto* onSale = w.Create<OnSaleViewController>(
+      w.popupsLayer, OnSaleViewController::Sources{.text = text, .price = price});
+  if (views) {
+    // The store replaces the empty stand-in the core built.
+    if (views->IAPPage && views->IAPPage != storePopup) views->IAPPage->Destroy();
+    views->IAPPage = storePopup;
+    views->onSaleViewObject = onSale;
+  }
+
+  if (PlayGameView* play = w.playView) {
+    RewardVideoBtn::Sources buttonSources{
+        .videoRewardCoins = [config] { return config().video_reward_coins; },
+        .configReady = w.configReady,
+        .coinTarget = coinTarget,
+        .randomRange = RandomRange,
+        .playSound = PlaySound};
+    auto* button = w.Create<RewardVideoBtn>(play, buttonSources);
+    // Above the bonus-word button, clear of the tray and the dictionary button.
+    button->SetAnchors({0, 0}, {0, 0});
+    auto place = [button] {
+      const float lift = BannerToShow() ? BannerHeight() - 25 : 0;
+      button->anchoredPosition = {118, 830 + lift};
+    };
+    place();
+    if (GUIEventHandler* events = GUIEventHandler::Instance) {
+      state->connections += events->onBannerADAboutToShow.Connect(place);
+      state->connections += events->onUserBuyRemoveAd.Connect(place);
+    }
+  }
+}
+
+}  // namespace
+
+void MonetisationWiring::OpenAdHooks(GameConfig::Sources& sources, GameHost& host) {
+  DesktopAdNetwork(host);
+  sources.loadOpenAd = [] { ADClient::Instance().LoadOpenAd(); };
+  sources.showOpenAd = [] { ADClient::Instance().ShowOpenAd(); };
+  sources.isShowingOpenAd = [] { return ADClient::Instance().isShowingAd; };
+  sources.subscribeOpenAdLoaded = [](std::function<void()> handler) {
+    return ShareEvent::Instance().onOpenAdLoaded.Connect(std::move(handler));
+  };
+  sources.subscribeOpenAdFailed = [](std::function<void()> handler) {
+    return ShareEvent::Instance().onOpenAdFailed.Connect(std::move(handler));
+  };
+}
+
+void MonetisationWiring::Hooks(Wiring& w) {
+  auto& play = w.Pending<PlayGameView::Sources>();
+  play.bannerShown = BannerToShow;
+  play.bannerHeight = BannerHeight;
+  auto& completionBottom = w.Pending<BottomArea::Sources>();
+  completionBottom.bannerToShow = BannerToShow;
+  completionBottom.bannerHeight = BannerHeight;
+  completionBottom.keyOffset = [] { return kKeyOffset; };
+  w.Pending<GuideViewController::Sources>().bannerHeight = [] {
+    return BannerToShow() ? BannerHeight() : 0.0f;
+  };
+  w.Pending<ApplicationController::Sources>().tryInterstitial = [] {
+    ADClient::Instance().TryShowInterstitialAD();
+  };
+  w.Pending<UIViewController::Sources>().setStoreShowNormalView = [](bool normal) {
+    IAPViewController::showNormalView = normal;
+  };
+  w.Pending<ProgressionScreens::Sources>().restorePurchases = [] {
+    if (GUIInAppPurchase* store = GUIInAppPurchase::Instance) store->RestorePurchases();
+  };
+  w.Pending<PlayerCoinManager::Sources>().subscribeRewardVideoCompleted =
+      [](std::function<void()> handler) {
+        return GUIEventHandler::Instance
+                   ? GUIEventHandler::Instance->onRewardVideoCompleted.Connect(std::move(handler))
+                   : engine::Connection();
+      };
+}
+
+void MonetisationWiring::Build(Wiring& w) {
+  BuildAdverts(w);
+  BuildBottomArea(w);
+  BuildStore(w);
+}
+
+void MonetisationWiring::FillDump(DumpValue& dump) {
+  ADClient& client = ADClient::Instance();
+  DumpValue ads = DumpValue::Object();
+  SimulatedAdNetwork* library = nullptr;
+  if (UIViewController* views = UIViewController::Instance) {
+    if (engine::World* world = views->GetWorld())
+      library = dynamic_cast<SimulatedAdNetwork*>(world->Root().FindChild("AdNetwork"));
+  }
+  ads["banner"] = library && library->BannerOnScreen() && client.BannerVisible();
+  ads["bannerHeight"] = client.BannerReserved() ? client.UIBannerAdHeight() : 0.0f;
+  ads["interstitials"] = client.interstitialsShown;
+  ads["adsRemoved"] = client.DontShowADEveryAgain();
+  ads["videoReady"] = client.RewardVideoReady();
+  std::string showing;
+  if (AdvertOverlay* advert = library ? library->Showing() : nullptr) {
+    showing = advert->kind() == AdvertOverlay::Kind::Interstitial ? "interstitial"
+              : advert->kind() == AdvertOverlay::Kind::RewardVideo ? "video"
+                                                                    : "openAd";
+  }
+  ads["showing"] = showing;
+  static const char* const kPlacements[] = {"Dialog", "Icon", "Daily", "LevelComplete"};
+  ads["placement"] = kPlacements[static_cast<int>(client.rewardType)];
+  dump["ads"] = ads;
+}
+
+}  // namespace letterfall::app

@@ -1,0 +1,282 @@
+// The play screen: board, tray, swipe input, word judging, bonus words and
+// the screen buttons' counters.
+#include "app/wiring/WiringUnits.h"
+#include "content/ContentStores.h"
+#include "engine/Circle.h"
+#include "engine/GUIBezierPathTool.h"
+#include "engine/World.h"
+#include "play/BonusWordBtn.h"
+#include "play/CoinSoundControl.h"
+#include "play/FlyBonusWordController.h"
+#include "play/FlyWordController.h"
+#include "play/GameInfoHolder.h"
+#include "play/GestureController.h"
+#include "play/HintPriceObject.h"
+#include "play/LetterGridLayout.h"
+#include "play/LetterTray.h"
+#include "play/MatchedWordHandler.h"
+#include "play/PickedUpLetterHandler.h"
+#include "play/PickedUpLetterSelection.h"
+#include "play/PlayGameView.h"
+#include "play/PlayGameViewController.h"
+#include "play/PlayerCoinText.h"
+#include "play/PuzzleHooks.h"
+#include "presentation/BackgroundControl.h"
+#include "presentation/ScaleControl.h"
+#include "presentation/SoundManager.h"
+#include "progress/PlayerCoinManager.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/DelegatingViewController.h"
+#include "screens/GUIEventHandler.h"
+#include "screens/PlayStateMachine.h"
+#include "screens/UIViewController.h"
+#include "services/ConfigClass.h"
+
+namespace letterfall::app {
+
+namespace {
+
+void PlayEffect(std::string_view name) {
+  if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(std::string(name));
+}
+
+// Mirrors the bonus button's pending count on its badge.
+class BonusBadge : public engine::Node {
+ public:
+  explicit BonusBadge(engine::Label* label) : Node("BonusBadge"), label_(label) {}
+
+ protected:
+  void OnUpdate(float) override {
+    BonusWordBtn* button = BonusWordBtn::Instance;
+    const std::string text = button ? button->bonusWordNumberText : std::string();
+    if (label_->text != text) label_->text = text;
+    label_->Parent()->visible = !text.empty();
+  }
+
+ private:
+  engine::Label* label_;
+};
+
+// One coin flying from `from` to `to` along an arc, as the bonus payout does.
+void FlyCoin(engine::Node* layer, engine::Node* from, engine::Node* to, double delay,
+             double duration) {
+  engine::World* world = layer->GetWorld();
+  if (!world || !from || !to) return;
+  const engine::Vector2 s = from->WorldPosition();
+  const engine::Vector2 d = to->WorldPosition();
+  const engine::Vector2 mid = (s + d) * 0.5f;
+  const float distance = engine::Vector2::Distance(s, d);
+  auto path =
+      engine::GUIBezierPathTool::bezierPathForPoints({s, {mid.x, mid.y + 0.5f * distance}, d}, 10);
+  auto* coin = layer->CreateChild<engine::Circle>(
+      "FlyingCoin",
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 236, 120),
+                              engine::Color::FromBytes(230, 160, 20)));
+  coin->SetSize({70, 70});
+  coin->SetWorldPosition(s);
+  coin->localScale = {0.5f, 0.5f};
+  coin->opacity = 0.5f;
+  auto& tweens = world->Tweens();
+  engine::Sequence move = tweens.NewSequence();
+  for (auto& p : path) move.Append(tweens.Move(coin, p, duration / 20));
+  move.SetDelay(delay);
+  move.AppendCallback([coin] { coin->Destroy(); });
+  tweens.NewSequence()
+      .Append(tweens.Scale(coin, 0.7f, duration / 2))
+      .Append(tweens.Scale(coin, 0.5f, duration / 2))
+      .SetDelay(delay);
+  tweens.NewSequence()
+      .Append(tweens.Fade(coin, 1.0f, duration / 2))
+      .Append(tweens.Fade(coin, 0.0f, duration / 2))
+      .SetDelay(delay);
+}
+
+void BuildJudging(Wiring& w, PlayGameViewController* play) {
+  WordDictionary* dictionary = &w.content->Dictionary();
+  auto matched = w.Take<MatchedWordHandler::Sources>();
+  matched.hintLastWord = [] {
+    if (LetterGridLayout::Instance) LetterGridLayout::Instance->HintLastWord();
+  };
+  matched.boardAllFilled = [] {
+    return LetterGridLayout::Instance && LetterGridLayout::Instance->BoardAllFilled();
+  };
+  w.Create<MatchedWordHandler>(play, std::move(matched));
+
+  auto picked = w.Take<PickedUpLetterHandler::Sources>();
+  picked.playSound = PlayEffect;
+  picked.dictionary = PuzzleHooks::BonusDictionaryOf(*dictionary);
+  picked.cleanedWords = [] {
+    if (PickedUpLetterSelection::Instance) PickedUpLetterSelection::Instance->OnJudgeCleaned();
+  };
+  w.Create<PickedUpLetterHandler>(play, std::move(picked));
+}
+
+LetterGridLayout* BuildBoard(Wiring& w, PlayGameViewController* play) {
+  ContentStores* content = w.content;
+  ApplicationSceneManager* scenes = w.scenes;
+  CoinSoundControl* coinSounds = w.coinSounds;
+  auto sources = w.Take<LetterGridLayout::Sources>();
+  sources.languageType = [content] {
+    return static_cast<int>(content->Language().CurrentLanguage());
+  };
+  sources.flyWord = [](const LetterGridLayout::CellList& cells, std::function<void()> landed) {
+    std::vector<FlyWordTarget> targets;
+    for (GameLetterGridCell* cell : cells) {
+      targets.push_back({cell->Letter, cell->View(), [cell] { cell->SetViewToFillLetter(); }});
+    }
+    FlyWordController::Instance->AnimationWordToCell(std::move(targets), std::move(landed));
+  };
+  sources.playSound = PlayEffect;
+  sources.playCoinSound = [coinSounds](double delay) { coinSounds->PlayCoinSound(delay); };
+  sources.playCoinLandedSound = [coinSounds] { coinSounds->PlayCoinDoneSound(0); };
+  sources.switchToCompleteScene = [scenes] { scenes->SwitchToCompleteGameScene(); };
+  auto* board = w.Create<LetterGridLayout>(play, std::move(sources));
+  board->coinTarget = w.buttons.coinTarget;
+  return board;
+}
+
+PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, LetterGridLayout* board) {
+  ContentStores* content = w.content;
+  ApplicationSceneManager* scenes = w.scenes;
+  UIViewController* views = w.views;
+  WordDictionary* dictionary = &content->Dictionary();
+  auto sources = w.Take<PlayGameView::Sources>();
+  sources.playSound = PlayEffect;
+  sources.overlay = w.overlay;
+  sources.setBackground = [] {
+    if (BackgroundControl::Instance) BackgroundControl::Instance->SetBackgroundImage();
+  };
+  sources.layoutBoard = [board, dictionary](bool daily) {
+    dictionary->FetchLastRecordBonusWord();
+    GameInfoHolder* holder = GameInfoHolder::Instance;
+    if (!holder || !holder->currentLevel()) return;
+    board->Measure();
+    if (daily) {
+      board->SetDailySubviewLayout(holder->currentLevel());
+    } else {
+      board->SetSubviewLayout(holder->currentLevel());
+    }
+    board->ShowLetterGridWithAnimation();
+  };
+  sources.text = [content](const std::string& key, const std::string& fallback) {
+    return content->Language().GetStringByKey(key, fallback);
+  };
+  sources.foundBonusWordCount = [dictionary] {
+    return static_cast<int>(dictionary->playerDiscoveredBonusWord().size());
+  };
+  sources.showBonusWordBtn = [views] { views->ShowBonusWordBtn(); };
+  sources.updateBonusBadge = [] {
+    if (BonusWordBtn::Instance) BonusWordBtn::Instance->UpdateText();
+  };
+  sources.selectChapter = [scenes] { scenes->SwitchToSelectChapterScene(); };
+  sources.openDictionary = [views] { views->OpenDictionary(); };
+  sources.enterPlayGameView = [] {
+    if (GUIEventHandler::Instance) GUIEventHandler::Instance->EnterPlayGameView();
+  };
+  sources.resetLevelCompleted = [scenes] { scenes->IsLevelCompletedSetToFalse(); };
+  sources.onWordFlying = [scenes] { scenes->OnWordFlying(); };
+  sources.onWordStopFlying = [scenes] { scenes->OnWordStopFlying(); };
+  // Wide screens (tablets) shrink the tray and the board to the height they have.
+  sources.screenRatio = [] { return ScaleControl::currentRatio(); };
+  sources.store = &w.store;
+  auto* view = w.Create<PlayGameView>(play, std::move(sources));
+  view->SetBoard(board);
+  // A language chosen while playing renames the level at once.
+  w.connections += content->Language().ChangeLanguageEvent().Connect([view] {
+    if (view->ActiveInHierarchy()) view->UpdateTitle();
+  });
+  return view;
+}
+
+void BuildBonusWords(Wiring& w, PlayGameViewController* play) {
+  WordDictionary* dictionary = &w.content->Dictionary();
+  engine::Node* bonusButton = w.buttons.bonusButton;
+  engine::Node* coinTarget = w.buttons.coinTarget;
+  engine::Node* flyLayer = w.flyLayer;
+  CoinSoundControl* coinSounds = w.coinSounds;
+  auto sources = w.Take<BonusWordBtn::Sources>();
+  sources.foundBonusWords = [dictionary]() -> const std::vector<std::string>& {
+    return dictionary->playerDiscoveredBonusWord();
+  };
+  sources.flyBonusWord = [bonusButton](const std::string& word, std::function<void()> landed) {
+    FlyBonusWordController::Instance->OnFoundNewBonusWord(word, bonusButton, landed);
+  };
+  sources.flyCoin = [flyLayer, bonusButton, coinTarget](int, double delay) {
+    FlyCoin(flyLayer, bonusButton, coinTarget, delay, 0.5);
+  };
+  sources.playCoinSound = [coinSounds](double delay) { coinSounds->PlayCoinSound(delay); };
+  sources.playCoinDoneSound = [coinSounds](double delay) { coinSounds->PlayCoinDoneSound(delay); };
+  sources.pulse = [bonusButton] {
+    engine::World* world = bonusButton->GetWorld();
+    if (!world) return;
+    auto& tweens = world->Tweens();
+    tweens.NewSequence()
+        .Append(tweens.Scale(bonusButton, 1.1f, 0.2))
+        .Append(tweens.Scale(bonusButton, 1.0f, 0.1));
+  };
+  sources.payBonusWords = [](int count) {
+    if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerFindBonusWord(count);
+  };
+  // Under the view controller, not the play screen: the coins of a completed
+  // level fly on the completion screen, where the play screen is switched off.
+  w.Create<BonusWordBtn>(w.views, std::move(sources));
+}
+
+void BuildCounters(Wiring& w) {
+  std::function<const ConfigClass&()> config = w.config;
+  w.views->CreateChild<BonusBadge>(w.buttons.bonusBadge);
+  w.views->CreateChild<PlayerCoinText>(w.buttons.coinText, w.buttons.coinTarget, w.configReady);
+  w.views->CreateChild<HintPriceObject>(
+      w.buttons.hintPrice, w.buttons.hintCountDown, w.buttons.hintCountDownObject,
+      [config] { return config().hint_coins; }, w.configReady);
+}
+
+// The clue mode plays on the same screen in its clue layout: one machine per type.
+void RegisterScene(Wiring& w, SceneType type, PlayGameViewController* play,
+                   LetterGridLayout* board) {
+  w.scenes->RegisterScene(type, play, [type, play, board] {
+    auto controller = std::make_unique<DelegatingViewController>(
+        play, [play] { play->ViewWillAppear(); }, [play] { play->ViewWillDisappear(); });
+    PlayStateMachine::Actions actions;
+    actions.hint = [board] { board->RandomRevealOneLetter(); };
+    actions.shuffle = [play] { play->Shuffle(); };
+    actions.dictionary = [play] { play->OnDictionaryBtnTap(); };
+    actions.bonusWords = [play] { play->OnBonusWordBtnTap(); };
+    return std::make_unique<PlayStateMachine>(type, std::move(controller), std::move(actions));
+  });
+}
+
+}  // namespace
+
+void PlayWiring::Build(Wiring& w) {
+  ApplicationSceneManager* scenes = w.scenes;
+  UIViewController* views = w.views;
+  // Built switched off; the first switch turns it on.
+  auto sources = w.Take<PlayGameViewController::Sources>();
+  sources.showBackgroundCanvas = [scenes] { scenes->ShowBackgroundCanvas(); };
+  sources.openMainDictionary = [views] { views->OpenMainDictionary(); };
+  sources.openBonusWordDictionary = [views] { views->OpenBonusWordDictionary(); };
+  auto* play = w.Create<PlayGameViewController>(w.screensLayer, std::move(sources));
+  play->SetActive(false);
+  w.play = play;
+
+  BuildJudging(w, play);
+  auto gesture = w.Take<GestureController::Sources>();
+  gesture.overlay = w.overlay;
+  auto* gestures = w.Create<GestureController>(play, std::move(gesture));
+  play->CreateChild<PickedUpLetterSelection>(w.overlay);
+  // Coin sounds play on every screen that flies coins.
+  w.coinSounds = w.views->CreateChild<CoinSoundControl>(PlaySound(PlayEffect), [] {
+    return !SoundManager::Instance || SoundManager::Instance->SoundOn();
+  });
+
+  w.board = BuildBoard(w, play);
+  w.playView = BuildView(w, play, w.board);
+  gestures->targetRect = w.playView->tray->letterTransform;
+  BuildBonusWords(w, play);
+  BuildCounters(w);
+  RegisterScene(w, SceneType::GamePlay, play, w.board);
+  RegisterScene(w, SceneType::ClueGamePlay, play, w.board);
+}
+
+}  // namespace letterfall::app

@@ -1,0 +1,138 @@
+// Cross-promotion: the manager made at launch (CreateCrossPromotion), its
+// strip following the screen shown, and the completion screen's bottom area
+// lifted out of the strip's way while it shows.
+#include "app/wiring/PromoWiring.h"
+
+#include <memory>
+
+#include "app/wiring/WiringUnits.h"
+#include "engine/Random.h"
+#include "engine/Settings.h"
+#include "engine/World.h"
+#include "platform/AndroidUtil.h"
+#include "platform/ExternalOpener.h"
+#include "progression/CompleteLevelViewController.h"
+#include "progression/ProgressionContext.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/BottomArea.h"
+#include "services/PushManager.h"
+
+namespace letterfall::app {
+
+namespace {
+
+constexpr const char* kPromotionPath = "/VozaRazari/CrossPromote_Common/";
+
+// What the hooks of the completion screen reach: made in Hooks (handed to
+// Build through the pending sources), filled in Build.
+struct Lift {
+  std::unique_ptr<BottomArea> bottom;
+};
+using LiftHandle = std::shared_ptr<Lift>;
+
+}  // namespace
+
+PushManager* CreateCrossPromotion(GameHost& host, engine::KeyValueStore& store) {
+  engine::Settings settings = engine::Settings::Load(host.GetResources().Root(), host.DataDir());
+  std::shared_ptr<platform::ExternalOpener> opener;
+  if (host.IsHeadless())
+    opener = std::make_shared<platform::RecordingOpener>();
+  else
+    opener = std::make_shared<platform::DesktopOpener>();
+  auto util = std::make_shared<platform::AndroidUtil>(
+      host.DataDir(), opener.get(),
+      settings.GetString("store_page", "https://play.google.com/store/apps/details?id="));
+
+  PushManager::Sources sources;
+  sources.store = &store;
+  sources.resources = &host.GetResources();
+  sources.dataDir = host.DataDir();
+  const std::string server = settings.GetString("game_server");
+  if (!server.empty()) {
+    sources.serverURL = server + kPromotionPath;
+    sources.configURL =
+        settings.GetString("cross_promotion.config_url", sources.serverURL + "PushConfig.json");
+  }
+  sources.isPackageInstalled = [util](const std::string& package) {
+    return util->IsPackageInstalled(package);
+  };
+  // Holds the opener as long as util, which points at it.
+  sources.openStorePage = [util, opener](const std::string& package) {
+    util->JumpToGoogle(package);
+  };
+  sources.randomRange = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); };
+  engine::HookAudit::Check(sources);
+  auto* manager = host.GetWorld().Root().CreateChild<PushManager>(std::move(sources));
+  manager->appPackageName = settings.GetString("app_id", manager->appPackageName);
+  manager->logInfo = true;
+  return manager;
+}
+
+void PromoWiring::Hooks(Wiring& w) {
+  auto lift = std::make_shared<Lift>();
+  w.Pending<LiftHandle>() = lift;
+  auto& screens = w.Pending<ProgressionScreens::Sources>();
+  screens.setOriPos = [lift] {
+    if (lift->bottom) lift->bottom->SetOriPos();
+  };
+  screens.upByPush = [lift] {
+    if (lift->bottom) lift->bottom->UpByPush();
+  };
+  screens.resetByPull = [lift] {
+    if (lift->bottom) lift->bottom->ResetByPull();
+  };
+}
+
+void PromoWiring::Build(Wiring& w) {
+  LiftHandle lift = w.Take<LiftHandle>();
+  CompleteLevelViewController* complete = w.progression.complete;
+  if (lift && complete && complete->view()) {
+    // The banner's hooks come from the adverts' unit.
+    BottomArea::Sources bottom = w.Take<BottomArea::Sources>();
+    const ProgressionContext* context = w.progression.context.get();
+    bottom.adRemovalBought = [context] { return context->AdRemoved(); };
+    bottom.isClueMode = [context] { return context->Clue(); };
+    bottom.pullCrossPromotion = [] {
+      if (PushManager::Instance) PushManager::Instance->Pull();
+    };
+    // The screen's shape, as the other progression screens see it, picks the
+    // tablet or phone placement of the buttons.
+    GameHost* host = &w.host;
+    bottom.screenAspect = [host] {
+      const engine::Vector2 screen = host->ScreenSize();
+      return screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
+    };
+    engine::Node* root = &w.root;
+    bottom.screenDesignHeight = [root] { return root->Size().y; };
+    engine::HookAudit::Check(bottom);
+    lift->bottom = std::make_unique<BottomArea>(complete->view()->bottomViewRect, bottom);
+  }
+  ApplicationSceneManager* scenes = w.scenes;
+  if (!scenes) return;
+  w.connections += scenes->onPresentingSceneChange.Connect([scenes](SceneType, SceneType to) {
+    if (PushManager::Instance) PushManager::Instance->OnScreenChange(scenes->SceneRoot(to));
+  });
+}
+
+void PromoWiring::FillDump(DumpValue& dump) {
+  PushManager* manager = PushManager::Instance;
+  if (!manager) return;
+  DumpValue promo = DumpValue::Object();
+  PushPanelCtrl* panel = manager->Panel();
+  const bool shown = panel && panel->ActiveInHierarchy();
+  promo["shown"] = shown;
+  DumpValue tiles = DumpValue::Array();
+  if (shown)
+    for (engine::Node* tile : panel->contentGLG->Children()) tiles.Push(tile->Name());
+  promo["tiles"] = tiles;
+  promo["width"] = shown ? static_cast<double>(panel->CurrentLayout().size.x) : 0.0;
+  promo["y"] = shown ? static_cast<double>(panel->anchoredPosition.y) : 0.0;
+  CompleteLevelViewController* complete = CompleteLevelViewController::Instance;
+  promo["lifted"] = complete && complete->liftedByPush();
+  if (complete && complete->view())
+    promo["bottomY"] = static_cast<double>(complete->view()->bottomViewRect->anchoredPosition.y);
+  promo["pendingReports"] = static_cast<int>(manager->PendingReports());
+  dump["promo"] = promo;
+}
+
+}  // namespace letterfall::app

@@ -1,0 +1,27 @@
+#include "app/wiring/WiringUnits.h"
+
+namespace letterfall::app {
+
+namespace {
+
+// In build order: a unit may use what the units above it built.
+constexpr WiringUnit kWiringUnits[] = {
+    {"core", nullptr, CoreWiring::Build},
+    {"engagement", EngagementWiring::Hooks, EngagementWiring::BuildGuides},
+    {"play", nullptr, PlayWiring::Build},
+    {"progression", nullptr, ProgressionWiring::Build},
+    {"settings", nullptr, SettingsWiring::Build},
+    {"dictionary", DictionaryWiring::Hooks, DictionaryWiring::Build},
+    {"daily", DailyWiring::Hooks, DailyWiring::Build},
+    {"clue", ClueWiring::Hooks, ClueWiring::Build},
+    {"engagement-connect", nullptr, EngagementWiring::Connect},
+    {"analytics", AnalyticsWiring::Hooks, nullptr},
+    {"promo", PromoWiring::Hooks, PromoWiring::Build},
+    {"monetisation", MonetisationWiring::Hooks, MonetisationWiring::Build},
+};
+
+}  // namespace
+
+std::span<const WiringUnit> WiringUnits() { return kWiringUnits; }
+
+}  // namespace letterfall::app

@@ -11,8 +11,8 @@ void PlayStateMachine::OnBackBtnTap() {
   GameData* data = GameData::Instance;
   if (data && data->curGameMode() == GameMode::Daily) {
     data->SetCurGameMode(GameMode::Normal);
+    backFromDaily_ = true;
     manager->SwitchToCalendarScene();
-    Run(actions_.markBackFromDaily);
     return;
   }
   manager->SwitchToHomeScene();

@@ -32,6 +32,14 @@
 
 namespace letterfall::testing {
 
+// The stand-in play screen's buttons do nothing.
+struct NoPlayActions : PlayScreenActions {
+  void RevealHintLetter() override {}
+  void Shuffle() override {}
+  void OpenDictionary() override {}
+  void OpenBonusWords() override {}
+};
+
 class ProgressionFixture {
  public:
   explicit ProgressionFixture(std::string deviceLanguage = "English") : input(world) {
@@ -77,12 +85,14 @@ class ProgressionFixture {
     play = screens->CreateChild<engine::Node>("PlayStandIn");
     std::vector<std::string>* log = &calls;
     engine::Node* playNode = play;
-    scenes->RegisterScene(SceneType::GamePlay, play, [log, playNode] {
+    PlayScreenActions* actions = &playActions;
+    bool* backFromDaily = &markedBackFromDaily;
+    scenes->RegisterScene(SceneType::GamePlay, play, [log, playNode, actions, backFromDaily] {
       auto controller = std::make_unique<DelegatingViewController>(
           playNode, [log] { log->push_back("play.appear"); },
           [log] { log->push_back("play.disappear"); });
       return std::make_unique<PlayStateMachine>(SceneType::GamePlay, std::move(controller),
-                                                PlayStateMachine::Actions{});
+                                                *actions, *backFromDaily);
     });
 
     ProgressionScreens::Sources sources;
@@ -130,6 +140,8 @@ class ProgressionFixture {
   UIViewController* views = nullptr;
   engine::Node* coinTarget = nullptr;
   engine::Node* play = nullptr;
+  NoPlayActions playActions;
+  bool markedBackFromDaily = false;
   ProgressionScreens::Built built;
   std::vector<std::string> calls;
   std::vector<std::string> sounds;

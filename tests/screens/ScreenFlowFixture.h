@@ -32,6 +32,15 @@ class RecordingController : public IViewControllerDelegate {
   std::vector<std::string>* calls_;
 };
 
+// The play screen's buttons, counted.
+struct CountingPlayActions : PlayScreenActions {
+  void RevealHintLetter() override { ++hints; }
+  void Shuffle() override { ++shuffles; }
+  void OpenDictionary() override { ++dictionaries; }
+  void OpenBonusWords() override { ++bonusWords; }
+  int hints = 0, shuffles = 0, dictionaries = 0, bonusWords = 0;
+};
+
 class ScreenFlowFixture {
  public:
   ScreenFlowFixture() : input(world) {
@@ -47,12 +56,14 @@ class ScreenFlowFixture {
   void AddScene(SceneType type, const std::string& name) {
     engine::Node* root = world.Root().CreateChild<engine::Node>(name);
     std::vector<std::string>* log = &calls;
+    CountingPlayActions* actions = &playActions;
+    bool* backFromDaily = &markedBackFromDaily;
     scenes->RegisterScene(type, root, [=]() -> std::unique_ptr<UISceneStateMachine> {
       auto controller = std::make_unique<RecordingController>(root, name, log);
       if (type == SceneType::Home) return std::make_unique<HomeStateMachine>(std::move(controller));
       if (type == SceneType::GamePlay) {
-        return std::make_unique<PlayStateMachine>(type, std::move(controller),
-                                                  PlayStateMachine::Actions{});
+        return std::make_unique<PlayStateMachine>(type, std::move(controller), *actions,
+                                                  *backFromDaily);
       }
       return std::make_unique<UISceneStateMachine>(type, std::move(controller));
     });
@@ -75,6 +86,8 @@ class ScreenFlowFixture {
   UIViewController* views = nullptr;
   ApplicationController* app = nullptr;
   std::vector<std::string> calls;
+  CountingPlayActions playActions;
+  bool markedBackFromDaily = false;
 };
 
 }  // namespace letterfall::testing

@@ -271,13 +271,11 @@ TEST(RoutedButtons, ShufflePlaysItsSoundEvenWhereIgnoredAndTheLockStopsAll) {
   auto* scenes = world.Root().CreateChild<ApplicationSceneManager>();
   auto* views = world.Root().CreateChild<UIViewController>(UIViewController::Sources{
       .playSound = [&](const std::string& name) { sounds.push_back(name); }});
-  int hints = 0, shuffles = 0;
+  CountingPlayActions actions;
+  bool backFromDaily = false;
   auto* playRoot = world.Root().CreateChild<engine::Node>("play");
   scenes->RegisterScene(SceneType::GamePlay, playRoot, [&] {
-    PlayStateMachine::Actions actions;
-    actions.hint = [&] { ++hints; };
-    actions.shuffle = [&] { ++shuffles; };
-    return std::make_unique<PlayStateMachine>(SceneType::GamePlay, nullptr, actions);
+    return std::make_unique<PlayStateMachine>(SceneType::GamePlay, nullptr, actions, backFromDaily);
   });
   world.StepFrames(1);
   views->ShuffleWord();  // no screen yet: only the sound
@@ -285,13 +283,13 @@ TEST(RoutedButtons, ShufflePlaysItsSoundEvenWhereIgnoredAndTheLockStopsAll) {
   scenes->SwitchToPlayGameScene();
   views->ShuffleWord();
   views->TakeTheHint();
-  EXPECT_EQ(shuffles, 1);
-  EXPECT_EQ(hints, 1);
+  EXPECT_EQ(actions.shuffles, 1);
+  EXPECT_EQ(actions.hints, 1);
   views->DisableButtonFor(1.0);
   views->ShuffleWord();
   views->TakeTheHint();
-  EXPECT_EQ(shuffles, 1);
-  EXPECT_EQ(hints, 1);
+  EXPECT_EQ(actions.shuffles, 1);
+  EXPECT_EQ(actions.hints, 1);
   EXPECT_EQ(sounds.size(), 2u);
 }
 
@@ -302,9 +300,8 @@ TEST(BackKey, FromADailyLevelGoesToTheCalendarInNormalMode) {
   bool markedBackFromDaily = false;
   auto* playRoot = f.world.Root().CreateChild<engine::Node>("dailyPlay");
   f.scenes->RegisterScene(SceneType::GamePlay, playRoot, [&] {
-    PlayStateMachine::Actions actions;
-    actions.markBackFromDaily = [&] { markedBackFromDaily = true; };
-    return std::make_unique<PlayStateMachine>(SceneType::GamePlay, nullptr, actions);
+    return std::make_unique<PlayStateMachine>(SceneType::GamePlay, nullptr, f.playActions,
+                                              markedBackFromDaily);
   });
   f.AddScene(SceneType::Calendar, "calendar");
   f.world.StepFrames(1);

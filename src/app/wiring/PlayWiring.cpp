@@ -25,6 +25,7 @@
 #include "presentation/ScaleControl.h"
 #include "presentation/SoundManager.h"
 #include "progress/PlayerCoinManager.h"
+#include "progression/HomeViewManager.h"
 #include "screens/ApplicationSceneManager.h"
 #include "screens/DelegatingViewController.h"
 #include "screens/GUIEventHandler.h"
@@ -231,18 +232,29 @@ void BuildCounters(Wiring& w) {
       [config] { return config().hint_coins; }, w.configReady);
 }
 
+// The play screen's buttons act on the board and the play screen's controller.
+class PlayButtons final : public PlayScreenActions {
+ public:
+  PlayButtons(PlayGameViewController& play, LetterGridLayout& board) : play_(play), board_(board) {}
+  void RevealHintLetter() override { board_.RandomRevealOneLetter(); }
+  void Shuffle() override { play_.Shuffle(); }
+  void OpenDictionary() override { play_.OnDictionaryBtnTap(); }
+  void OpenBonusWords() override { play_.OnBonusWordBtnTap(); }
+
+ private:
+  PlayGameViewController& play_;
+  LetterGridLayout& board_;
+};
+
 // The clue mode plays on the same screen in its clue layout: one machine per type.
-void RegisterScene(Wiring& w, SceneType type, PlayGameViewController* play,
-                   LetterGridLayout* board) {
-  w.scenes->RegisterScene(type, play, [type, play, board] {
+void RegisterScene(Wiring& w, SceneType type, PlayGameViewController& play,
+                   LetterGridLayout& board) {
+  auto buttons = std::make_shared<PlayButtons>(play, board);
+  w.scenes->RegisterScene(type, &play, [type, &play, buttons] {
     auto controller = std::make_unique<DelegatingViewController>(
-        play, [play] { play->ViewWillAppear(); }, [play] { play->ViewWillDisappear(); });
-    PlayStateMachine::Actions actions;
-    actions.hint = [board] { board->RandomRevealOneLetter(); };
-    actions.shuffle = [play] { play->Shuffle(); };
-    actions.dictionary = [play] { play->OnDictionaryBtnTap(); };
-    actions.bonusWords = [play] { play->OnBonusWordBtnTap(); };
-    return std::make_unique<PlayStateMachine>(type, std::move(controller), std::move(actions));
+        &play, [&play] { play.ViewWillAppear(); }, [&play] { play.ViewWillDisappear(); });
+    return std::make_unique<PlayStateMachine>(type, std::move(controller), *buttons,
+                                              HomeViewManager::isBackFromDaily);
   });
 }
 
@@ -275,8 +287,8 @@ void PlayWiring::Build(Wiring& w) {
   gestures->targetRect = w.playView->tray->letterTransform;
   BuildBonusWords(w, play);
   BuildCounters(w);
-  RegisterScene(w, SceneType::GamePlay, play, w.board);
-  RegisterScene(w, SceneType::ClueGamePlay, play, w.board);
+  RegisterScene(w, SceneType::GamePlay, *play, *w.board);
+  RegisterScene(w, SceneType::ClueGamePlay, *play, *w.board);
 }
 
 }  // namespace letterfall::app

@@ -1,12 +1,19 @@
 # Build helpers shared by every subsystem folder.
 #
-# letterfall_library(NAME [DIRS d ...] DEPS a b ...) builds the *.cpp files of
-# DIRS (default: the folder of the calling CMakeLists.txt) into library NAME,
-# linked publicly against DEPS.
+# letterfall_library(NAME [DIRS d ...] [PUBLIC a ...] [PRIVATE b ...]) builds
+# the *.cpp files of DIRS (default: the folder of the calling CMakeLists.txt)
+# into library NAME. It links exactly the libraries its own sources include:
+# PUBLIC those a header includes, PRIVATE those only .cpp files include
+# (tools/arrows/check_arrows.py, run as the build.arrows test, holds the links
+# to the includes).
 # A folder without sources yet gives an interface library, so the dependency
 # arrows can be declared before the code lands.
 function(letterfall_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;PUBLIC;PRIVATE" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "letterfall_library(${name}): unexpected ${ARG_UNPARSED_ARGUMENTS}; "
+      "list the libraries after PUBLIC (a header includes them) or PRIVATE (only .cpp files do)")
+  endif()
   set(dirs ${ARG_DIRS})
   if(NOT dirs)
     set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
@@ -19,11 +26,11 @@ function(letterfall_library name)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
   endif()
 endfunction()
 

@@ -1,0 +1,59 @@
+import contextlib
+import io
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+import check_arrows  # noqa: E402
+
+FIXTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixture")
+
+
+def run(root):
+    out = io.StringIO()
+    with contextlib.redirect_stdout(out):
+        code = check_arrows.main(["--root", root])
+    return code, out.getvalue().splitlines()
+
+
+class CheckArrowsTest(unittest.TestCase):
+    # The fixture: mid links base without including it, top's .cpp includes
+    # base without linking it, top's header includes mid linked PRIVATE, and
+    # ping and pong include each other (their links match their includes).
+    def test_every_mismatch_is_named_with_its_file_and_line(self):
+        code, lines = run(FIXTURE)
+        self.assertEqual(code, 1)
+        self.assertEqual(lines, [
+            "src/mid/CMakeLists.txt:2: unused link: lf_mid links lf_base but none of its"
+            " sources include base/; remove it",
+            "src/top/Top.cpp:3: missing link: lf_top includes base/ (lf_base) but does not"
+            " link it; add PRIVATE lf_base at src/top/CMakeLists.txt:1",
+            "src/top/CMakeLists.txt:1: wrong scope: lf_top links lf_mid PRIVATE but a header"
+            " includes it (src/top/Top.h:3); make it PUBLIC",
+            "cycle: lf_ping -> lf_pong -> lf_ping; includes: src/ping/Ping.cpp:1 (lf_pong),"
+            " src/pong/Pong.cpp:1 (lf_ping)",
+            "4 mismatch(es) between the includes and the links",
+        ])
+
+    def test_the_tree_passes_once_the_suggested_changes_are_made(self):
+        root = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, root)
+        shutil.copytree(os.path.join(FIXTURE, "src"), os.path.join(root, "src"))
+
+        def write(path, text):
+            with open(os.path.join(root, "src", path), "w", encoding="utf-8") as f:
+                f.write(text)
+
+        write("mid/CMakeLists.txt", "letterfall_library(lf_mid)\n")
+        write("top/CMakeLists.txt", "letterfall_library(lf_top PUBLIC lf_mid PRIVATE lf_base)\n")
+        write("pong/Pong.cpp", '#include "pong/Pong.h"\n')
+        write("pong/CMakeLists.txt", "add_library(lf_pong STATIC Pong.cpp)\n")
+        self.assertEqual(run(root), (0, []))
+
+
+if __name__ == "__main__":
+    unittest.main()

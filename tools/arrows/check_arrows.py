@@ -25,7 +25,7 @@ SCOPES = ("PUBLIC", "PRIVATE", "INTERFACE")
 
 COMMAND = re.compile(r"\b([A-Za-z_][A-Za-z0-9_]*)\s*\(([^()]*)\)", re.S)
 VARIABLE = re.compile(r"\$\{([A-Za-z0-9_]+)\}")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*["<]([^">]+)[">]')
 
 
 @dataclass
@@ -274,7 +274,7 @@ def cycle_path(uses, component):
                 path = [node]
                 while parents[path[-1]] is not None:
                     path.append(parents[path[-1]])
-                return [start] + path[::-1][1:] + [start] if len(path) > 1 else [start, node, start]
+                return path[::-1] + [start]
             if nxt in members and nxt not in parents:
                 parents[nxt] = node
                 queue.append(nxt)

@@ -38,7 +38,8 @@ endfunction()
 # into one GoogleTest program registered with CTest, run from the source tree
 # so tests can reach assets/ and tests/ fixtures by relative path. NEEDS_BINARY
 # is for tests that run the `letterfall` executable (LETTERFALL_BINARY): only
-# those wait for the whole game to build.
+# those wait for the whole game to build. DEPS are the libraries the program's
+# sources include, and only those (held by build.arrows, as for the libraries).
 function(letterfall_tests name)
   cmake_parse_arguments(ARG "NEEDS_BINARY" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

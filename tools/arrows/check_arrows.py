@@ -4,7 +4,9 @@
 Every target defined in src/**/CMakeLists.txt must link exactly the project
 libraries its own sources include (`#include "<folder>/..."`): PUBLIC when one
 of its headers includes the library, PRIVATE when only its .cpp files do. The
-libraries must not depend on each other in a cycle.
+libraries must not depend on each other in a cycle. Each test program of
+tests/<folder>/ (letterfall_tests) likewise links exactly what its sources
+include; executables take any scope.
 
   check_arrows.py [--root DIR] [--graph]
 
@@ -43,6 +45,8 @@ class Target:
     dirs: list = field(default_factory=list)  # absolute source folders
     files: list = field(default_factory=list)  # absolute explicit sources
     links: list = field(default_factory=list)
+    executable: bool = False  # nothing links it: the scope of its links is free
+    deps_list: bool = False  # letterfall_tests: its links are one DEPS list
 
 
 def rel(root, path):
@@ -108,8 +112,14 @@ def parse_cmake(root, path, targets):
             target.dirs = [os.path.normpath(d) for d in (dirs or [folder])]
             targets[target.name] = target
         elif command in ("add_library", "add_executable"):
-            target = Target(words[0], where, rel(root, path))
+            target = Target(words[0], where, rel(root, path), executable=command == "add_executable")
             add_sources(target, words[1:])
+            targets[target.name] = target
+        elif command == "letterfall_tests":
+            target = Target(words[0], where, rel(root, path), dirs=[folder], executable=True,
+                            deps_list=True)
+            if "DEPS" in words:
+                add_links(target, words[words.index("DEPS") + 1:], where, "PRIVATE")
             targets[target.name] = target
         elif command == "target_link_libraries" and words[0] in targets:
             add_links(targets[words[0]], words[1:], where, "PUBLIC")
@@ -118,10 +128,11 @@ def parse_cmake(root, path, targets):
 def load_targets(root):
     targets = {}
     cmake_files = []
-    for folder, subdirs, files in os.walk(os.path.join(root, "src")):
-        subdirs.sort()
-        if "CMakeLists.txt" in files:
-            cmake_files.append(os.path.join(folder, "CMakeLists.txt"))
+    for top in ("src", "tests"):
+        for folder, subdirs, files in os.walk(os.path.join(root, top)):
+            subdirs.sort()
+            if "CMakeLists.txt" in files:
+                cmake_files.append(os.path.join(folder, "CMakeLists.txt"))
     for path in cmake_files:
         parse_cmake(root, path, targets)
     for target in targets.values():
@@ -170,7 +181,8 @@ def collect_uses(root, targets, owners):
     src = os.path.join(root, "src")
     folders = {name for name in os.listdir(src) if os.path.isdir(os.path.join(src, name))}
     uses = {name: {} for name in targets}
-    for folder, subdirs, files in os.walk(src):
+    walks = [os.walk(os.path.join(root, top)) for top in ("src", "tests")]
+    for folder, subdirs, files in (entry for walk in walks for entry in walk):
         subdirs.sort()
         for name in sorted(files):
             if not name.endswith(SOURCE_SUFFIXES):
@@ -212,14 +224,15 @@ def check_links(root, targets, uses):
                 problems.append("%s: %s links %s twice" % (link.where, name, link.library))
             linked[link.library] = link
         for used, use in sorted(uses[name].items()):
-            scope = "PUBLIC" if use.public else "PRIVATE"
+            scope = "PUBLIC" if use.public and not target.executable else "PRIVATE"
             link = linked.get(used)
             shown = "%s (%s)" % (folder_of(root, targets[used]), used)
             if link is None:
+                add = ("%s to DEPS" if target.deps_list else scope + " %s") % used
                 problems.append(
-                    "%s: missing link: %s includes %s but does not link it; add %s %s at %s"
-                    % (use.first, name, shown, scope, used, target.where))
-            elif link.scope != scope:
+                    "%s: missing link: %s includes %s but does not link it; add %s at %s"
+                    % (use.first, name, shown, add, target.where))
+            elif link.scope != scope and not target.executable:
                 why = "a header includes it" if use.public else "only .cpp files include it"
                 problems.append(
                     "%s: wrong scope: %s links %s %s but %s (%s); make it %s"
@@ -308,8 +321,9 @@ def layers(uses):
 def print_graph(targets, uses):
     depth = layers(uses)
     for name in sorted(targets, key=lambda n: (depth[n], n)):
-        public = sorted(n for n, u in uses[name].items() if u.public)
-        private = sorted(n for n, u in uses[name].items() if not u.public)
+        free = targets[name].executable
+        public = sorted(n for n, u in uses[name].items() if u.public and not free)
+        private = sorted(n for n, u in uses[name].items() if not u.public or free)
         arrows = (["PUBLIC " + " ".join(public)] if public else []) + (
             ["PRIVATE " + " ".join(private)] if private else [])
         print("%2d  %-16s -> %s" % (depth[name], name, "; ".join(arrows) or "(nothing)"))

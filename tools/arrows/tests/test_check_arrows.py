@@ -22,8 +22,9 @@ def run(root):
 
 class CheckArrowsTest(unittest.TestCase):
     # The fixture: mid links base without including it, top's .cpp includes
-    # base without linking it, top's header includes mid linked PRIVATE, and
-    # ping and pong include each other (their links match their includes).
+    # base without linking it, top's header includes mid linked PRIVATE, top's
+    # test includes mid without linking it, and ping and pong include each
+    # other (their links match their includes).
     def test_every_mismatch_is_named_with_its_file_and_line(self):
         code, lines = run(FIXTURE)
         self.assertEqual(code, 1)
@@ -34,24 +35,27 @@ class CheckArrowsTest(unittest.TestCase):
             " link it; add PRIVATE lf_base at src/top/CMakeLists.txt:1",
             "src/top/CMakeLists.txt:1: wrong scope: lf_top links lf_mid PRIVATE but a header"
             " includes it (src/top/Top.h:3); make it PUBLIC",
+            "tests/top/TopTest.cpp:2: missing link: test_top includes mid/ (lf_mid) but does"
+            " not link it; add lf_mid to DEPS at tests/top/CMakeLists.txt:1",
             "cycle: lf_ping -> lf_pong -> lf_ping; includes: src/ping/Ping.cpp:1 (lf_pong),"
             " src/pong/Pong.cpp:1 (lf_ping)",
-            "4 mismatch(es) between the includes and the links",
+            "5 mismatch(es) between the includes and the links",
         ])
 
     def test_the_tree_passes_once_the_suggested_changes_are_made(self):
         root = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, root)
-        shutil.copytree(os.path.join(FIXTURE, "src"), os.path.join(root, "src"))
+        shutil.copytree(FIXTURE, root, dirs_exist_ok=True)
 
         def write(path, text):
-            with open(os.path.join(root, "src", path), "w", encoding="utf-8") as f:
+            with open(os.path.join(root, path), "w", encoding="utf-8") as f:
                 f.write(text)
 
-        write("mid/CMakeLists.txt", "letterfall_library(lf_mid)\n")
-        write("top/CMakeLists.txt", "letterfall_library(lf_top PUBLIC lf_mid PRIVATE lf_base)\n")
-        write("pong/Pong.cpp", '#include "pong/Pong.h"\n')
-        write("pong/CMakeLists.txt", "add_library(lf_pong STATIC Pong.cpp)\n")
+        write("src/mid/CMakeLists.txt", "letterfall_library(lf_mid)\n")
+        write("src/top/CMakeLists.txt", "letterfall_library(lf_top PUBLIC lf_mid PRIVATE lf_base)\n")
+        write("tests/top/CMakeLists.txt", "letterfall_tests(test_top DEPS lf_mid lf_top)\n")
+        write("src/pong/Pong.cpp", '#include "pong/Pong.h"\n')
+        write("src/pong/CMakeLists.txt", "add_library(lf_pong STATIC Pong.cpp)\n")
         self.assertEqual(run(root), (0, []))
 
 

@@ -15,7 +15,7 @@ FirstEnterGameGuideView::FirstEnterGameGuideView()
                         .second = false}) {}
 
 void FirstEnterGameGuideView::OnRequestedWordSwiped() {
-  if (GuideViewController* guides = GuideViewController::Instance) guides->HandOverToSecondGuide();
+  if (GuideViewController* guides = Guides()) guides->HandOverToSecondGuide();
 }
 
 void FirstEnterGameGuideView::OnGuideRemoved() {
@@ -25,7 +25,7 @@ void FirstEnterGameGuideView::OnGuideRemoved() {
     judge->RequestMatchWord.clear();
   // The second step will not come: its dismissal is what releases the
   // buttons and puts the keys, line and strip back.
-  if (GuideViewController* guides = GuideViewController::Instance)
+  if (GuideViewController* guides = Guides())
     guides->GuideViewDismiss(SecondEnterGameGuideView::kType);
 }
 

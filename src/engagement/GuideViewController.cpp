@@ -25,8 +25,15 @@ const char* const kPlayGuideInvokes[] = {
 
 }  // namespace
 
-GuideViewController::GuideViewController(Sources sources)
-    : RegisteredInstance("Guide"), sources_(std::move(sources)) {
+GuideViewController::GuideViewController(engine::KeyValueStore& store, GUIEventHandler& events,
+                                         GuideContext& context, GuideActions& actions,
+                                         TextLookup text)
+    : RegisteredInstance("Guide"),
+      store_(store),
+      events_(events),
+      context_(context),
+      actions_(actions),
+      text_(std::move(text)) {
   StretchToParent();
   guideCanvas = CreateChild<engine::Node>("GuideCanvas");
   guideCanvas->StretchToParent();
@@ -35,31 +42,29 @@ GuideViewController::GuideViewController(Sources sources)
 }
 
 void GuideViewController::OnStart() {
-  if (GUIEventHandler* events = GUIEventHandler::Instance) {
-    connections_ += events->onEnterPlayGameView.Connect([this] { onEnterPlayGameView(); });
-    connections_ += events->onInterstitialCompleted.Connect([this] { onInterstitialCompleted(); });
-    connections_ += events->onFinishSeriesAtChapterSelectPage.Connect(
-        [this] { onFinishSeriesAtChapterSelectPage(); });
-  }
+  connections_ += events_.onEnterPlayGameView.Connect([this] { onEnterPlayGameView(); });
+  connections_ += events_.onInterstitialCompleted.Connect([this] { onInterstitialCompleted(); });
+  connections_ += events_.onFinishSeriesAtChapterSelectPage.Connect(
+      [this] { onFinishSeriesAtChapterSelectPage(); });
 }
 
 std::string GuideViewController::Text(const std::string& key, const std::string& fallback) const {
-  return sources_.text ? sources_.text(key, fallback) : fallback;
+  return text_ ? text_(key, fallback) : fallback;
 }
 
 bool GuideViewController::TakeOnce(std::string_view key) {
-  if (sources_.store->HasKey(key)) return false;
-  sources_.store->SetInt(key, 1);
+  if (store_.HasKey(key)) return false;
+  store_.SetInt(key, 1);
   return true;
 }
 
 // ---------------------------------------------------------------- triggers
 
 void GuideViewController::onEnterPlayGameView() {
-  const int level = sources_.levelInPlay ? sources_.levelInPlay() : 0;
+  const int level = context_.LevelInPlay();
   auto later = [this](const char* name, double delay, void (GuideViewController::*show)()) {
     Invoke(name, delay, [this, show] {
-      if (!sources_.playScreenShown || sources_.playScreenShown()) (this->*show)();
+      if (context_.PlayScreenShown()) (this->*show)();
     });
   };
   if (level == 1) {
@@ -74,7 +79,7 @@ void GuideViewController::onEnterPlayGameView() {
       later("ShowUseShuffleOrHintGuideView", kPlayGuideDelay,
             &GuideViewController::ShowUseShuffleOrHintGuideView);
   } else if (level == 8) {
-    const bool english = !sources_.language || sources_.language() == LanguageType::EN;
+    const bool english = context_.Language() == LanguageType::EN;
     if (english && !IsClue() && TakeOnce(kFirstPlayLevel8))
       later("ShowFirstMeetStarWordView", kPlayGuideDelay,
             &GuideViewController::ShowFirstMeetStarWordView);
@@ -92,14 +97,14 @@ void GuideViewController::onBonusWordReveal() {
 
 void GuideViewController::onFinishSeriesAtChapterSelectPage() {
   if (!TakeOnce(kFirstFinishSeries)) return;
-  const int unlock = sources_.unlockLevel ? sources_.unlockLevel() : 0;
+  const int unlock = context_.UnlockLevel();
   if (unlock < kFinishSeriesGuideBelowLevel)
     Invoke("ShowFirstCompleteOneSeriesView", kFinishSeriesDelay,
            [this] { ShowFirstCompleteOneSeriesView(); });
 }
 
 void GuideViewController::SetFinishSeriesAtChapterSelectPageFlag() {
-  sources_.store->SetInt(kFirstFinishSeries, 1);
+  store_.SetInt(kFirstFinishSeries, 1);
 }
 
 void GuideViewController::DismissPlayGuides() {
@@ -119,6 +124,7 @@ void GuideViewController::Present(std::unique_ptr<GuideViewScript> guide) {
     engine::LogWarning("guide: " + guide->Name() + " asked for while the guides are off");
     return;
   }
+  guide->guides_ = this;
   GUIView::PresentPopoverViewFromNode(
       guideCanvas, [&guide]() -> std::unique_ptr<engine::Node> { return std::move(guide); }, {1, 1},
       {0, 0}, presentType::directly, 0.5, engine::Ease::Linear);
@@ -161,7 +167,7 @@ void GuideViewController::ShowFirstMeetStarWordView() {
 }
 
 void GuideViewController::ShowFirstFoundBonusWordView() {
-  const float banner = sources_.bannerHeight ? sources_.bannerHeight() : 0;
+  const float banner = context_.BannerHeight();
   Present(std::make_unique<BonusWordGuide>(
       Text("BonusGuide", "You found a bonus word! Collect bonus words to earn coins."),
       Text("GuideGotIt", "Got it"), banner));
@@ -170,7 +176,7 @@ void GuideViewController::ShowFirstFoundBonusWordView() {
 void GuideViewController::ShowFirstCompleteOneSeriesView() {
   Present(std::make_unique<FirstCompleteOneSeriesView>(
       Text("FinishSeriesGuide", "Well done! The next set of puzzles is open."),
-      Text("GuideGo", "GO"), sources_.goToSecondSeries));
+      Text("GuideGo", "GO"), [this] { actions_.GoToSecondSeries(); }));
 }
 
 void GuideViewController::ShowRemoveAdView() {
@@ -181,16 +187,16 @@ void GuideViewController::ShowRemoveAdView() {
       .text = Text("RemoveAdGuide", "Tired of adverts? Remove them for good in the shop."),
       .buttonName = "RemoveAdsButton",
       .buttonText = Text("RemoveAds", "Remove Ads")});
-  panel->onButton = sources_.openRemoveAds;
+  panel->onButton = [this] { actions_.OpenRemoveAds(); };
   Present(std::move(panel));
 }
 
 void GuideViewController::ShowExchangeClueCardGuide_1() {
-  if (sources_.exchangeClueCardGuide) Present(sources_.exchangeClueCardGuide(1));
+  if (auto guide = actions_.ExchangeClueCardGuide(1, *this)) Present(std::move(guide));
 }
 
 void GuideViewController::ShowExchangeClueCardGuide_2() {
-  if (sources_.exchangeClueCardGuide) Present(sources_.exchangeClueCardGuide(2));
+  if (auto guide = actions_.ExchangeClueCardGuide(2, *this)) Present(std::move(guide));
 }
 
 void GuideViewController::DestroyGuideView() {
@@ -205,13 +211,9 @@ void GuideViewController::DestroyGuideView() {
   }
 }
 
-void GuideViewController::HideForegroundPopup() {
-  if (sources_.hideForegroundPopup) sources_.hideForegroundPopup();
-}
+void GuideViewController::HideForegroundPopup() { actions_.HideForegroundPopup(); }
 
-void GuideViewController::ShowForegroundPopup() {
-  if (sources_.showForegroundPopup) sources_.showForegroundPopup();
-}
+void GuideViewController::ShowForegroundPopup() { actions_.ShowForegroundPopup(); }
 
 std::string GuideViewController::GuideOnScreen() const {
   const auto& children = guideCanvas->Children();

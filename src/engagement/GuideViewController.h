@@ -5,8 +5,11 @@
 // buttons). Each guide shows once per install: its key is set in the store
 // the moment it is scheduled and never cleared. Guides raise
 // onGuideViewPresent / onGuideViewDismiss with their type, which the board,
-// tray, swipe input and screen buttons follow. One per main screen set,
-// registered as Instance; owns its canvas and the guides on it.
+// tray, swipe input and screen buttons follow. What the guides ask of the
+// game and ask it to do comes through GuideContext and GuideActions, given
+// at construction with the screen events it listens to. One per main screen
+// set, registered as Instance (for the dump); owns its canvas and the guides
+// on it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,7 +22,39 @@
 
 namespace letterfall {
 
+class GUIEventHandler;
+class GuideViewController;
 class GuideViewScript;
+
+// What the guides ask of the game: the play screen, progress, the banner.
+class GuideContext {
+ public:
+  virtual ~GuideContext() = default;
+  virtual int LevelInPlay() const = 0;  // order of the level on the play screen, 0: none
+  virtual int UnlockLevel() const = 0;
+  virtual LanguageType Language() const = 0;
+  // The play screen is the one presented (a delayed play guide checks it).
+  virtual bool PlayScreenShown() const = 0;
+  virtual bool IsClueMode() const = 0;
+  virtual float BannerHeight() const = 0;  // 0 while no banner shows
+};
+
+// What the guides ask the game to do.
+class GuideActions {
+ public:
+  virtual ~GuideActions() = default;
+  // The popup in front steps aside while a guide shows, and comes back.
+  virtual void HideForegroundPopup() = 0;
+  virtual void ShowForegroundPopup() = 0;
+  // The finished-series guide's button.
+  virtual void GoToSecondSeries() = 0;
+  // The ad-removal offer's button.
+  virtual void OpenRemoveAds() = 0;
+  // The clue mode's card-exchange guide 1 or 2 (null outside that mode);
+  // the first hands over to the second through `guides`.
+  virtual std::unique_ptr<GuideViewScript> ExchangeClueCardGuide(int which,
+                                                                 GuideViewController& guides) = 0;
+};
 
 class GuideViewController : public RegisteredInstance<GuideViewController> {
  public:
@@ -41,28 +76,18 @@ class GuideViewController : public RegisteredInstance<GuideViewController> {
   using TextLookup =
       std::function<std::string(const std::string& key, const std::string& fallback)>;
 
-  struct Sources {
-    engine::KeyValueStore* store = nullptr;  // required
-    TextLookup text;                         // language texts; empty: the defaults
-    std::function<int()> levelInPlay;        // order of the level on the play screen
+  // What the clue mode adds, filled by that feature before the guides are
+  // built: its mode flag and its two card-exchange guides (1 or 2).
+  struct ClueGuides {
     std::function<bool()> isClueMode;
-    std::function<LanguageType()> language;
-    std::function<int()> unlockLevel;
-    // The play screen is the one presented (a delayed play guide checks it).
-    std::function<bool()> playScreenShown;
-    std::function<float()> screenRatio;   // the screen aspect factor, at most 1
-    std::function<float()> bannerHeight;  // 0 while no banner shows
-    std::function<void()> hideForegroundPopup;
-    std::function<void()> showForegroundPopup;
-    // The finished-series guide's button: the second series of the first
-    // chapter becomes current and the level list opens.
-    std::function<void()> goToSecondSeries;
-    std::function<void()> openRemoveAds;  // the ad-removal offer's button
-    // The clue mode's card-exchange guides, made by that feature: 1 or 2.
-    std::function<std::unique_ptr<GuideViewScript>(int which)> exchangeClueCardGuide;
+    std::function<std::unique_ptr<GuideViewScript>(int which, GuideViewController& guides)>
+        exchangeCardGuide;
   };
 
-  explicit GuideViewController(Sources sources);
+  // `text` gives the language texts (empty: the defaults). The store, the
+  // events, the context and the actions outlive the controller.
+  GuideViewController(engine::KeyValueStore& store, GUIEventHandler& events, GuideContext& context,
+                      GuideActions& actions, TextLookup text = {});
 
   engine::Signal<void(const std::string&)> onGuideViewPresent;
   engine::Signal<void(const std::string&)> onGuideViewDismiss;
@@ -100,7 +125,7 @@ class GuideViewController : public RegisteredInstance<GuideViewController> {
 
   // Name of the guide in front, empty when none.
   std::string GuideOnScreen() const;
-  const Sources& sources() const { return sources_; }
+  const GuideContext& Context() const { return context_; }
   std::string Text(const std::string& key, const std::string& fallback) const;
 
  protected:
@@ -110,9 +135,13 @@ class GuideViewController : public RegisteredInstance<GuideViewController> {
   // Sets `key` and answers true when it was not set yet.
   bool TakeOnce(std::string_view key);
   void Present(std::unique_ptr<GuideViewScript> guide);
-  bool IsClue() const { return sources_.isClueMode && sources_.isClueMode(); }
+  bool IsClue() const { return context_.IsClueMode(); }
 
-  Sources sources_;
+  engine::KeyValueStore& store_;
+  GUIEventHandler& events_;
+  GuideContext& context_;
+  GuideActions& actions_;
+  TextLookup text_;
   engine::ScopedConnections connections_;
 };
 

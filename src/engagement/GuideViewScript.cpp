@@ -7,7 +7,7 @@ namespace letterfall {
 void GuideViewScript::OnEnable() {
   if (shown_) return;
   shown_ = true;
-  if (GuideViewController* guides = GuideViewController::Instance) {
+  if (GuideViewController* guides = guides_) {
     if (hidePopup) guides->HideForegroundPopup();
     guides->GuideViewPresent(guideViewType);
   }
@@ -23,7 +23,7 @@ void GuideViewScript::Remove() {
 void GuideViewScript::Dismiss() {
   if (!shown_) return;
   shown_ = false;
-  if (GuideViewController* guides = GuideViewController::Instance) {
+  if (GuideViewController* guides = guides_) {
     guides->GuideViewDismiss(guideViewType);
     if (restorePopup) guides->ShowForegroundPopup();
   }

@@ -5,7 +5,8 @@
 // when it goes (removed, or switched off with its screen) the dismiss
 // notification follows exactly once (and, with restorePopup, that popup
 // comes back). Remove() is the one way a guide takes itself off screen.
-// Owned by the guide canvas.
+// The controller that presents it is its guide controller. Owned by the
+// guide canvas.
 #include <string>
 
 #include "engine/Node.h"
@@ -28,13 +29,17 @@ class GuideViewScript : public engine::Node {
   void Remove();
 
  protected:
+  // The controller that presented the guide (null before it is presented).
+  GuideViewController* Guides() const { return guides_; }
   void OnEnable() override;
   void OnDisable() override;
   // Runs once when the guide goes, after the dismiss notification.
   virtual void OnGuideRemoved() {}
 
  private:
+  friend class GuideViewController;
   void Dismiss();
+  GuideViewController* guides_ = nullptr;
   bool shown_ = false;
 };
 

@@ -36,10 +36,7 @@ TracingGuideView::TracingGuideView(Step step)
   msgRect = CreateChild<GuideMessage>();
 }
 
-bool TracingGuideView::IsClue() const {
-  GuideViewController* guides = GuideViewController::Instance;
-  return guides && guides->sources().isClueMode && guides->sources().isClueMode();
-}
+bool TracingGuideView::IsClue() const { return Guides() && Guides()->Context().IsClueMode(); }
 
 void TracingGuideView::OnEnable() {
   GuideViewScript::OnEnable();
@@ -51,7 +48,7 @@ void TracingGuideView::OnEnable() {
 bool TracingGuideView::Start() {
   PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance;
   GameInfoHolder* holder = GameInfoHolder::Instance;
-  GuideViewController* guides = GuideViewController::Instance;
+  GuideViewController* guides = Guides();
   LetterTray* tray = LetterTray::Instance;
   if (!judge || !holder || !holder->currentLevel() || !guides || !tray) {
     engine::LogWarning("guide: no level in play for " + Name());
@@ -67,8 +64,7 @@ bool TracingGuideView::Start() {
   msgRect->SetText(WithWord(guides->Text(step_.textKey, step_.defaultText), word_));
 
   // The finger over the real keys.
-  LanguageType language =
-      guides->sources().language ? guides->sources().language() : LanguageType::EN;
+  LanguageType language = guides->Context().Language();
   std::string table = GuideAnim::LetterIndexText(language, step_.second);
   if (IsClue() && language == LanguageType::EN) table = "123";
   std::vector<std::string> keyLetters;

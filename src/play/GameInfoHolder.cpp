@@ -21,6 +21,12 @@ void GameInfoHolder::OnStart() {
   }
 }
 
+void GameInfoHolder::SelectSeries(std::shared_ptr<WordChapter> chapter,
+                                  std::shared_ptr<WordSeries> series) {
+  currentChapter = std::move(chapter);
+  currentSeries = std::move(series);
+}
+
 void GameInfoHolder::SetCurrentLevel(std::shared_ptr<WordLevel> level) {
   GameData& data = *GameData::Instance;
   auto step = GameData::Step();

@@ -48,6 +48,9 @@ class GameInfoHolder : public RegisteredInstance<GameInfoHolder> {
 
   std::shared_ptr<WordChapter> currentChapter;
   std::shared_ptr<WordSeries> currentSeries;
+  // Makes `series` of `chapter` the current one (the level list shows it);
+  // the level in play stays.
+  void SelectSeries(std::shared_ptr<WordChapter> chapter, std::shared_ptr<WordSeries> series);
   const std::shared_ptr<WordLevel>& currentLevel() const { return currentLevel_; }
   // Changing to another level moves the last-played number and, in normal
   // play, clears the per-level record; the first assignment keeps it.

@@ -8,11 +8,13 @@
 #include "content/Utf8Text.h"
 #include "engagement/FirstEnterGameGuideView.h"
 #include "engagement/GuideViewController.h"
+#include "play/GameInfoHolder.h"
 #include "play/LetterTray.h"
 #include "play/MatchedWordHandler.h"
 #include "play/PickedUpLetterHandler.h"
 #include "play/PlayGameView.h"
 #include "play/WordGestureReceiver.h"
+#include "screens/GUIEventHandler.h"
 #include "screens/UIViewButton.h"
 #include "screens/UIViewController.h"
 
@@ -96,6 +98,25 @@ TEST_F(GuideFlowTest, LeavingDuringTheFirstGuideReleasesEverythingItHeld) {
   EXPECT_FALSE(ButtonsLocked());
   Judge("HOW");
   EXPECT_EQ(MatchedWordHandler::Instance->matchedLevelWord, (std::vector<std::string>{"HOW"}));
+}
+
+TEST_F(GuideFlowTest, TheFinishedSeriesGuideOpensTheSecondSeriesOfTheFirstChapter) {
+  GameInfoHolder* holder = GameInfoHolder::Instance;
+  const auto& chapters = holder->Chapters().allChapters();
+  ASSERT_FALSE(chapters.empty());
+  ASSERT_GT(chapters[0]->wordSeriesInChapter.size(), 1u);
+  ASSERT_NE(holder->currentSeries, chapters[0]->wordSeriesInChapter[1]);
+  GUIEventHandler::Instance->FinishSeriesAtChapterSelectPage();
+  Seconds(0.6);
+  ASSERT_EQ(Guide(), "FirstCompleteOneSeries");
+  auto* go = dynamic_cast<UIViewButton*>(host->GetWorld().Root().FindDescendant("GoButton"));
+  ASSERT_NE(go, nullptr);
+  go->onTap.Raise();
+  Seconds(1);
+  EXPECT_EQ(Guide(), "");
+  EXPECT_EQ(holder->currentChapter, chapters[0]);
+  EXPECT_EQ(holder->currentSeries, chapters[0]->wordSeriesInChapter[1]);
+  EXPECT_EQ(Scene(), SceneType::LevelSelect);
 }
 
 }  // namespace

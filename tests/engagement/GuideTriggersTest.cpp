@@ -4,35 +4,62 @@
 
 #include "engagement/GuideAnim.h"
 #include "engagement/GuideViewController.h"
+#include "engagement/GuideViewScript.h"
 #include "engine/MemoryStore.h"
 #include "engine/World.h"
 #include "screens/GUIEventHandler.h"
+#include "screens/UIViewButton.h"
 
 namespace letterfall {
 namespace {
+
+// The game as the guides see it: fields the tests set, buttons they count.
+struct FakeGame : GuideContext, GuideActions {
+  int LevelInPlay() const override { return level; }
+  int UnlockLevel() const override { return unlock; }
+  LanguageType Language() const override { return language; }
+  bool PlayScreenShown() const override { return onPlayScreen; }
+  bool IsClueMode() const override { return clue; }
+  float BannerHeight() const override { return 0; }
+  void HideForegroundPopup() override { ++popupHidden; }
+  void ShowForegroundPopup() override { ++popupShown; }
+  void GoToSecondSeries() override { ++secondSeries; }
+  void OpenRemoveAds() override { ++removeAds; }
+  std::unique_ptr<GuideViewScript> ExchangeClueCardGuide(int, GuideViewController&) override {
+    return nullptr;
+  }
+
+  int level = 0, unlock = 1;
+  bool clue = false, onPlayScreen = true;
+  LanguageType language = LanguageType::EN;
+  int popupHidden = 0, popupShown = 0, secondSeries = 0, removeAds = 0;
+};
 
 class GuideTriggers : public ::testing::Test {
  protected:
   void SetUp() override {
     events = world.Root().CreateChild<GUIEventHandler>();
-    guides = world.Root().CreateChild<GuideViewController>(
-        GuideViewController::Sources{.store = &store,
-                                     .levelInPlay = [this] { return level; },
-                                     .isClueMode = [this] { return clue; },
-                                     .language = [this] { return language; },
-                                     .unlockLevel = [this] { return unlock; },
-                                     .playScreenShown = [this] { return onPlayScreen; }});
+    guides = world.Root().CreateChild<GuideViewController>(store, *events, game, game);
     world.StepFrames(1);
   }
   std::string Guide() const { return guides->GuideOnScreen(); }
+  // Taps the button of the guide in front.
+  void TapGuideButton(const std::string& name) {
+    auto* button = dynamic_cast<UIViewButton*>(guides->guideCanvas->FindDescendant(name));
+    ASSERT_NE(button, nullptr) << name;
+    button->onTap.Raise();
+  }
 
+  FakeGame game;  // outlives the world, whose guides it answers to the end
   engine::World world;
   engine::MemoryStore store;
   GUIEventHandler* events = nullptr;
   GuideViewController* guides = nullptr;
-  int level = 0, unlock = 1;
-  bool clue = false, onPlayScreen = true;
-  LanguageType language = LanguageType::EN;
+  int& level = game.level;
+  int& unlock = game.unlock;
+  bool& clue = game.clue;
+  bool& onPlayScreen = game.onPlayScreen;
+  LanguageType& language = game.language;
 };
 
 struct PlayCase {
@@ -120,6 +147,24 @@ TEST_F(GuideTriggers, TheFinishedSeriesGuideIsForEarlyPlayersOnly) {
   EXPECT_EQ(Guide(), "");
   world.StepSeconds(0.2);
   EXPECT_EQ(Guide(), "FirstCompleteOneSeries");
+}
+
+TEST_F(GuideTriggers, GuideButtonsActThroughTheGameAndThePopupStepsAsideMeanwhile) {
+  guides->ShowFirstCompleteOneSeriesView();
+  EXPECT_EQ(game.popupHidden, 1);
+  TapGuideButton("GoButton");
+  world.StepFrames(1);
+  EXPECT_EQ(game.secondSeries, 1);
+  EXPECT_EQ(Guide(), "");
+  EXPECT_EQ(game.popupShown, 1);
+
+  guides->ShowRemoveAdView();
+  TapGuideButton("RemoveAdsButton");
+  world.StepFrames(1);
+  EXPECT_EQ(game.removeAds, 1);
+  EXPECT_EQ(Guide(), "");
+  EXPECT_EQ(game.secondSeries, 1);
+  EXPECT_EQ(game.popupHidden, game.popupShown);
 }
 
 TEST_F(GuideTriggers, GuidesAnnounceThemselvesOnceEachWay) {

@@ -88,15 +88,14 @@ void ScreenHooks(Wiring& w) {
     return mode;
   };
 
-  auto& guides = w.Pending<GuideViewController::Sources>();
+  auto& guides = w.Pending<GuideViewController::ClueGuides>();
   guides.isClueMode = Shown;
-  guides.exchangeClueCardGuide = [content](int which) -> std::unique_ptr<GuideViewScript> {
+  guides.exchangeCardGuide =
+      [content](int which, GuideViewController& controller) -> std::unique_ptr<GuideViewScript> {
     if (which == 1) {
       return std::make_unique<ExchangeClueCardGuide>(
-          Text(content, "ExchangeGuide1", "Tap the cards to change the clue."), [] {
-            if (GuideViewController::Instance)
-              GuideViewController::Instance->ShowExchangeClueCardGuide_2();
-          });
+          Text(content, "ExchangeGuide1", "Tap the cards to change the clue."),
+          [&controller] { controller.ShowExchangeClueCardGuide_2(); });
     }
     return std::make_unique<ExchangeClueCardGuide2>(
         Text(content, "ExchangeGuide2", "Or tap a square of another word."));

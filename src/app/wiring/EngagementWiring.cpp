@@ -9,21 +9,24 @@
 
 #include <memory>
 
-#include "app/tools/DumpValue.h"
 #include "app/hosts/GameHost.h"
+#include "app/tools/DumpValue.h"
 #include "app/wiring/WiringUnits.h"
 #include "content/ContentStores.h"
 #include "engagement/AccessAndroidNotification.h"
 #include "engagement/GameNotification.h"
 #include "engagement/GuideViewController.h"
+#include "engagement/GuideViewScript.h"
 #include "engagement/InviteToGooglePlay.h"
 #include "engagement/NotificationAndroid.h"
 #include "engagement/RateView.h"
+#include "engagement/SecondSeriesRoute.h"
 #include "engagement/ToolkitManager.h"
 #include "engine/LiveInstances.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "monetisation/ADClient.h"
 #include "platform/DesktopNotificationScheduler.h"
 #include "platform/ExternalOpener.h"
 #include "play/BonusWordBtn.h"
@@ -47,6 +50,55 @@ namespace letterfall::app {
 
 namespace {
 
+// The guides' view of the game: the level in play and progress, the
+// screens and popups, the banner, the clue mode's guides and the route of
+// the finished-series guide. Made with the guides, kept by the engagement
+// services.
+class GuideHooks : public GuideContext, public GuideActions {
+ public:
+  GuideHooks(GameInfoHolder& holder, GameData& data, ApplicationSceneManager& scenes,
+             UIViewController& views, ContentStores& content, ADClient& ads,
+             GuideViewController::ClueGuides clue)
+      : holder_(holder),
+        data_(data),
+        scenes_(scenes),
+        views_(views),
+        content_(content),
+        ads_(ads),
+        clue_(std::move(clue)),
+        secondSeries_(holder, scenes) {}
+
+  int LevelInPlay() const override {
+    return holder_.currentLevel() ? holder_.currentLevel()->order : 0;
+  }
+  int UnlockLevel() const override { return data_.UnlockLevel(); }
+  LanguageType Language() const override { return content_.Language().CurrentLanguage(); }
+  bool PlayScreenShown() const override { return IsGamePlayScene(scenes_.PresentingSceneType()); }
+  bool IsClueMode() const override { return clue_.isClueMode && clue_.isClueMode(); }
+  float BannerHeight() const override {
+    return ads_.ShouldShowBannerAD() ? ads_.UIBannerAdHeight() : 0.0f;
+  }
+
+  void HideForegroundPopup() override { views_.HideForegroundPopView(); }
+  void ShowForegroundPopup() override { views_.ShowForegroundPopView(); }
+  void GoToSecondSeries() override { secondSeries_.Go(); }
+  void OpenRemoveAds() override { views_.OpenIAP(); }
+  std::unique_ptr<GuideViewScript> ExchangeClueCardGuide(int which,
+                                                         GuideViewController& guides) override {
+    return clue_.exchangeCardGuide ? clue_.exchangeCardGuide(which, guides) : nullptr;
+  }
+
+ private:
+  GameInfoHolder& holder_;
+  GameData& data_;
+  ApplicationSceneManager& scenes_;
+  UIViewController& views_;
+  ContentStores& content_;
+  ADClient& ads_;
+  GuideViewController::ClueGuides clue_;
+  SecondSeriesRoute secondSeries_;
+};
+
 // The engagement objects that are not nodes, kept by one node of the tree.
 class EngagementServices : public RegisteredInstance<EngagementServices> {
  public:
@@ -64,6 +116,7 @@ class EngagementServices : public RegisteredInstance<EngagementServices> {
   std::unique_ptr<NotificationAndroid> systemNotifications;
   std::unique_ptr<AccessAndroidNotification> reminders;
   std::unique_ptr<InviteToGooglePlay> storePages;
+  std::unique_ptr<GuideHooks> guideHooks;
   engine::ScopedConnections connections;
 
  private:
@@ -180,64 +233,28 @@ void LiftWhile(engine::ScopedConnections& connections, GuideViewController& guid
 }
 
 void AddGuides(Wiring& w) {
+  EngagementServices* services = Services();
   ContentStores* content = w.content;
-  GuideViewController::Sources sources{
-      .store = &w.store,
-      .text =
-          [content](const std::string& key, const std::string& fallback) {
-            return content->Language().GetStringByKey(key, fallback);
-          },
-      .levelInPlay =
-          [] {
-            GameInfoHolder* holder = GameInfoHolder::Instance;
-            return holder && holder->currentLevel() ? holder->currentLevel()->order : 0;
-          },
-      .language = [content] { return content->Language().CurrentLanguage(); },
-      .unlockLevel = [] { return GameData::Instance ? GameData::Instance->UnlockLevel() : 0; },
-      .playScreenShown =
-          [] {
-            ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-            return scenes && IsGamePlayScene(scenes->PresentingSceneType());
-          },
-      .screenRatio = [] { return ScaleControl::currentRatio(); },
-      // bannerHeight comes from the adverts' unit (the pending sources, below).
-      .hideForegroundPopup =
-          [] {
-            if (UIViewController::Instance) UIViewController::Instance->HideForegroundPopView();
-          },
-      .showForegroundPopup =
-          [] {
-            if (UIViewController::Instance) UIViewController::Instance->ShowForegroundPopView();
-          },
-      .goToSecondSeries =
-          [content] {
-            GameInfoHolder* holder = GameInfoHolder::Instance;
-            const auto& chapters = content->Chapters().allChapters();
-            if (holder && !chapters.empty() && chapters[0]->wordSeriesInChapter.size() > 1) {
-              holder->currentChapter = chapters[0];
-              holder->currentSeries = chapters[0]->wordSeriesInChapter[1];
-            }
-            if (ApplicationSceneManager::Instance)
-              ApplicationSceneManager::Instance->SwitchToSelectLevelScene();
-          },
-      .openRemoveAds =
-          [] {
-            if (UIViewController::Instance) UIViewController::Instance->OpenIAP();
-          }};
-  // The hooks other features filled in their Hooks steps (the clue mode, the banner).
-  GuideViewController::Sources pending = w.Take<GuideViewController::Sources>();
-  sources.isClueMode = std::move(pending.isClueMode);
-  sources.bannerHeight = std::move(pending.bannerHeight);
-  sources.exchangeClueCardGuide = std::move(pending.exchangeClueCardGuide);
-  auto* guides = w.Create<GuideViewController>(&w.root, std::move(sources));
+  // The clue mode's part comes from that feature's unit (its Hooks step).
+  services->guideHooks = std::make_unique<GuideHooks>(
+      *GameInfoHolder::Instance, *GameData::Instance, *w.scenes, *w.views, *content,
+      ADClient::Instance(), w.Take<GuideViewController::ClueGuides>());
+  GuideHooks& hooks = *services->guideHooks;
+  auto* guides = w.root.CreateChild<GuideViewController>(
+      w.store, *GUIEventHandler::Instance, hooks, hooks,
+      [content](const std::string& key, const std::string& fallback) {
+        return content->Language().GetStringByKey(key, fallback);
+      });
   // Above the screens and their buttons, under the popups.
   if (w.popupsLayer) guides->SetSiblingIndex(w.popupsLayer->SiblingIndex());
+  // The tree goes newest first: the services (with the guides' hooks) stand
+  // before the guides, so they outlive the guides' last dismissal.
+  services->SetSiblingIndex(guides->SiblingIndex());
   w.overlay.guideViewPresent = &guides->onGuideViewPresent;
   w.overlay.guideViewDismiss = &guides->onGuideViewDismiss;
   auto& board = w.Pending<LetterGridLayout::Sources>();
   board.guideViewPresent = &guides->onGuideViewPresent;
   board.guideViewDismiss = &guides->onGuideViewDismiss;
-  EngagementServices* services = Services();
   if (UIViewController* views = w.views) {
     services->connections += guides->onGuideViewPresent.Connect(
         [views](const std::string& type) { views->onGuideViewPresent(type); });

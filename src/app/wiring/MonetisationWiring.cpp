@@ -11,7 +11,6 @@
 #include "engine/Device.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
-#include "engagement/GuideViewController.h"
 #include "monetisation/ADClient.h"
 #include "monetisation/AdController.h"
 #include "monetisation/ConfigUtilityClient.h"
@@ -338,9 +337,6 @@ void MonetisationWiring::Hooks(Wiring& w) {
   completionBottom.bannerToShow = BannerToShow;
   completionBottom.bannerHeight = BannerHeight;
   completionBottom.keyOffset = [] { return kKeyOffset; };
-  w.Pending<GuideViewController::Sources>().bannerHeight = [] {
-    return BannerToShow() ? BannerHeight() : 0.0f;
-  };
   w.Pending<ApplicationController::Sources>().tryInterstitial = [] {
     ADClient::Instance().TryShowInterstitialAD();
   };

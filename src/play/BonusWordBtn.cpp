@@ -4,38 +4,56 @@
 #include <string>
 #include <utility>
 
+#include "engine/World.h"
+#include "play/CoinSoundControl.h"
+#include "progress/PlayerCoinManager.h"
+
 namespace letterfall {
 
-BonusWordBtn::BonusWordBtn(Sources sources)
-    : RegisteredInstance("BonusWordButton"), sources_(std::move(sources)) {}
+BonusWordBtn::BonusWordBtn(engine::Node& picture, const std::vector<std::string>& foundBonusWords,
+                           BonusWordFlights& flights, CoinSoundControl& coinSounds,
+                           PlayerCoinManager& coins)
+    : RegisteredInstance("BonusWordButton"),
+      picture_(picture),
+      foundBonusWords_(foundBonusWords),
+      flights_(flights),
+      coinSounds_(coinSounds),
+      coins_(coins) {}
 
 void BonusWordBtn::FoundNewBonusWord() {
-  const std::vector<std::string>& found = sources_.foundBonusWords();
-  if (found.empty()) return;
-  if (sources_.flyBonusWord) {
-    sources_.flyBonusWord(found.back(), [this] { UpdateText(); });
-  } else {
-    UpdateText();
-  }
+  if (foundBonusWords_.empty()) return;
+  flights_.FlyWordIntoButton(foundBonusWords_.back(), [this] { UpdateText(); });
+}
+
+void BonusWordBtn::ShowBadge(int count) {
+  std::string text = count > 0 ? std::to_string(count) : std::string();
+  if (text == badgeText_) return;
+  badgeText_ = std::move(text);
+  badgeChanged_.Raise(count);
 }
 
 void BonusWordBtn::UpdateText() {
-  const int n = static_cast<int>(sources_.foundBonusWords().size());
+  const int n = static_cast<int>(foundBonusWords_.size());
   if (n == 0) {
-    bonusWordNumberText.clear();  // the pending count keeps its value
+    ShowBadge(0);  // the pending count keeps its value
     return;
   }
   BonusWordNumber = n;
-  bonusWordNumberText = std::to_string(n);
+  ShowBadge(n);
 }
 
-void BonusWordBtn::BonusWordAlreadyExist(const std::string& word) {
-  if (sources_.pulse) sources_.pulse();
+void BonusWordBtn::BonusWordAlreadyExist(const std::string&) {
+  engine::World* world = picture_.GetWorld();
+  if (!world) return;
+  auto& tweens = world->Tweens();
+  tweens.NewSequence()
+      .Append(tweens.Scale(&picture_, kPulseScale, kPulseUp))
+      .Append(tweens.Scale(&picture_, 1.0f, kPulseDown));
 }
 
 void BonusWordBtn::PayBonusCredit() {
   if (creditPaid_ || BonusWordNumber <= 0) return;
-  sources_.payBonusWords(BonusWordNumber);
+  coins_.PlayerFindBonusWord(BonusWordNumber);
   creditPaid_ = true;
 }
 
@@ -50,21 +68,21 @@ void BonusWordBtn::PlayCoinAnimation(std::function<void()> callback) {
     // A hidden button cannot run its flights; pay at once rather than lose the coins.
     if (callback) callback();
     BonusWordNumber = 0;
-    bonusWordNumberText.clear();
+    ShowBadge(0);
     return;
   }
   for (int i = 0; i < coins; ++i) {
     const double start = kCoinStagger * i;
-    if (sources_.flyCoin) sources_.flyCoin(i, start);
-    if (sources_.playCoinSound) sources_.playCoinSound(kCoinSoundStagger * i);
+    flights_.FlyCoinToCounter(start);
+    coinSounds_.PlayCoinSound(kCoinSoundStagger * i);
     const bool last = i == coins - 1;
     Invoke("CoinArrived" + std::to_string(i), start + coinAnimationDuration,
            [this, last, callback] {
-             if (sources_.playCoinDoneSound) sources_.playCoinDoneSound(0.0);
+             coinSounds_.PlayCoinDoneSound(0.0);
              if (!last) return;
              if (callback) callback();
              BonusWordNumber = 0;
-             bonusWordNumberText.clear();
+             ShowBadge(0);
            });
   }
 }

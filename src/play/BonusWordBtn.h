@@ -1,16 +1,35 @@
 #pragma once
 // BonusWordBtn: counts the bonus words found in the level being played and
 // pays them out as coins when the level ends (five coins fly at most, the
-// payment covers every word). This is the button's logic; its look, the word
-// flight into it and the coin flights are drawn by the view through the
-// hooks below. Lives with the play screen; registered as BonusWordBtn::Instance.
+// payment covers every word). This is the button's logic: it pulses the
+// button's picture when a word is found again and announces the count its
+// badge shows; the word flight into it and the coin flights are drawn by the
+// screen (BonusWordFlights). Lives with the play screen and owns nothing it is
+// given; registered as BonusWordBtn::Instance (for the completion screen and
+// the script driver).
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/Signal.h"
 #include "progress/RegisteredInstance.h"
 
 namespace letterfall {
+
+class CoinSoundControl;
+class PlayerCoinManager;
+
+// The screen's pictures of the bonus button's moments.
+class BonusWordFlights {
+ public:
+  // Flies a found word into the button, then calls `landed`.
+  virtual void FlyWordIntoButton(const std::string& word, std::function<void()> landed) = 0;
+  // One coin's flight from the button to the coin counter, leaving after `delay` s.
+  virtual void FlyCoinToCounter(double delay) = 0;
+
+ protected:
+  ~BonusWordFlights() = default;
+};
 
 class BonusWordBtn : public RegisteredInstance<BonusWordBtn> {
  public:
@@ -18,30 +37,27 @@ class BonusWordBtn : public RegisteredInstance<BonusWordBtn> {
   static constexpr double kCoinStagger = 0.1;
   static constexpr double kCoinSoundStagger = 0.02;
   static constexpr double kCoinRemoveDelay = 0.1;
+  static constexpr float kPulseScale = 1.1f;
+  static constexpr double kPulseUp = 0.2;
+  static constexpr double kPulseDown = 0.1;
 
-  struct Sources {
-    // The bonus words found in this level (WordDictionary.playerDiscoveredBonusWord).
-    std::function<const std::vector<std::string>&()> foundBonusWords;  // required
-    // Flies a found word into the button, then calls `landed`; empty: lands at once.
-    std::function<void(const std::string& word, std::function<void()> landed)> flyBonusWord;
-    // Starts coin `index`'s flight after `delay` seconds (the view's part).
-    std::function<void(int index, double delay)> flyCoin;
-    std::function<void(double delay)> playCoinSound;      // CoinSoundControl.PlayCoinSound
-    std::function<void(double delay)> playCoinDoneSound;  // CoinSoundControl.PlayCoinDoneSound
-    std::function<void()> pulse;  // scale to 1.1 over 0.2 s, back to 1 over 0.1 s
-    // PlayerCoinManager.PlayerFindBonusWord.
-    std::function<void(int count)> payBonusWords;  // required
-  };
+  // `picture` is the button on the screen; `foundBonusWords` the bonus words
+  // found in this level (WordDictionary.playerDiscoveredBonusWord). All must
+  // outlive the button.
+  BonusWordBtn(engine::Node& picture, const std::vector<std::string>& foundBonusWords,
+               BonusWordFlights& flights, CoinSoundControl& coinSounds, PlayerCoinManager& coins);
 
-  explicit BonusWordBtn(Sources sources);
+  // The count the badge shows, on every change; 0: nothing pending, no badge.
+  engine::Sink<void(int)> BadgeCountChanged() { return badgeChanged_.AsSink(); }
+  const std::string& bonusWordNumberText() const { return badgeText_; }
 
-  std::string bonusWordNumberText;  // the badge; empty when nothing is pending
-  int BonusWordNumber = 0;          // found in this level and not yet delivered
+  int BonusWordNumber = 0;  // found in this level and not yet delivered
   float coinAnimationDuration = 0.5f;
 
   // Handler of onBonusWordReveal.
   void FoundNewBonusWord();
   void UpdateText();
+  // A bonus word found again: the button pulses.
   void BonusWordAlreadyExist(const std::string& word);
   // Pays the pending words now, inside the caller's game step (the level's
   // completion), so that a quit during the coin flight loses nothing; the
@@ -53,7 +69,15 @@ class BonusWordBtn : public RegisteredInstance<BonusWordBtn> {
   void PlayCoinAnimation(std::function<void()> callback);
 
  private:
-  Sources sources_;
+  void ShowBadge(int count);
+
+  engine::Node& picture_;
+  const std::vector<std::string>& foundBonusWords_;
+  BonusWordFlights& flights_;
+  CoinSoundControl& coinSounds_;
+  PlayerCoinManager& coins_;
+  engine::Signal<void(int)> badgeChanged_;
+  std::string badgeText_;    // empty when nothing is pending
   bool creditPaid_ = false;  // BonusWordNumber is paid, its flight still to come
 };
 

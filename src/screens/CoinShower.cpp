@@ -23,6 +23,41 @@ std::vector<engine::Vector2> CoinShower::Anchors(engine::Vector2 start, engine::
   return {start, Lerp(corner, middle, 0.6f), target};
 }
 
+std::vector<engine::Vector2> CoinShower::ArcAnchors(engine::Vector2 from, engine::Vector2 to,
+                                                    float rise) {
+  const engine::Vector2 middle = Lerp(from, to, 0.5f);
+  return {from, {middle.x, middle.y + rise * engine::Vector2::Distance(from, to)}, to};
+}
+
+engine::Node* CoinShower::PlayArc(engine::Node* parent, engine::Vector2 from, engine::Vector2 to,
+                                  const Arc& arc, std::unique_ptr<engine::Node> coin) {
+  engine::World* world = parent ? parent->GetWorld() : nullptr;
+  if (!world || !coin) return nullptr;
+  auto path =
+      engine::GUIBezierPathTool::bezierPathForPoints(ArcAnchors(from, to, arc.rise), arc.segments);
+  engine::Node* flying = parent->AddChild(std::move(coin));
+  flying->SetName("FlyingCoin");
+  flying->SetWorldPosition(from);
+  flying->localScale = {arc.startScale, arc.startScale};
+  flying->opacity = arc.startOpacity;
+  const double step = path.empty() ? arc.duration : arc.duration / path.size();
+  const double half = arc.duration / 2;
+  auto& tweens = world->Tweens();
+  engine::Sequence move = tweens.NewSequence();
+  for (const auto& point : path) move.Append(tweens.Move(flying, point, step));
+  move.SetDelay(arc.delay);
+  move.AppendCallback([flying] { flying->Destroy(); });
+  tweens.NewSequence()
+      .Append(tweens.Scale(flying, arc.peakScale, half))
+      .Append(tweens.Scale(flying, arc.startScale, half))
+      .SetDelay(arc.delay);
+  tweens.NewSequence()
+      .Append(tweens.Fade(flying, 1.0f, half))
+      .Append(tweens.Fade(flying, 0.0f, half))
+      .SetDelay(arc.delay);
+  return flying;
+}
+
 void CoinShower::Play(engine::Node* parent, engine::Vector2 from, float spread,
                       engine::Node* target, const Style& style, const Sources& sources) {
   engine::World* world = parent ? parent->GetWorld() : nullptr;

@@ -1,13 +1,16 @@
 #pragma once
-// Five coins flying from a start rectangle to the coin counter along the
-// smooth path through the start, a control point and the target, each
-// starting 0.02 s after the one before with a coin sound, fading in and out
-// on the way, and destroyed 0.1 s after it lands (with the arrival sound).
-// The purchase shower and the completion screen's button showers differ
-// only in the numbers of Style. Coins are made under `parent` and own
-// themselves; the shower keeps nothing.
+// The game's coin flights to the coin counter. Play: five coins from a start
+// rectangle along the smooth path through the start, a control point and the
+// target, each starting 0.02 s after the one before with a coin sound, fading
+// in and out on the way, and destroyed 0.1 s after it lands (with the arrival
+// sound); the purchase shower and the completion screen's button showers
+// differ only in the numbers of Style. PlayArc: one coin on a raised arc (the
+// bonus words' payout, whose button schedules the coins and their sounds).
+// Coins are made under `parent` and own themselves; the shower keeps nothing.
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 
@@ -38,6 +41,26 @@ class CoinShower {
   // up to half of `spread` on each axis.
   static void Play(engine::Node* parent, engine::Vector2 from, float spread, engine::Node* target,
                    const Style& style, const Sources& sources);
+
+  // One coin from `from` to `to` (world points) through the point `rise`
+  // times their distance above their middle, in 2 x `segments` equal steps;
+  // it scales from startScale to peakScale and back and fades from
+  // startOpacity to 1 and out, each over half the flight, then is destroyed.
+  struct Arc {
+    double delay = 0;  // before it leaves
+    double duration = 0.5;
+    float rise = 0.5f;
+    int segments = 10;
+    float startScale = 0.5f;
+    float peakScale = 0.7f;
+    float startOpacity = 0.5f;
+  };
+  // The coin is named "FlyingCoin" and parented to `parent`; null without a world.
+  static engine::Node* PlayArc(engine::Node* parent, engine::Vector2 from, engine::Vector2 to,
+                               const Arc& arc, std::unique_ptr<engine::Node> coin);
+  // The anchors of the arc: start, raised middle and target.
+  static std::vector<engine::Vector2> ArcAnchors(engine::Vector2 from, engine::Vector2 to,
+                                                 float rise);
 
   // The anchors of the path: start, Lerp(C, M, 0.6) and target.
   static std::vector<engine::Vector2> Anchors(engine::Vector2 start, engine::Vector2 target);

@@ -16,7 +16,7 @@ TEST(GameEventControllerTest, StandingHandlersRunFirstAndInTheirOrder) {
   auto late = f.hub->onBonusWordReveal.Connect([&] { f.calls.push_back("LateSubscriber"); });
   f.hub->BonusWordReveal();
   EXPECT_EQ(f.calls, (std::vector<std::string>{"ShowBonusWordBtn", "Guide", "LateSubscriber"}));
-  EXPECT_EQ(f.bonusButton->bonusWordNumberText, "1") << "the button counts between the two";
+  EXPECT_EQ(f.bonusButton->bonusWordNumberText(), "1") << "the button counts between the two";
 
   f.calls.clear();
   f.hub->WordCollectCompleted();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
+#include "play/BonusBadge.h"
 #include "play/PickedUpLetterHandler.h"
 
 namespace letterfall {
@@ -68,7 +69,10 @@ TEST(PickedUpLetterHandlerTest, NormalModeJudgements) {
   f.Judge("SAT");
   EXPECT_EQ(f.signals, (Signals{"correct", "existedBonus SAT"}));
   EXPECT_EQ(f.sounds, (Sounds{"word_already"}));
-  EXPECT_TRUE(f.Called("Pulse"));
+  f.world.StepSeconds(BonusWordBtn::kPulseUp);
+  EXPECT_NEAR(f.bonusPicture->localScale.x, BonusWordBtn::kPulseScale, 1e-3) << "the button pulses";
+  f.world.StepSeconds(BonusWordBtn::kPulseDown);
+  EXPECT_NEAR(f.bonusPicture->localScale.x, 1.0f, 1e-3);
   EXPECT_EQ(f.Combo(), 0);
 
   f.Judge("ACT");
@@ -173,7 +177,7 @@ TEST(BonusWordBtnTest, SevenBonusWordsFlyFiveCoinsAndPayForSeven) {
   JudgeFixture f;
   for (const char* word : {"AT", "TA", "SAT", "ACTS", "SCAT", "CAST", "TAS"}) f.Judge(word);
   EXPECT_EQ(f.bonusButton->BonusWordNumber, 7);
-  EXPECT_EQ(f.bonusButton->bonusWordNumberText, "7");
+  EXPECT_EQ(f.bonusButton->bonusWordNumberText(), "7");
   const float before = f.data->CoinBalance();
   f.bonusButton->DeliverBonusCredit();
   ASSERT_EQ(f.coinFlights.size(), 5u);
@@ -184,7 +188,26 @@ TEST(BonusWordBtnTest, SevenBonusWordsFlyFiveCoinsAndPayForSeven) {
   f.world.StepSeconds(0.95);
   EXPECT_FLOAT_EQ(f.data->CoinBalance(), before + 7 * 3) << "paid once";
   EXPECT_EQ(f.bonusButton->BonusWordNumber, 0);
-  EXPECT_EQ(f.bonusButton->bonusWordNumberText, "");
+  EXPECT_EQ(f.bonusButton->bonusWordNumberText(), "");
+}
+
+TEST(BonusWordBtnTest, TheBadgeFollowsThePendingCount) {
+  JudgeFixture f;
+  auto* badge = f.playScreen->CreateChild<engine::Node>("Badge");
+  auto* label = badge->CreateChild<engine::Label>("Count");
+  f.playScreen->CreateChild<BonusBadge>(*label, f.bonusButton->BadgeCountChanged());
+  EXPECT_FALSE(badge->visible) << "nothing pending";
+  f.Judge("SAT");
+  f.Judge("TAS");
+  EXPECT_TRUE(badge->visible);
+  EXPECT_EQ(label->text, "2");
+  f.Judge("SAT");  // found again: no change
+  EXPECT_EQ(label->text, "2");
+  f.bonusButton->DeliverBonusCredit();
+  EXPECT_TRUE(badge->visible) << "shown while the coins fly";
+  f.world.StepSeconds(0.95);
+  EXPECT_FALSE(badge->visible);
+  EXPECT_EQ(label->text, "");
 }
 
 TEST(BonusWordBtnTest, HiddenButtonPaysAtOnce) {

@@ -21,6 +21,7 @@
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "play/BonusWordBtn.h"
+#include "play/CoinSoundControl.h"
 #include "play/GameController.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
@@ -54,6 +55,14 @@ inline std::shared_ptr<WordLevel> MakeLevel(int order, std::string tray,
 
 inline std::vector<std::string> Letters(const std::string& word) { return SplitCharacters(word); }
 
+// The bonus button's pictures: the word lands at once, coin flights are recorded.
+struct RecordingBonusFlights : BonusWordFlights {
+  explicit RecordingBonusFlights(std::vector<double>& coinFlights) : coinFlights(coinFlights) {}
+  void FlyWordIntoButton(const std::string&, std::function<void()> landed) override { landed(); }
+  void FlyCoinToCounter(double delay) override { coinFlights.push_back(delay); }
+  std::vector<double>& coinFlights;
+};
+
 struct PlayFixture {
   engine::World world;
   engine::MemoryStore memoryStore;
@@ -75,6 +84,7 @@ struct PlayFixture {
   int sceneSwitches = 0;
   int dailyStars = 0;
   std::vector<double> coinFlights;
+  RecordingBonusFlights bonusFlights{coinFlights};
   float paidBonusWords = -1;
 
   GameData* data = nullptr;
@@ -86,6 +96,8 @@ struct PlayFixture {
   MatchedWordHandler* record = nullptr;
   PickedUpLetterHandler* judge = nullptr;
   BonusWordBtn* bonusButton = nullptr;
+  engine::Node* bonusPicture = nullptr;  // the button on the screen
+  CoinSoundControl* coinSounds = nullptr;
 
   explicit PlayFixture(engine::KeyValueStore* useStore = nullptr)
       : store(useStore ? useStore : &memoryStore) {
@@ -169,14 +181,10 @@ struct PlayFixture {
     };
     judge = playScreen->CreateChild<PickedUpLetterHandler>(std::move(judgeSources));
 
-    BonusWordBtn::Sources buttonSources;
-    buttonSources.foundBonusWords = [this]() -> const std::vector<std::string>& {
-      return foundBonus;
-    };
-    buttonSources.flyCoin = [this](int, double delay) { coinFlights.push_back(delay); };
-    buttonSources.pulse = [this] { calls.push_back("Pulse"); };
-    buttonSources.payBonusWords = [this](int count) { coins->PlayerFindBonusWord(count); };
-    bonusButton = playScreen->CreateChild<BonusWordBtn>(std::move(buttonSources));
+    bonusPicture = playScreen->CreateChild<engine::Node>("BonusWordButton");
+    coinSounds = playScreen->CreateChild<CoinSoundControl>(PlaySound{}, [] { return false; });
+    bonusButton = playScreen->CreateChild<BonusWordBtn>(*bonusPicture, foundBonus, bonusFlights,
+                                                        *coinSounds, *coins);
   }
 
   void Swipe(const std::string& word) { judge->JudgePickedLetters(Letters(word)); }

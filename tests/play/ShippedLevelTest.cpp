@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "PlayFixture.h"
 #include "content/ContentStores.h"
 #include "content/Utf8Text.h"
 #include "engine/LocalClock.h"
@@ -17,6 +18,7 @@
 #include "engine/SqliteStore.h"
 #include "engine/World.h"
 #include "play/BonusWordBtn.h"
+#include "play/CoinSoundControl.h"
 #include "play/GameController.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
@@ -157,12 +159,12 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
   judgeSources.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
   judgeSources.dictionary = PuzzleHooks::BonusDictionaryOf(content.Dictionary());
   auto* judge = screen->CreateChild<PickedUpLetterHandler>(std::move(judgeSources));
-  BonusWordBtn::Sources button;
-  button.foundBonusWords = [&]() -> const std::vector<std::string>& {
-    return content.Dictionary().playerDiscoveredBonusWord();
-  };
-  button.payBonusWords = [&](int count) { coins->PlayerFindBonusWord(count); };
-  auto* bonusButton = screen->CreateChild<BonusWordBtn>(std::move(button));
+  std::vector<double> coinFlights;
+  testing::RecordingBonusFlights flights(coinFlights);
+  auto* picture = screen->CreateChild<engine::Node>("BonusWordButton");
+  auto* coinSounds = screen->CreateChild<CoinSoundControl>(PlaySound{}, [] { return false; });
+  auto* bonusButton = screen->CreateChild<BonusWordBtn>(
+      *picture, content.Dictionary().playerDiscoveredBonusWord(), flights, *coinSounds, *coins);
   world.StepSeconds(0.5);
 
   // The tray's bonus words first (all new), then every board word in board order.

@@ -3,8 +3,7 @@
 #include "app/wiring/WiringUnits.h"
 #include "content/ContentStores.h"
 #include "engine/Circle.h"
-#include "engine/GUIBezierPathTool.h"
-#include "engine/World.h"
+#include "play/BonusBadge.h"
 #include "play/BonusWordBtn.h"
 #include "play/CoinSoundControl.h"
 #include "play/FlyBonusWordController.h"
@@ -27,6 +26,7 @@
 #include "progress/PlayerCoinManager.h"
 #include "progression/HomeViewManager.h"
 #include "screens/ApplicationSceneManager.h"
+#include "screens/CoinShower.h"
 #include "screens/DelegatingViewController.h"
 #include "screens/GUIEventHandler.h"
 #include "screens/PlayStateMachine.h"
@@ -41,56 +41,37 @@ void PlayEffect(std::string_view name) {
   if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(std::string(name));
 }
 
-// Mirrors the bonus button's pending count on its badge.
-class BonusBadge : public engine::Node {
+// The bonus button's pictures: the word flies in by the play screen's bonus
+// flight, the payout's coins by the coin shower's arc on the coin layer.
+class BonusButtonFlights final : public engine::Node, public BonusWordFlights {
  public:
-  explicit BonusBadge(engine::Label* label) : Node("BonusBadge"), label_(label) {}
+  BonusButtonFlights(FlyBonusWordController& words, engine::Node& button, engine::Node& coinLayer,
+                     engine::Node& counter)
+      : Node("BonusButtonFlights"),
+        words_(words),
+        button_(button),
+        coinLayer_(coinLayer),
+        counter_(counter) {}
 
- protected:
-  void OnUpdate(float) override {
-    BonusWordBtn* button = BonusWordBtn::Instance;
-    const std::string text = button ? button->bonusWordNumberText : std::string();
-    if (label_->text != text) label_->text = text;
-    label_->Parent()->visible = !text.empty();
+  void FlyWordIntoButton(const std::string& word, std::function<void()> landed) override {
+    words_.OnFoundNewBonusWord(word, &button_, std::move(landed));
+  }
+  void FlyCoinToCounter(double delay) override {
+    auto coin = std::make_unique<engine::Circle>(
+        "FlyingCoin", engine::Paint::Gradient(engine::GradientKind::Radial,
+                                              engine::Color::FromBytes(255, 236, 120),
+                                              engine::Color::FromBytes(230, 160, 20)));
+    coin->SetSize({70, 70});
+    CoinShower::PlayArc(&coinLayer_, button_.WorldPosition(), counter_.WorldPosition(),
+                        CoinShower::Arc{.delay = delay}, std::move(coin));
   }
 
  private:
-  engine::Label* label_;
+  FlyBonusWordController& words_;
+  engine::Node& button_;
+  engine::Node& coinLayer_;
+  engine::Node& counter_;
 };
-
-// One coin flying from `from` to `to` along an arc, as the bonus payout does.
-void FlyCoin(engine::Node* layer, engine::Node* from, engine::Node* to, double delay,
-             double duration) {
-  engine::World* world = layer->GetWorld();
-  if (!world || !from || !to) return;
-  const engine::Vector2 s = from->WorldPosition();
-  const engine::Vector2 d = to->WorldPosition();
-  const engine::Vector2 mid = (s + d) * 0.5f;
-  const float distance = engine::Vector2::Distance(s, d);
-  auto path =
-      engine::GUIBezierPathTool::bezierPathForPoints({s, {mid.x, mid.y + 0.5f * distance}, d}, 10);
-  auto* coin = layer->CreateChild<engine::Circle>(
-      "FlyingCoin",
-      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 236, 120),
-                              engine::Color::FromBytes(230, 160, 20)));
-  coin->SetSize({70, 70});
-  coin->SetWorldPosition(s);
-  coin->localScale = {0.5f, 0.5f};
-  coin->opacity = 0.5f;
-  auto& tweens = world->Tweens();
-  engine::Sequence move = tweens.NewSequence();
-  for (auto& p : path) move.Append(tweens.Move(coin, p, duration / 20));
-  move.SetDelay(delay);
-  move.AppendCallback([coin] { coin->Destroy(); });
-  tweens.NewSequence()
-      .Append(tweens.Scale(coin, 0.7f, duration / 2))
-      .Append(tweens.Scale(coin, 0.5f, duration / 2))
-      .SetDelay(delay);
-  tweens.NewSequence()
-      .Append(tweens.Fade(coin, 1.0f, duration / 2))
-      .Append(tweens.Fade(coin, 0.0f, duration / 2))
-      .SetDelay(delay);
-}
 
 void BuildJudging(Wiring& w, PlayGameViewController* play) {
   WordDictionary* dictionary = &w.content->Dictionary();
@@ -189,43 +170,19 @@ PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, LetterGridLayou
   return view;
 }
 
-void BuildBonusWords(Wiring& w, PlayGameViewController* play) {
-  WordDictionary* dictionary = &w.content->Dictionary();
-  engine::Node* bonusButton = w.buttons.bonusButton;
-  engine::Node* coinTarget = w.buttons.coinTarget;
-  engine::Node* flyLayer = w.flyLayer;
-  CoinSoundControl* coinSounds = w.coinSounds;
-  auto sources = w.Take<BonusWordBtn::Sources>();
-  sources.foundBonusWords = [dictionary]() -> const std::vector<std::string>& {
-    return dictionary->playerDiscoveredBonusWord();
-  };
-  sources.flyBonusWord = [bonusButton](const std::string& word, std::function<void()> landed) {
-    FlyBonusWordController::Instance->OnFoundNewBonusWord(word, bonusButton, landed);
-  };
-  sources.flyCoin = [flyLayer, bonusButton, coinTarget](int, double delay) {
-    FlyCoin(flyLayer, bonusButton, coinTarget, delay, 0.5);
-  };
-  sources.playCoinSound = [coinSounds](double delay) { coinSounds->PlayCoinSound(delay); };
-  sources.playCoinDoneSound = [coinSounds](double delay) { coinSounds->PlayCoinDoneSound(delay); };
-  sources.pulse = [bonusButton] {
-    engine::World* world = bonusButton->GetWorld();
-    if (!world) return;
-    auto& tweens = world->Tweens();
-    tweens.NewSequence()
-        .Append(tweens.Scale(bonusButton, 1.1f, 0.2))
-        .Append(tweens.Scale(bonusButton, 1.0f, 0.1));
-  };
-  sources.payBonusWords = [](int count) {
-    if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerFindBonusWord(count);
-  };
+void BuildBonusWords(Wiring& w, PlayGameView& view) {
+  auto* flights = w.views->CreateChild<BonusButtonFlights>(
+      *view.flyBonusWord, *w.buttons.bonusButton, *w.flyLayer, *w.buttons.coinTarget);
   // Under the view controller, not the play screen: the coins of a completed
   // level fly on the completion screen, where the play screen is switched off.
-  w.Create<BonusWordBtn>(w.views, std::move(sources));
+  auto* button = w.views->CreateChild<BonusWordBtn>(
+      *w.buttons.bonusButton, w.content->Dictionary().playerDiscoveredBonusWord(), *flights,
+      *w.coinSounds, *PlayerCoinManager::Instance);
+  w.views->CreateChild<BonusBadge>(*w.buttons.bonusBadge, button->BadgeCountChanged());
 }
 
 void BuildCounters(Wiring& w) {
   std::function<const ConfigClass&()> config = w.config;
-  w.views->CreateChild<BonusBadge>(w.buttons.bonusBadge);
   w.views->CreateChild<PlayerCoinText>(w.buttons.coinText, w.buttons.coinTarget, w.configReady);
   w.views->CreateChild<HintPriceObject>(
       w.buttons.hintPrice, w.buttons.hintCountDown, w.buttons.hintCountDownObject,
@@ -285,7 +242,7 @@ void PlayWiring::Build(Wiring& w) {
   w.board = BuildBoard(w, play);
   w.playView = BuildView(w, play, w.board);
   gestures->targetRect = w.playView->tray->letterTransform;
-  BuildBonusWords(w, play);
+  BuildBonusWords(w, *w.playView);
   BuildCounters(w);
   RegisterScene(w, SceneType::GamePlay, *play, *w.board);
   RegisterScene(w, SceneType::ClueGamePlay, *play, *w.board);

@@ -177,10 +177,12 @@ class Use:
 
 
 def collect_uses(root, targets, owners):
-    """target -> {used target -> Use}, from the includes of every source file."""
+    """target -> {used target -> Use}, from the includes of every source file,
+    and the sources under src/ that no target builds."""
     src = os.path.join(root, "src")
     folders = {name for name in os.listdir(src) if os.path.isdir(os.path.join(src, name))}
     uses = {name: {} for name in targets}
+    orphans = []
     walks = [os.walk(os.path.join(root, top)) for top in ("src", "tests")]
     for folder, subdirs, files in (entry for walk in walks for entry in walk):
         subdirs.sort()
@@ -190,6 +192,9 @@ def collect_uses(root, targets, owners):
             path = os.path.join(folder, name)
             user = owners.of(path)
             if user is None:
+                if path.startswith(src + os.sep):
+                    orphans.append("%s: no target builds it: give its folder a CMakeLists.txt"
+                                   % rel(root, path))
                 continue
             header = name.endswith(HEADER_SUFFIXES)
             with open(path, encoding="utf-8", errors="replace") as f:
@@ -206,7 +211,7 @@ def collect_uses(root, targets, owners):
                         uses[user][used] = Use(header, here)
                     elif header and not seen.public:
                         uses[user][used] = Use(True, here)
-    return uses
+    return uses, orphans
 
 
 def folder_of(root, target):
@@ -229,9 +234,10 @@ def check_links(root, targets, uses):
             shown = "%s (%s)" % (folder_of(root, targets[used]), used)
             if link is None:
                 add = ("%s to DEPS" if target.deps_list else scope + " %s") % used
+                at = target.links[0].where if target.links else target.where
                 problems.append(
                     "%s: missing link: %s includes %s but does not link it; add %s at %s"
-                    % (use.first, name, shown, add, target.where))
+                    % (use.first, name, shown, add, at))
             elif link.scope != scope and not target.executable:
                 why = "a header includes it" if use.public else "only .cpp files include it"
                 problems.append(
@@ -341,14 +347,14 @@ def main(argv=None):
         print("no targets found under %s/src" % root)
         return 1
     owners = Owners(targets)
-    uses = collect_uses(root, targets, owners)
+    uses, orphans = collect_uses(root, targets, owners)
     if args.graph:
         print_graph(targets, uses)
-    problems = check_links(root, targets, uses) + check_cycles(uses)
+    problems = orphans + check_links(root, targets, uses) + check_cycles(uses)
     for problem in problems:
         print(problem)
     if problems:
-        print("%d mismatch(es) between the includes and the links" % len(problems))
+        print("%d problem(s) in the arrows between the libraries" % len(problems))
         return 1
     return 0
 

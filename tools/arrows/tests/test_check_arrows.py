@@ -23,12 +23,13 @@ def run(root):
 class CheckArrowsTest(unittest.TestCase):
     # The fixture: mid links base without including it, top's .cpp includes
     # base without linking it, top's header includes mid linked PRIVATE, top's
-    # test includes mid without linking it, and ping and pong include each
-    # other (their links match their includes).
+    # test includes mid without linking it, ping and pong include each other
+    # (their links match their includes), and no target builds loose/.
     def test_every_mismatch_is_named_with_its_file_and_line(self):
         code, lines = run(FIXTURE)
         self.assertEqual(code, 1)
         self.assertEqual(lines, [
+            "src/loose/Loose.h: no target builds it: give its folder a CMakeLists.txt",
             "src/mid/CMakeLists.txt:2: unused link: lf_mid links lf_base but none of its"
             " sources include base/; remove it",
             "src/top/Top.cpp:3: missing link: lf_top includes base/ (lf_base) but does not"
@@ -39,7 +40,7 @@ class CheckArrowsTest(unittest.TestCase):
             " not link it; add lf_mid to DEPS at tests/top/CMakeLists.txt:1",
             "cycle: lf_ping -> lf_pong -> lf_ping; includes: src/ping/Ping.cpp:1 (lf_pong),"
             " src/pong/Pong.cpp:1 (lf_ping)",
-            "5 mismatch(es) between the includes and the links",
+            "6 problem(s) in the arrows between the libraries",
         ])
 
     def test_the_tree_passes_once_the_suggested_changes_are_made(self):
@@ -56,6 +57,7 @@ class CheckArrowsTest(unittest.TestCase):
         write("tests/top/CMakeLists.txt", "letterfall_tests(test_top DEPS lf_mid lf_top)\n")
         write("src/pong/Pong.cpp", '#include "pong/Pong.h"\n')
         write("src/pong/CMakeLists.txt", "add_library(lf_pong STATIC Pong.cpp)\n")
+        shutil.rmtree(os.path.join(root, "src", "loose"))
         self.assertEqual(run(root), (0, []))
 
 

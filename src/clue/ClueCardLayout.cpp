@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/DrawLayers.h"
 #include "engine/InputDispatcher.h"
 #include "engine/World.h"
 #include "play/GameEventController.h"
@@ -501,7 +502,7 @@ engine::Co ClueCardLayout::CardOutSequence() {
 
 void ClueCardLayout::SetGuideLayer(bool on) {
   cardPanelTrans->overrideSorting = on;
-  cardPanelTrans->sortingOrder = on ? kGuideSortingOrder : 0;
+  cardPanelTrans->sortingOrder = on ? engine::layers::kGuideLiftedTop : engine::layers::kBase;
 }
 
 void ClueCardLayout::OnGuideViewPresent(const std::string& type) {

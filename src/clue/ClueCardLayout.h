@@ -41,7 +41,6 @@ class ClueCardLayout : public RegisteredInstance<ClueCardLayout> {
   static constexpr double kMatchWait = 0.4;
   static constexpr double kFlyDuration = 0.5;
   static constexpr float kPulseScale = 1.005f;
-  static constexpr int kGuideSortingOrder = 13;
   // The cards come in from beyond the right edge of the canvas.
   static constexpr float kScreenWidth = 1080;
   // -1: no card selected yet; -2: the selected word was just found.

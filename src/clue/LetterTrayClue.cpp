@@ -1,6 +1,7 @@
 #include "clue/LetterTrayClue.h"
 
 #include "content/Utf8Text.h"
+#include "engine/DrawLayers.h"
 #include "engine/Random.h"
 #include "engine/RoundPositionCalculator.h"
 #include "engine/World.h"
@@ -95,7 +96,7 @@ void LetterTrayClue::CreatKey() {
   for (int i = 0; i < n; ++i) {
     WordGestureReceiver* key = TakeKey(letters[static_cast<size_t>(i)], look);
     key->overrideSorting = keysLifted;
-    key->sortingOrder = keysLifted ? 13 : 0;
+    key->sortingOrder = keysLifted ? engine::layers::kGuideLiftedTop : engine::layers::kBase;
     letterAnchorPositions[static_cast<size_t>(i)] = units[static_cast<size_t>(i)] * radius;
     letterObjectRects[static_cast<size_t>(i)] = key;
     letterKeyList.push_back(key);

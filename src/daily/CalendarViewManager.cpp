@@ -1,5 +1,6 @@
 #include "daily/CalendarViewManager.h"
 
+#include "engine/DrawLayers.h"
 #include "engine/RoundedRect.h"
 #include "engine/Star.h"
 #include "engine/TweenManager.h"
@@ -140,7 +141,7 @@ void CalendarViewManager::StarAnim() {
   }
   today->OnPlayStarAnim(true);
   star->overrideSorting = true;
-  star->sortingOrder = 11;
+  star->sortingOrder = engine::layers::kCalendarStar;
   // The star keeps flying in the overlay it was handed over in, so the
   // calendar's fade-in never hides it; it heads for today's star holder.
   auto& tweens = world->Tweens();

@@ -6,6 +6,7 @@
 #include "engagement/GuideNoteView.h"
 #include "engagement/SecondEnterGameGuideView.h"
 #include "engagement/UseShuffleGuide.h"
+#include "engine/DrawLayers.h"
 #include "engine/Icons.h"
 #include "engine/Log.h"
 #include "screens/GUIEventHandler.h"
@@ -38,7 +39,7 @@ GuideViewController::GuideViewController(engine::KeyValueStore& store, GUIEventH
   guideCanvas = CreateChild<engine::Node>("GuideCanvas");
   guideCanvas->StretchToParent();
   guideCanvas->overrideSorting = true;
-  guideCanvas->sortingOrder = kCanvasSortingOrder;
+  guideCanvas->sortingOrder = engine::layers::kGuide;
 }
 
 void GuideViewController::OnStart() {

@@ -71,7 +71,6 @@ class GuideViewController : public RegisteredInstance<GuideViewController> {
   static constexpr double kFinishSeriesDelay = 0.5;
   static constexpr double kSecondGuideDelay = 0.5;
   static constexpr int kFinishSeriesGuideBelowLevel = 6;
-  static constexpr int kCanvasSortingOrder = 11;
 
   using TextLookup =
       std::function<std::string(const std::string& key, const std::string& fallback)>;

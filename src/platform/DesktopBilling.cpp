@@ -5,6 +5,7 @@
 
 #include "content/JsonFields.h"
 #include "content/JsonWriter.h"
+#include "engine/DrawLayers.h"
 #include "engine/FileChecks.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -55,7 +56,7 @@ DesktopBilling::DesktopBilling(std::filesystem::path accountFile, Settings setti
   StretchToParent();
   persistent = true;
   overrideSorting = true;
-  sortingOrder = 45;  // the store's own window, in front of the game
+  sortingOrder = engine::layers::kStoreWindow;  // the store's own window, in front of the game
 }
 
 void DesktopBilling::Initialize(std::vector<BillingProduct> products, BillingListener listener) {

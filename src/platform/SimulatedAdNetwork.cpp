@@ -1,5 +1,6 @@
 #include "platform/SimulatedAdNetwork.h"
 
+#include "engine/DrawLayers.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/RoundedRect.h"
@@ -48,7 +49,7 @@ SimulatedAdNetwork::SimulatedAdNetwork(Settings settings, Sources sources)
   StretchToParent();
   persistent = true;
   overrideSorting = true;
-  sortingOrder = 40;  // in front of the game, its popups and its coins
+  sortingOrder = engine::layers::kAdverts;  // in front of the game, its popups and its coins
   bannerStrip_ = MakeBannerStrip(*this);
 }
 

@@ -1,5 +1,6 @@
 #include "play/GUILinePath.h"
 
+#include "engine/DrawLayers.h"
 #include "play/GameEventController.h"
 #include "play/PlayGameViewController.h"
 #include "play/PlayLook.h"
@@ -9,7 +10,7 @@ namespace letterfall {
 GUILinePath::GUILinePath(PlayOverlaySignals overlay)
     : RegisteredInstance("GUILinePath"), overlay_(overlay) {
   // Drawn in tree order, under the keys, except above a first-play guide.
-  sortingOrder = kSortingOrder;
+  sortingOrder = engine::layers::kPickedWord;
   for (int i = 0; i < kSegmentCount; ++i) {
     Segment segment;
     segment.node = CreateChild<engine::Node>("Segment_" + std::to_string(i));
@@ -128,13 +129,13 @@ void GUILinePath::SetLineColor() {
 void GUILinePath::onGuideViewPresent(const std::string& type) {
   if (type != "FirstEnterGame1") return;
   overrideSorting = true;
-  sortingOrder = kGuideSortingOrder;
+  sortingOrder = engine::layers::kGuideLifted;
 }
 
 void GUILinePath::onGuideViewDismiss(const std::string& type) {
   if (type != "FirstEnterGame2") return;
   overrideSorting = false;
-  sortingOrder = kSortingOrder;
+  sortingOrder = engine::layers::kPickedWord;
 }
 
 }  // namespace letterfall

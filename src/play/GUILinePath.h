@@ -18,8 +18,6 @@ class GUILinePath : public RegisteredInstance<GUILinePath> {
  public:
   // At least as many links as the longest tray can have letters.
   static constexpr int kSegmentCount = 16;
-  static constexpr int kGuideSortingOrder = 12;
-  static constexpr int kSortingOrder = 2;
 
   explicit GUILinePath(PlayOverlaySignals overlay = {});
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/DrawLayers.h"
 #include "engine/GUIBezierPathTool.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -109,11 +110,11 @@ void GameLetterGridCell::SetViewToOrigin(const std::string& letter, Color fillCo
   StarBonusImage->anchoredPosition = starHome_;
   StarBonusImage->opacity = 1.0f;
   StarBonusImage->overrideSorting = false;
-  StarBonusImage->sortingOrder = 0;
+  StarBonusImage->sortingOrder = engine::layers::kBase;
   TipsFrameImage->localScale = {1, 1};
   TipsFrameImage->opacity = 1.0f;
   overrideSorting = false;
-  sortingOrder = 0;
+  sortingOrder = engine::layers::kBase;
   LetterText->text = letter;
   LetterText->style.color =
       board && board->textColorIsDeepBlue ? board->SpecialYellowFontColor() : Color::White();
@@ -188,7 +189,7 @@ void GameLetterGridCell::AnimateStar(float delay) {
       engine::GUIBezierPathTool::bezierPathForPoints({s, p1, p2, p3, t}, 5);
 
   StarBonusImage->overrideSorting = true;
-  StarBonusImage->sortingOrder = kFlyingStarSortingOrder;
+  StarBonusImage->sortingOrder = engine::layers::kBonusStarFlight;
   engine::Sequence flight = tweens.NewSequence();
   const double leg = animateDuration / static_cast<double>(path.size());
   for (const Vector2& point : path)
@@ -201,7 +202,7 @@ void GameLetterGridCell::AnimateStar(float delay) {
     StarBonusImage->opacity = 1.0f;
     StarBonusImage->visible = false;
     StarBonusImage->overrideSorting = false;
-    StarBonusImage->sortingOrder = 0;
+    StarBonusImage->sortingOrder = engine::layers::kBase;
     starDuringAnimation = false;
     if (board) board->PlayCoinLandedSound();
   });
@@ -256,10 +257,10 @@ void GameLetterGridCell::SetViewForGuideAppear() {
   SetSquareColor(isReveal ? filledColor : Color(1, 1, 1, 2.0f / 3.0f));
   if (StarBonusImage->visible) {
     StarBonusImage->overrideSorting = true;
-    StarBonusImage->sortingOrder = kGuideStarSortingOrder;
+    StarBonusImage->sortingOrder = engine::layers::kGuideLiftedTop;
   }
   overrideSorting = true;
-  sortingOrder = kGuideSortingOrder;
+  sortingOrder = engine::layers::kGuideLifted;
 }
 
 void GameLetterGridCell::SetViewForGuideDismiss() {
@@ -269,9 +270,9 @@ void GameLetterGridCell::SetViewForGuideDismiss() {
     ApplyEmptyLookForTheme();
   }
   StarBonusImage->overrideSorting = false;
-  StarBonusImage->sortingOrder = 1;
+  StarBonusImage->sortingOrder = engine::layers::kBase;
   overrideSorting = false;
-  sortingOrder = 0;
+  sortingOrder = engine::layers::kBase;
 }
 
 void GameLetterGridCell::ShowWordExplanationAcrossThisGrid() {

@@ -29,9 +29,6 @@ class GameLetterGridCell : public engine::Node {
  public:
   // Width of the cell template in layout units; the board scales it to fit.
   static constexpr float kTemplateSize = 158.0f;
-  static constexpr int kGuideSortingOrder = 12;
-  static constexpr int kGuideStarSortingOrder = 13;
-  static constexpr int kFlyingStarSortingOrder = 40;
   // How far left of both ends the star's path swings (canvas units).
   static constexpr float kStarSwing = 58.0f;
 

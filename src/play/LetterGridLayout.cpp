@@ -5,6 +5,7 @@
 
 #include "content/Utf8Text.h"
 #include "engine/Circle.h"
+#include "engine/DrawLayers.h"
 #include "engine/Random.h"
 #include "engine/RoundedRect.h"
 #include "engine/World.h"
@@ -48,7 +49,7 @@ void LetterGridLayout::OnCreate() {
   ring->sizeDelta = {40, 40};
   ring->softness = 10.0f;
   hintObjectRect->overrideSorting = true;
-  hintObjectRect->sortingOrder = 20;
+  hintObjectRect->sortingOrder = engine::layers::kHintEffect;
   hintObjectRect->SetActive(false);
 }
 

@@ -1,6 +1,7 @@
 #include "play/LetterTray.h"
 
 #include "content/Utf8Text.h"
+#include "engine/DrawLayers.h"
 #include "engine/GUIBezierPathTool.h"
 #include "engine/Random.h"
 #include "engine/RoundPositionCalculator.h"
@@ -179,7 +180,7 @@ void LetterTray::onGuideViewPresent(const std::string& type) {
   keysLifted = true;
   for (WordGestureReceiver* key : letterObjectRects) {
     key->overrideSorting = true;
-    key->sortingOrder = 13;
+    key->sortingOrder = engine::layers::kGuideLiftedTop;
   }
 }
 
@@ -188,7 +189,7 @@ void LetterTray::onGuideViewDismiss(const std::string& type) {
   keysLifted = false;
   for (WordGestureReceiver* key : letterObjectRects) {
     key->overrideSorting = false;
-    key->sortingOrder = 0;
+    key->sortingOrder = engine::layers::kBase;
   }
 }
 

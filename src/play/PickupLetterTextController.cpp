@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/DrawLayers.h"
 #include "engine/World.h"
 #include "play/PickedUpLetterHandler.h"
 #include "play/PlayGameViewController.h"
@@ -56,7 +57,7 @@ void PickupLetterTextController::OnEnable() {
     whileEnabled_ += overlay_.guideViewPresent->Connect([this](const std::string& type) {
       if (type == "FirstEnterGame1") {
         PickupLetterTray->overrideSorting = true;
-        PickupLetterTray->sortingOrder = 12;
+        PickupLetterTray->sortingOrder = engine::layers::kGuideLifted;
         isPlayGuideShow = true;
       } else {
         SetPickupWord("");
@@ -68,7 +69,7 @@ void PickupLetterTextController::OnEnable() {
       if (type != "FirstEnterGame2") return;
       const bool clue = isClueMode && isClueMode();
       PickupLetterTray->overrideSorting = clue;
-      PickupLetterTray->sortingOrder = clue ? 2 : 0;
+      PickupLetterTray->sortingOrder = clue ? engine::layers::kPickedWord : engine::layers::kBase;
       isPlayGuideShow = false;
     });
   }

@@ -1,5 +1,6 @@
 #include "play/PlayGameView.h"
 
+#include "engine/DrawLayers.h"
 #include "engine/RoundedRect.h"
 #include "engine/World.h"
 #include "play/FlyBonusWordController.h"
@@ -95,7 +96,7 @@ PlayGameView::PlayGameView(Sources sources)
       FlyWordController::Sources{sources_.onWordFlying, sources_.onWordStopFlying});
   flyWord->SetAnchors({0.5f, 0}, {0.5f, 0});
   flyWord->overrideSorting = true;
-  flyWord->sortingOrder = 3;
+  flyWord->sortingOrder = engine::layers::kFlyingWord;
 }
 
 engine::Node* PlayGameView::MakeButton(engine::Node* parent, const std::string& name,

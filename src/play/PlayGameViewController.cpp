@@ -1,5 +1,6 @@
 #include "play/PlayGameViewController.h"
 
+#include "engine/DrawLayers.h"
 #include "engine/World.h"
 
 namespace letterfall {
@@ -17,7 +18,7 @@ void PlayGameViewController::ViewWillAppear() {
     world->Tweens().KillTweensOf(this);
     world->Tweens().Fade(this, 1.0f, fadeInDuration).OnComplete([this] {
       overrideSorting = true;
-      sortingOrder = 1;
+      sortingOrder = engine::layers::kShownScreen;
     });
   } else {
     opacity = 1;
@@ -30,7 +31,7 @@ void PlayGameViewController::ViewWillDisappear() {
     world->Tweens().KillTweensOf(this);
     world->Tweens().Fade(this, 0.0f, fadeOutDuration).OnComplete([this] {
       overrideSorting = false;
-      sortingOrder = 0;
+      sortingOrder = engine::layers::kBase;
       SetActive(false);
     });
   }

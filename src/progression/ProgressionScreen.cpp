@@ -1,5 +1,6 @@
 #include "progression/ProgressionScreen.h"
 
+#include "engine/DrawLayers.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 
@@ -19,7 +20,7 @@ void ProgressionScreen::FadeIn(double delay) {
   if (!world) return;
   fade_.Kill();
   fade_ = world->Tweens().Fade(canvas_, 1, fadeInDuration).SetDelay(delay).OnComplete([this] {
-    canvas_->sortingOrder = 1;
+    canvas_->sortingOrder = engine::layers::kShownScreen;
   });
 }
 
@@ -28,7 +29,7 @@ void ProgressionScreen::FadeOut(std::function<void()> done) {
   if (!world) return;
   fade_.Kill();
   fade_ = world->Tweens().Fade(canvas_, 0, fadeOutDuration).OnComplete([this, done] {
-    canvas_->sortingOrder = 0;
+    canvas_->sortingOrder = engine::layers::kBase;
     canvas_->SetActive(false);
     if (done) done();
   });

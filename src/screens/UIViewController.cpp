@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/DrawLayers.h"
 #include "screens/ApplicationSceneManager.h"
 #include "screens/SceneButtonHandlers.h"
 
@@ -258,7 +259,7 @@ void UIViewController::onGuideViewPresent(const std::string& type) {
     for (int index : {kShuffleButton, kHintButton}) {
       if (UIViewAnimatableButton* button = ButtonAnimationController[index]) {
         button->overrideSorting = true;
-        button->sortingOrder = 12;
+        button->sortingOrder = engine::layers::kGuideLifted;
       }
     }
   }
@@ -270,7 +271,7 @@ void UIViewController::onGuideViewDismiss(const std::string& type) {
     for (int index : {kShuffleButton, kHintButton}) {
       if (UIViewAnimatableButton* button = ButtonAnimationController[index]) {
         button->overrideSorting = false;
-        button->sortingOrder = 0;
+        button->sortingOrder = engine::layers::kBase;
       }
     }
   }

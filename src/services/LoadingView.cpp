@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/Circle.h"
+#include "engine/DrawLayers.h"
 
 namespace letterfall {
 
 LoadingView::LoadingView(float screenAspect) : Node("LoadingScreen") {
   StretchToParent();
   overrideSorting = true;
-  sortingOrder = 100;
+  sortingOrder = engine::layers::kLoading;
   touchable = true;  // nothing below takes touches while loading
   auto* sky = CreateChild<engine::RoundedRect>(
       "Sky",

@@ -1,7 +1,8 @@
 // The real game on its play screen, with the animated scenery of the first
 // series: every node of the scenery (sky, hills, clouds, birds) is drawn
 // before the board, the tray and the coin counter, so nothing of it ever
-// passes in front of them.
+// passes in front of them; a hint's glow is drawn over the board and under a
+// popup opened while it plays.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "play/LetterGridLayout.h"
 #include "play/LetterTray.h"
 #include "screens/ApplicationSceneManager.h"
+#include "screens/UIViewController.h"
 
 namespace letterfall::app {
 namespace {
@@ -51,6 +53,45 @@ TEST(SceneryLayeringTest, BoardTrayAndCountersDrawAboveTheScenery) {
   EXPECT_LT(lastScenery, firstFront)
       << "the scenery's " << order[lastScenery].node->Name() << " is drawn after the play screen's "
       << order[firstFront].node->Name();
+  real.host.GetWorld().Quit();
+}
+
+TEST(SceneryLayeringTest, HintEffectDrawsOverTheBoardAndUnderAnOpenPopup) {
+  RealGame real("hint-layer");
+  std::string error;
+  ASSERT_TRUE(real.Start(&error)) << error;
+  ASSERT_TRUE(real.RunToHome());
+  real.Frames(60);
+  ASSERT_TRUE(ApplicationSceneManager::Instance->SwitchToPlayGameScene());
+  real.Frames(120);
+  LetterGridLayout* board = LetterGridLayout::Instance;
+  ASSERT_TRUE(board && UIViewController::Instance && UIViewController::Instance->IAPPage);
+  ASSERT_FALSE(board->LevelPuzzle_CellDictionary.empty());
+  board->HintOnCell(board->LevelPuzzle_CellDictionary.front().second.front());
+  UIViewController::Instance->IAPPage->SetActive(true);  // as the store button opens it
+  real.Frames(10);
+
+  engine::Node& root = real.host.GetWorld().Root();
+  const engine::Node* effect = root.FindDescendant("HintEffect");
+  const engine::Node* popup = UIViewController::Instance->IAPPage;
+  ASSERT_TRUE(effect && effect->ActiveInHierarchy() && popup->ActiveInHierarchy());
+  auto order = engine::DrawOrder::Collect(root);
+  int lastBoard = -1, firstEffect = -1, lastEffect = -1, firstPopup = -1;
+  for (int i = 0; i < static_cast<int>(order.size()); ++i) {
+    const engine::Node* node = order[i].node;
+    if (Under(node, effect)) {
+      if (firstEffect < 0) firstEffect = i;
+      lastEffect = i;
+    } else if (Under(node, board)) {
+      lastBoard = i;
+    } else if (Under(node, popup) && firstPopup < 0) {
+      firstPopup = i;
+    }
+  }
+  ASSERT_TRUE(lastBoard >= 0 && firstEffect >= 0 && firstPopup >= 0);
+  EXPECT_LT(lastBoard, firstEffect)
+      << "the board's " << order[lastBoard].node->Name() << " covers the hint's glow";
+  EXPECT_LT(lastEffect, firstPopup) << "the hint's glow is drawn over the open popup";
   real.host.GetWorld().Quit();
 }
 

@@ -1,5 +1,6 @@
 #include "app/hosts/ScreenNotice.h"
 
+#include "engine/DrawLayers.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 
@@ -8,7 +9,7 @@ namespace letterfall::app {
 ScreenNotice::ScreenNotice() : Node("ScreenNotice") {
   StretchToParent();
   overrideSorting = true;
-  sortingOrder = 10000;
+  sortingOrder = engine::layers::kScreenNotice;
   strip_ = CreateChild<engine::RoundedRect>(
       "Strip", engine::Paint::Solid(engine::Color(0.06f, 0.08f, 0.16f, 0.88f)), 44);
   strip_->SetAnchors({0.5f, 0}, {0.5f, 0});

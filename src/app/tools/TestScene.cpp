@@ -57,6 +57,8 @@ const Color kGold = Color::FromBytes(255, 196, 64);
 const Color kCoral = Color::FromBytes(255, 112, 112);
 const Color kTeal = Color::FromBytes(56, 200, 190);
 const Color kViolet = Color::FromBytes(120, 92, 230);
+// Any layer above the tree: the scene shows the engine's layering, not the game's layers.
+constexpr int kBadgeLayer = 10;
 
 const char* const kWords[] = {"WORD", "WORDS", "SWORD", "ROW", "ROWS", "SOW", "ROD", "RODS", "DOS"};
 
@@ -162,7 +164,7 @@ void TestScene::BuildShapes() {
   auto* badge = CreateChild<engine::Circle>("Badge", Paint::Solid(kCoral));
   Place(badge, 990, 1640, 90, 90);
   badge->overrideSorting = true;
-  badge->sortingOrder = 10;
+  badge->sortingOrder = kBadgeLayer;
   badge->SetSiblingIndex(2);
   auto* badgeText = badge->CreateChild<engine::Label>(
       "BadgeText", "9", Style(engine::FontFace::Bold, 50, Color::White()));

@@ -197,6 +197,10 @@ void Node::RefreshActivation() {
   bool inWorldTree = parent_ ? parent_->live_ : (world_ && &world_->Root() == this);
   bool nowLive = nowActive && inWorldTree && !dying_;
   activeInHierarchy_ = nowActive;
+  // The hooks below may edit the tree, even delete this node (a hook that
+  // detaches its own node and drops it): after them, read this node only if
+  // it still exists, and its children only through handles.
+  std::weak_ptr<Node* const> self = cell_;
   if (nowLive != live_) {
     live_ = nowLive;
     if (nowLive) {
@@ -205,6 +209,7 @@ void Node::RefreshActivation() {
         world_->QueueStart(this);
         OnRegister();
         OnCreate();
+        if (self.expired()) return;
       }
       // OnCreate may have switched the node off again.
       if (live_ && !enabled_) {
@@ -215,14 +220,17 @@ void Node::RefreshActivation() {
       if (enabled_) {
         enabled_ = false;
         OnDisable();
+        if (self.expired()) return;
       }
       if (world_) world_->NodeDisabled(this);
     }
+    if (self.expired()) return;
   }
-  // Hooks may have changed the tree: walk a copy, skipping moved children.
-  std::vector<Node*> snapshot = childViews_;
-  for (Node* child : snapshot) {
-    if (child->parent_ == this) child->RefreshActivation();
+  // Walk a copy, skipping children deleted or moved by an earlier one's hooks.
+  std::vector<NodeRef<Node>> snapshot(childViews_.begin(), childViews_.end());
+  for (const NodeRef<Node>& ref : snapshot) {
+    Node* child = ref.Get();
+    if (child && child->parent_ == this) child->RefreshActivation();
   }
 }
 

@@ -21,8 +21,13 @@
 //
 // Destroy() is safe anywhere (signal raises, tree walks, a node's own hooks):
 // the node stays in the tree, marked and no longer updated, until the end of
-// the frame (of the next frame when called between frames). RemoveChild and
-// SetParent act at once, so during an update walk prefer Destroy.
+// the frame (of the next frame when called between frames). The other tree
+// edits (AddChild, RemoveChild, SetParent, sibling order) act at once and are
+// safe during walks too: every walk (the World's update walk, activation,
+// ForEachNode) goes over a copy through handles, so it never reads a node an
+// earlier hook deleted, shifts past a sibling, or visits a moved node twice.
+// A node dropped from its own hook (its parent's RemoveChild result discarded)
+// is deleted while the hook runs: the hook must return without touching it.
 //
 // Rect transform (Unity UI conventions, y up): positions are in the parent's
 // local space, whose origin is the parent's pivot. The anchors (0..1 of the

@@ -43,7 +43,7 @@ void World::Step(double dt) {
   clock_.Advance(dt);
   onFrameBegin.Raise(clock_.DeltaTime());
   RunStarts();
-  RunUpdates(root_.get(), clock_.DeltaTime());
+  RunUpdates(clock_.DeltaTime());
   scheduler_.RunDue();
   tweens_.Advance();
   scheduler_.RunEndOfFrame();
@@ -67,12 +67,18 @@ void World::Quit() {
   onApplicationQuit.Raise();
 }
 
+void World::Snapshot(Node* node, std::vector<NodeRef<Node>>& order) {
+  order.emplace_back(node);
+  for (Node* child : node->childViews_) Snapshot(child, order);
+}
+
 void World::ForEachNode(const std::function<void(Node&)>& visit) {
-  std::function<void(Node&)> walk = [&](Node& node) {
-    visit(node);
-    for (Node* child : node.Children()) walk(*child);
-  };
-  walk(*root_);
+  std::vector<NodeRef<Node>> order;
+  Snapshot(root_.get(), order);
+  for (const NodeRef<Node>& ref : order) {
+    Node* node = ref.Get();
+    if (node && node->world_ == this) visit(*node);
+  }
 }
 
 void World::QueueStart(Node* node) { pendingStarts_.push_back(NodeRef<Node>(node)); }
@@ -102,12 +108,25 @@ void World::RunStarts() {
   pendingStarts_ = std::move(waiting);
 }
 
-void World::RunUpdates(Node* node, float dt) {
-  if (!node->live_ || node->destroying_) return;
-  if (node->started_) node->OnUpdate(dt);
-  // Children added or moved during the walk are visited if they land ahead
-  // of the index; deletion only happens at the end of the frame.
-  for (size_t i = 0; i < node->childViews_.size(); ++i) RunUpdates(node->childViews_[i], dt);
+void World::RunUpdates(float dt) {
+  // The walk goes over the tree as it stood when it began, through handles
+  // that turn null when a node is deleted, so an update may add, move, detach
+  // or delete any node, itself included: nothing visited later reads it, a
+  // sibling shifted by a removal is not skipped and a moved node is not
+  // visited twice. Nodes that join the tree meanwhile update from the next
+  // frame. Whether a node updates is decided at its turn: live, started, still
+  // in this world, and neither it nor an ancestor marked by Destroy().
+  std::vector<NodeRef<Node>> order;
+  order.reserve(lastWalkSize_);
+  Snapshot(root_.get(), order);
+  lastWalkSize_ = order.size();
+  for (const NodeRef<Node>& ref : order) {
+    Node* node = ref.Get();
+    if (!node || !node->started_ || !node->live_ || node->world_ != this) continue;
+    bool marked = false;
+    for (const Node* n = node; n && !marked; n = n->parent_) marked = n->destroying_;
+    if (!marked) node->OnUpdate(dt);
+  }
 }
 
 void World::TearDown(Node* node) {

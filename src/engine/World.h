@@ -9,7 +9,11 @@
 //   3. OnStart of every node created since the last frame (and of nodes
 //      created by those OnStarts), in creation order;
 //   4. OnUpdate of every started node active in the hierarchy, in tree order
-//      (parent first, children in order);
+//      (parent first, children in order), each at most once. Updates may edit
+//      the tree: the walk follows the tree as it was when the walk began, so a
+//      node added meanwhile first updates next frame, and a node detached,
+//      deleted or marked by Destroy() (or under one so marked) before its turn
+//      is passed over;
 //   5. due delayed calls, then coroutines (Wait, NextFrame, WaitUntil);
 //   6. tweens;
 //   7. coroutines waiting for EndOfFrame;
@@ -73,7 +77,9 @@ class World {
   Signal<void()> onFrameEnd;
   Signal<void()> onApplicationQuit;
 
-  // Every node of the tree, depth first (the visitor must not delete nodes).
+  // Every node of the tree as it stands when the call begins, depth first. The
+  // visitor may edit the tree: deleted nodes are not visited, added ones not
+  // either.
   void ForEachNode(const std::function<void(Node&)>& visit);
 
  private:
@@ -82,7 +88,9 @@ class World {
   void QueueDestroy(Node* node);
   void NodeDisabled(Node* node);
   void RunStarts();
-  void RunUpdates(Node* node, float dt);
+  void RunUpdates(float dt);
+  // Handles to the subtree of node, depth first, parent before children.
+  static void Snapshot(Node* node, std::vector<NodeRef<Node>>& order);
   void RunDestroys();
   void TearDown(Node* node);
 
@@ -92,6 +100,7 @@ class World {
   std::unique_ptr<Node> root_;
   std::vector<NodeRef<Node>> pendingStarts_;
   std::vector<NodeRef<Node>> pendingDestroys_;
+  size_t lastWalkSize_ = 0;
   bool inFrame_ = false;
   bool quitting_ = false;
 };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Node.h"
@@ -200,6 +203,140 @@ TEST_F(NodeTest, WorldTeardownDisablesAndDestroysEverything) {
   journal.clear();
   local.reset();
   EXPECT_EQ(journal, (Journal{"x:disable", "x:destroy"}));
+}
+
+// ---- Tree edits made while the tree is walked ----
+
+// The walk's journal and the one-shot edits keyed by the name of the node
+// whose update makes them. The edit is taken out before it runs, so a node
+// that deletes itself does not delete the function being run.
+struct Stage {
+  Journal journal;
+  std::map<std::string, std::function<void()>> onUpdate;
+};
+
+class Walker : public Node {
+ public:
+  Walker(std::string name, Stage* stage) : Node(std::move(name)), stage_(stage) {}
+
+ protected:
+  void OnUpdate(float) override {
+    Stage* stage = stage_;
+    stage->journal.push_back(Name() + ":update");
+    auto it = stage->onUpdate.find(Name());
+    if (it == stage->onUpdate.end()) return;
+    std::function<void()> edit = std::move(it->second);
+    stage->onUpdate.erase(it);
+    edit();  // may delete this node: nothing below reads it
+  }
+  void OnDisable() override { stage_->journal.push_back(Name() + ":disable"); }
+  void OnDestroy() override { stage_->journal.push_back(Name() + ":destroy"); }
+
+ private:
+  Stage* stage_;
+};
+
+// root -> p -> {a, b, c}, root -> d; the walk order is p a b c d. b's first
+// update makes the edit; the frame after it shows no lasting damage.
+struct WalkEditCase {
+  const char* what;
+  std::function<void(World&, Node& p, Node& a, Node& b, Node& c, Stage&)> edit;
+  Journal frame;
+  Journal next;
+};
+
+void PrintTo(const WalkEditCase& edit, std::ostream* os) { *os << edit.what; }
+
+class WalkEditTest : public ::testing::TestWithParam<WalkEditCase> {};
+
+TEST_P(WalkEditTest, EveryNodeInTheTreeAtTheStartUpdatesOnceAndDeletedOnesAreNotRead) {
+  const WalkEditCase& edit = GetParam();
+  Stage stage;
+  World world;
+  auto* p = world.Root().CreateChild<Walker>("p", &stage);
+  auto* a = p->CreateChild<Walker>("a", &stage);
+  auto* b = p->CreateChild<Walker>("b", &stage);
+  auto* c = p->CreateChild<Walker>("c", &stage);
+  world.Root().CreateChild<Walker>("d", &stage);
+  world.Step(World::kFrameTime);
+  stage.journal.clear();
+  stage.onUpdate["b"] = [&] { edit.edit(world, *p, *a, *b, *c, stage); };
+  world.Step(World::kFrameTime);
+  EXPECT_EQ(stage.journal, edit.frame) << edit.what;
+  stage.journal.clear();
+  world.Step(World::kFrameTime);
+  EXPECT_EQ(stage.journal, edit.next) << edit.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NodeTest, WalkEditTest,
+    ::testing::Values(
+        WalkEditCase{"removing an earlier sibling",
+                     [](World&, Node& p, Node& a, Node&, Node&, Stage&) { p.RemoveChild(&a); },
+                     {"p:update", "a:update", "b:update", "a:disable", "c:update", "d:update"},
+                     {"p:update", "b:update", "c:update", "d:update"}},
+        WalkEditCase{"removing itself",
+                     [](World&, Node& p, Node&, Node& b, Node&, Stage&) { p.RemoveChild(&b); },
+                     {"p:update", "a:update", "b:update", "b:disable", "c:update", "d:update"},
+                     {"p:update", "a:update", "c:update", "d:update"}},
+        WalkEditCase{
+            "removing its parent",
+            [](World& w, Node& p, Node&, Node&, Node&, Stage&) { w.Root().RemoveChild(&p); },
+            {"p:update", "a:update", "b:update", "p:disable", "a:disable", "b:disable", "c:disable",
+             "d:update"},
+            {"d:update"}},
+        WalkEditCase{"destroying its parent",
+                     [](World&, Node& p, Node&, Node&, Node&, Stage&) { p.Destroy(); },
+                     {"p:update", "a:update", "b:update", "d:update", "p:disable", "a:disable",
+                      "b:disable", "c:disable", "p:destroy", "a:destroy", "b:destroy", "c:destroy"},
+                     {"d:update"}},
+        WalkEditCase{"moving a later sibling to the front",
+                     [](World&, Node&, Node&, Node&, Node& c, Stage&) { c.SetAsFirstSibling(); },
+                     {"p:update", "a:update", "b:update", "c:update", "d:update"},
+                     {"p:update", "c:update", "a:update", "b:update", "d:update"}},
+        WalkEditCase{"moving an earlier sibling to the back",
+                     [](World&, Node&, Node& a, Node&, Node&, Stage&) { a.SetAsLastSibling(); },
+                     {"p:update", "a:update", "b:update", "c:update", "d:update"},
+                     {"p:update", "b:update", "c:update", "a:update", "d:update"}},
+        WalkEditCase{
+            "adding children behind and ahead of the walk",
+            [](World& w, Node& p, Node&, Node&, Node&, Stage& stage) {
+              p.CreateChild<Walker>("n", &stage);
+              w.Root().CreateChild<Walker>("m", &stage);
+            },
+            {"p:update", "a:update", "b:update", "c:update", "d:update"},
+            {"p:update", "a:update", "b:update", "c:update", "n:update", "d:update", "m:update"}}),
+    [](const ::testing::TestParamInfo<WalkEditCase>& info) {
+      std::string name = info.param.what;
+      for (char& ch : name) {
+        if (ch == ' ') ch = '_';
+      }
+      return name;
+    });
+
+TEST_F(NodeTest, ADisableHookThatDeletesALaterSiblingDoesNotBreakTheActivationWalk) {
+  class Dropper : public Probe {
+   public:
+    using Probe::Probe;
+    Node* victim = nullptr;
+
+   protected:
+    void OnDisable() override {
+      Probe::OnDisable();
+      if (victim) Parent()->RemoveChild(std::exchange(victim, nullptr));
+    }
+  };
+  Probe* screen = Add(world.Root(), "screen");
+  auto* first = screen->CreateChild<Dropper>("first", &journal);
+  Probe* second = Add(*screen, "second");
+  Probe* third = Add(*screen, "third");
+  first->victim = second;
+  journal.clear();
+  screen->SetActive(false);
+  EXPECT_EQ(journal,
+            (Journal{"screen:disable", "first:disable", "second:disable", "third:disable"}));
+  EXPECT_EQ(screen->ChildCount(), 2u);
+  EXPECT_FALSE(third->ActiveInHierarchy());
 }
 
 }  // namespace

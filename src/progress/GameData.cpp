@@ -11,25 +11,21 @@
 
 namespace letterfall {
 
-GameData::GameData(Sources sources)
-    : RegisteredInstance("GameData"), sources_(std::move(sources)), store_(sources_.store) {
+GameData::GameData(engine::KeyValueStore& store, const ConfigClass& config,
+                   const engine::LocalClock& clock, const ProgressContext& context)
+    : RegisteredInstance("GameData"),
+      store_(&store),
+      config_(config),
+      clock_(clock),
+      context_(context) {
   persistent = true;
 }
 
 void GameData::OnStart() {
-  if (sources_.subscribeRateCompleted) {
-    rateCompleted_ = sources_.subscribeRateCompleted([this] { RateCompleted(); });
-  }
   Invoke("CheckCountDown", 1.0, [this] { CheckCountDown(); });
 }
 
-std::string GameData::LanguageCode() const {
-  return sources_.languageCode ? sources_.languageCode() : std::string("en");
-}
-
-const ConfigClass* GameData::Config() const {
-  return sources_.config ? &sources_.config() : nullptr;
-}
+std::string GameData::LanguageCode() const { return context_.LanguageCode(); }
 
 // ---- Coins ----
 
@@ -51,14 +47,13 @@ void GameData::NoteOutOfRange(std::string_view key, const std::string& stored,
 
 int GameData::LastLevel() const {
   // Without a level list there is no upper bound to clamp to.
-  const int last = sources_.lastLevelOfGame ? sources_.lastLevelOfGame() : 0;
+  const int last = context_.LastLevelOfGame();
   return last >= 1 ? last : kMaxCount;
 }
 
 float GameData::CoinBalance() {
   if (!store_->HasKey(ProgressKeys::kCoins)) {
-    const ConfigClass* config = Config();
-    store_->SetFloat(ProgressKeys::kCoins, config ? config->init_coins : 0.0f);
+    store_->SetFloat(ProgressKeys::kCoins, config_.init_coins);
   }
   const float stored = store_->GetFloat(ProgressKeys::kCoins);
   // NaN fails every comparison: it counts as no coins.
@@ -78,10 +73,7 @@ void GameData::GetCoin(float amount) { SetCoinBalance(CoinBalance() + amount); }
 
 void GameData::SpendCoin(float cost) { SetCoinBalance(CoinBalance() - cost); }
 
-float GameData::priceForHint() const {
-  const ConfigClass* config = Config();
-  return config ? config->hint_coins : 0.0f;
-}
+float GameData::priceForHint() const { return config_.hint_coins; }
 
 void GameData::SetHintCostMultiply(float value) {
   hintCostMultiply_ = value;
@@ -112,11 +104,10 @@ void GameData::SetPlayingGameCombos(int n) {
   auto step = Step();
   store_->SetInt(ProgressKeys::kPlayingCombo, n);
   if (n < 1) return;
-  const ConfigClass* config = Config();
   // The record must carry at least one entry; an empty list earns nothing
   // rather than reading past its end.
-  if (!config || config->brilliance_number.empty()) return;
-  const auto& points = config->brilliance_number;
+  const auto& points = config_.brilliance_number;
+  if (points.empty()) return;
   const size_t index = std::min(static_cast<size_t>(n - 1), points.size() - 1);
   SetPlayingGameBrilliancePoint(PlayingGameBrilliancePoint() + points[index]);
 }
@@ -162,7 +153,7 @@ int GameData::LastPlayingLevelOrder() const {
 
 void GameData::SetLastPlayingLevelOrder(int value) {
   if (value <= 0 || gameMode_ == GameMode::Daily) return;
-  if (sources_.lastLevelOfGame && value > sources_.lastLevelOfGame()) return;
+  if (const int last = context_.LastLevelOfGame(); last > 0 && value > last) return;
   // The level played and the level reached move together.
   auto step = Step();
   store_->SetInt(LastPlayingOrderKey(), value);
@@ -171,6 +162,10 @@ void GameData::SetLastPlayingLevelOrder(int value) {
 
 std::string GameData::IsAllLevelComplete() const {
   return ProgressKeys::PerLanguage(LanguageCode(), ProgressKeys::kIsAllLevelComplete);
+}
+
+bool GameData::BonusWordsOpenAt(int levelOrder) const {
+  return levelOrder == UnlockLevel() && !store_->HasKey(IsAllLevelComplete());
 }
 
 // ---- Words of the level being played ----
@@ -283,7 +278,8 @@ void GameData::StartHalfPriceCountdown(int seconds) {
   store_->SetInt(ProgressKeys::kHalfPriceLength, seconds);
   SetHintCostMultiply(0.5f);
   if (!countDown_) {
-    countDown_ = CreateChild<GUICountDown>(*store_, sources_.nowTicks);
+    const engine::LocalClock* clock = &clock_;
+    countDown_ = CreateChild<GUICountDown>(*store_, [clock] { return clock->Now().Ticks(); });
     countDownConnections_ += countDown_->UpdateAction.Connect(
         [this](int64_t minutes, int64_t secs) { onCountDownUpdateAction.Raise(minutes, secs); });
     countDownConnections_ +=

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/KeyValueStore.h"
+#include "engine/LocalClock.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
 #include "progress/GUICountDown.h"
@@ -31,25 +32,35 @@ namespace letterfall {
 
 struct ConfigClass;
 
+// What the progress store asks of the rest of the game.
+class ProgressContext {
+ public:
+  virtual ~ProgressContext() = default;
+  // Code of the language whose progress is kept ("en", "de", "en_clue", ...).
+  virtual std::string LanguageCode() const = 0;
+  // Number of the last level of the last chapter; 0: no limit.
+  virtual int LastLevelOfGame() const = 0;
+  // Number of levels in the language's level list (0: unknown).
+  virtual int LevelCount() const = 0;
+};
+
+// A context that answers what it is told (tools and tests).
+struct FixedProgressContext final : ProgressContext {
+  std::string language = "en";
+  int lastLevel = 0;
+  int levelCount = 0;
+  std::string LanguageCode() const override { return language; }
+  int LastLevelOfGame() const override { return lastLevel; }
+  int LevelCount() const override { return levelCount; }
+};
+
 class GameData : public RegisteredInstance<GameData> {
  public:
-  // What the progress store reads from the rest of the game. Every function
-  // may be left empty in tests; the defaults are noted.
-  struct Sources {
-    engine::KeyValueStore* store = nullptr;  // required
-    // Code of the current language ("en", "de", ...); default "en".
-    std::function<std::string()> languageCode;
-    // Number of the last level of the last chapter; default: no limit.
-    std::function<int()> lastLevelOfGame;
-    // The configuration record in force (init_coins, hint_coins, brilliance_number).
-    std::function<const ConfigClass&()> config;
-    // Local wall time in 100 ns ticks since 1 January of year 1 (required).
-    std::function<int64_t()> nowTicks;
-    // Connects a handler to the rating flow's completion (may be empty).
-    std::function<engine::Connection(std::function<void()>)> subscribeRateCompleted;
-  };
-
-  explicit GameData(Sources sources);
+  // `config` is the configuration record in force (init_coins, hint_coins,
+  // brilliance_number), read at each use; `clock` the local wall time the
+  // half-price period runs on. All four outlive the object.
+  GameData(engine::KeyValueStore& store, const ConfigClass& config, const engine::LocalClock& clock,
+           const ProgressContext& context);
 
   // Largest coin balance and counter value kept; sums of two stay within int.
   static constexpr int kMaxCount = 1'000'000'000;
@@ -103,6 +114,8 @@ class GameData : public RegisteredInstance<GameData> {
   void SetLastPlayingLevelOrder(int value);
   // Name of the key whose presence means every level is complete.
   std::string IsAllLevelComplete() const;
+  // Bonus words are collected on the newest level only, until every level is complete.
+  bool BonusWordsOpenAt(int levelOrder) const;
 
   // ---- Words of the level being played ----
   std::string MatchLevelWordString() const;
@@ -172,28 +185,27 @@ class GameData : public RegisteredInstance<GameData> {
   engine::KeyValueStore& Store() const { return *store_; }
 
  protected:
-  // Listens for a finished rating and schedules the resume check of a
-  // half-price period 1 s later.
+  // Schedules the resume check of a half-price period 1 s later.
   void OnStart() override;
 
  private:
   void ExpireHalfPrice();
-  const ConfigClass* Config() const;
   // Reads an integer key clamped to [low, high], logging the first time a key is out of range.
   int ReadClamped(std::string_view key, int defaultValue, int low, int high) const;
   void NoteOutOfRange(std::string_view key, const std::string& stored,
                       const std::string& used) const;
   int LastLevel() const;
 
-  Sources sources_;
   engine::KeyValueStore* store_;
+  const ConfigClass& config_;
+  const engine::LocalClock& clock_;
+  const ProgressContext& context_;
   float hintCostMultiply_ = 1.0f;
   std::string currentView_ = "Home";
   GameMode gameMode_ = GameMode::Normal;
   int adDisplayCountCache_ = -1;
   GUICountDown* countDown_ = nullptr;  // child node, created on first use
   engine::ScopedConnections countDownConnections_;
-  engine::Connection rateCompleted_;
   mutable std::vector<std::string> outOfRangeLogged_;
 };
 

@@ -1,47 +1,37 @@
 #include "progress/PlayerCoinManager.h"
 
-#include <utility>
-
 #include "progress/GameData.h"
 #include "services/ConfigClass.h"
 
 namespace letterfall {
 
-PlayerCoinManager::PlayerCoinManager(Sources sources)
-    : RegisteredInstance("PlayerCoinManager"), sources_(std::move(sources)) {}
-
-void PlayerCoinManager::OnStart() {
-  if (sources_.subscribeRewardVideoCompleted) {
-    rewardVideoCompleted_ =
-        sources_.subscribeRewardVideoCompleted([this] { PlayerWatchRewardVideo(); });
-  }
-}
+PlayerCoinManager::PlayerCoinManager(GameData& data, const ConfigClass& config,
+                                     const ProgressContext& context)
+    : RegisteredInstance("PlayerCoinManager"), data_(data), config_(config), context_(context) {}
 
 void PlayerCoinManager::PlayerUseAHint() {
-  GameData& data = *sources_.gameData;
-  data.SpendCoin(sources_.config().hint_coins * data.HintCostMultiply());
+  GameData& data = data_;
+  data.SpendCoin(config_.hint_coins * data.HintCostMultiply());
 }
 
 void PlayerCoinManager::PlayerFindBonusWord(int bonusWordCnt) {
-  sources_.gameData->GetCoin(sources_.config().bonus_coins * static_cast<float>(bonusWordCnt));
+  data_.GetCoin(config_.bonus_coins * static_cast<float>(bonusWordCnt));
 }
 
 void PlayerCoinManager::PlayerRevealStarWord(int starWordLength) {
-  sources_.gameData->GetCoin(sources_.config().star_coins * static_cast<float>(starWordLength));
+  data_.GetCoin(config_.star_coins * static_cast<float>(starWordLength));
 }
 
 void PlayerCoinManager::PlayerFinishChapter(bool doubleReward) {
-  GameData& data = *sources_.gameData;
+  GameData& data = data_;
   engine::KeyValueStore::Batch step(data.Store());
-  if (sources_.levelCount && data.UnlockLevel() == sources_.levelCount()) {
+  if (const int count = context_.LevelCount(); count > 0 && data.UnlockLevel() == count) {
     data.Store().SetInt(data.IsAllLevelComplete(), 1);
   }
-  const float reward = sources_.config().chapter_reward_coins;
+  const float reward = config_.chapter_reward_coins;
   data.GetCoin(doubleReward ? reward * 2.0f : reward);
 }
 
-void PlayerCoinManager::PlayerWatchRewardVideo() {
-  sources_.gameData->GetCoin(sources_.config().video_reward_coins);
-}
+void PlayerCoinManager::PlayerWatchRewardVideo() { data_.GetCoin(config_.video_reward_coins); }
 
 }  // namespace letterfall

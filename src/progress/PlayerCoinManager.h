@@ -4,27 +4,20 @@
 // into changes of the balance kept by GameData, with the amounts of the
 // configuration record in force. No state of its own; one instance for the
 // whole run, registered as PlayerCoinManager::Instance.
-#include <functional>
-
-#include "engine/Signal.h"
 #include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
 struct ConfigClass;
 class GameData;
+class ProgressContext;
 
 class PlayerCoinManager : public RegisteredInstance<PlayerCoinManager> {
  public:
-  struct Sources {
-    GameData* gameData = nullptr;                // required
-    std::function<const ConfigClass&()> config;  // required
-    std::function<int()> levelCount;             // number of levels of the language
-    // Connects a handler to "a rewarded video was watched to the end" (may be empty).
-    std::function<engine::Connection(std::function<void()>)> subscribeRewardVideoCompleted;
-  };
-
-  explicit PlayerCoinManager(Sources sources);
+  // The balance is `data`'s, the amounts `config`'s (read at each use); the
+  // level count is `context`'s. All three outlive the object. Wiring connects
+  // the end of a rewarded video to PlayerWatchRewardVideo.
+  PlayerCoinManager(GameData& data, const ConfigClass& config, const ProgressContext& context);
   PlayerCoinManager(const PlayerCoinManager&) = delete;
   PlayerCoinManager& operator=(const PlayerCoinManager&) = delete;
 
@@ -40,13 +33,10 @@ class PlayerCoinManager : public RegisteredInstance<PlayerCoinManager> {
   // + video_reward_coins.
   void PlayerWatchRewardVideo();
 
- protected:
-  // Listens for completed rewarded videos.
-  void OnStart() override;
-
  private:
-  Sources sources_;
-  engine::Connection rewardVideoCompleted_;
+  GameData& data_;
+  const ConfigClass& config_;
+  const ProgressContext& context_;
 };
 
 }  // namespace letterfall

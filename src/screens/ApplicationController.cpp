@@ -8,17 +8,16 @@
 
 namespace letterfall {
 
-ApplicationController::ApplicationController(Sources sources)
-    : RegisteredInstance("ApplicationController"), sources_(std::move(sources)) {}
+ApplicationController::ApplicationController(ApplicationSceneManager& scenes,
+                                             UIViewController& views)
+    : RegisteredInstance("ApplicationController"), scenes_(scenes), views_(views) {}
 
 void ApplicationController::OnStart() {
-  if (ApplicationSceneManager* scenes = ApplicationSceneManager::Instance) {
-    connections_ += scenes->onPresentingSceneChange.Connect([this](SceneType, SceneType) {
-      CancelInvoke("EnableEscape");
-      SetDisableEscape(true);
-      Invoke("EnableEscape", kEscapePauseAfterSwitch, [this] { EnableEscape(); });
-    });
-  }
+  connections_ += scenes_.onPresentingSceneChange.Connect([this](SceneType, SceneType) {
+    CancelInvoke("EnableEscape");
+    SetDisableEscape(true);
+    Invoke("EnableEscape", kEscapePauseAfterSwitch, [this] { EnableEscape(); });
+  });
   if (engine::Device* device = engine::Device::Current()) {
     connections_ +=
         device->onApplicationPause.Connect([this](bool paused) { OnApplicationPause(paused); });
@@ -50,26 +49,22 @@ void ApplicationController::OnUpdate(float) {
 
 void ApplicationController::HandleBackKey() {
   if (disableEscape_) return;
-  UIViewController* views = UIViewController::Instance;
-  if (views && views->TryHidePresentingView()) return;
-  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-  if (!scenes || scenes->isLevelCompleted) return;
-  if (UISceneStateMachine* fsm = scenes->PresentingSceneFSM()) fsm->OnBackBtnTap();
+  if (views_.TryHidePresentingView()) return;
+  if (scenes_.isLevelCompleted) return;
+  if (UISceneStateMachine* fsm = scenes_.PresentingSceneFSM()) fsm->OnBackBtnTap();
 }
 
 void ApplicationController::OnApplicationPause(bool paused) {
   if (paused) {
     onAppPauseAction.Raise();
-    if (sources_.configReady && sources_.configReady() && sources_.rescheduleNotifications) {
-      sources_.rescheduleNotifications();
-    }
+    wentToBackground_.Raise();
     return;
   }
-  if (sources_.cancelNotifications) sources_.cancelNotifications();
+  cameBack_.Raise();
   if (applicationPauseByAd) {
     applicationPauseByAd = false;
-  } else if (pauseCnt > 0 && sources_.tryInterstitial) {
-    sources_.tryInterstitial();
+  } else if (pauseCnt > 0) {
+    playerReturned_.Raise();
   }
   ++pauseCnt;
 }

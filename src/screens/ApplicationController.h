@@ -4,25 +4,29 @@
 // ignored once the level's last word is found, and otherwise goes to the
 // presented screen's state machine; after every screen switch it rests for
 // 0.7 s. One instance, registered as Instance.
-#include <functional>
-
 #include "engine/Signal.h"
 #include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
+class ApplicationSceneManager;
+class UIViewController;
+
 class ApplicationController : public RegisteredInstance<ApplicationController> {
  public:
   static constexpr double kEscapePauseAfterSwitch = 0.7;
 
-  struct Sources {
-    std::function<bool()> configReady;              // GameConfig.Ready
-    std::function<void()> rescheduleNotifications;  // going to the background
-    std::function<void()> cancelNotifications;      // coming back
-    std::function<void()> tryInterstitial;          // the advert policy on resume
-  };
+  // The back key closes `views`' front popup, else goes to `scenes`'
+  // presented machine; both outlive the controller.
+  ApplicationController(ApplicationSceneManager& scenes, UIViewController& views);
 
-  explicit ApplicationController(Sources sources = {});
+  // Going to the background, after onAppPauseAction.
+  engine::Sink<void()> WentToBackground() { return wentToBackground_.AsSink(); }
+  // Every return from the background.
+  engine::Sink<void()> CameBack() { return cameBack_.AsSink(); }
+  // A return the player made: not the first focus of the run, not the end
+  // of an advert that paused the application.
+  engine::Sink<void()> PlayerReturned() { return playerReturned_.AsSink(); }
 
   engine::Signal<void()> onAppQuitAction;
   engine::Signal<void()> onAppPauseAction;
@@ -48,7 +52,11 @@ class ApplicationController : public RegisteredInstance<ApplicationController> {
   void OnDestroy() override;
 
  private:
-  Sources sources_;
+  ApplicationSceneManager& scenes_;
+  UIViewController& views_;
+  engine::Signal<void()> wentToBackground_;
+  engine::Signal<void()> cameBack_;
+  engine::Signal<void()> playerReturned_;
   bool disableEscape_ = false;
   engine::ScopedConnections connections_;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "progress/GameData.h"
 
 namespace letterfall {
 
@@ -10,8 +9,8 @@ namespace {
 size_t Index(SceneType type) { return static_cast<size_t>(type); }
 }  // namespace
 
-ApplicationSceneManager::ApplicationSceneManager(Sources sources)
-    : RegisteredInstance("ApplicationSceneManager"), sources_(std::move(sources)) {
+ApplicationSceneManager::ApplicationSceneManager(const PlayModes& modes)
+    : RegisteredInstance("ApplicationSceneManager"), modes_(modes) {
   persistent = true;
 }
 
@@ -50,7 +49,7 @@ UISceneStateMachine* ApplicationSceneManager::GetStateMachine(SceneType type) {
 }
 
 UISceneStateMachine* ApplicationSceneManager::PlayFSM() {
-  bool clue = sources_.isClueMode && sources_.isClueMode() && HasScene(SceneType::ClueGamePlay);
+  bool clue = modes_.ClueMode() && HasScene(SceneType::ClueGamePlay);
   SceneType type = clue ? SceneType::ClueGamePlay : SceneType::GamePlay;
   UISceneStateMachine* machine = GetStateMachine(type);
   ActivateRoot(type);
@@ -60,11 +59,7 @@ UISceneStateMachine* ApplicationSceneManager::PlayFSM() {
 bool ApplicationSceneManager::Switch(const std::string& viewName, UISceneStateMachine* target) {
   if (target && !HasScene(target->type)) return SetPresentingSceneFSM(target);  // refused, logged
   // Stored before the switch is attempted, also when it is then refused.
-  if (sources_.setCurrentView) {
-    sources_.setCurrentView(viewName);
-  } else if (GameData* data = GameData::Instance) {
-    data->SetCurrentView(viewName);
-  }
+  viewNameChange_.Raise(viewName);
   return SetPresentingSceneFSM(target);
 }
 

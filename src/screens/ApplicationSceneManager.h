@@ -16,6 +16,7 @@
 #include "engine/Node.h"
 #include "engine/Signal.h"
 #include "progress/RegisteredInstance.h"
+#include "screens/PlayModes.h"
 #include "screens/SceneType.h"
 #include "screens/UISceneStateMachine.h"
 
@@ -28,14 +29,12 @@ class ApplicationSceneManager : public RegisteredInstance<ApplicationSceneManage
 
   using MachineFactory = std::function<std::unique_ptr<UISceneStateMachine>()>;
 
-  struct Sources {
-    // Is the clue mode on (the play machine then has type ClueGamePlay).
-    std::function<bool()> isClueMode;
-    // Stores the current view name (GameData.CurrentView); empty: GameData if present.
-    std::function<void(const std::string&)> setCurrentView;
-  };
+  // With the clue mode on, the play machine has type ClueGamePlay.
+  explicit ApplicationSceneManager(const PlayModes& modes);
 
-  explicit ApplicationSceneManager(Sources sources = {});
+  // The name of the view asked for ("HomeView", "GamePlayView", ...), before
+  // each switch is attempted (also when it is then refused).
+  engine::Sink<void(const std::string&)> ViewNameChange() { return viewNameChange_.AsSink(); }
 
   // A screen: its root (activated when the screen is entered) and the
   // factory of its state machine. A later registration of the same type
@@ -95,7 +94,8 @@ class ApplicationSceneManager : public RegisteredInstance<ApplicationSceneManage
   bool Switch(const std::string& viewName, UISceneStateMachine* target);
   void ActivateRoot(SceneType type);
 
-  Sources sources_;
+  const PlayModes& modes_;
+  engine::Signal<void(const std::string&)> viewNameChange_;
   std::array<SceneEntry, kSceneTypeCount> scenes_;
   UISceneStateMachine* currentFSM_ = nullptr;
 };

@@ -16,8 +16,8 @@ float BottomArea::BottomHeight(bool clueOrBanner, float r) {
 void BottomArea::layoutBottomViewRect() {
   engine::Node* rect = rect_.Get();
   if (!rect) return;
-  bool clue = sources_.isClueMode && sources_.isClueMode();
-  float aspect = sources_.screenAspect ? sources_.screenAspect() : 1080.0f / 1920.0f;
+  bool clue = modes_.ClueMode();
+  float aspect = screen_.Aspect();
   float r = aspect > 0 ? std::min(1.0f, (1080.0f / 1920.0f) / aspect) : 1.0f;
   rect->sizeDelta.y = BottomHeight(clue || Banner(), r);
 }
@@ -26,10 +26,10 @@ void BottomArea::NormalModeLayout() {
   engine::Node* rect = rect_.Get();
   if (!rect) return;
   if (Banner()) {
-    rect->anchoredPosition = {0, (sources_.bannerHeight ? sources_.bannerHeight() : 0) - 25};
+    rect->anchoredPosition = {0, banner_.BannerHeight() - 25};
   } else {
     rect->anchoredPosition = {0, 0};
-    if (sources_.pullCrossPromotion) sources_.pullCrossPromotion();
+    crossPromotionRoom_.Raise();
   }
 }
 
@@ -40,15 +40,15 @@ void BottomArea::ClueModeLayout() {
     rect->anchoredPosition = {0, 0};
     return;
   }
-  float k = sources_.keyOffset ? sources_.keyOffset() : 0;
-  float screenHeight = sources_.screenDesignHeight ? sources_.screenDesignHeight() : 1920;
-  float banner = sources_.bannerHeight ? sources_.bannerHeight() : 0;
+  float k = banner_.KeyOffset();
+  float screenHeight = screen_.DesignHeight();
+  float banner = banner_.BannerHeight();
   float m = std::min(banner, (screenHeight - 1920) * 0.5f + k);
   rect->anchoredPosition = k < m ? engine::Vector2{0, m - k} : engine::Vector2{0, 0};
 }
 
 void BottomArea::handleBannerAdLayout() {
-  if (sources_.isClueMode && sources_.isClueMode())
+  if (modes_.ClueMode())
     ClueModeLayout();
   else
     NormalModeLayout();
@@ -69,7 +69,7 @@ void BottomArea::MoveY(float y) {
 
 void BottomArea::UpByPush() {
   if (AdRemoved()) return;
-  MoveY(sources_.isClueMode && sources_.isClueMode() ? kLiftClue : kLiftNormal);
+  MoveY(modes_.ClueMode() ? kLiftClue : kLiftNormal);
 }
 
 void BottomArea::ResetByPull() {

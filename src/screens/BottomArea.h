@@ -4,12 +4,29 @@
 // cross-promotion strip shows. Positions are in the 1080 x 1920 design
 // space. Owned by the top-level view controller; refers to the layout's
 // bottom node, owns nothing.
-#include <functional>
-
 #include "engine/Node.h"
+#include "engine/Signal.h"
 #include "engine/Tween.h"
+#include "screens/PlayModes.h"
 
 namespace letterfall {
+
+// The banner advert the bottom area makes room for.
+class BannerRoom {
+ public:
+  virtual ~BannerRoom() = default;
+  virtual bool BannerToShow() const = 0;   // the advert policy shows a banner
+  virtual float BannerHeight() const = 0;  // design units
+  virtual float KeyOffset() const = 0;     // the banner layout helper's k
+};
+
+// The shape of the screen the bottom area is placed on.
+class ScreenShape {
+ public:
+  virtual ~ScreenShape() = default;
+  virtual float Aspect() const = 0;        // screen width / height
+  virtual float DesignHeight() const = 0;  // screen height in design units
+};
 
 class BottomArea {
  public:
@@ -18,19 +35,13 @@ class BottomArea {
   static constexpr float kLiftNormal = 190;
   static constexpr double kLiftDuration = 0.5;
 
-  struct Sources {
-    std::function<bool()> isClueMode;
-    std::function<bool()> bannerToShow;         // the advert policy shows a banner
-    std::function<float()> bannerHeight;        // design units
-    std::function<float()> keyOffset;           // the banner layout helper's k
-    std::function<float()> screenAspect;        // screen width / height
-    std::function<float()> screenDesignHeight;  // screen height in design units
-    std::function<bool()> adRemovalBought;
-    std::function<void()> pullCrossPromotion;
-  };
+  // The three outlive the object.
+  BottomArea(engine::Node* bottomViewRect, const PlayModes& modes, const BannerRoom& banner,
+             const ScreenShape& screen)
+      : rect_(bottomViewRect), modes_(modes), banner_(banner), screen_(screen) {}
 
-  BottomArea(engine::Node* bottomViewRect, Sources sources)
-      : rect_(bottomViewRect), sources_(std::move(sources)) {}
+  // The normal layout without a banner: the cross-promotion strip may come.
+  engine::Sink<void()> CrossPromotionRoom() { return crossPromotionRoom_.AsSink(); }
 
   // Height for a screen of aspect factor r (design aspect / screen aspect, at most 1).
   static float BottomHeight(bool clueOrBanner, float r);
@@ -45,12 +56,15 @@ class BottomArea {
   float oriPosY = 0;
 
  private:
-  bool AdRemoved() const { return sources_.adRemovalBought && sources_.adRemovalBought(); }
-  bool Banner() const { return sources_.bannerToShow && sources_.bannerToShow(); }
+  bool AdRemoved() const { return modes_.AdRemoved(); }
+  bool Banner() const { return banner_.BannerToShow(); }
   void MoveY(float y);
 
   engine::NodeRef<engine::Node> rect_;
-  Sources sources_;
+  const PlayModes& modes_;
+  const BannerRoom& banner_;
+  const ScreenShape& screen_;
+  engine::Signal<void()> crossPromotionRoom_;
   engine::Tween move_;
 };
 

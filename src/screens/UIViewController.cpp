@@ -8,8 +8,9 @@
 
 namespace letterfall {
 
-UIViewController::UIViewController(Sources sources)
-    : RegisteredInstance("UIViewController"), sources_(std::move(sources)) {
+UIViewController::UIViewController(ApplicationSceneManager& scenes, const PlayModes& modes,
+                                   ViewControllerContext& context)
+    : RegisteredInstance("UIViewController"), scenes_(scenes), modes_(modes), context_(context) {
   StretchToParent();
   ButtonIndexArrayForScene = {{
       {0, 1, 3},           // Home
@@ -25,10 +26,8 @@ UIViewController::UIViewController(Sources sources)
 }
 
 void UIViewController::OnCreate() {
-  if (ApplicationSceneManager* scenes = ApplicationSceneManager::Instance) {
-    sceneChange_ = scenes->onPresentingSceneChange.Connect(
-        [this](SceneType source, SceneType destination) { PrepareForView(source, destination); });
-  }
+  sceneChange_ = scenes_.onPresentingSceneChange.Connect(
+      [this](SceneType source, SceneType destination) { PrepareForView(source, destination); });
 }
 
 // ---- Popup stack ----
@@ -129,8 +128,7 @@ void UIViewController::PrepareForView(SceneType source, SceneType destination) {
   const bool leavingPlay = IsGamePlayScene(source) && destination != SceneType::GameComplete;
   const bool leavingComplete = source == SceneType::GameComplete && !IsGamePlayScene(destination);
   if (bonus->didEnter && (leavingPlay || leavingComplete)) bonus->Evacuate();
-  if (IsGamePlayScene(destination) && !bonus->didEnter && sources_.bonusWordButtonAllowed &&
-      sources_.bonusWordButtonAllowed()) {
+  if (IsGamePlayScene(destination) && !bonus->didEnter && context_.BonusWordButtonAllowed()) {
     bonus->Enter();
   }
 }
@@ -158,9 +156,7 @@ void UIViewController::DisableButtonFor(double delay) {
 
 template <typename Handler, typename Call>
 void UIViewController::Route(Call call) {
-  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-  if (!scenes) return;
-  if (auto* handler = dynamic_cast<Handler*>(scenes->PresentingSceneFSM())) call(*handler);
+  if (auto* handler = dynamic_cast<Handler*>(scenes_.PresentingSceneFSM())) call(*handler);
 }
 
 void UIViewController::GoBack() {
@@ -175,7 +171,7 @@ void UIViewController::InviteFriends() {
 
 void UIViewController::ShuffleWord() {
   if (!buttonCanResponse) return;
-  if (sources_.playSound) sources_.playSound("shuffle");
+  context_.PlaySound("shuffle");
   Route<IShuffle>([](IShuffle& h) { h.OnShuffleBtnTap(); });
 }
 
@@ -196,13 +192,13 @@ void UIViewController::OpenDictionary() {
 
 void UIViewController::OpenSettingPage() {
   if (!buttonCanResponse) return;
-  const bool home = sources_.currentViewName && sources_.currentViewName() == "HomeView";
+  const bool home = context_.CurrentViewName() == "HomeView";
   Open(settingPage[home ? 0 : 1]);
 }
 
 void UIViewController::OpenIAP() {
   if (!buttonCanResponse) return;
-  if (sources_.setStoreShowNormalView) sources_.setStoreShowNormalView(true);
+  storeOpening_.Raise(true);
   Open(IAPPage);
 }
 
@@ -221,7 +217,7 @@ void UIViewController::Open(engine::Node* popup) {
 }
 
 void UIViewController::OpenMainDictionary() {
-  const bool clue = isClueMode && isClueMode();
+  const bool clue = modes_.ClueMode();
   Open(clue && ClueWordDictionaryPage ? ClueWordDictionaryPage : MainDictionaryPage);
 }
 
@@ -236,7 +232,7 @@ void UIViewController::OpenBonusWordDictionary() {
 void UIViewController::OpenSimpleDictionary() { Open(simpleDictionary); }
 
 void UIViewController::ShowIAPViewOnCoinNotEnough() {
-  if (sources_.setStoreShowNormalView) sources_.setStoreShowNormalView(false);
+  storeOpening_.Raise(false);
   Open(IAPPage);
 }
 
@@ -244,7 +240,6 @@ void UIViewController::DisplayRateView() { Open(rateView); }
 void UIViewController::ShowDailyReward() { Open(dailyRewardPanel); }
 
 void UIViewController::ShowOnSaleView() {
-  if (adRemovalBought && adRemovalBought()) return;
   // Only an offer that opens counts as seen this launch.
   if (!onSaleViewObject || onSaleViewObject->ActiveSelf()) return;
   displayedOnsaleThisLaunch = true;

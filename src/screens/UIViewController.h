@@ -15,12 +15,25 @@
 #include "engine/Signal.h"
 #include "progress/RegisteredInstance.h"
 #include "screens/IPopupView.h"
+#include "screens/PlayModes.h"
 #include "screens/SceneType.h"
 #include "screens/UIViewAnimatableButton.h"
 
 namespace letterfall {
 
+class ApplicationSceneManager;
 class BottomArea;
+
+// What the top-level view controller asks of the game around it.
+class ViewControllerContext {
+ public:
+  virtual ~ViewControllerContext() = default;
+  virtual void PlaySound(const std::string& name) = 0;  // "shuffle"
+  // The bonus-word button belongs on the play screen (the level played is
+  // the newest one and not every level is complete).
+  virtual bool BonusWordButtonAllowed() const = 0;
+  virtual std::string CurrentViewName() const = 0;  // GameData.CurrentView
+};
 
 class UIViewController : public RegisteredInstance<UIViewController> {
  public:
@@ -30,17 +43,14 @@ class UIViewController : public RegisteredInstance<UIViewController> {
   static constexpr int kBonusWordButton = 6;
   static constexpr double kGameCompleteButtonLock = 1.25;
 
-  struct Sources {
-    std::function<void(const std::string&)> playSound;  // "shuffle"
-    // The current level is the newest one and not every level is complete:
-    // the bonus-word button belongs on the play screen.
-    std::function<bool()> bonusWordButtonAllowed;
-    std::function<std::string()> currentViewName;  // GameData.CurrentView
-    // The store popup's flag: show the normal store, or the "more coins" line.
-    std::function<void(bool)> setStoreShowNormalView;
-  };
+  // Screen-button taps go to `scenes`' presented machine; all three outlive
+  // the controller.
+  UIViewController(ApplicationSceneManager& scenes, const PlayModes& modes,
+                   ViewControllerContext& context);
 
-  explicit UIViewController(Sources sources = {});
+  // Before the store popup opens: whether it shows the normal store (the
+  // store button) or the "more coins" line (a hint the balance cannot pay).
+  engine::Sink<void(bool normalView)> StoreOpening() { return storeOpening_.AsSink(); }
 
   bool displayedOnsaleThisLaunch = false;
   std::array<UIViewAnimatableButton*, kButtonCount> ButtonAnimationController{};
@@ -63,8 +73,6 @@ class UIViewController : public RegisteredInstance<UIViewController> {
   engine::Node* dailyRewardPanel = nullptr;
   engine::Node* onSaleViewObject = nullptr;
   engine::Node* quitQuestion = nullptr;  // asked by back on home; absent: back quits
-  std::function<bool()> isClueMode;
-  std::function<bool()> adRemovalBought;
   // The tray-and-buttons area moved around the banner and lifted on the
   // completion screen (set by the start-up; may be absent).
   BottomArea* bottomArea = nullptr;
@@ -125,7 +133,10 @@ class UIViewController : public RegisteredInstance<UIViewController> {
   template <typename Handler, typename Call>
   void Route(Call call);
 
-  Sources sources_;
+  ApplicationSceneManager& scenes_;
+  const PlayModes& modes_;
+  ViewControllerContext& context_;
+  engine::Signal<void(bool)> storeOpening_;
   std::vector<IPopupView*> currentPresentingViewStack_;
   std::vector<engine::NodeRef<engine::Node>> currentPresentingViewObjectStack_;
   engine::Connection sceneChange_;

@@ -2,6 +2,9 @@
 // stepped frame by frame in a World.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "../screens/TopLevelScreens.h"
 #include "DailyFixture.h"
 #include "daily/CalendarPanel.h"
 #include "daily/DailyReward.h"
@@ -145,13 +148,15 @@ struct GiftRun {
   int videoAsked = 0;
   DailyRewardViewController* popup = nullptr;
   UIViewController* views = nullptr;
+  std::unique_ptr<testing::TopLevelScreens> top;
 
   GiftRun() {
     config.daily_reward = {{"coins", 50, 1}, {"half_price", 30, 1}};
     config.hint_coins = 100;
     config.video_reward_coins = 20;
     world.Root().CreateChild<GUIEventHandler>();
-    views = world.Root().CreateChild<UIViewController>();
+    top = std::make_unique<testing::TopLevelScreens>(world.Root());
+    views = top->views;
     popup = world.Root().CreateChild<DailyRewardViewController>(DailyRewardViewController::Sources{
         .config = [this]() -> const ConfigClass& { return config; },
         .randomInt = [this](int, int) { return draw; },

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
+#include "../screens/TopLevelScreens.h"
 #include "dictionary/BonusDictionaryDetailViewController.h"
 #include "dictionary/BonusDictionaryViewController.h"
 #include "dictionary/DictionaryActive.h"
@@ -19,7 +21,8 @@ namespace {
 
 struct DictionaryFixture {
   DictionaryFixture() : input(world) {
-    views = world.Root().CreateChild<UIViewController>();
+    top = std::make_unique<testing::TopLevelScreens>(world.Root());
+    views = top->views;
     world.StepFrames(1);
   }
 
@@ -46,6 +49,7 @@ struct DictionaryFixture {
   engine::World world;
   engine::InputDispatcher input;
   UIViewController* views = nullptr;
+  std::unique_ptr<testing::TopLevelScreens> top;
   std::map<std::string, std::string> meanings{{"tea", "1.(n) a drink\n\n"},
                                               {"eat", "1.(v) take in food\n\n"}};
   std::vector<std::string> found;

@@ -5,8 +5,10 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "../engine/TempDataFolder.h"
+#include "../screens/TopLevelScreens.h"
 #include "engagement/InviteToGooglePlay.h"
 #include "engagement/RateView.h"
 #include "engagement/ToolkitManager.h"
@@ -58,7 +60,8 @@ class Rating : public ::testing::Test {
   void SetUp() override {
     engine::Device::SetCurrent(&device);
     world.Root().CreateChild<GUIEventHandler>();
-    views = world.Root().CreateChild<UIViewController>();
+    top = std::make_unique<testing::TopLevelScreens>(world.Root());
+    views = top->views;
     world.Root().CreateChild<ToolkitManager>(
         ToolkitManager::Sources{.opener = &opener,
                                 .dataDir = data.Path(),
@@ -87,6 +90,7 @@ class Rating : public ::testing::Test {
                             .ownAppId = "com.example.game",
                             .storePagePrefix = "https://store.example/details?id="}};
   UIViewController* views = nullptr;
+  std::unique_ptr<testing::TopLevelScreens> top;
   RateView* rate = nullptr;
 };
 

@@ -17,16 +17,14 @@ struct PlacementFixture : AdFixture {
   engine::Node* counter = world.Root().CreateChild<engine::Node>("CoinTarget");
   RewardVideoFreeCoinView* panel = nullptr;
   RewardVideoBtn* button = nullptr;
+  engine::ScopedConnections videoPaid;
 
   explicit PlacementFixture(SimulatedAdNetwork::Settings settings = {}) : AdFixture(settings) {
     config.video_reward_coins = 25;
-    world.Root().CreateChild<PlayerCoinManager>(PlayerCoinManager::Sources{
-        .gameData = data,
-        .config = [this]() -> const ConfigClass& { return config; },
-        .levelCount = {},
-        .subscribeRewardVideoCompleted = [this](std::function<void()> handler) {
-          return events->onRewardVideoCompleted.Connect(std::move(handler));
-        }});
+    // As the wiring does: a finished video pays through the coin rules.
+    auto* coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, context);
+    videoPaid +=
+        events->onRewardVideoCompleted.Connect([coins] { coins->PlayerWatchRewardVideo(); });
     auto random = [](float lo, float) { return lo; };
     panel = world.Root().CreateChild<RewardVideoFreeCoinView>(RewardVideoFreeCoinView::Sources{
         .text = {},

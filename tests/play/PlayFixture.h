@@ -73,6 +73,7 @@ struct PlayFixture {
   ChapterData chapters{archive, [] { return LanguageType::EN; }};
   std::vector<std::shared_ptr<WordLevel>> levels;
   ConfigClass config;
+  FixedProgressContext progress;  // "en"; the level counts are set at the start
   bool clueMode = false;
   bool backFromDaily = false;
 
@@ -116,13 +117,9 @@ struct PlayFixture {
 
   // The run-wide objects, then one frame so they start.
   void StartGame() {
-    GameData::Sources progress;
-    progress.store = store;
-    progress.languageCode = [] { return std::string("en"); };
-    progress.lastLevelOfGame = [this] { return chapters.TotalLevels(); };
-    progress.config = [this]() -> const ConfigClass& { return config; };
-    progress.nowTicks = [this] { return clock.Now().Ticks(); };
-    data = world.Root().CreateChild<GameData>(std::move(progress));
+    progress.lastLevel = chapters.TotalLevels();
+    progress.levelCount = static_cast<int>(levels.size());
+    data = world.Root().CreateChild<GameData>(*store, config, clock, progress);
 
     GameEventController::StandingHandlers standing;
     standing.showBonusWordBtn = [this] { calls.push_back("ShowBonusWordBtn"); };
@@ -148,11 +145,7 @@ struct PlayFixture {
     control.switchToCompleteScene = [this] { ++sceneSwitches; };
     controller = world.Root().CreateChild<GameController>(std::move(control));
 
-    PlayerCoinManager::Sources coinSources;
-    coinSources.gameData = data;
-    coinSources.config = [this]() -> const ConfigClass& { return config; };
-    coinSources.levelCount = [this] { return static_cast<int>(levels.size()); };
-    coins = world.Root().CreateChild<PlayerCoinManager>(std::move(coinSources));
+    coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, progress);
     world.StepFrames(1);
   }
 

@@ -112,12 +112,9 @@ TEST(CoinCounter, PulsesOnlyWhenTheBalanceGrows) {
   engine::MemoryStore store;
   ConfigClass config;
   config.init_coins = 100;
-  world.Root().CreateChild<GameData>(
-      GameData::Sources{.store = &store,
-                        .languageCode = {},
-                        .lastLevelOfGame = {},
-                        .config = [&]() -> const ConfigClass& { return config; },
-                        .nowTicks = {}});
+  engine::LocalClock clock;
+  FixedProgressContext progress;
+  world.Root().CreateChild<GameData>(store, config, clock, progress);
   auto* counter = world.Root().CreateChild<engine::Node>("CoinTarget");
   auto* label = counter->CreateChild<engine::Label>("CoinText");
   world.Root().CreateChild<PlayerCoinText>(label, counter);
@@ -162,7 +159,10 @@ TEST(PointsCounter, CountsUpOneStepPerFrame) {
   for (const Case& c : cases) {
     engine::World world;
     engine::MemoryStore store;
-    world.Root().CreateChild<GameData>(GameData::Sources{.store = &store});
+    ConfigClass config;
+    engine::LocalClock clock;
+    FixedProgressContext progress;
+    world.Root().CreateChild<GameData>(store, config, clock, progress);
     auto* label = world.Root().CreateChild<engine::Label>("Points");
     auto* points = world.Root().CreateChild<BrilliancePointText>(label);
     world.StepFrames(2);

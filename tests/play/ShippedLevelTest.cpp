@@ -121,13 +121,11 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
   store->SetInt("last_playing_order", order);
   store->SetInt("current_unlock_level", order);
 
-  GameData::Sources progress;
-  progress.store = store.get();
-  progress.languageCode = [&] { return std::string(content.Language().GetLanguageName()); };
-  progress.lastLevelOfGame = [&] { return content.Chapters().TotalLevels(); };
-  progress.config = [&]() -> const ConfigClass& { return config; };
-  progress.nowTicks = [&] { return clock.Now().Ticks(); };
-  GameData* data = world.Root().CreateChild<GameData>(std::move(progress));
+  FixedProgressContext progress;
+  progress.language = std::string(content.Language().GetLanguageName());
+  progress.lastLevel = content.Chapters().TotalLevels();
+  progress.levelCount = static_cast<int>(content.Levels().allLevelsData().size());
+  GameData* data = world.Root().CreateChild<GameData>(*store, config, clock, progress);
   auto* hub = world.Root().CreateChild<GameEventController>();
   GameInfoHolder::Sources info;
   info.levels = [&]() -> const std::vector<std::shared_ptr<WordLevel>>& {
@@ -141,13 +139,7 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
   control.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
   control.switchToCompleteScene = [&] { ++completionScreens; };
   world.Root().CreateChild<GameController>(std::move(control));
-  PlayerCoinManager::Sources coinSources;
-  coinSources.gameData = data;
-  coinSources.config = [&]() -> const ConfigClass& { return config; };
-  coinSources.levelCount = [&] {
-    return static_cast<int>(content.Levels().allLevelsData().size());
-  };
-  auto* coins = world.Root().CreateChild<PlayerCoinManager>(std::move(coinSources));
+  auto* coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, progress);
   world.StepFrames(1);
   ASSERT_EQ(holder->currentLevel()->order, order);
   const WordLevel level = *holder->currentLevel();

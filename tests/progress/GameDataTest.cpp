@@ -174,6 +174,27 @@ TEST(GameDataLevels, LastPlayedWriteRules) {
   }
 }
 
+// Bonus words count on the newest level only, and not once every level is complete.
+TEST(GameDataLevels, BonusWordsOpenOnTheNewestLevelUntilAllAreComplete) {
+  struct Row {
+    const char* name;
+    int played;
+    bool allComplete;
+    bool open;
+  };
+  const Row rows[] = {
+      {"the newest level", 12, false, true},
+      {"an older level", 11, false, false},
+      {"the newest level after the last one was completed", 12, true, false},
+  };
+  for (const Row& row : rows) {
+    ProgressFixture f;
+    f.store.SetInt("current_unlock_level", 12);
+    if (row.allComplete) f.store.SetInt(f.data->IsAllLevelComplete(), 1);
+    EXPECT_EQ(f.data->BonusWordsOpenAt(row.played), row.open) << row.name;
+  }
+}
+
 TEST(GameDataPoints, ComboEarnsTheEntryOfItsStepCappedAtTheLast) {
   ProgressFixture f;  // brilliance_number = (1, 2)
   const std::vector<std::pair<int, int>> writesAndRunningPoints = {
@@ -243,7 +264,7 @@ TEST(GameDataFlags, BooleansAreTrueOnlyForOne) {
   EXPECT_FALSE(f.data->NeverPlayBefore());
   EXPECT_FALSE(f.data->IsNewDailyComplete());
   f.world.StepFrames(1);
-  f.rateCompleted.Raise();  // the rating flow finished
+  f.data->RateCompleted();  // the rating flow finished
   f.data->SetNeverPlayBefore(false);
   EXPECT_EQ(f.store.GetInt("did_rate_flag"), 1);
   EXPECT_EQ(f.store.GetInt("play_before", -1), 0);

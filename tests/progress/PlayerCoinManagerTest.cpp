@@ -9,18 +9,11 @@ namespace {
 using testing::ProgressFixture;
 
 struct CoinFixture : ProgressFixture {
-  int levelCount = 50;
+  int& levelCount = context.levelCount;
   PlayerCoinManager* coins = nullptr;
-  engine::Signal<void()> rewardVideoCompleted;
   CoinFixture() {
-    PlayerCoinManager::Sources sources;
-    sources.gameData = data;
-    sources.config = [this]() -> const ConfigClass& { return config; };
-    sources.levelCount = [this] { return levelCount; };
-    sources.subscribeRewardVideoCompleted = [this](std::function<void()> handler) {
-      return rewardVideoCompleted.Connect(std::move(handler));
-    };
-    coins = world.Root().CreateChild<PlayerCoinManager>(std::move(sources));
+    levelCount = 50;
+    coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, context);
     store.SetFloat("player_own_coins", 100.0f);
   }
   float Balance() { return data->CoinBalance(); }
@@ -33,7 +26,7 @@ TEST(PlayerCoinManagerTest, EachEventUsesItsConfiguredAmount) {
   f.coins->PlayerRevealStarWord(4);
   EXPECT_FLOAT_EQ(f.Balance(), 129.0f);
   f.world.StepFrames(1);
-  f.rewardVideoCompleted.Raise();
+  f.coins->PlayerWatchRewardVideo();
   EXPECT_FLOAT_EQ(f.Balance(), 149.0f);
   f.coins->PlayerFinishChapter(true);
   EXPECT_FLOAT_EQ(f.Balance(), 199.0f);

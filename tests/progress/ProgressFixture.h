@@ -22,10 +22,10 @@ struct ProgressFixture {
   engine::MemoryStore store;
   engine::LocalClock clock;
   ConfigClass config;
-  std::string language = "en";
-  int lastLevel = 100;
+  FixedProgressContext context;
+  std::string& language = context.language;
+  int& lastLevel = context.lastLevel;
   GameData* data = nullptr;
-  engine::Signal<void()> rateCompleted;
 
   explicit ProgressFixture(engine::KeyValueStore* useStore = nullptr,
                            engine::DateTime start = At(2026, 12, 23, 13, 0, 0)) {
@@ -37,16 +37,8 @@ struct ProgressFixture {
     config.chapter_reward_coins = 25;
     config.brilliance_number = {1, 2};
     clock.StartAt(start, [this] { return world.Time(); });
-    GameData::Sources sources;
-    sources.store = useStore ? useStore : &store;
-    sources.languageCode = [this] { return language; };
-    sources.lastLevelOfGame = [this] { return lastLevel; };
-    sources.config = [this]() -> const ConfigClass& { return config; };
-    sources.nowTicks = [this] { return clock.Now().Ticks(); };
-    sources.subscribeRateCompleted = [this](std::function<void()> handler) {
-      return rateCompleted.Connect(std::move(handler));
-    };
-    data = world.Root().CreateChild<GameData>(std::move(sources));
+    lastLevel = 100;
+    data = world.Root().CreateChild<GameData>(useStore ? *useStore : store, config, clock, context);
   }
 };
 

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "../screens/TopLevelScreens.h"
 #include "content/ContentStores.h"
 #include "engine/InputDispatcher.h"
+#include "engine/LocalClock.h"
 #include "engine/MemoryStore.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
@@ -32,6 +34,22 @@
 
 namespace letterfall::testing {
 
+// The progress keys of the content's language, its level counts.
+class ContentProgress final : public ProgressContext {
+ public:
+  explicit ContentProgress(ContentStores& content) : content_(content) {}
+  std::string LanguageCode() const override {
+    return std::string(content_.Language().GetLanguageName());
+  }
+  int LastLevelOfGame() const override { return content_.Chapters().TotalLevels(); }
+  int LevelCount() const override {
+    return static_cast<int>(content_.Levels().allLevelsData().size());
+  }
+
+ private:
+  ContentStores& content_;
+};
+
 // The stand-in play screen's buttons do nothing.
 struct NoPlayActions : PlayScreenActions {
   void RevealHintLetter() override {}
@@ -51,18 +69,17 @@ class ProgressionFixture {
     ContentStores* c = content.get();
     ConfigRecord* cfg = &config;
     engine::Node& root = world.Root();
-    root.CreateChild<GameData>(GameData::Sources{
-        .store = &store,
-        .languageCode = [c] { return std::string(c->Language().GetLanguageName()); },
-        .lastLevelOfGame = [c] { return c->Chapters().TotalLevels(); },
-        .config = [cfg]() -> const ConfigClass& { return cfg->config(); },
-        .nowTicks = [] { return int64_t{0}; }});
+    clock.StartAt(*engine::DateTime::FromParts(2026, 12, 23, 13, 0, 0));
+    progress = std::make_unique<ContentProgress>(*c);
+    auto* data = root.CreateChild<GameData>(store, cfg->config(), clock, *progress);
     settingsStore = root.CreateChild<GameSetting>(store);
-    root.CreateChild<PlayerCoinManager>(PlayerCoinManager::Sources{
-        .gameData = GameData::Instance,
-        .config = [cfg]() -> const ConfigClass& { return cfg->config(); },
-        .levelCount = [c] { return static_cast<int>(c->Levels().allLevelsData().size()); }});
-    scenes = root.CreateChild<ApplicationSceneManager>();
+    root.CreateChild<PlayerCoinManager>(*data, cfg->config(), *progress);
+    scenes = root.CreateChild<ApplicationSceneManager>(modes);
+    // The view names go to the progress store, as in the game.
+    connections += scenes->ViewNameChange().Connect([this, data](const std::string& name) {
+      data->SetCurrentView(name);
+      viewContext.viewName = name;
+    });
     root.CreateChild<GameEventController>();
     root.CreateChild<GameInfoHolder>(GameInfoHolder::Sources{
         .levels = [c]() -> const std::vector<std::shared_ptr<WordLevel>>& {
@@ -76,11 +93,11 @@ class ProgressionFixture {
     root.CreateChild<GUIEventHandler>();
     auto* screens = root.CreateChild<engine::Node>("Screens");
     screens->StretchToParent();
-    views = root.CreateChild<UIViewController>();
+    views = root.CreateChild<UIViewController>(*scenes, modes, viewContext);
     auto* popups = root.CreateChild<engine::Node>("Popups");
     popups->StretchToParent();
     coinTarget = root.CreateChild<engine::Node>("CoinTarget");
-    root.CreateChild<ApplicationController>();
+    root.CreateChild<ApplicationController>(*scenes, *views);
 
     play = screens->CreateChild<engine::Node>("PlayStandIn");
     std::vector<std::string>* log = &calls;
@@ -129,6 +146,12 @@ class ProgressionFixture {
     Holder().currentChapter = Holder().currentSeries->Chapter(content->Chapters());
   }
 
+  // The half-price period's clock stands still.
+  engine::LocalClock clock;
+  std::unique_ptr<ContentProgress> progress;
+  FixedPlayModes modes;
+  RecordingViewContext viewContext;
+  engine::ScopedConnections connections;
   engine::World world;
   engine::InputDispatcher input;
   engine::MemoryStore store;

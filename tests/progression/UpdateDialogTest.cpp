@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "../screens/TopLevelScreens.h"
 #include "engine/MemoryStore.h"
 #include "engine/World.h"
 #include "progression/UpdateDialogController.h"
@@ -26,14 +27,13 @@ std::string Config(int remindTimes) {
 // One run of the app: a fresh tree on the same store.
 struct AppRun {
   engine::World world;
+  testing::TopLevelScreens top{world.Root()};
   engine::Resources resources{std::filesystem::path(LETTERFALL_SOURCE_DIR) / "assets"};
   GameConfig* config = nullptr;
   UpdateDialogController* dialog = nullptr;
   std::string opened;
   AppRun(engine::KeyValueStore& store, const std::string& version, int remindTimes) {
-    world.Root().CreateChild<ApplicationSceneManager>();
-    world.Root().CreateChild<UIViewController>();
-    world.Root().CreateChild<ApplicationController>();
+    world.Root().CreateChild<ApplicationController>(*top.scenes, *top.views);
     GameConfig::Sources sources;
     sources.store = &store;
     sources.resources = &resources;

@@ -16,19 +16,27 @@ TEST(BottomAreaTest, HeightByScreenShape) {
   EXPECT_NEAR(BottomArea::BottomHeight(false, 0.8f), (0.8f * 1920 - 140) * 0.5494506f, 1e-3);
 }
 
+// A 150-unit banner with key offset 40, on a design-shaped screen 2100 units tall.
+struct Surroundings : BannerRoom, ScreenShape {
+  bool banner = false;
+  bool BannerToShow() const override { return banner; }
+  float BannerHeight() const override { return 150; }
+  float KeyOffset() const override { return 40; }
+  float Aspect() const override { return 1080.0f / 1920.0f; }
+  float DesignHeight() const override { return 2100; }
+};
+
 struct BottomFixture : ::testing::Test {
   engine::World world;
   engine::Node* rect = world.Root().CreateChild<engine::Node>("Bottom");
-  bool clue = false, banner = false, adRemoved = false;
+  FixedPlayModes modes;
+  Surroundings around;
+  bool& clue = modes.clue;
+  bool& banner = around.banner;
+  bool& adRemoved = modes.adRemoved;
   int pulls = 0;
-  BottomArea area{rect, BottomArea::Sources{.isClueMode = [this] { return clue; },
-                                            .bannerToShow = [this] { return banner; },
-                                            .bannerHeight = [] { return 150.0f; },
-                                            .keyOffset = [] { return 40.0f; },
-                                            .screenAspect = [] { return 1080.0f / 1920.0f; },
-                                            .screenDesignHeight = [] { return 2100.0f; },
-                                            .adRemovalBought = [this] { return adRemoved; },
-                                            .pullCrossPromotion = [this] { ++pulls; }}};
+  BottomArea area{rect, modes, around, around};
+  engine::Connection pull = area.CrossPromotionRoom().Connect([this] { ++pulls; });
 };
 
 TEST_F(BottomFixture, BannerAndClueModePlaces) {

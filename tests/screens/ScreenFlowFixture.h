@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "TopLevelScreens.h"
 #include "engine/InputDispatcher.h"
 #include "engine/World.h"
 #include "screens/ApplicationController.h"
@@ -44,9 +45,7 @@ struct CountingPlayActions : PlayScreenActions {
 class ScreenFlowFixture {
  public:
   ScreenFlowFixture() : input(world) {
-    scenes = world.Root().CreateChild<ApplicationSceneManager>();
-    views = world.Root().CreateChild<UIViewController>();
-    app = world.Root().CreateChild<ApplicationController>();
+    app = world.Root().CreateChild<ApplicationController>(*scenes, *views);
     AddScene(SceneType::Home, "home");
     AddScene(SceneType::GamePlay, "play");
     AddScene(SceneType::GameComplete, "complete");
@@ -82,8 +81,9 @@ class ScreenFlowFixture {
 
   engine::World world;
   engine::InputDispatcher input;
-  ApplicationSceneManager* scenes = nullptr;
-  UIViewController* views = nullptr;
+  TopLevelScreens top{world.Root()};
+  ApplicationSceneManager* scenes = top.scenes;
+  UIViewController* views = top.views;
   ApplicationController* app = nullptr;
   std::vector<std::string> calls;
   CountingPlayActions playActions;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ScreenFlowFixture.h"
+#include "engine/LocalClock.h"
 #include "engine/Log.h"
 #include "engine/MemoryStore.h"
 #include "progress/GameData.h"
 #include "screens/DisableApplicationEscape.h"
 #include "screens/GUIView.h"
+#include "services/ConfigClass.h"
 
 namespace letterfall::testing {
 namespace {
@@ -70,13 +72,11 @@ TEST(SceneSwitch, SameSceneTwiceLogsAndAppearsAgain) {
 // nothing would lead out); once its screen is registered it is.
 TEST(SceneSwitch, ASceneWithoutAScreenIsNeverEnteredUntilRegistered) {
   ScreenFlowFixture f;
-  engine::MemoryStore store;
-  f.world.Root().CreateChild<GameData>(GameData::Sources{.store = &store});
   ASSERT_TRUE(f.scenes->SwitchToHomeScene());
   f.world.StepSeconds(1);
   EXPECT_FALSE(f.scenes->SwitchToCalendarScene());
   EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::Home);
-  EXPECT_EQ(GameData::Instance->CurrentView(), "HomeView");
+  EXPECT_EQ(f.top.context.viewName, "HomeView");
   EXPECT_FALSE(f.scenes->isChangingScene);  // no rest after a refused switch
   f.AddScene(SceneType::Calendar, "calendar");
   EXPECT_TRUE(f.scenes->SwitchToCalendarScene());
@@ -195,9 +195,9 @@ TEST(ScreenButtons, BonusWordButtonRules) {
   };
   for (const BonusCase& c : cases) {
     engine::World world;
-    world.Root().CreateChild<ApplicationSceneManager>();
-    auto* views = world.Root().CreateChild<UIViewController>(
-        UIViewController::Sources{.bonusWordButtonAllowed = [&] { return c.allowed; }});
+    TopLevelScreens top(world.Root());
+    top.context.bonusAllowed = c.allowed;
+    UIViewController* views = top.views;
     auto* bonus = world.Root().CreateChild<UIViewAnimatableButton>("Bonus");
     bonus->SetEntered(c.startIn);
     views->ButtonAnimationController[UIViewController::kBonusWordButton] = bonus;
@@ -267,10 +267,10 @@ TEST(GUIViewPresenter, CachedPopoverComesBackAndMissingParentLogs) {
 
 TEST(RoutedButtons, ShufflePlaysItsSoundEvenWhereIgnoredAndTheLockStopsAll) {
   engine::World world;
-  std::vector<std::string> sounds;
-  auto* scenes = world.Root().CreateChild<ApplicationSceneManager>();
-  auto* views = world.Root().CreateChild<UIViewController>(UIViewController::Sources{
-      .playSound = [&](const std::string& name) { sounds.push_back(name); }});
+  TopLevelScreens top(world.Root());
+  const std::vector<std::string>& sounds = top.context.sounds;
+  ApplicationSceneManager* scenes = top.scenes;
+  UIViewController* views = top.views;
   CountingPlayActions actions;
   bool backFromDaily = false;
   auto* playRoot = world.Root().CreateChild<engine::Node>("play");
@@ -296,7 +296,10 @@ TEST(RoutedButtons, ShufflePlaysItsSoundEvenWhereIgnoredAndTheLockStopsAll) {
 TEST(BackKey, FromADailyLevelGoesToTheCalendarInNormalMode) {
   ScreenFlowFixture f;
   engine::MemoryStore store;
-  f.world.Root().CreateChild<GameData>(GameData::Sources{.store = &store});
+  ConfigClass config;
+  engine::LocalClock clock;
+  FixedProgressContext progress;
+  f.world.Root().CreateChild<GameData>(store, config, clock, progress);
   bool markedBackFromDaily = false;
   auto* playRoot = f.world.Root().CreateChild<engine::Node>("dailyPlay");
   f.scenes->RegisterScene(SceneType::GamePlay, playRoot, [&] {
@@ -312,7 +315,7 @@ TEST(BackKey, FromADailyLevelGoesToTheCalendarInNormalMode) {
   EXPECT_EQ(f.scenes->PresentingSceneType(), SceneType::Calendar);
   EXPECT_EQ(GameData::Instance->curGameMode(), GameMode::Normal);
   EXPECT_TRUE(markedBackFromDaily);
-  EXPECT_EQ(GameData::Instance->CurrentView(), "Calendar");
+  EXPECT_EQ(f.top.context.viewName, "Calendar");
 }
 
 }  // namespace
@@ -323,13 +326,14 @@ namespace {
 
 TEST(AppPause, TheFirstResumeNeverShowsAnAdvertAndAnAdvertPauseShowsNone) {
   engine::World world;
+  TopLevelScreens top(world.Root());
   int interstitials = 0, pauses = 0, rescheduled = 0, cancelled = 0;
-  auto* app = world.Root().CreateChild<ApplicationController>(
-      ApplicationController::Sources{.configReady = [] { return true; },
-                                     .rescheduleNotifications = [&] { ++rescheduled; },
-                                     .cancelNotifications = [&] { ++cancelled; },
-                                     .tryInterstitial = [&] { ++interstitials; }});
-  auto c = app->onAppPauseAction.Connect([&] { ++pauses; });
+  auto* app = world.Root().CreateChild<ApplicationController>(*top.scenes, *top.views);
+  engine::ScopedConnections c;
+  c += app->onAppPauseAction.Connect([&] { ++pauses; });
+  c += app->WentToBackground().Connect([&] { ++rescheduled; });
+  c += app->CameBack().Connect([&] { ++cancelled; });
+  c += app->PlayerReturned().Connect([&] { ++interstitials; });
   world.StepFrames(1);
   app->OnApplicationPause(false);  // the launch's own focus report
   EXPECT_EQ(interstitials, 0);

@@ -38,13 +38,17 @@ std::string Text(ContentStores* content, const std::string& key, const std::stri
   return content->Language().GetStringByKey(key, fallback);
 }
 
+}  // namespace
+
+std::string ClueWiring::ProgressLanguage(ContentStores& content) {
+  return Shown() ? std::string(kClueProgressCode)
+                 : std::string(content.Language().GetLanguageName());
+}
+
+namespace {
+
 void PlayHooks(Wiring& w) {
   ContentStores* content = w.content;
-  w.Pending<GameData::Sources>().languageCode = [content] {
-    return Shown() ? std::string(kClueProgressCode)
-                   : std::string(content->Language().GetLanguageName());
-  };
-  w.Pending<ApplicationSceneManager::Sources>().isClueMode = Shown;
   w.Pending<GameController::Sources>().isClueMode = Shown;
   w.Pending<MatchedWordHandler::Sources>().isClueMode = Shown;
   w.Pending<GestureController::Sources>().isClueAnimating = [] {
@@ -154,7 +158,6 @@ void ClueWiring::Build(Wiring& w) {
       });
   page->SetActive(false);
   w.views->ClueWordDictionaryPage = page;
-  w.views->isClueMode = Shown;
 }
 
 void ClueWiring::FillDump(DumpValue& dump) {

@@ -2,9 +2,11 @@
 // controller with its screen buttons, the background and the popup layer.
 #include "app/hosts/GameHost.h"
 #include "app/wiring/WiringUnits.h"
+#include "clue/ClueGameModeStrategy.h"
 #include "content/ContentStores.h"
 #include "engine/LocalClock.h"
 #include "engine/World.h"
+#include "monetisation/ADClient.h"
 #include "play/GameController.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
@@ -36,34 +38,60 @@ std::function<engine::Connection(std::function<void()>)> LanguageChanges(Content
   };
 }
 
-void BuildProgress(Wiring& w) {
-  ContentStores* content = w.content;
-  auto data = w.Take<GameData::Sources>();
-  data.store = &w.store;
-  // The clue mode keeps its own progress under a code of its own.
-  if (!data.languageCode)
-    data.languageCode = [content] { return std::string(content->Language().GetLanguageName()); };
-  data.lastLevelOfGame = [content] { return content->Chapters().TotalLevels(); };
-  data.config = w.config;
-  // The half-price period runs on the game's local clock (--now, `clock`).
-  engine::LocalClock* clock = &w.host.Clock();
-  data.nowTicks = [clock] { return clock->Now().Ticks(); };
-  w.Create<GameData>(&w.root, std::move(data));
-  w.root.CreateChild<GameSetting>(w.store);
+// The progress keys follow the language played (the clue mode keeps its own
+// code); the level counts are the content's.
+class ContentProgress final : public ProgressContext {
+ public:
+  explicit ContentProgress(ContentStores& content) : content_(content) {}
+  std::string LanguageCode() const override { return ClueWiring::ProgressLanguage(content_); }
+  int LastLevelOfGame() const override { return content_.Chapters().TotalLevels(); }
+  int LevelCount() const override {
+    return static_cast<int>(content_.Levels().allLevelsData().size());
+  }
 
-  auto coins = w.Take<PlayerCoinManager::Sources>();
-  coins.gameData = GameData::Instance;
-  coins.config = w.config;
-  coins.levelCount = [content] {
-    return static_cast<int>(content->Levels().allLevelsData().size());
-  };
-  w.Create<PlayerCoinManager>(&w.root, std::move(coins));
+ private:
+  ContentStores& content_;
+};
+
+// The clue switch and the advert removal, as the screens see them.
+class GameModes final : public PlayModes {
+ public:
+  bool ClueMode() const override { return ClueGameModeStrategy::IsShowClueGameMode(); }
+  bool AdRemoved() const override { return ADClient::Instance().DontShowADEveryAgain(); }
+};
+
+// The top-level view controller's questions: the sounds, the view name and
+// the bonus-word rule of the progress.
+class ViewContext final : public ViewControllerContext {
+ public:
+  ViewContext(GameData& data, GameInfoHolder& holder) : data_(data), holder_(holder) {}
+  void PlaySound(const std::string& name) override { PlayEffect(name); }
+  bool BonusWordButtonAllowed() const override {
+    return holder_.currentLevel() && data_.BonusWordsOpenAt(holder_.currentLevel()->order);
+  }
+  std::string CurrentViewName() const override { return data_.CurrentView(); }
+
+ private:
+  GameData& data_;
+  GameInfoHolder& holder_;
+};
+
+void BuildProgress(Wiring& w) {
+  const auto& progress = w.Keep<ContentProgress>(*w.content);
+  // The half-price period runs on the game's local clock (--now, `clock`).
+  w.data = w.root.CreateChild<GameData>(w.store, w.record->config(), w.host.Clock(), progress);
+  w.root.CreateChild<GameSetting>(w.store);
+  w.coins = w.root.CreateChild<PlayerCoinManager>(*w.data, w.record->config(), progress);
 }
 
 void BuildPuzzleCore(Wiring& w) {
   ContentStores* content = w.content;
-  w.scenes = w.Create<ApplicationSceneManager>(&w.root, w.Take<ApplicationSceneManager::Sources>());
+  w.modes = &w.Keep<GameModes>();
+  w.scenes = w.root.CreateChild<ApplicationSceneManager>(*w.modes);
   ApplicationSceneManager* scenes = w.scenes;
+  GameData* data = w.data;
+  w.connections += scenes->ViewNameChange().Connect(
+      [data](const std::string& name) { data->SetCurrentView(name); });
 
   auto events = w.Take<GameEventController::StandingHandlers>();
   events.showBonusWordBtn = [] {
@@ -102,7 +130,11 @@ void BuildPuzzleCore(Wiring& w) {
   controller.playSound = PlayEffect;
   controller.switchToCompleteScene = [scenes] { scenes->SwitchToCompleteGameScene(); };
   w.Create<GameController>(&w.root, std::move(controller));
-  w.root.CreateChild<GUIEventHandler>();
+  auto* hub = w.root.CreateChild<GUIEventHandler>();
+  PlayerCoinManager* coins = w.coins;
+  w.connections += hub->onRateCompleted.Connect([data] { data->RateCompleted(); });
+  w.connections +=
+      hub->onRewardVideoCompleted.Connect([coins] { coins->PlayerWatchRewardVideo(); });
 }
 
 void BuildScreensAndPopups(Wiring& w) {
@@ -121,19 +153,8 @@ void BuildScreensAndPopups(Wiring& w) {
   w.screensLayer = w.root.CreateChild<engine::Node>("Screens");
   w.screensLayer->StretchToParent();
 
-  auto viewSources = w.Take<UIViewController::Sources>();
-  viewSources.playSound = PlayEffect;
-  viewSources.bonusWordButtonAllowed = [] {
-    GameInfoHolder* holder = GameInfoHolder::Instance;
-    GameData* data = GameData::Instance;
-    return holder && data && holder->currentLevel() &&
-           holder->currentLevel()->order == data->UnlockLevel() &&
-           !data->Store().HasKey(data->IsAllLevelComplete());
-  };
-  viewSources.currentViewName = [] {
-    return GameData::Instance ? GameData::Instance->CurrentView() : "";
-  };
-  auto* views = w.Create<UIViewController>(&w.root, std::move(viewSources));
+  auto& context = w.Keep<ViewContext>(*w.data, *GameInfoHolder::Instance);
+  auto* views = w.root.CreateChild<UIViewController>(*w.scenes, *w.modes, context);
   w.views = views;
   views->overrideSorting = true;
   views->sortingOrder = 5;
@@ -156,7 +177,7 @@ void BuildScreensAndPopups(Wiring& w) {
   w.overlay.popupViewClear = &views->onPopupViewClear;
   w.overlay.popupViewOnScreen = &views->onPopupViewOnScreen;
 
-  w.Create<ApplicationController>(&w.root, w.Take<ApplicationController::Sources>());
+  w.app = w.root.CreateChild<ApplicationController>(*w.scenes, *views);
 
   w.flyLayer = w.root.CreateChild<engine::Node>("CoinFlights");
   w.flyLayer->overrideSorting = true;

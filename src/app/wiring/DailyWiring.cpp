@@ -99,10 +99,6 @@ std::function<void()> DailyWiring::DayChangeStep(engine::KeyValueStore& store,
 }
 
 void DailyWiring::Hooks(Wiring& w) {
-  engine::LocalClock* clock = &w.host.Clock();
-  // The half-price hint period of the gift counts in local wall time.
-  w.Pending<GameData::Sources>().nowTicks = [clock] { return clock->Now().Ticks(); };
-
   auto& holder = w.Pending<GameInfoHolder::Sources>();
   holder.isBackFromDaily = [] { return HomeViewManager::isBackFromDaily; };
   holder.recordDailyStar = [] {

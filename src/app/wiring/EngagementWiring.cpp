@@ -344,19 +344,6 @@ void EngagementWiring::Hooks(Wiring& w) {
   w.Pending<GameEventController::StandingHandlers>().guideOnBonusWordReveal = [] {
     if (GuideViewController::Instance) GuideViewController::Instance->onBonusWordReveal();
   };
-  w.Pending<GameData::Sources>().subscribeRateCompleted = [](std::function<void()> handler) {
-    return GUIEventHandler::Instance
-               ? GUIEventHandler::Instance->onRateCompleted.Connect(std::move(handler))
-               : engine::Connection();
-  };
-  auto& app = w.Pending<ApplicationController::Sources>();
-  app.configReady = w.configReady;
-  app.rescheduleNotifications = [] {
-    if (Services()) Services()->reminders->UpdateTasks();
-  };
-  app.cancelNotifications = [] {
-    if (Services()) Services()->reminders->CancelNotification();
-  };
   auto& screens = w.Pending<ProgressionScreens::Sources>();
   screens.openStorePage = [](const std::string& appId) {
     if (Services() && !Services()->storePages->OpenStorePage(appId))
@@ -388,6 +375,15 @@ void EngagementWiring::BuildGuides(Wiring& w) {
 void EngagementWiring::Connect(Wiring& w) {
   AddPopups(w);
   ConnectPlayScreen(w);
+  // The reminders are planned when the game goes to the background, and
+  // withdrawn when it comes back.
+  auto configReady = w.configReady;
+  w.connections += w.app->WentToBackground().Connect([configReady] {
+    if (configReady() && Services()) Services()->reminders->UpdateTasks();
+  });
+  w.connections += w.app->CameBack().Connect([] {
+    if (Services()) Services()->reminders->CancelNotification();
+  });
 }
 
 void EngagementWiring::FillDump(DumpValue& dump) {

@@ -88,16 +88,15 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store) {
   wiring_ = std::make_unique<Wiring>(host, store, options_, world_->Root());
   Wiring& w = *wiring_;
   w.content = content_.get();
-  w.config = options_.config;
-  w.configReady = options_.configReady;
-  if (!w.config) {
+  w.record = options_.config;
+  if (!w.record) {
     config_ = std::make_unique<ConfigRecord>(resources, host.DataDir());
     config_->UpdateAppEditor("");
-    ConfigRecord* config = config_.get();
-    w.config = [config]() -> const ConfigClass& { return config->config(); };
-    w.configReady = [config] { return config->Ready(); };
+    w.record = config_.get();
   }
-  if (!w.configReady) w.configReady = [] { return true; };
+  const ConfigRecord* record = w.record;
+  w.config = [record]() -> const ConfigClass& { return record->config(); };
+  w.configReady = [record] { return record->Ready(); };
 
   std::optional<engine::HookAudit::Recorder> ownRecorder;
   engine::HookAudit::Recorder* recorder =

@@ -37,10 +37,9 @@ class GameBootstrap : public GameProbe {
   struct Options {
     std::string deviceLanguage;  // English name; empty: the host's
     bool enterPlayAtStart = true;
-    // The start-up's configuration record; empty: the game reads its own
+    // The start-up's configuration record; absent: the game reads its own
     // (the stored online copy, else the shipped default).
-    std::function<const ConfigClass&()> config;
-    std::function<bool()> configReady;
+    const ConfigRecord* config = nullptr;
     // The start-up controller, for the update reminder (absent: none).
     GameConfig* startup = nullptr;
     // Collects the hooks of the whole start-up; absent: the bootstrap's own.

@@ -92,9 +92,7 @@ void GameStartup::BuildMainScreens() {
   GameBootstrap::Options options;
   options.deviceLanguage = options_.deviceLanguage;
   options.enterPlayAtStart = false;
-  GameConfig* startup = startup_;
-  options.config = [startup]() -> const ConfigClass& { return startup->config(); };
-  options.configReady = [startup] { return startup->Ready(); };
+  options.config = &startup_->Record();
   options.startup = startup_;
   options.hookRecorder = &hooks_;
   game_ = std::make_unique<GameBootstrap>(host_, store_, options);

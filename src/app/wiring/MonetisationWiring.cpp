@@ -123,6 +123,28 @@ class MonetisationState : public engine::Node {
 bool BannerToShow() { return ADClient::Instance().ShouldShowBannerAD(); }
 float BannerHeight() { return ADClient::Instance().UIBannerAdHeight(); }
 
+// The advert client's banner, as the bottom areas make room for it.
+class AdvertBanner final : public BannerRoom {
+ public:
+  bool BannerToShow() const override { return app::BannerToShow(); }
+  float BannerHeight() const override { return app::BannerHeight(); }
+  float KeyOffset() const override { return kKeyOffset; }
+};
+
+// The shape of the game's root, in design units.
+class RootShape final : public ScreenShape {
+ public:
+  explicit RootShape(const engine::Node& root) : root_(root) {}
+  float Aspect() const override {
+    engine::Vector2 size = root_.Size();
+    return size.y > 0 ? size.x / size.y : 1080.0f / 1920.0f;
+  }
+  float DesignHeight() const override { return root_.Size().y; }
+
+ private:
+  const engine::Node& root_;
+};
+
 void BuildAdverts(Wiring& w) {
   SimulatedAdNetwork* network = DesktopAdNetwork(w.host);
   engine::Settings settings = engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
@@ -154,24 +176,12 @@ void BuildAdverts(Wiring& w) {
 void BuildBottomArea(Wiring& w) {
   UIViewController* views = w.views;
   if (!views) return;
-  engine::Node* root = &w.root;
-  BottomArea::Sources sources{
-      .isClueMode = [views] { return views->isClueMode && views->isClueMode(); },
-      .bannerToShow = BannerToShow,
-      .bannerHeight = BannerHeight,
-      .keyOffset = [] { return kKeyOffset; },
-      .screenAspect =
-          [root] {
-            engine::Vector2 size = root->Size();
-            return size.y > 0 ? size.x / size.y : 1080.0f / 1920.0f;
-          },
-      .screenDesignHeight = [root] { return root->Size().y; },
-      .adRemovalBought = [] { return ADClient::Instance().DontShowADEveryAgain(); },
-      .pullCrossPromotion = [] {
-        if (PushManager::Instance) PushManager::Instance->Pull();
-      }};
-  auto* state = w.root.CreateChild<MonetisationState>(
-      w.configReady, std::make_unique<BottomArea>(BuildBottomViewRect(*views), std::move(sources)));
+  auto area = std::make_unique<BottomArea>(BuildBottomViewRect(*views), *w.modes, *w.banner,
+                                           w.Keep<RootShape>(w.root));
+  w.connections += area->CrossPromotionRoom().Connect([] {
+    if (PushManager::Instance) PushManager::Instance->Pull();
+  });
+  auto* state = w.root.CreateChild<MonetisationState>(w.configReady, std::move(area));
   BottomArea* bottom = state->Bottom();
   views->bottomArea = bottom;
   bottom->layoutBottomViewRect();
@@ -333,28 +343,17 @@ void MonetisationWiring::Hooks(Wiring& w) {
   auto& play = w.Pending<PlayGameView::Sources>();
   play.bannerShown = BannerToShow;
   play.bannerHeight = BannerHeight;
-  auto& completionBottom = w.Pending<BottomArea::Sources>();
-  completionBottom.bannerToShow = BannerToShow;
-  completionBottom.bannerHeight = BannerHeight;
-  completionBottom.keyOffset = [] { return kKeyOffset; };
-  w.Pending<ApplicationController::Sources>().tryInterstitial = [] {
-    ADClient::Instance().TryShowInterstitialAD();
-  };
-  w.Pending<UIViewController::Sources>().setStoreShowNormalView = [](bool normal) {
-    IAPViewController::showNormalView = normal;
-  };
+  w.banner = &w.Keep<AdvertBanner>();
   w.Pending<ProgressionScreens::Sources>().restorePurchases = [] {
     if (GUIInAppPurchase* store = GUIInAppPurchase::Instance) store->RestorePurchases();
   };
-  w.Pending<PlayerCoinManager::Sources>().subscribeRewardVideoCompleted =
-      [](std::function<void()> handler) {
-        return GUIEventHandler::Instance
-                   ? GUIEventHandler::Instance->onRewardVideoCompleted.Connect(std::move(handler))
-                   : engine::Connection();
-      };
 }
 
 void MonetisationWiring::Build(Wiring& w) {
+  w.connections +=
+      w.app->PlayerReturned().Connect([] { ADClient::Instance().TryShowInterstitialAD(); });
+  w.connections += w.views->StoreOpening().Connect(
+      [](bool normal) { IAPViewController::showNormalView = normal; });
   BuildAdverts(w);
   BuildBottomArea(w);
   BuildStore(w);

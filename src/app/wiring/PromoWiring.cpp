@@ -30,6 +30,21 @@ struct Lift {
 };
 using LiftHandle = std::shared_ptr<Lift>;
 
+// The host screen's aspect, the root's height in design units.
+class HostShape final : public ScreenShape {
+ public:
+  HostShape(GameHost& host, const engine::Node& root) : host_(host), root_(root) {}
+  float Aspect() const override {
+    const engine::Vector2 screen = host_.ScreenSize();
+    return screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
+  }
+  float DesignHeight() const override { return root_.Size().y; }
+
+ private:
+  GameHost& host_;
+  const engine::Node& root_;
+};
+
 }  // namespace
 
 PushManager* CreateCrossPromotion(GameHost& host, engine::KeyValueStore& store) {
@@ -87,25 +102,14 @@ void PromoWiring::Build(Wiring& w) {
   LiftHandle lift = w.Take<LiftHandle>();
   CompleteLevelViewController* complete = w.progression.complete;
   if (lift && complete && complete->view()) {
-    // The banner's hooks come from the adverts' unit.
-    BottomArea::Sources bottom = w.Take<BottomArea::Sources>();
-    const ProgressionContext* context = w.progression.context.get();
-    bottom.adRemovalBought = [context] { return context->AdRemoved(); };
-    bottom.isClueMode = [context] { return context->Clue(); };
-    bottom.pullCrossPromotion = [] {
+    // The banner comes from the adverts' unit; the screen's shape, as the
+    // other progression screens see it, picks the tablet or phone placement
+    // of the buttons.
+    lift->bottom = std::make_unique<BottomArea>(complete->view()->bottomViewRect, *w.modes,
+                                                *w.banner, w.Keep<HostShape>(w.host, w.root));
+    w.connections += lift->bottom->CrossPromotionRoom().Connect([] {
       if (PushManager::Instance) PushManager::Instance->Pull();
-    };
-    // The screen's shape, as the other progression screens see it, picks the
-    // tablet or phone placement of the buttons.
-    GameHost* host = &w.host;
-    bottom.screenAspect = [host] {
-      const engine::Vector2 screen = host->ScreenSize();
-      return screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
-    };
-    engine::Node* root = &w.root;
-    bottom.screenDesignHeight = [root] { return root->Size().y; };
-    engine::HookAudit::Check(bottom);
-    lift->bottom = std::make_unique<BottomArea>(complete->view()->bottomViewRect, bottom);
+    });
   }
   ApplicationSceneManager* scenes = w.scenes;
   if (!scenes) return;

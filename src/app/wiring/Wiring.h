@@ -12,6 +12,7 @@
 #include <memory>
 #include <typeindex>
 #include <utility>
+#include <vector>
 
 #include "app/wiring/GameBootstrap.h"
 #include "app/wiring/ScreenButtonsBuilder.h"
@@ -22,10 +23,16 @@
 #include "progression/ProgressionScreens.h"
 
 namespace letterfall {
+class ApplicationController;
 class ApplicationSceneManager;
+class BannerRoom;
+class PlayModes;
 class CoinSoundControl;
 struct ConfigClass;
+class ConfigRecord;
 class ContentStores;
+class GameData;
+class PlayerCoinManager;
 class LetterGridLayout;
 class PlayGameView;
 class PlayGameViewController;
@@ -46,10 +53,20 @@ struct Wiring {
   const GameBootstrap::Options& options;
   engine::Node& root;
   ContentStores* content = nullptr;
+  // The configuration record in force (its values change when a download is
+  // adopted; read them at each use).
+  const ConfigRecord* record = nullptr;
   std::function<const ConfigClass&()> config;
   std::function<bool()> configReady;
 
   // ---- Built by the core unit ----
+  GameData* data = nullptr;
+  PlayerCoinManager* coins = nullptr;
+  const PlayModes* modes = nullptr;  // the clue switch, the advert removal
+  ApplicationController* app = nullptr;
+
+  // ---- Made by the monetisation unit's Hooks step ----
+  const BannerRoom* banner = nullptr;  // the banner the bottom areas make room for
   ApplicationSceneManager* scenes = nullptr;
   UIViewController* views = nullptr;
   engine::Node* background = nullptr;    // the scenery behind the screens
@@ -70,6 +87,16 @@ struct Wiring {
 
   // Connections the units keep for the whole run.
   engine::ScopedConnections connections;
+
+  // Keeps a plain object (an adapter between features) for the whole run;
+  // the nodes referring to it go first (GameBootstrap empties the tree).
+  template <typename T, typename... Args>
+  T& Keep(Args&&... args) {
+    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    T& kept = *object;
+    kept_.push_back(std::move(object));
+    return kept;
+  }
 
   // The pending sources of an object of another unit: a feature's Hooks
   // step fills the members it owns, the unit that builds the object takes
@@ -99,6 +126,7 @@ struct Wiring {
 
  private:
   std::map<std::type_index, std::shared_ptr<void>> pending_;
+  std::vector<std::shared_ptr<void>> kept_;
 };
 
 }  // namespace letterfall::app

@@ -47,7 +47,7 @@ void Build(Wiring& wiring);
 namespace DictionaryWiring {
 void Hooks(Wiring& wiring);
 void Build(Wiring& wiring);
-}
+}  // namespace DictionaryWiring
 
 // Guides, the message banner, rating and support mail, store pages and
 // reminders: hooks of the core, play and progression objects; the guide
@@ -58,7 +58,7 @@ void BuildGuides(Wiring& wiring);
 void Connect(Wiring& wiring);
 // The dump's "guide" and "banner".
 void FillDump(DumpValue& dump);
-}
+}  // namespace EngagementWiring
 
 // The reports of the main screens to the analytics catalogue.
 namespace AnalyticsWiring {
@@ -72,7 +72,7 @@ void Hooks(Wiring& wiring);
 void Build(Wiring& wiring);
 // The dump's "promo": the strip's tiles and whether the bottom area is lifted.
 void FillDump(DumpValue& dump);
-}
+}  // namespace PromoWiring
 
 // The daily challenge: the calendar save and screen, today's level, the
 // daily star and its flight to the calendar, the new-day test and the gift.
@@ -91,6 +91,9 @@ void FillDump(DumpValue& dump);
 namespace ClueWiring {
 void Hooks(Wiring& wiring);
 void Build(Wiring& wiring);
+// The code the progress keys are kept under: the clue mode's own, else the
+// language's.
+std::string ProgressLanguage(ContentStores& content);
 // GameConfig's clue-switch step (the start-up runs it before the main screens).
 std::function<void(bool isInstallPlay)> InitStep(engine::KeyValueStore& store);
 // The "clue" group of the script driver's dump.

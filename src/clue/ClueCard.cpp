@@ -3,6 +3,7 @@
 #include "content/Utf8Text.h"
 #include "engine/Circle.h"
 #include "engine/Icons.h"
+#include "engine/Palette.h"
 #include "engine/World.h"
 
 namespace letterfall {
@@ -53,10 +54,10 @@ ClueCard::ClueCard() : Node("ClueCard") {
     letterList.push_back(box);
   }
 
-  auto* tick = CreateChild<engine::Circle>(
-      "Tick",
-      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(120, 214, 140),
-                              engine::Color::FromBytes(46, 160, 92)));
+  auto* tick =
+      CreateChild<engine::Circle>("Tick", engine::Paint::Gradient(engine::GradientKind::Radial,
+                                                                  engine::palette::kClueBadgeLight,
+                                                                  engine::palette::kClueBadgeDeep));
   tick->SetSize({84, 84});
   tick->SetAnchors({1, 1}, {1, 1});
   tick->anchoredPosition = {-56, -52};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/InputDispatcher.h"
+#include "engine/Palette.h"
 #include "engine/World.h"
 #include "play/MatchedWordHandler.h"
 
@@ -26,7 +27,7 @@ void ClueModeDictionary::OnCreate() {
   cardPanelTrans->sizeDelta = {0, 0};
   engine::TextStyle style;
   style.fontSize = 44;
-  style.color = engine::Color::FromBytes(110, 118, 150);
+  style.color = engine::palette::kClueListText;
   style.wrap = true;
   empty_ = ScrolCtr->CreateChild<engine::Label>("Empty", "", style);
   empty_->SetSize({760, 300});

@@ -1,20 +1,21 @@
 #include "clue/DicClueCard.h"
 
 #include "clue/CardLetter.h"
+#include "engine/Palette.h"
 
 namespace letterfall {
 
 DicClueCard::DicClueCard(float width)
-    : RoundedRect("DicClueCard",
-                  engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                          engine::Color::FromBytes(226, 232, 244),
-                                          engine::Color::FromBytes(246, 248, 252)),
-                  28) {
+    : RoundedRect(
+          "DicClueCard",
+          engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kClueCardTop,
+                                  engine::palette::kClueCardBottom),
+          28) {
   SetSize({width, kHeight});
   engine::TextStyle word;
   word.face = engine::FontFace::Display;
   word.fontSize = 52;
-  word.color = engine::Color::FromBytes(46, 150, 96);
+  word.color = engine::palette::kClueCardWord;
   word.align = engine::TextAlign::MiddleLeft;
   wordText = CreateChild<engine::Label>("Word", "", word);
   wordText->SetAnchors({0, 1}, {1, 1});

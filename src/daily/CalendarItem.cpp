@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/Palette.h"
+
 namespace letterfall {
 
 const std::array<engine::Color, 9> CalendarItem::colors = {engine::Color::FromBytes(255, 255, 255),
@@ -16,12 +18,12 @@ const std::array<engine::Color, 9> CalendarItem::colors = {engine::Color::FromBy
 
 CalendarItem::CalendarItem(engine::Vector2 size) : Node("Day") {
   SetSize(size);
-  bgSprites[0] = engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                         engine::Color::FromBytes(226, 234, 248),
-                                         engine::Color::FromBytes(246, 249, 255));
-  bgSprites[1] = engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                         engine::Color::FromBytes(255, 170, 60),
-                                         engine::Color::FromBytes(255, 212, 110));
+  bgSprites[0] =
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kDayTileTop,
+                              engine::palette::kDayTileBottom);
+  bgSprites[1] =
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kTodayTileTop,
+                              engine::palette::kTodayTileBottom);
   bgImage = CreateChild<engine::RoundedRect>("Tile", bgSprites[0], size.x * 0.22f);
   bgImage->StretchToParent();
   dayNum = CreateChild<engine::Label>("Number");
@@ -32,9 +34,9 @@ CalendarItem::CalendarItem(engine::Vector2 size) : Node("Day") {
   starRect->SetSize({size.x * 0.5f, size.y * 0.47f});
   starRect->anchoredPosition = {0, -size.y * 0.2f};
   startImage = starRect->CreateChild<engine::Star>(
-      "Star", engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                      engine::Color::FromBytes(250, 170, 20),
-                                      engine::Color::FromBytes(255, 226, 90)));
+      "Star",
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kCalendarStarDeep,
+                              engine::palette::kCalendarStarLight));
   startImage->StretchToParent();
   setStarState(0);
 }

@@ -2,14 +2,15 @@
 
 #include <string>
 
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 
 namespace letterfall {
 
 CalendarPanel::CalendarPanel() : Node("CalendarPanel") {
   SetSize({960, 900});
-  textC = {engine::Color::FromBytes(120, 130, 160), engine::Color::White(),
-           engine::Color::FromBytes(40, 50, 90)};
+  textC = {engine::palette::kCalendarFutureDay, engine::Color::White(),
+           engine::palette::kCalendarInk};
   auto* header = CreateChild<engine::Node>("Header");
   header_ = header;
   header->SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -33,7 +34,7 @@ CalendarPanel::CalendarPanel() : Node("CalendarPanel") {
   YearText->anchoredPosition = {330, 0};
   YearText->style.fontSize = 56;
   YearText->style.align = engine::TextAlign::MiddleLeft;
-  YearText->style.color = engine::Color::FromBytes(255, 230, 170);
+  YearText->style.color = engine::palette::kCalendarYear;
 
   const float width = 7 * (dayItem.x + space) - space;
   auto* weekdays = CreateChild<engine::Node>("Weekdays");
@@ -46,8 +47,8 @@ CalendarPanel::CalendarPanel() : Node("CalendarPanel") {
     name->SetAnchors({0, 0.5f}, {0, 0.5f});
     name->anchoredPosition = {dayItem.x * 0.5f + i * (dayItem.x + space), 0};
     name->style.fontSize = 32;
-    name->style.color = i == 0 || i == 6 ? engine::Color::FromBytes(236, 96, 110)
-                                         : engine::Color::FromBytes(90, 100, 140);
+    name->style.color =
+        i == 0 || i == 6 ? engine::palette::kCalendarWeekend : engine::palette::kInkMuted;
     weekdayLabels[i] = name;
   }
   auto* grid = CreateChild<engine::Node>("Grid");

@@ -2,6 +2,7 @@
 
 #include "engine/Circle.h"
 #include "engine/Icons.h"
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 
 namespace letterfall {
@@ -19,16 +20,16 @@ void CalendarViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();
   Background = canvas->CreateChild<engine::RoundedRect>(
       "Background",
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(38, 40, 120),
-                              engine::Color::FromBytes(92, 150, 230)));
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kCalendarSkyTop,
+                              engine::palette::kCalendarSkyBottom));
   Background->StretchToParent();
   // Soft glows give the sky some depth behind the month card.
   const engine::Vector2 glows[] = {{-380, 640}, {420, -260}, {-300, -760}};
   for (int i = 0; i < 3; ++i) {
     auto* glow = Background->CreateChild<engine::Circle>(
-        "Glow", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                        engine::Color::FromBytes(255, 255, 255, 60),
-                                        engine::Color::FromBytes(255, 255, 255, 0)));
+        "Glow",
+        engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kCalendarGlow,
+                                engine::palette::kClearWhite));
     glow->SetSize({700.0f - i * 120, 700.0f - i * 120});
     glow->anchoredPosition = glows[i];
   }

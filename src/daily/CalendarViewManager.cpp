@@ -1,6 +1,7 @@
 #include "daily/CalendarViewManager.h"
 
 #include "engine/DrawLayers.h"
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 #include "engine/Star.h"
 #include "engine/TweenManager.h"
@@ -34,14 +35,13 @@ CalendarViewManager::CalendarViewManager(Sources sources)
   StretchToParent();
   auto* card = CreateChild<engine::RoundedRect>(
       "MonthCard",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              engine::Color::FromBytes(236, 242, 252),
-                              engine::Color::FromBytes(255, 255, 255)),
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kMonthCardTop,
+                              engine::Color::White()),
       56);
   card->SetSize({960, 860});
   card->anchoredPosition = {0, 150};
   auto* shadow = CreateChild<engine::RoundedRect>(
-      "MonthCardShadow", engine::Paint::Solid(engine::Color::FromBytes(10, 20, 60, 90)), 60);
+      "MonthCardShadow", engine::Paint::Solid(engine::palette::kMonthCardShadow), 60);
   shadow->SetSize({980, 880});
   shadow->anchoredPosition = {0, 135};
   shadow->softness = 40;
@@ -64,7 +64,7 @@ CalendarViewManager::CalendarViewManager(Sources sources)
   tip->style.color = engine::Color::White();
 
   playButton = CreateChild<UIViewButton>("CalendarPlayButton", engine::Vector2{520, 150},
-                                         engine::Color::FromBytes(255, 176, 46), "");
+                                         engine::palette::kPlay, "");
   playButton->cornerRadius = 75;
   playButton->SetClickSound(UIAFX::play_click);
   playButton->anchoredPosition = {0, -790};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Circle.h"
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "progression/ProgressionContext.h"
@@ -16,15 +17,14 @@ constexpr float kBarWidth = 820;
 
 DailyReward::DailyReward(Sources sources) : Node("DailyReward"), sources_(std::move(sources)) {
   SetSize({kBarWidth, 300});
-  auto* track = CreateChild<engine::RoundedRect>(
-      "Track", engine::Paint::Solid(engine::Color::FromBytes(0, 0, 0, 90)), 24);
+  auto* track =
+      CreateChild<engine::RoundedRect>("Track", engine::Paint::Solid(engine::palette::kTrack), 24);
   track->SetSize({kBarWidth, 48});
   track->anchoredPosition = {0, -40};
   processLineImage = track->CreateChild<engine::RoundedRect>(
       "Fill",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              engine::Color::FromBytes(250, 160, 30),
-                              engine::Color::FromBytes(255, 220, 100)),
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kBarDeep,
+                              engine::palette::kBarLight),
       24);
   processLineImage->StretchToParent();
   processLineImage->fillAmount = 0;
@@ -156,10 +156,9 @@ void DailyReward::CoinAnim(int index) {
   coins.randomRange = sources_.randomRange;
   coins.playSound = sources_.playSound;
   coins.makeCoin = [] {
-    auto* coin =
-        new engine::Circle("Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                                           engine::Color::FromBytes(255, 236, 120),
-                                                           engine::Color::FromBytes(230, 160, 20)));
+    auto* coin = new engine::Circle(
+        "Coin", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kCoinLight,
+                                        engine::palette::kCoinDark));
     coin->SetSize({120, 120});
     return coin;
   };

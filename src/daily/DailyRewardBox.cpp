@@ -2,6 +2,7 @@
 
 #include "daily/RewardItem.h"
 #include "engine/Icons.h"
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 
@@ -9,9 +10,8 @@ namespace letterfall {
 
 DailyRewardBox::DailyRewardBox(int index) : Node("GiftBox" + std::to_string(index)) {
   SetSize({230, 230});
-  const engine::Color faces[] = {engine::Color::FromBytes(236, 84, 110),
-                                 engine::Color::FromBytes(86, 150, 240),
-                                 engine::Color::FromBytes(120, 196, 90)};
+  const engine::Color faces[] = {engine::palette::kBoxRed, engine::palette::kRewardBlue,
+                                 engine::palette::kBoxGreen};
   btn =
       CreateChild<UIViewButton>("GiftBoxButton" + std::to_string(index), engine::Vector2{210, 210},
                                 faces[index % 3], engine::icons::kGift);

@@ -6,6 +6,7 @@
 #include "engine/GUIBezierPathTool.h"
 #include "engine/Icons.h"
 #include "engine/Line.h"
+#include "engine/Palette.h"
 #include "engine/Star.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
@@ -30,15 +31,13 @@ engine::Label* MakeLabel(engine::Node* parent, const std::string& name, engine::
 }
 
 engine::Node* MakeCoin(float size) {
-  auto* coin =
-      new engine::Circle("Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                                         engine::Color::FromBytes(255, 240, 140),
-                                                         engine::Color::FromBytes(232, 156, 20)));
+  auto* coin = new engine::Circle(
+      "Coin", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kGiftCoinLight,
+                                      engine::palette::kGiftCoinDark));
   coin->SetSize({size, size});
   auto* rim = coin->CreateChild<engine::Circle>(
-      "Face",
-      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 214, 70),
-                              engine::Color::FromBytes(255, 246, 190)));
+      "Face", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kGiftCoinFace,
+                                      engine::palette::kGiftCoinShine));
   rim->SetSize({size * 0.72f, size * 0.72f});
   return coin;
 }
@@ -52,12 +51,12 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   StretchToParent();
   frame_ = PopupFrame::Build(*this, {940, 1180});
   engine::Node* panel = frame_.panel;
-  const engine::Color ink = engine::Color::FromBytes(44, 52, 88);
+  const engine::Color ink = engine::palette::kInk;
 
   auto* ribbon = panel->CreateChild<engine::RoundedRect>(
       "Ribbon",
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(226, 70, 96),
-                              engine::Color::FromBytes(255, 120, 130)),
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kRibbonTop,
+                              engine::palette::kRibbonBottom),
       40);
   ribbon->SetSize({760, 130});
   ribbon->anchoredPosition = {0, 590};
@@ -69,14 +68,13 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   msgText = MakeLabel(panel, "Message", {860, 110}, {0, 400}, 64, ink);
   msgText->style.face = engine::FontFace::Display;
   msgText->style.bestFit = true;
-  pickText =
-      MakeLabel(panel, "PickText", {860, 80}, {0, 290}, 44, engine::Color::FromBytes(90, 100, 140));
+  pickText = MakeLabel(panel, "PickText", {860, 80}, {0, 290}, 44, engine::palette::kInkMuted);
   pickText->style.bestFit = true;
 
   // Sparkles thrown out when the box opens.
   for (int i = 0; i < 8; ++i) {
     auto* sparkle = panel->CreateChild<engine::Star>(
-        "Sparkle", engine::Paint::Solid(engine::Color::FromBytes(255, 214, 80)), 4);
+        "Sparkle", engine::Paint::Solid(engine::palette::kSparkle), 4);
     sparkle->SetSize({54, 54});
     const float angle = i * 0.785398f;
     sparkle->anchoredPosition = {260 * std::cos(angle), 40 + 200 * std::sin(angle)};
@@ -95,16 +93,15 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   rotateCoinObject->anchoredPosition = {0, 40};
   auto* burst = rotateCoinObject->CreateChild<engine::Star>(
       "Burst",
-      engine::Paint::Gradient(engine::GradientKind::Radial,
-                              engine::Color::FromBytes(255, 230, 120, 200),
-                              engine::Color::FromBytes(255, 200, 80, 0)),
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kGiftBurst,
+                              engine::palette::kGiftBurstFade),
       12);
   burst->SetSize({420, 420});
   burst->innerRatio = 0.55f;
   engine::Node* coin = rotateCoinObject->AddChild(std::unique_ptr<engine::Node>(MakeCoin(210)));
   coin->SetName("RewardCoin");
   rewardText = MakeLabel(rotateCoinObject, "RewardText", {500, 110}, {0, -190}, 84,
-                         engine::Color::FromBytes(240, 150, 20));
+                         engine::palette::kGiftAmount);
   rewardText->style.face = engine::FontFace::Display;
   rotateCoinObject->SetActive(false);
 
@@ -113,9 +110,8 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   halfPriceObject->SetSize({800, 420});
   halfPriceObject->anchoredPosition = {0, 40};
   auto* bulb = halfPriceObject->CreateChild<engine::Circle>(
-      "Bulb",
-      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 236, 140),
-                              engine::Color::FromBytes(250, 180, 40)));
+      "Bulb", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kBulbLight,
+                                      engine::palette::kBulbDeep));
   bulb->SetSize({200, 200});
   bulb->anchoredPosition = {-240, 60};
   auto* icon = bulb->CreateChild<engine::Label>("Icon", engine::icons::kLightbulb);
@@ -124,16 +120,16 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   icon->style.fontSize = 110;
   icon->style.color = engine::Color::White();
   normalPriceText = MakeLabel(halfPriceObject, "NormalPrice", {200, 90}, {20, 60}, 64,
-                              engine::Color::FromBytes(150, 156, 180));
+                              engine::palette::kStruckPrice);
   auto* strike = normalPriceText->CreateChild<engine::RoundedRect>(
-      "Strike", engine::Paint::Solid(engine::Color::FromBytes(226, 70, 96)), 4);
+      "Strike", engine::Paint::Solid(engine::palette::kRibbonTop), 4);
   strike->SetSize({120, 8});
   strike->localRotation = 12;
   auto* arrow = MakeLabel(halfPriceObject, "Arrow", {80, 90}, {130, 60}, 56, ink);
   arrow->style.face = engine::FontFace::Icons;
   arrow->text = "\xEF\x81\xA1";  // arrow right
   halfPriceText = MakeLabel(halfPriceObject, "HalfPrice", {200, 120}, {260, 60}, 96,
-                            engine::Color::FromBytes(240, 150, 20));
+                            engine::palette::kGiftAmount);
   halfPriceText->style.face = engine::FontFace::Display;
   halfPriceMessageText = MakeLabel(halfPriceObject, "Message", {800, 130}, {0, -140}, 46, ink);
   halfPriceMessageText->style.wrap = true;
@@ -143,14 +139,14 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   buttons->SetSize({900, 200});
   buttons->anchoredPosition = {0, -500};
   CollectBtnRect = buttons->CreateChild<UIViewButton>("CollectButton", engine::Vector2{360, 140},
-                                                      engine::Color::FromBytes(80, 190, 90), "");
+                                                      engine::palette::kConfirm, "");
   CollectBtnRect->cornerRadius = 70;
   CollectBtnRect->iconLabel()->style.fontSize = 56;
   CollectBtnRect->onTap.Connect([this] { TakeReward(); }).Release();
   CollectBtnRect->SetActive(false);
   coinGeneratePlace = CollectBtnRect;
-  WatchVideoBtnObject = buttons->CreateChild<UIViewButton>(
-      "VideoButton", engine::Vector2{360, 140}, engine::Color::FromBytes(86, 150, 240), "");
+  WatchVideoBtnObject = buttons->CreateChild<UIViewButton>("VideoButton", engine::Vector2{360, 140},
+                                                           engine::palette::kRewardBlue, "");
   WatchVideoBtnObject->cornerRadius = 70;
   WatchVideoBtnObject->anchoredPosition = {200, 60};
   WatchVideoBtnObject->iconLabel()->style.fontSize = 52;
@@ -158,13 +154,12 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
   WatchVideoBtnObject->SetActive(false);
 
   coinParticle = panel->CreateChild<engine::Star>(
-      "CoinParticle", engine::Paint::Solid(engine::Color::FromBytes(255, 226, 110)), 4);
+      "CoinParticle", engine::Paint::Solid(engine::palette::kCoinParticle), 4);
   coinParticle->SetSize({90, 90});
   coinParticle->SetActive(false);
 
   auto* close = panel->CreateChild<UIViewButton>("CloseButton", engine::Vector2{100, 100},
-                                                 engine::Color::FromBytes(236, 88, 96),
-                                                 engine::icons::kClose);
+                                                 engine::palette::kClose, engine::icons::kClose);
   close->SetAnchors({1, 1}, {1, 1});
   close->anchoredPosition = {-10, -10};
   close->onTap.Connect([this] { CloseView(); }).Release();

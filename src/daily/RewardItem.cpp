@@ -4,6 +4,7 @@
 
 #include "engine/Circle.h"
 #include "engine/Icons.h"
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 
 namespace letterfall {
@@ -18,14 +19,13 @@ RewardItem::RewardItem(int index, int coins) : Node("RewardBox" + std::to_string
   Index = index;
   SetSize({130, 130});
   auto* glow = CreateChild<engine::Circle>(
-      "Glow", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                      engine::Color::FromBytes(255, 240, 150, 230),
-                                      engine::Color::FromBytes(255, 200, 60, 0)));
+      "Glow", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kRewardGlow,
+                                      engine::palette::kRewardGlowFade));
   glow->SetSize({200, 200});
   Flag[1] = glow;
   RewardBtn =
       CreateChild<UIViewButton>("RewardButton" + std::to_string(index), engine::Vector2{110, 100},
-                                engine::Color::FromBytes(236, 92, 110), engine::icons::kGift);
+                                engine::palette::kGiftButton, engine::icons::kGift);
   SetButtonCorners(*RewardBtn, 26);
   RewardBtn->iconLabel()->style.fontSize = 56;
   rt = RewardBtn;
@@ -33,9 +33,9 @@ RewardItem::RewardItem(int index, int coins) : Node("RewardBox" + std::to_string
   coinsText->SetSize({160, 50});
   coinsText->anchoredPosition = {0, -82};
   coinsText->style.fontSize = 36;
-  coinsText->style.color = engine::Color::FromBytes(255, 230, 130);
-  auto* tick = CreateChild<engine::Circle>(
-      "Received", engine::Paint::Solid(engine::Color::FromBytes(80, 190, 90)));
+  coinsText->style.color = engine::palette::kRewardCoinsText;
+  auto* tick =
+      CreateChild<engine::Circle>("Received", engine::Paint::Solid(engine::palette::kConfirm));
   tick->SetSize({60, 60});
   tick->anchoredPosition = {42, 38};
   auto* mark = tick->CreateChild<engine::Label>("Mark", engine::icons::kCheck);

@@ -1,11 +1,12 @@
 #include "dictionary/BonusDictionaryItem.h"
 
 #include "dictionary/BonusDictionaryViewController.h"
+#include "engine/Palette.h"
 
 namespace letterfall {
 
 BonusDictionaryItem::BonusDictionaryItem(BonusDictionaryViewController* list)
-    : UIViewButton("BonusWord", kSize, engine::Color::FromBytes(110, 170, 240), ""), vc(list) {
+    : UIViewButton("BonusWord", kSize, engine::palette::kBonusWordItem, ""), vc(list) {
   cornerRadius = 30;
   ScaleWhenPointerClick = false;
   iconLabel()->style.fontSize = 46;

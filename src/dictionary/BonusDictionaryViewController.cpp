@@ -5,6 +5,7 @@
 
 #include "dictionary/BonusDictionaryDetailViewController.h"
 #include "engine/InputDispatcher.h"
+#include "engine/Palette.h"
 
 namespace letterfall {
 
@@ -29,7 +30,7 @@ void BonusDictionaryViewController::OnCreate() {
   style.face = engine::FontFace::Regular;
   style.fontSize = 46;
   style.wrap = true;
-  style.color = engine::Color::FromBytes(90, 98, 124);
+  style.color = engine::palette::kListText;
   emptyText_ = Body()->CreateChild<engine::Label>("EmptyText", "", style);
   emptyText_->StretchToParent();
   emptyText_->sizeDelta = {-60, 0};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 
@@ -32,7 +33,7 @@ void DictionaryViewController::OnCreate() {
   dots_ = operatePanel_->CreateChild<engine::Node>("Indicators");
   dots_->SetSize({600, kDotSize});
 
-  const engine::Color face = engine::Color::FromBytes(90, 150, 230);
+  const engine::Color face = engine::palette::kDictionaryFace;
   // U+F053 / U+F054: the icon font's chevrons.
   previous_ = operatePanel_->CreateChild<UIViewButton>("PreviousButton", engine::Vector2{100, 100},
                                                        face, "\xEF\x81\x93");

@@ -13,6 +13,7 @@
 #include "dictionary/DictionaryTexts.h"
 #include "dictionary/MeaningTextView.h"
 #include "engine/Circle.h"
+#include "engine/Palette.h"
 #include "screens/GUIShadowViewController.h"
 
 namespace letterfall {
@@ -36,8 +37,8 @@ class DictionaryViewController : public GUIShadowViewController, public IDiction
 
   std::vector<std::string> lookupWords;
   int curIdx = 0;
-  engine::Color curColor = engine::Color::FromBytes(246, 150, 40);
-  engine::Color notCurColor = engine::Color::FromBytes(200, 205, 218);
+  engine::Color curColor = engine::palette::kSelection;
+  engine::Color notCurColor = engine::palette::kTabIdle;
 
   void previousWord();
   void nextWord();

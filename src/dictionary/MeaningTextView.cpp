@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/InputDispatcher.h"
+#include "engine/Palette.h"
 #include "engine/RichText.h"
 #include "engine/TextMetrics.h"
 
@@ -69,7 +70,7 @@ std::string Compose(const std::vector<Piece>& words, float baseSize) {
 MeaningTextView::MeaningTextView(std::string name) : Node(std::move(name)) {
   style.face = engine::FontFace::Regular;
   style.fontSize = 44;
-  style.color = engine::Color::FromBytes(52, 58, 82);
+  style.color = engine::palette::kMeaningText;
 }
 
 void MeaningTextView::OnCreate() {
@@ -77,7 +78,7 @@ void MeaningTextView::OnCreate() {
   engine::TextStyle chevron;
   chevron.face = engine::FontFace::Icons;
   chevron.fontSize = 40;
-  chevron.color = engine::Color::FromBytes(246, 150, 40);
+  chevron.color = engine::palette::kSelection;
   more_ = CreateChild<engine::Label>("MoreBelow", "\xEF\x81\xB8", chevron);  // U+F078
   more_->SetAnchors({1, 0}, {1, 0});
   more_->pivot = {1, 0};

@@ -1,13 +1,14 @@
 #include "dictionary/SimpleDictionaryViewController.h"
 
+#include "engine/Palette.h"
 #include "engine/World.h"
 
 namespace letterfall {
 
 namespace {
 
-const engine::Color kSelected = engine::Color::FromBytes(246, 150, 40);
-const engine::Color kNotSelected = engine::Color::FromBytes(186, 194, 214);
+const engine::Color kSelected = engine::palette::kSelection;
+const engine::Color kNotSelected = engine::palette::kSimpleTabIdle;
 constexpr float kButtonsHeight = 120;
 
 }  // namespace

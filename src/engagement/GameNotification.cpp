@@ -1,5 +1,6 @@
 #include "engagement/GameNotification.h"
 
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 
 namespace letterfall {
@@ -8,9 +9,8 @@ GameNotification::GameNotification() : MonoSingleton("GameNotification") {
   StretchToParent();
   rt = CreateChild<engine::RoundedRect>(
       "Banner",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              engine::Color::FromBytes(58, 52, 112, 240),
-                              engine::Color::FromBytes(88, 72, 160, 240)),
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kBannerTop,
+                              engine::palette::kBannerBottom),
       40);
   rt->SetAnchors({0.5f, 1}, {0.5f, 1});
   rt->pivot = {0.5f, 1};

@@ -70,8 +70,8 @@ void GuideAnim::DoGuideAnim(const std::vector<engine::Vector2>& points,
   for (size_t s = 0; s + 1 < points.size(); ++s) {
     for (int p = 0; p < kPiecesPerStretch; ++p) {
       float t = (p + 1.0f) / (kPiecesPerStretch + 1.0f);
-      auto* piece = CreateChild<engine::Circle>(
-          "LinePiece", engine::Paint::Solid(engine::Color::FromBytes(255, 255, 255)));
+      auto* piece =
+          CreateChild<engine::Circle>("LinePiece", engine::Paint::Solid(engine::Color::White()));
       piece->SetSize({30, 30});
       piece->SetWorldPosition(points[s] + (points[s + 1] - points[s]) * t);
       piece->opacity = 0;

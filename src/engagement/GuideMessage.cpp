@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 
+#include "engine/Palette.h"
+
 namespace letterfall {
 
 namespace {
 
 constexpr float kFontSize = 52;
-const engine::Color kTextColor = engine::Color::FromBytes(48, 44, 80);
+const engine::Color kTextColor = engine::palette::kGuideMessageInk;
 
 engine::Label* MakeLabel(engine::Node& parent, const char* name) {
   auto* label = parent.CreateChild<engine::Label>(name);
@@ -29,7 +31,7 @@ bool ParseColor(const std::string& hex, engine::Color* out) {
 }  // namespace
 
 GuideMessage::GuideMessage(engine::Vector2 size)
-    : RoundedRect("MessagePanel", engine::Paint::Solid(engine::Color::FromBytes(255, 252, 244)),
+    : RoundedRect("MessagePanel", engine::Paint::Solid(engine::palette::kMessagePanel),
                   size.y * 0.5f) {
   SetSize(size);
   before_ = MakeLabel(*this, "Before");

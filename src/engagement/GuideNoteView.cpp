@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Circle.h"
+#include "engine/Palette.h"
 #include "engine/World.h"
 
 namespace letterfall {
@@ -19,16 +20,15 @@ GuideNoteView::GuideNoteView(Look look)
   }
   panel = CreateChild<engine::RoundedRect>(
       "Panel",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              engine::Color::FromBytes(255, 250, 238),
-                              engine::Color::FromBytes(255, 255, 255)),
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kNotePanelTop,
+                              engine::Color::White()),
       44);
   panel->SetSize({860, 360});
   panel->touchable = true;  // a tap on the panel is not a tap on the dimming
   auto* badge = panel->CreateChild<engine::Circle>(
       "Badge",
-      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 196, 84),
-                              engine::Color::FromBytes(236, 120, 40)));
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kNoteBadgeLight,
+                              engine::palette::kNoteBadgeDeep));
   badge->SetSize({130, 130});
   badge->anchoredPosition = {0, 180};
   auto* icon = badge->CreateChild<engine::Label>("Icon", look_.icon);
@@ -42,10 +42,9 @@ GuideNoteView::GuideNoteView(Look look)
   content->style.fontSize = 46;
   content->style.wrap = true;
   content->style.bestFit = true;
-  content->style.color = engine::Color::FromBytes(52, 48, 84);
-  button =
-      panel->CreateChild<UIViewButton>(look_.buttonName, engine::Vector2{360, 110},
-                                       engine::Color::FromBytes(86, 178, 96), look_.buttonText);
+  content->style.color = engine::palette::kGuideInk;
+  button = panel->CreateChild<UIViewButton>(look_.buttonName, engine::Vector2{360, 110},
+                                            engine::palette::kGuideButton, look_.buttonText);
   button->cornerRadius = 55;
   button->anchoredPosition = {0, -110};
   button->iconLabel()->style.fontSize = 46;

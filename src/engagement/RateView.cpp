@@ -2,6 +2,7 @@
 
 #include "engine/Circle.h"
 #include "engine/Icons.h"
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "presentation/PopupFrame.h"
@@ -12,8 +13,8 @@ namespace letterfall {
 
 namespace {
 
-const engine::Color kFilled = engine::Color::FromBytes(255, 196, 40);
-const engine::Color kEmpty = engine::Color::FromBytes(196, 202, 220);
+const engine::Color kFilled = engine::palette::kRateStarFilled;
+const engine::Color kEmpty = engine::palette::kRateStarEmpty;
 
 }  // namespace
 
@@ -25,9 +26,8 @@ RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sour
   mainViewObj = frame.panel;
 
   auto* heart = mainViewObj->CreateChild<engine::Circle>(
-      "Badge",
-      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 120, 150),
-                              engine::Color::FromBytes(226, 52, 104)));
+      "Badge", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kHeartLight,
+                                       engine::palette::kHeartDeep));
   heart->SetSize({170, 170});
   heart->anchoredPosition = {0, 430};
   auto* heartIcon = heart->CreateChild<engine::Label>("Icon", engine::icons::kHeart);
@@ -43,7 +43,7 @@ RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sour
   title->style.face = engine::FontFace::Display;
   title->style.fontSize = 62;
   title->style.bestFit = true;
-  title->style.color = engine::Color::FromBytes(44, 52, 88);
+  title->style.color = engine::palette::kInk;
   auto* content = mainViewObj->CreateChild<engine::Label>(
       "Content",
       Text("RateContent", "Tap a star to rate it. Your rating helps us make more puzzles!"));
@@ -52,7 +52,7 @@ RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sour
   content->style.fontSize = 42;
   content->style.wrap = true;
   content->style.bestFit = true;
-  content->style.color = engine::Color::FromBytes(72, 78, 104);
+  content->style.color = engine::palette::kRateText;
 
   for (int i = 0; i < kStars; ++i) {
     auto* star = mainViewObj->CreateChild<UIViewButton>(
@@ -64,28 +64,27 @@ RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sour
     starImages[static_cast<size_t>(i)] = star;
   }
 
-  auto* submit = mainViewObj->CreateChild<UIViewButton>("SubmitButton", engine::Vector2{420, 130},
-                                                        engine::Color::FromBytes(80, 190, 90),
-                                                        Text("RateSubmit", "RATE"));
+  auto* submit =
+      mainViewObj->CreateChild<UIViewButton>("SubmitButton", engine::Vector2{420, 130},
+                                             engine::palette::kConfirm, Text("RateSubmit", "RATE"));
   submit->cornerRadius = 65;
   submit->anchoredPosition = {0, -230};
   submit->iconLabel()->style.fontSize = 54;
   submit->onTap.Connect([this] { Submit(); }).Release();
   auto* later = mainViewObj->CreateChild<UIViewButton>(
       "LaterButton", engine::Vector2{300, 80}, engine::Color(1, 1, 1, 0),
-      Text("RateLater", "LATER"), engine::Color::FromBytes(120, 126, 150));
+      Text("RateLater", "LATER"), engine::palette::kLaterButton);
   later->anchoredPosition = {0, -355};
   later->iconLabel()->style.fontSize = 40;
   later->onTap.Connect([this] { CloseView(); }).Release();
-  auto* close = mainViewObj->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
-                                                       engine::Color::FromBytes(236, 88, 96),
-                                                       engine::icons::kClose);
+  auto* close = mainViewObj->CreateChild<UIViewButton>(
+      "CloseButton", engine::Vector2{110, 110}, engine::palette::kClose, engine::icons::kClose);
   close->SetAnchors({1, 1}, {1, 1});
   close->anchoredPosition = {-20, -20};
   close->onTap.Connect([this] { CloseView(); }).Release();
 
   waitASecondObj = CreateChild<engine::RoundedRect>(
-      "WaitPanel", engine::Paint::Solid(engine::Color::FromBytes(255, 255, 255)), 40);
+      "WaitPanel", engine::Paint::Solid(engine::Color::White()), 40);
   waitASecondObj->SetSize({620, 200});
   auto* wait = waitASecondObj->CreateChild<engine::Label>(
       "WaitText", Text("RateThanks", "Thanks for your rating!"));
@@ -93,7 +92,7 @@ RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sour
   wait->style.fontSize = 46;
   wait->style.wrap = true;
   wait->style.bestFit = true;
-  wait->style.color = engine::Color::FromBytes(44, 52, 88);
+  wait->style.color = engine::palette::kInk;
   waitASecondObj->SetActive(false);
 }
 

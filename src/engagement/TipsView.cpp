@@ -1,9 +1,11 @@
 #include "engagement/TipsView.h"
 
+#include "engine/Palette.h"
+
 namespace letterfall {
 
 TipsView::TipsView(const std::string& text, const std::string& gotIt)
-    : RoundedRect("TipsView", engine::Paint::Solid(engine::Color::FromBytes(255, 252, 240)), 36) {
+    : RoundedRect("TipsView", engine::Paint::Solid(engine::palette::kTipsPanel), 36) {
   SetSize({800, 260});
   touchable = true;
   content = CreateChild<engine::Label>("TipText", text);
@@ -12,9 +14,9 @@ TipsView::TipsView(const std::string& text, const std::string& gotIt)
   content->style.fontSize = 42;
   content->style.wrap = true;
   content->style.bestFit = true;
-  content->style.color = engine::Color::FromBytes(52, 48, 84);
+  content->style.color = engine::palette::kGuideInk;
   gotItButton = CreateChild<UIViewButton>("GotItButton", engine::Vector2{300, 90},
-                                          engine::Color::FromBytes(86, 178, 96), gotIt);
+                                          engine::palette::kGuideButton, gotIt);
   gotItButton->cornerRadius = 45;
   gotItButton->anchoredPosition = {0, -75};
   gotItButton->iconLabel()->style.fontSize = 40;

@@ -1,6 +1,7 @@
 #include "monetisation/CoinFlight.h"
 
 #include "engine/Circle.h"
+#include "engine/Palette.h"
 
 namespace letterfall {
 
@@ -18,9 +19,8 @@ void CoinFlight::Play(engine::Node* parent, engine::Node* from, engine::Node* ta
   sources.playSound = std::move(playSound);
   sources.makeCoin = [] {
     auto* coin = new engine::Circle(
-        "Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                        engine::Color::FromBytes(255, 236, 120),
-                                        engine::Color::FromBytes(230, 160, 20)));
+        "Coin", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kCoinLight,
+                                        engine::palette::kCoinDark));
     coin->SetSize({120, 120});
     return coin;
   };

@@ -1,6 +1,7 @@
 #include "monetisation/IAPViewController.h"
 
 #include "engine/Icons.h"
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "monetisation/GUIIAPHandler.h"
@@ -34,7 +35,7 @@ IAPViewController::IAPViewController(Sources sources)
   PopupFrame frame = PopupFrame::Build(*this, {kWidth, kBaseHeight});
   shadow_ = frame.shadow;
   View = frame.panel;
-  const engine::Color ink = engine::Color::FromBytes(44, 52, 88);
+  const engine::Color ink = engine::palette::kInk;
   title_ = View->CreateChild<engine::Label>("Title");
   title_->SetAnchors({0.5f, 1}, {0.5f, 1});
   title_->SetSize({700, 120});
@@ -47,12 +48,12 @@ IAPViewController::IAPViewController(Sources sources)
   needMoreCoinMsg->SetAnchors({0.5f, 1}, {0.5f, 1});
   needMoreCoinMsg->SetSize({860, 80});
   needMoreCoinMsg->style.fontSize = 42;
-  needMoreCoinMsg->style.color = engine::Color::FromBytes(220, 70, 80);
+  needMoreCoinMsg->style.color = engine::palette::kWarning;
 
   onSale = View->CreateChild<engine::RoundedRect>(
       "OnSaleBand",
-      engine::Paint::Gradient(engine::GradientKind::Horizontal, engine::Color::FromBytes(255, 150, 60),
-                              engine::Color::FromBytes(250, 90, 120)),
+      engine::Paint::Gradient(engine::GradientKind::Horizontal, engine::palette::kOfferLight,
+                              engine::palette::kOfferDeep),
       30);
   onSale->SetAnchors({0.5f, 1}, {0.5f, 1});
   onSale->SetSize({860, 170});
@@ -71,8 +72,7 @@ IAPViewController::IAPViewController(Sources sources)
   for (int i = 0; i < 7; ++i) {
     auto* row = rows_->CreateChild<engine::RoundedRect>(
         "Product_" + std::to_string(i),
-        engine::Paint::Solid(i == 0 ? engine::Color::FromBytes(226, 236, 252)
-                                    : engine::Color::FromBytes(244, 246, 252)),
+        engine::Paint::Solid(i == 0 ? engine::palette::kStoreRowFirst : engine::palette::kStoreRow),
         28);
     row->SetAnchors({0.5f, 1}, {0.5f, 1});
     row->pivot = {0.5f, 1};
@@ -81,7 +81,7 @@ IAPViewController::IAPViewController(Sources sources)
     engine::TextStyle iconStyle;
     iconStyle.face = engine::FontFace::Icons;
     iconStyle.fontSize = 54;
-    iconStyle.color = i == 0 ? engine::Color::FromBytes(70, 120, 220) : engine::Color::FromBytes(240, 170, 30);
+    iconStyle.color = i == 0 ? engine::palette::kShieldIcon : engine::palette::kGold;
     auto* icon = row->CreateChild<engine::Label>(
         "Icon", i == 0 ? engine::icons::kShield : engine::icons::kCoin, iconStyle);
     icon->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -95,9 +95,8 @@ IAPViewController::IAPViewController(Sources sources)
     names_[i]->style.fontSize = 42;
     names_[i]->style.align = engine::TextAlign::MiddleLeft;
     names_[i]->style.color = ink;
-    buyButtons[i] = row->CreateChild<UIViewButton>("BuyButton_" + std::to_string(i),
-                                                   engine::Vector2{250, 92},
-                                                   engine::Color::FromBytes(70, 180, 100), "");
+    buyButtons[i] = row->CreateChild<UIViewButton>(
+        "BuyButton_" + std::to_string(i), engine::Vector2{250, 92}, engine::palette::kBuy, "");
     buyButtons[i]->cornerRadius = 46;
     buyButtons[i]->SetAnchors({1, 0.5f}, {1, 0.5f});
     buyButtons[i]->anchoredPosition = {-145, 0};
@@ -106,8 +105,7 @@ IAPViewController::IAPViewController(Sources sources)
   }
 
   auto* close = View->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
-                                                engine::Color::FromBytes(236, 88, 96),
-                                                engine::icons::kClose);
+                                                engine::palette::kClose, engine::icons::kClose);
   close->SetAnchors({1, 1}, {1, 1});
   close->anchoredPosition = {-30, -30};
   close->onTap.Connect([this] { CloseView(); }).Release();

@@ -1,6 +1,7 @@
 #include "monetisation/OnSaleViewController.h"
 
 #include "engine/Icons.h"
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "monetisation/GUIIAPHandler.h"
@@ -18,8 +19,8 @@ OnSaleViewController::OnSaleViewController(Sources sources)
   engine::RoundedRect* panel = frame.panel;
   auto* ribbon = panel->CreateChild<engine::RoundedRect>(
       "Ribbon",
-      engine::Paint::Gradient(engine::GradientKind::Horizontal, engine::Color::FromBytes(255, 150, 60),
-                              engine::Color::FromBytes(250, 90, 120)),
+      engine::Paint::Gradient(engine::GradientKind::Horizontal, engine::palette::kOfferLight,
+                              engine::palette::kOfferDeep),
       40);
   ribbon->SetAnchors({0.5f, 1}, {0.5f, 1});
   ribbon->SetSize({780, 150});
@@ -32,7 +33,7 @@ OnSaleViewController::OnSaleViewController(Sources sources)
   engine::TextStyle iconStyle;
   iconStyle.face = engine::FontFace::Icons;
   iconStyle.fontSize = 170;
-  iconStyle.color = engine::Color::FromBytes(240, 170, 30);
+  iconStyle.color = engine::palette::kGold;
   auto* icon = panel->CreateChild<engine::Label>("Icon", engine::icons::kGift, iconStyle);
   icon->SetSize({300, 220});
   icon->anchoredPosition = {0, 90};
@@ -41,16 +42,15 @@ OnSaleViewController::OnSaleViewController(Sources sources)
   offer_->anchoredPosition = {0, -90};
   offer_->style.fontSize = 48;
   offer_->style.wrap = true;
-  offer_->style.color = engine::Color::FromBytes(44, 52, 88);
+  offer_->style.color = engine::palette::kInk;
   buyButton = panel->CreateChild<UIViewButton>("OnSaleBuyButton", engine::Vector2{420, 130},
-                                               engine::Color::FromBytes(70, 180, 100), "");
+                                               engine::palette::kBuy, "");
   buyButton->cornerRadius = 65;
   buyButton->anchoredPosition = {0, -300};
   buyButton->iconLabel()->style.fontSize = 52;
   buyButton->onTap.Connect([this] { Buy(kOfferIndex); }).Release();
   auto* close = panel->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
-                                                 engine::Color::FromBytes(236, 88, 96),
-                                                 engine::icons::kClose);
+                                                 engine::palette::kClose, engine::icons::kClose);
   close->SetAnchors({1, 1}, {1, 1});
   close->anchoredPosition = {-20, -20};
   close->onTap.Connect([this] { CloseView(); }).Release();

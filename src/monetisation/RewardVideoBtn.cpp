@@ -1,6 +1,7 @@
 #include "monetisation/RewardVideoBtn.h"
 
 #include "engine/Icons.h"
+#include "engine/Palette.h"
 #include "monetisation/ADClient.h"
 #include "monetisation/CoinFlight.h"
 #include "screens/GUIEventHandler.h"
@@ -8,8 +9,7 @@
 namespace letterfall {
 
 RewardVideoBtn::RewardVideoBtn(Sources sources)
-    : UIViewButton("VideoButton", {150, 150}, engine::Color::FromBytes(140, 90, 230),
-                   engine::icons::kVideo),
+    : UIViewButton("VideoButton", {150, 150}, engine::palette::kVideo, engine::icons::kVideo),
       sources_(std::move(sources)) {
   rewardText = AddCaption("", 34);
   coinRect = this;

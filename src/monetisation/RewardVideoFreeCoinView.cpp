@@ -3,6 +3,7 @@
 #include "engine/Circle.h"
 #include "engine/Icons.h"
 #include "engine/Log.h"
+#include "engine/Palette.h"
 #include "monetisation/ADClient.h"
 #include "monetisation/CoinFlight.h"
 #include "screens/GUIEventHandler.h"
@@ -17,16 +18,15 @@ RewardVideoFreeCoinView::RewardVideoFreeCoinView(Sources sources)
   msg->anchoredPosition = {0, 110};
   msg->style.fontSize = 50;
   msg->style.wrap = true;
-  msg->style.color = engine::Color::FromBytes(44, 52, 88);
+  msg->style.color = engine::palette::kInk;
   coinRect = Body()->CreateChild<engine::Circle>(
-      "CoinIcon", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                          engine::Color::FromBytes(255, 236, 120),
-                                          engine::Color::FromBytes(230, 160, 20)));
+      "CoinIcon", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kCoinLight,
+                                          engine::palette::kCoinDark));
   coinRect->SetSize({96, 96});
   coinRect->anchoredPosition = {0, -38.6f};
   coinGeneratePlace = coinRect;
   watchButton = Body()->CreateChild<UIViewButton>("VideoButton", engine::Vector2{440, 130},
-                                                  engine::Color::FromBytes(140, 90, 230), "");
+                                                  engine::palette::kVideo, "");
   watchButton->cornerRadius = 65;
   watchButton->anchoredPosition = {0, -200};
   watchButton->iconLabel()->style.fontSize = 48;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Icons.h"
+#include "engine/Palette.h"
 #include "platform/OverlayText.h"
 
 namespace letterfall {
@@ -29,18 +30,17 @@ AdvertOverlay::AdvertOverlay(Kind kind, double seconds, Events events)
   StretchToParent();
   persistent = true;
   auto* backdrop = CreateChild<engine::RoundedRect>(
-      "Backdrop", engine::Paint::Solid(engine::Color::FromBytes(12, 14, 24)));
+      "Backdrop", engine::Paint::Solid(engine::palette::kAdBackdrop));
   backdrop->StretchToParent();
   backdrop->touchable = true;  // the game underneath takes no touches
 
   const bool video = kind == Kind::RewardVideo;
   auto* panel = CreateChild<engine::RoundedRect>(
       "AdvertPanel",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              video ? engine::Color::FromBytes(70, 40, 150)
-                                    : engine::Color::FromBytes(20, 90, 150),
-                              video ? engine::Color::FromBytes(150, 90, 230)
-                                    : engine::Color::FromBytes(60, 170, 210)),
+      engine::Paint::Gradient(
+          engine::GradientKind::Vertical,
+          video ? engine::palette::kVideoAdTop : engine::palette::kInterstitialTop,
+          video ? engine::palette::kVideoAdBottom : engine::palette::kInterstitialBottom),
       48);
   panel->SetSize({900, 1200});
   const float width = 760;
@@ -63,7 +63,7 @@ AdvertOverlay::AdvertOverlay(Kind kind, double seconds, Events events)
   track->SetSize({700, 24});
   track->anchoredPosition = {0, -380};
   bar_ = track->CreateChild<engine::RoundedRect>(
-      "AdvertProgress", engine::Paint::Solid(engine::Color::FromBytes(255, 214, 90)), 12);
+      "AdvertProgress", engine::Paint::Solid(engine::palette::kBarBright), 12);
   bar_->StretchToParent();
   bar_->fillAmount = 0;
 
@@ -76,7 +76,7 @@ AdvertOverlay::AdvertOverlay(Kind kind, double seconds, Events events)
   engine::TextStyle closeStyle;
   closeStyle.face = engine::FontFace::Icons;
   closeStyle.fontSize = 56;
-  closeStyle.color = engine::Color::FromBytes(30, 30, 40);
+  closeStyle.color = engine::palette::kAdClose;
   close_->CreateChild<engine::Label>("Icon", engine::icons::kClose, closeStyle)->StretchToParent();
   close_->onClick.Connect([this](const engine::PointerEvent&) { Close(); }).Release();
   close_->visible = close_->touchable = Closable();

@@ -9,6 +9,7 @@
 #include "engine/FileChecks.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 #include "platform/OverlayText.h"
 #include "platform/TextFile.h"
@@ -121,21 +122,21 @@ void DesktopBilling::ShowConfirmation(const BillingProduct& product) {
   dim->StretchToParent();
   dim->touchable = true;
   auto* panel = sheet->CreateChild<engine::RoundedRect>(
-      "StorePanel", engine::Paint::Solid(engine::Color::FromBytes(250, 250, 252)), 36);
+      "StorePanel", engine::Paint::Solid(engine::palette::kStorePanel), 36);
   panel->SetSize({860, 620});
   panel->touchable = true;
-  const engine::Color ink = engine::Color::FromBytes(40, 44, 60);
+  const engine::Color ink = engine::palette::kStoreInk;
   const float width = 700;
   platform::AddOverlayText(panel, "StoreName", "Desktop store", 40, 220, engine::FontFace::Regular,
-                           engine::Color::FromBytes(110, 116, 140), width);
+                           engine::palette::kStoreSubtle, width);
   platform::AddOverlayText(panel, "ProductTitle", product.title, 56, 120, engine::FontFace::Bold,
                            ink, width);
   platform::AddOverlayText(panel, "ProductPrice", Price(product.id), 64, 10,
-                           engine::FontFace::Display, engine::Color::FromBytes(30, 140, 80), width);
-  MakeButton(panel, "CancelButton", "Cancel", engine::Color::FromBytes(150, 156, 176), -190)
+                           engine::FontFace::Display, engine::palette::kStorePrice, width);
+  MakeButton(panel, "CancelButton", "Cancel", engine::palette::kStoreCancel, -190)
       ->onClick.Connect([this](const engine::PointerEvent&) { Cancel(); })
       .Release();
-  MakeButton(panel, "ConfirmButton", "Buy", engine::Color::FromBytes(40, 160, 90), 190)
+  MakeButton(panel, "ConfirmButton", "Buy", engine::palette::kStoreBuy, 190)
       ->onClick.Connect([this](const engine::PointerEvent&) { Confirm(); })
       .Release();
 }

@@ -3,6 +3,7 @@
 #include "engine/DrawLayers.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 
 namespace letterfall {
@@ -12,23 +13,23 @@ namespace {
 // The banner strip: a white bar with an "Ad" badge and a test caption.
 engine::Node* MakeBannerStrip(engine::Node& parent) {
   auto* strip = parent.CreateChild<engine::RoundedRect>(
-      "BannerAd", engine::Paint::Solid(engine::Color::FromBytes(248, 248, 250)));
+      "BannerAd", engine::Paint::Solid(engine::palette::kAdBanner));
   strip->SetAnchors({0, 0}, {1, 0});
   strip->pivot = {0.5f, 0};
   strip->touchable = true;  // taps on the advert do not reach the game
   auto* badge = strip->CreateChild<engine::RoundedRect>(
-      "BannerBadge", engine::Paint::Solid(engine::Color::FromBytes(250, 190, 40)), 10);
+      "BannerBadge", engine::Paint::Solid(engine::palette::kAdBadge), 10);
   badge->SetAnchors({0, 0.5f}, {0, 0.5f});
   badge->SetSize({84, 56});
   badge->anchoredPosition = {70, 0};
   engine::TextStyle badgeStyle;
   badgeStyle.fontSize = 34;
-  badgeStyle.color = engine::Color::FromBytes(40, 40, 40);
+  badgeStyle.color = engine::palette::kAdBadgeText;
   badge->CreateChild<engine::Label>("Text", "Ad", badgeStyle)->StretchToParent();
   engine::TextStyle style;
   style.face = engine::FontFace::Regular;
   style.fontSize = 36;
-  style.color = engine::Color::FromBytes(70, 74, 90);
+  style.color = engine::palette::kAdText;
   auto* caption = strip->CreateChild<engine::Label>("BannerText",
                                                     "Test banner of the desktop ad network", style);
   caption->StretchToParent();

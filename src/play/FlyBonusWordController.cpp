@@ -4,6 +4,7 @@
 
 #include "content/Utf8Text.h"
 #include "engine/GUIBezierPathTool.h"
+#include "engine/Palette.h"
 #include "engine/World.h"
 
 namespace letterfall {
@@ -14,7 +15,7 @@ FlyBonusWordController::FlyBonusWordController(Sources sources)
   engine::TextStyle style;
   style.face = engine::FontFace::Display;
   style.fontSize = 80;
-  style.color = engine::Color::FromBytes(255, 214, 74);
+  style.color = engine::palette::kBonusWordText;
   bonusWordText = CreateChild<engine::Label>("BonusWordText", "", style);
   bonusWordText->StretchToParent();
 }

@@ -4,6 +4,7 @@
 
 #include "engine/DrawLayers.h"
 #include "engine/GUIBezierPathTool.h"
+#include "engine/Palette.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "play/LetterGridLayout.h"
@@ -69,8 +70,8 @@ GameLetterGridCell::GameLetterGridCell() : Node("GameLetterGridCell") {
 
   StarBonusImage = viewRect->CreateChild<engine::Star>(
       "StarBonusImage",
-      engine::Paint::Gradient(engine::GradientKind::Radial, Color::FromBytes(0xff, 0xf1, 0x7a),
-                              Color::FromBytes(0xff, 0xb3, 0x00)));
+      engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kCellStarLight,
+                              engine::palette::kCellStarDark));
   StarBonusImage->SetAnchors({1, 1}, {1, 1});
   StarBonusImage->sizeDelta = {58, 58};
   StarBonusImage->anchoredPosition = {-30, -30};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/DrawLayers.h"
+#include "engine/Palette.h"
 #include "engine/World.h"
 #include "play/PickedUpLetterHandler.h"
 #include "play/PlayGameViewController.h"
@@ -168,8 +169,8 @@ void PickupLetterTextController::StartCorrectAnimation() {
 void PickupLetterTextController::StartWrongAnimation() {
   feedback_ = "wrong";
   PickupLetterTray->paint =
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(196, 46, 60),
-                              engine::Color::FromBytes(238, 84, 92));
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kWrongWordTop,
+                              engine::palette::kWrongWordBottom);
   pickupLetterText->style.color = engine::Color::White();
   engine::World* world = GetWorld();
   if (!world) return;

@@ -1,6 +1,7 @@
 #include "play/PlayGameView.h"
 
 #include "engine/DrawLayers.h"
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 #include "engine/World.h"
 #include "play/FlyBonusWordController.h"
@@ -76,15 +77,15 @@ PlayGameView::PlayGameView(Sources sources)
   titleShadow->SetSiblingIndex(LevelText->SiblingIndex());
 
   // U+F03A: list, the chapters.
-  SelectChapterObj = MakeButton(this, "ChapterButton", {116, 116},
-                                engine::Color::FromBytes(120, 96, 214), "\xEF\x80\xBA");
+  SelectChapterObj = MakeButton(this, "ChapterButton", {116, 116}, engine::palette::kChapterButton,
+                                "\xEF\x80\xBA");
   SelectChapterObj->SetAnchors({0, 1}, {0, 1});
   SelectChapterObj->anchoredPosition = {220, -80};
   SelectChapterObj->onClick.Connect([this](const engine::PointerEvent&) { SelectChapter(); })
       .Release();
 
   AaBtn = MakeButton(letterTrayRect, "DictionaryButton", {128, 128},
-                     engine::Color::FromBytes(34, 168, 132), "Aa");
+                     engine::palette::kMeaningButton, "Aa");
   AaBtn->SetAnchors({0.5f, 0}, {0.5f, 0});
   aaHome_ = {425, 640};
   AaBtn->anchoredPosition = aaHome_ + engine::Vector2{300, 0};

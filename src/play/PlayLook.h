@@ -6,11 +6,12 @@
 #include <functional>
 
 #include "engine/Color.h"
+#include "engine/Palette.h"
 
 namespace letterfall {
 
 struct PlayLook {
-  engine::Color seriesColor = engine::Color::FromBytes(0x0c, 0xb0, 0xe6);
+  engine::Color seriesColor = engine::palette::kDefaultTheme;
   engine::Color seriesTextColor = engine::Color::White();
   // Style variant of the series' background: 1 for light backgrounds
   // (black tray letters), 0 otherwise.
@@ -18,7 +19,7 @@ struct PlayLook {
   // The series is one of the special chapters whose letters are deep blue.
   bool deepBlueText = false;
   // The special font colour of those chapters.
-  engine::Color specialYellowFontColor = engine::Color::FromBytes(0x16, 0x26, 0x77);
+  engine::Color specialYellowFontColor = engine::palette::kDeepBlueText;
 
   static PlayLook Current() { return provider_ ? provider_() : PlayLook{}; }
   // Installed by the start-up (and by tests); empty restores the default.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Palette.h"
 #include "engine/World.h"
 #include "play/GUILinePath.h"
 #include "play/GameEventController.h"
@@ -120,8 +121,7 @@ void WordGestureReceiver::Select() {
 }
 
 void WordGestureReceiver::RestingLabelColor() {
-  letterText->style.color =
-      textColorIsBlack ? engine::Color::FromBytes(40, 44, 62) : engine::Color::White();
+  letterText->style.color = textColorIsBlack ? engine::palette::kKeyInk : engine::Color::White();
 }
 
 void WordGestureReceiver::Cancel() {

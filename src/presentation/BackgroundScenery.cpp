@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/DrawContext.h"
+#include "engine/Palette.h"
 #include "engine/compat/BitCast.h"
 
 namespace letterfall {
@@ -309,7 +310,7 @@ void BackgroundScenery::AddProps() {
         float x = i == 0 ? 140 + Next() * 80 : 860 + Next() * 80;
         float lean = i == 0 ? 40.0f : -40.0f;
         AddPolygon({{x - 14, 180}, {x + lean - 8, 700}, {x + lean + 8, 700}, {x + 14, 180}},
-                   Color::FromBytes(0x8a, 0x5a, 0x3a));
+                   engine::palette::kPalmTrunk);
         // Fronds: long kites fanning out of the crown and drooping at the tips.
         const Vector2 crown{x + lean, 700};
         for (int k = 0; k < 7; ++k) {
@@ -326,7 +327,7 @@ void BackgroundScenery::AddProps() {
               {crown, {mid.x + perp.x, mid.y + perp.y}, tip, {mid.x - perp.x, mid.y - perp.y}},
               k % 2 ? accent : Darker(accent, 0.8f));
         }
-        AddEllipse(crown.x, crown.y, 16, 16, Paint::Solid(Color::FromBytes(0x6a, 0x48, 0x2a)));
+        AddEllipse(crown.x, crown.y, 16, 16, Paint::Solid(engine::palette::kPalmHeart));
       }
       break;
     }
@@ -348,12 +349,12 @@ void BackgroundScenery::AddProps() {
         float r = 8 + 8 * Next();
         Color petal = (i % 3 == 0) ? Color::White() : accent;
         AddEllipse(x, y, r, r, Paint::Solid(petal));
-        AddEllipse(x, y, r * 0.4f, r * 0.4f, Paint::Solid(Color::FromBytes(0xff, 0xd0, 0x40)));
+        AddEllipse(x, y, r * 0.4f, r * 0.4f, Paint::Solid(engine::palette::kFlowerHeart));
       }
       for (int i = 0; i < 3; ++i) {
         float x = 100 + i * 420 + Next() * 120;
         AddPolygon({{x - 12, 320}, {x - 12, 460}, {x + 12, 460}, {x + 12, 320}},
-                   Color::FromBytes(0x6a, 0x48, 0x30));
+                   engine::palette::kStump);
         AddEllipse(x, 520, 90, 100, Paint::Solid(Darker(palette_.near, 0.85f)));
         AddEllipse(x - 25, 550, 50, 50, Paint::Solid(Mix(palette_.near, palette_.sun, 0.2f)));
       }

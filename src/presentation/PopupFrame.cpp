@@ -1,5 +1,6 @@
 #include "presentation/PopupFrame.h"
 
+#include "engine/Palette.h"
 #include "engine/World.h"
 #include "presentation/GUIElementScaleSequenceAnimation.h"
 
@@ -13,9 +14,8 @@ PopupFrame PopupFrame::Build(engine::Node& popup, engine::Vector2 size) {
   frame.shadow->touchable = true;
   frame.panel = popup.CreateChild<engine::RoundedRect>(
       "Panel",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              engine::Color::FromBytes(232, 236, 246),
-                              engine::Color::FromBytes(255, 255, 255)),
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kPanelTop,
+                              engine::Color::White()),
       48);
   frame.panel->SetSize(size);
   AddAppearAnimation(*frame.panel);

@@ -1,5 +1,6 @@
 #include "presentation/SettingViewController.h"
 
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "presentation/AFXButton.h"
@@ -24,7 +25,7 @@ engine::RoundedRect* SettingViewController::AddButton(const std::string& name,
                                                       engine::Vector2 at,
                                                       std::function<void()> action) {
   auto* button = panel_->CreateChild<engine::RoundedRect>(
-      name, engine::Paint::Solid(engine::Color::FromBytes(86, 164, 238)), 40);
+      name, engine::Paint::Solid(engine::palette::kSecondaryButton), 40);
   button->SetSize({380, 110});
   button->anchoredPosition = at;
   button->touchable = true;
@@ -47,7 +48,7 @@ UISwitchButton* SettingViewController::AddSwitch(const std::string& name, const 
   label->anchoredPosition = {-170, y};
   label->style.fontSize = 50;
   label->style.align = engine::TextAlign::MiddleLeft;
-  label->style.color = engine::Color::FromBytes(44, 52, 88);
+  label->style.color = engine::palette::kInk;
   auto* toggle = panel_->CreateChild<UISwitchButton>(name);
   toggle->anchoredPosition = {230, y};
   toggle->onTap.Connect(std::move(action)).Release();
@@ -64,7 +65,7 @@ void SettingViewController::OnCreate() {
   title->anchoredPosition = {0, 550};
   title->style.face = engine::FontFace::Display;
   title->style.fontSize = 64;
-  title->style.color = engine::Color::FromBytes(44, 52, 88);
+  title->style.color = engine::palette::kInk;
   soundBtn = AddSwitch("SoundSwitch", "Sound", "Sound", 370, [this] { ChangeSound(); });
   musicBtn = AddSwitch("MusicSwitch", "Music", "Music", 240, [this] { ChangeMusic(); });
   NotificationBtn = AddSwitch("NotificationSwitch", "Notification", "Notifications", 110,
@@ -92,10 +93,10 @@ void SettingViewController::OnCreate() {
     keysText->anchoredPosition = {0, -520};
     keysText->style.fontSize = 30;
     keysText->style.wrap = true;
-    keysText->style.color = engine::Color::FromBytes(86, 96, 124);
+    keysText->style.color = engine::palette::kSettingsKeysText;
   }
   auto* close = panel_->CreateChild<engine::RoundedRect>(
-      "CloseButton", engine::Paint::Solid(engine::Color::FromBytes(236, 88, 96)), 55);
+      "CloseButton", engine::Paint::Solid(engine::palette::kClose), 55);
   close->SetSize({110, 110});
   close->SetAnchors({1, 1}, {1, 1});
   close->anchoredPosition = {-20, -20};

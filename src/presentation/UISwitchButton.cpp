@@ -1,11 +1,12 @@
 #include "presentation/UISwitchButton.h"
 
+#include "engine/Palette.h"
 #include "presentation/AFXButton.h"
 namespace letterfall {
 
 namespace {
-const engine::Color kOn = engine::Color::FromBytes(80, 190, 90);
-const engine::Color kOff = engine::Color::FromBytes(170, 176, 190);
+const engine::Color kOn = engine::palette::kConfirm;
+const engine::Color kOff = engine::palette::kSwitchOff;
 }  // namespace
 
 UISwitchButton::UISwitchButton(std::string name)

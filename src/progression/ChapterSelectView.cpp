@@ -39,8 +39,8 @@ void ChapterSelectView::OnCreate() {
   scrollRect_loop->sizeDelta = {0, -260};  // room for the screen buttons at the top
   scrollRect_loop->anchoredPosition = {0, -130};
   scrollRect_loop->SetActive(false);
-  blockLayer = CreateChild<engine::RoundedRect>(
-      "BlockLayer", engine::Paint::Solid(engine::Color::FromBytes(0, 0, 0, 0)));
+  blockLayer =
+      CreateChild<engine::RoundedRect>("BlockLayer", engine::Paint::Solid(engine::Color::Clear()));
   blockLayer->StretchToParent();
   blockLayer->touchable = true;
   blockLayer->SetActive(false);

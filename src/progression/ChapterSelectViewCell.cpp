@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "progression/WordSetObjectPool.h"
@@ -63,8 +64,8 @@ std::vector<WordSetState> ChapterSelectViewCell::SeriesStates(const WordChapter&
 void ChapterSelectViewCell::Build() {
   bgImg = CreateChild<engine::RoundedRect>("Picture", engine::Paint{}, 40);
   bgImg->StretchToParent();
-  bgImgColorMask = CreateChild<engine::RoundedRect>(
-      "Mask", engine::Paint::Solid(engine::Color::FromBytes(0, 0, 0, 255)), 40);
+  bgImgColorMask =
+      CreateChild<engine::RoundedRect>("Mask", engine::Paint::Solid(engine::Color::Black()), 40);
   bgImgColorMask->StretchToParent();
   bgImgColorMask->opacity = 0.5f;
   chapterNameText = CreateChild<engine::Label>("ChapterName");
@@ -80,7 +81,7 @@ void ChapterSelectViewCell::Build() {
   chapterProgressText->style.fontSize = 44;
   chapterProgressText->style.color = engine::Color::White();
   wordSetTrayIMGRt = CreateChild<engine::RoundedRect>(
-      "Tray", engine::Paint::Solid(engine::Color::FromBytes(255, 255, 255, 70)), 90);
+      "Tray", engine::Paint::Solid(engine::palette::kGlassTray), 90);
   wordSetTrayIMGRt->SetSize(kTraySize);
   wordSetTrayIMGRt->anchoredPosition = {0, -60};
   wordsetGrid = wordSetTrayIMGRt->CreateChild<engine::Node>("SeriesGrid");
@@ -90,7 +91,7 @@ void ChapterSelectViewCell::Build() {
   chapterCompletedBadge->anchoredPosition = kBadgePosition;
   chapterCompletedBadge->style.face = engine::FontFace::Icons;
   chapterCompletedBadge->style.fontSize = 90;
-  chapterCompletedBadge->style.color = engine::Color::FromBytes(255, 214, 80);
+  chapterCompletedBadge->style.color = engine::palette::kSparkle;
   chapterCompletedBadge->SetActive(false);
   CompletedChapterGroup = CreateChild<engine::Node>("CompletedGroup");
   CompletedChapterGroup->StretchToParent();

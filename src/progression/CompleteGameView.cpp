@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 #include "engine/Star.h"
 #include "play/BonusWordBtn.h"
@@ -48,7 +49,7 @@ void CompleteGameView::OnCreate() {
   }
   objects[0] = heading;
   auto* points = CreateChild<engine::RoundedRect>(
-      "Points", engine::Paint::Solid(engine::Color::FromBytes(0, 0, 0, 80)), 50);
+      "Points", engine::Paint::Solid(engine::palette::kPointsBacking), 50);
   points->SetSize({520, 110});
   points->anchoredPosition = {0, 360};
   // The star says what the number counts: the same points as the home
@@ -60,7 +61,7 @@ void CompleteGameView::OnCreate() {
   pointsText->StretchToParent();
   pointsText->anchoredPosition = {30, 0};
   pointsText->style.fontSize = 56;
-  pointsText->style.color = engine::Color::FromBytes(255, 226, 120);
+  pointsText->style.color = engine::palette::kPointsText;
   objects[1] = points;
   progress = CreateChild<CompletedLevelProgress>(sources_.context);
   progress->anchoredPosition = {0, 120};

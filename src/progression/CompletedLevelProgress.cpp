@@ -1,5 +1,6 @@
 #include "progression/CompletedLevelProgress.h"
 
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 
@@ -15,14 +16,13 @@ void CompletedLevelProgress::Build() {
   progressObject = CreateChild<engine::Node>("Bar");
   progressObject->StretchToParent();
   auto* track = progressObject->CreateChild<engine::RoundedRect>(
-      "Track", engine::Paint::Solid(engine::Color::FromBytes(0, 0, 0, 90)), 26);
+      "Track", engine::Paint::Solid(engine::palette::kTrack), 26);
   track->SetSize({760, 52});
   track->anchoredPosition = {0, -40};
   progressFillImage = track->CreateChild<engine::RoundedRect>(
       "Fill",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              engine::Color::FromBytes(255, 214, 90),
-                              engine::Color::FromBytes(250, 160, 30)),
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kBarBright,
+                              engine::palette::kBarDeep),
       26);
   progressFillImage->StretchToParent();
   seriesNameProgressText = progressObject->CreateChild<engine::Label>("Text");
@@ -31,7 +31,7 @@ void CompletedLevelProgress::Build() {
   seriesNameProgressText->style.fontSize = 50;
   seriesNameProgressText->style.color = engine::Color::White();
   seriesCompletedObject = CreateChild<engine::RoundedRect>(
-      "SeriesCompleted", engine::Paint::Solid(engine::Color::FromBytes(255, 190, 50)), 40);
+      "SeriesCompleted", engine::Paint::Solid(engine::palette::kSeriesComplete), 40);
   seriesCompletedObject->SetSize({800, 110});
   seriesCompletedText = seriesCompletedObject->CreateChild<engine::Label>("Text");
   seriesCompletedText->StretchToParent();

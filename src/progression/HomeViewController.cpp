@@ -2,6 +2,7 @@
 
 #include "engine/Circle.h"
 #include "engine/Label.h"
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
@@ -16,23 +17,22 @@ void HomeViewController::BuildArt() {
   engine::Node* canvas = CanvasObject();
   BgImageObj = canvas->CreateChild<engine::RoundedRect>(
       "BgImage",
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(24, 60, 110),
-                              engine::Color::FromBytes(70, 150, 200)));
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kHomeSkyTop,
+                              engine::palette::kHomeSkyBottom));
   BgImageObj->StretchToParent();
   for (int i = 0; i < 2; ++i) {
     auto* fall = canvas->CreateChild<engine::Node>(i == 0 ? "WaterfallTall" : "WaterfallWide");
     fall->StretchToParent();
     auto* sky = fall->CreateChild<engine::RoundedRect>(
-        "Sky", engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                       engine::Color::FromBytes(18, 44, 92),
-                                       engine::Color::FromBytes(64, 150, 206)));
+        "Sky",
+        engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kHomeFallSkyTop,
+                                engine::palette::kHomeFallSkyBottom));
     sky->StretchToParent();
     float width = i == 0 ? 260 : 420;
     auto* water = fall->CreateChild<engine::RoundedRect>(
         "Water",
-        engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                engine::Color::FromBytes(150, 220, 255, 160),
-                                engine::Color::FromBytes(230, 250, 255, 220)),
+        engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kHomeFallTop,
+                                engine::palette::kHomeFallBottom),
         40);
     water->SetSize({width, 1500});
     water->anchoredPosition = {0, -150};
@@ -47,9 +47,8 @@ void HomeViewController::BuildArt() {
     waterFall[i] = fall;
   }
   MaskObj = canvas->CreateChild<engine::RoundedRect>(
-      "Mask", engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                      engine::Color::FromBytes(0, 0, 0, 120),
-                                      engine::Color::FromBytes(0, 0, 0, 0)));
+      "Mask", engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kHomeShade,
+                                      engine::Color::Clear()));
   MaskObj->StretchToParent();
   auto* title = canvas->CreateChild<engine::Label>("Title", "LETTERFALL");
   title->SetSize({1000, 200});
@@ -123,7 +122,7 @@ void HomeViewController::OnLanguageChanged() {
 void HomeViewController::BuildModeButton() {
   if (!sources_.changeMode) return;
   modeBtn_ = manager_->CreateChild<UIViewButton>("ModeButton", engine::Vector2{420, 110},
-                                                 engine::Color::FromBytes(132, 104, 222), "");
+                                                 engine::palette::kModeButton, "");
   modeBtn_->anchoredPosition = {0, -710};
   modeBtn_->cornerRadius = 55;
   modeBtn_->iconLabel()->style.fontSize = 44;
@@ -152,8 +151,7 @@ void HomeViewController::UpdateModeButton() {
   modeBtn_->iconLabel()->text =
       ctx ? (clue ? ctx->Text("ClueModeOn", "CLUES: ON") : ctx->Text("ClueModeOff", "CLUES: OFF"))
           : std::string();
-  const engine::Color face =
-      clue ? engine::Color::FromBytes(46, 176, 112) : engine::Color::FromBytes(132, 104, 222);
+  const engine::Color face = clue ? engine::palette::kModeButtonOn : engine::palette::kModeButton;
   modeBtn_->paint = engine::Paint::Gradient(
       engine::GradientKind::Vertical, engine::Color::Lerp(face, engine::Color::Black(), 0.18f),
       engine::Color::Lerp(face, engine::Color::White(), 0.2f));

@@ -1,5 +1,6 @@
 #include "progression/HomeViewManager.h"
 
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 #include "play/GameInfoHolder.h"
 #include "progress/GameData.h"
@@ -39,7 +40,7 @@ std::string HomeViewManager::PlayLabel(bool neverPlayed, int unlockLevel,
 
 void HomeViewManager::OnCreate() {
   playBtn = CreateChild<UIViewButton>("PlayButton", engine::Vector2{560, 170},
-                                      engine::Color::FromBytes(255, 176, 46), "");
+                                      engine::palette::kPlay, "");
   // The column of buttons stands clear of the banner advert at the bottom
   // (150 units high), which may show from an early level on.
   playBtn->anchoredPosition = {0, -360};
@@ -58,14 +59,14 @@ void HomeViewManager::OnCreate() {
   noticeText->SetActive(false);
 
   dailyBtn = CreateChild<UIViewButton>("DailyButton", engine::Vector2{420, 130},
-                                       engine::Color::FromBytes(86, 164, 238), "");
+                                       engine::palette::kSecondaryButton, "");
   dailyBtn->anchoredPosition = {0, -550};
   dailyBtn->cornerRadius = 65;
   dailyBtn->iconLabel()->text = sources_.context->Text("Daily", "DAILY");
   dailyBtn->iconLabel()->style.fontSize = 52;
   connections_ += dailyBtn->onTap.Connect([this] { OnDailyBtnClick(); });
   auto* lock = dailyBtn->CreateChild<engine::RoundedRect>(
-      "DailyLock", engine::Paint::Solid(engine::Color::FromBytes(60, 70, 90)), 30);
+      "DailyLock", engine::Paint::Solid(engine::palette::kLock), 30);
   lock->SetSize({64, 64});
   lock->anchoredPosition = {190, 50};
   auto* glyph = lock->CreateChild<engine::Label>("Glyph", "\xEF\x80\xA3");  // padlock icon

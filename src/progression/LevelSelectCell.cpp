@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/Utf8Text.h"
+#include "engine/Palette.h"
 #include "engine/RoundPositionCalculator.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
@@ -14,7 +15,7 @@
 namespace letterfall {
 
 namespace {
-const engine::Color kShadow = engine::Color::FromBytes(0, 0, 0, 70);
+const engine::Color kShadow = engine::palette::kShadow;
 }
 
 LevelSelectCell::LevelSelectCell(const ProgressionContext* context)

@@ -2,6 +2,7 @@
 
 #include "engine/Circle.h"
 #include "engine/Icons.h"
+#include "engine/Palette.h"
 #include "progression/CompletionCase.h"
 #include "screens/CoinShower.h"
 
@@ -29,9 +30,9 @@ NextBtn::NextBtn(Sources sources) : Node("NextBtn"), sources_(std::move(sources)
 
 void NextBtn::Build() {
   const ProgressionContext& ctx = *sources_.context;
-  const engine::Color green = engine::Color::FromBytes(80, 190, 90);
-  const engine::Color orange = engine::Color::FromBytes(255, 170, 40);
-  const engine::Color purple = engine::Color::FromBytes(150, 100, 230);
+  const engine::Color green = engine::palette::kConfirm;
+  const engine::Color orange = engine::palette::kNextCollect;
+  const engine::Color purple = engine::palette::kNextDaily;
   for (int i = 0; i < 3; ++i) {
     BtnGroups[i] = CreateChild<engine::Node>(i == 0   ? "NextGroup"
                                              : i == 1 ? "CollectGroup"
@@ -108,10 +109,9 @@ void NextBtn::PlayCoinAnimation(int place) {
   sources.randomRange = sources_.randomRange;
   sources.playSound = sources_.context->playSound;
   sources.makeCoin = [] {
-    auto* coin =
-        new engine::Circle("Coin", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                                           engine::Color::FromBytes(255, 236, 120),
-                                                           engine::Color::FromBytes(230, 160, 20)));
+    auto* coin = new engine::Circle(
+        "Coin", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kCoinLight,
+                                        engine::palette::kCoinDark));
     coin->SetSize({120, 120});
     return coin;
   };

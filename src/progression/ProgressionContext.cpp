@@ -1,10 +1,12 @@
 #include "progression/ProgressionContext.h"
 
+#include "engine/Palette.h"
+
 namespace letterfall {
 
 engine::Color ProgressionContext::ColorOf(const WordSeries& series) const {
   if (seriesColor) return seriesColor(series);
-  return ParseSeriesColor(series.fill_color).value_or(engine::Color::FromBytes(90, 120, 200));
+  return ParseSeriesColor(series.fill_color).value_or(engine::palette::kDefaultSeries);
 }
 
 std::string FormatText(std::string pattern, const std::string& a, const std::string& b,

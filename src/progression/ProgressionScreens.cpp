@@ -2,6 +2,7 @@
 
 #include "engine/HookAudit.h"
 #include "engine/LocalClock.h"
+#include "engine/Palette.h"
 #include "engine/Random.h"
 #include "monetisation/ADClient.h"
 #include "presentation/BackgroundControl.h"
@@ -58,7 +59,7 @@ void AddSettingsButton(UIViewController& views) {
   slot->SetEntered(false);
   views.ButtonAnimationController[0] = slot;
   auto* button = slot->CreateChild<UIViewButton>("SettingsButton", engine::Vector2{116, 116},
-                                                 engine::Color::FromBytes(76, 110, 220),
+                                                 engine::palette::kCornerButton,
                                                  "\xEF\x80\x93");  // cog
   UIViewController* target = &views;
   button->onTap.Connect([target] { target->OpenSettingPage(); }).Release();

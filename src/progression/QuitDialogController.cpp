@@ -1,5 +1,6 @@
 #include "progression/QuitDialogController.h"
 
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "presentation/PopupFrame.h"
@@ -19,23 +20,23 @@ QuitDialogController::QuitDialogController(Sources sources)
   titleText->anchoredPosition = {0, 200};
   titleText->style.face = engine::FontFace::Display;
   titleText->style.fontSize = 64;
-  titleText->style.color = engine::Color::FromBytes(44, 52, 88);
+  titleText->style.color = engine::palette::kInk;
   contentText = panel_->CreateChild<engine::Label>("Content");
   contentText->SetSize({760, 140});
   contentText->anchoredPosition = {0, 50};
   contentText->style.fontSize = 44;
   contentText->style.wrap = true;
-  contentText->style.color = engine::Color::FromBytes(60, 68, 90);
+  contentText->style.color = engine::palette::kInkSoft;
   // Keep playing is the close button; QUIT comes after it, so Enter (the
   // front-most default button) confirms.
   keepButton = panel_->CreateChild<UIViewButton>("CloseButton", engine::Vector2{360, 130},
-                                                 engine::Color::FromBytes(80, 190, 90), "");
+                                                 engine::palette::kConfirm, "");
   keepButton->cornerRadius = 65;
   keepButton->anchoredPosition = {-200, -190};
   keepButton->iconLabel()->style.fontSize = 40;
   keepButton->onTap.Connect([this] { CloseView(); }).Release();
   quitButton = panel_->CreateChild<UIViewButton>("QuitButton", engine::Vector2{360, 130},
-                                                 engine::Color::FromBytes(236, 88, 96), "");
+                                                 engine::palette::kClose, "");
   quitButton->cornerRadius = 65;
   quitButton->anchoredPosition = {200, -190};
   quitButton->iconLabel()->style.fontSize = 40;

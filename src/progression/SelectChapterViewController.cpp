@@ -1,6 +1,7 @@
 #include "progression/SelectChapterViewController.h"
 
 #include "engine/Label.h"
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 
 namespace letterfall {
@@ -12,8 +13,8 @@ void SelectChapterViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();
   auto* backdrop = canvas->CreateChild<engine::RoundedRect>(
       "Backdrop",
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(22, 34, 70),
-                              engine::Color::FromBytes(48, 86, 140)));
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kChaptersSkyTop,
+                              engine::palette::kChaptersSkyBottom));
   backdrop->StretchToParent();
   view_ = canvas->CreateChild<ChapterSelectView>(sources_.view);
   auto* title = canvas->CreateChild<engine::Label>("Title", "");

@@ -1,5 +1,6 @@
 #include "progression/SelectLevelViewController.h"
 
+#include "engine/Palette.h"
 #include "play/GameInfoHolder.h"
 
 namespace letterfall {
@@ -10,7 +11,7 @@ SelectLevelViewController::SelectLevelViewController(Sources sources)
 void SelectLevelViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();
   titleBanner = canvas->CreateChild<engine::RoundedRect>(
-      "TitleBanner", engine::Paint::Solid(engine::Color::FromBytes(90, 120, 200)), 50);
+      "TitleBanner", engine::Paint::Solid(engine::palette::kDefaultSeries), 50);
   titleBanner->SetSize({760, 120});
   titleBanner->anchoredPosition = {0, 640};
   seriesNameText = titleBanner->CreateChild<engine::Label>("SeriesName");

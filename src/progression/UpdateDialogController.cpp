@@ -1,5 +1,6 @@
 #include "progression/UpdateDialogController.h"
 
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "presentation/PopupFrame.h"
@@ -17,7 +18,7 @@ UpdateDialogController::UpdateDialogController(Sources sources)
   shadow_->StretchToParent();
   shadow_->touchable = true;
   auto* panel = CreateChild<engine::RoundedRect>(
-      "Panel", engine::Paint::Solid(engine::Color::FromBytes(248, 250, 255)), 48);
+      "Panel", engine::Paint::Solid(engine::palette::kPanelPlain), 48);
   panel->SetSize({880, 820});
   PopupFrame::AddAppearAnimation(*panel);
   titleText = panel->CreateChild<engine::Label>("Title");
@@ -25,22 +26,21 @@ UpdateDialogController::UpdateDialogController(Sources sources)
   titleText->anchoredPosition = {0, 300};
   titleText->style.face = engine::FontFace::Display;
   titleText->style.fontSize = 60;
-  titleText->style.color = engine::Color::FromBytes(44, 52, 88);
+  titleText->style.color = engine::palette::kInk;
   contentText = panel->CreateChild<engine::Label>("Content");
   contentText->SetSize({760, 360});
   contentText->anchoredPosition = {0, 40};
   contentText->style.fontSize = 44;
   contentText->style.wrap = true;
-  contentText->style.color = engine::Color::FromBytes(60, 68, 90);
+  contentText->style.color = engine::palette::kInkSoft;
   updateButton = panel->CreateChild<UIViewButton>("UpdateButton", engine::Vector2{480, 140},
-                                                  engine::Color::FromBytes(80, 190, 90), "");
+                                                  engine::palette::kConfirm, "");
   updateButton->cornerRadius = 70;
   updateButton->anchoredPosition = {0, -270};
   updateButton->iconLabel()->style.fontSize = 52;
   updateButton->onTap.Connect([this] { OnUpdateBtnClick(); }).Release();
-  closeObj =
-      panel->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
-                                       engine::Color::FromBytes(236, 88, 96), "\xEF\x80\x8D");
+  closeObj = panel->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
+                                              engine::palette::kClose, "\xEF\x80\x8D");
   closeObj->SetAnchors({1, 1}, {1, 1});
   closeObj->anchoredPosition = {-20, -20};
   closeObj->onTap.Connect([this] { CloseView(); }).Release();

@@ -1,5 +1,6 @@
 #include "progression/WordSetBtn.h"
 
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "play/GameInfoHolder.h"
@@ -13,8 +14,7 @@ WordSetBtn::WordSetBtn(const ProgressionContext* context) : Node("WordSetBtn"), 
 }
 
 void WordSetBtn::Build() {
-  shadow = CreateChild<engine::Circle>("Shadow",
-                                       engine::Paint::Solid(engine::Color::FromBytes(0, 0, 0, 70)));
+  shadow = CreateChild<engine::Circle>("Shadow", engine::Paint::Solid(engine::palette::kShadow));
   shadow->softness = 10;
   shadow->anchoredPosition = {0, 16};
   AnimateCircle =
@@ -26,7 +26,7 @@ void WordSetBtn::Build() {
   lockImage->StretchToParent();
   lockImage->style.face = engine::FontFace::Icons;
   lockImage->style.fontSize = 54;
-  lockImage->style.color = engine::Color::FromBytes(255, 255, 255, 220);
+  lockImage->style.color = engine::palette::kLockIcon;
   wordSetNameText = CreateChild<engine::Label>("Name");
   wordSetNameText->SetSize({200, 50});
   wordSetNameText->anchoredPosition = {0, -90};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Palette.h"
 #include "engine/World.h"
 #include "presentation/PopupFrame.h"
 #include "screens/UIViewController.h"
@@ -19,9 +20,8 @@ GUIShadowViewController::GUIShadowViewController(std::string name, std::string t
 
   panel_ = CreateChild<engine::RoundedRect>(
       "Panel",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              engine::Color::FromBytes(232, 236, 246),
-                              engine::Color::FromBytes(255, 255, 255)),
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kPanelTop,
+                              engine::Color::White()),
       48);
   panel_->SetSize(panelSize);
   auto* panelShadow = panel_->CreateChild<engine::RoundedRect>(
@@ -35,7 +35,7 @@ GUIShadowViewController::GUIShadowViewController(std::string name, std::string t
   engine::TextStyle titleStyle;
   titleStyle.face = engine::FontFace::Display;
   titleStyle.fontSize = 64;
-  titleStyle.color = engine::Color::FromBytes(44, 52, 88);
+  titleStyle.color = engine::palette::kInk;
   title_ = panel_->CreateChild<engine::Label>("Title", std::move(title), titleStyle);
   title_->SetAnchors({0, 1}, {1, 1});
   title_->pivot = {0.5f, 1};
@@ -49,7 +49,7 @@ GUIShadowViewController::GUIShadowViewController(std::string name, std::string t
 
   // U+F00D: the icon font's cross.
   close_ = panel_->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
-                                             engine::Color::FromBytes(236, 88, 96), "\xEF\x80\x8D");
+                                             engine::palette::kClose, "\xEF\x80\x8D");
   close_->SetAnchors({1, 1}, {1, 1});
   PlaceCloseButton();
   PopupFrame::AddAppearAnimation(*panel_);

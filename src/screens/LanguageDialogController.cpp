@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "presentation/PopupFrame.h"
@@ -34,13 +35,12 @@ void LanguageDialogController::OnCreate() {
   title->anchoredPosition = {0, -30};
   title->style.face = engine::FontFace::Display;
   title->style.fontSize = 64;
-  title->style.color = engine::Color::FromBytes(44, 52, 88);
+  title->style.color = engine::palette::kInk;
   for (int i = 0; i < kLanguageCount; ++i) {
     int row = i / 2, column = i % 2;
     std::string code(LanguageCode(i));
-    auto* entry =
-        panel_->CreateChild<UIViewButton>("Language_" + code, engine::Vector2{420, kCellHeight},
-                                          engine::Color::FromBytes(240, 243, 250), "");
+    auto* entry = panel_->CreateChild<UIViewButton>(
+        "Language_" + code, engine::Vector2{420, kCellHeight}, engine::palette::kLanguageRow, "");
     entry->cornerRadius = 30;
     entry->anchoredPosition = {column == 0 ? -220.0f : 220.0f,
                                500 - row * (kCellHeight + kSpacing)};
@@ -52,16 +52,15 @@ void LanguageDialogController::OnCreate() {
     mark->anchoredPosition = {160, 0};
     mark->style.face = engine::FontFace::Icons;
     mark->style.fontSize = 44;
-    mark->style.color = engine::Color::FromBytes(80, 190, 90);
+    mark->style.color = engine::palette::kConfirm;
     mark->SetActive(false);
     LanguageType type = static_cast<LanguageType>(i);
     entry->onTap.Connect([this, type] { SelectLanguage(type); }).Release();
     entries_[i] = entry;
     marks_[i] = mark;
   }
-  auto* close =
-      panel_->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
-                                        engine::Color::FromBytes(236, 88, 96), "\xEF\x80\x8D");
+  auto* close = panel_->CreateChild<UIViewButton>("CloseButton", engine::Vector2{110, 110},
+                                                  engine::palette::kClose, "\xEF\x80\x8D");
   close->SetAnchors({1, 1}, {1, 1});
   close->anchoredPosition = {-20, -20};
   close->onTap.Connect([this] { CloseView(); }).Release();

@@ -9,6 +9,7 @@
 
 #include "content/LanguageService.h"
 #include "engine/Label.h"
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 #include "screens/IPopupView.h"
 #include "screens/UIViewButton.h"
@@ -26,7 +27,7 @@ class LanguageDialogController : public engine::Node, public IPopupView {
 
   LanguageType languageType = LanguageType::EN;
   bool didCloseSetting = false;
-  engine::Color defaultColor = engine::Color::FromBytes(71, 79, 84);
+  engine::Color defaultColor = engine::palette::kLanguageText;
   // How far the grid would scroll to show the marked language.
   float GridScroll() const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/Circle.h"
 #include "engine/DrawLayers.h"
+#include "engine/Palette.h"
 
 namespace letterfall {
 
@@ -14,15 +15,14 @@ LoadingView::LoadingView(float screenAspect) : Node("LoadingScreen") {
   touchable = true;  // nothing below takes touches while loading
   auto* sky = CreateChild<engine::RoundedRect>(
       "Sky",
-      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::Color::FromBytes(14, 30, 70),
-                              engine::Color::FromBytes(90, 160, 210)));
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kLoadingSkyTop,
+                              engine::palette::kLoadingSkyBottom));
   sky->StretchToParent();
   for (int i = 0; i < 2; ++i) {
     auto* fall = CreateChild<engine::RoundedRect>(
         i == 0 ? "WaterfallTall" : "WaterfallWide",
-        engine::Paint::Gradient(engine::GradientKind::Vertical,
-                                engine::Color::FromBytes(160, 225, 255, 150),
-                                engine::Color::FromBytes(235, 250, 255, 230)),
+        engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kLoadingFallTop,
+                                engine::palette::kLoadingFallBottom),
         40);
     fall->SetSize({i == 0 ? 260.0f : 420.0f, 1400});
     fall->anchoredPosition = {0, -160};
@@ -37,8 +37,8 @@ LoadingView::LoadingView(float screenAspect) : Node("LoadingScreen") {
     drops->spread = {6, 60};
     drops->startSize = 18;
     drops->endSize = 30;
-    drops->startColor = engine::Color::FromBytes(255, 255, 255, 200);
-    drops->endColor = engine::Color::FromBytes(220, 245, 255, 40);
+    drops->startColor = engine::palette::kLoadingDrop;
+    drops->endColor = engine::palette::kLoadingDropFade;
     waterDrops[i] = drops;
   }
   waterFall[screenAspect > 0.5625f ? 0 : 1]->SetActive(false);
@@ -51,10 +51,10 @@ LoadingView::LoadingView(float screenAspect) : Node("LoadingScreen") {
   spray->spread = {140, 80};
   spray->startSize = 26;
   spray->endSize = 70;
-  spray->startColor = engine::Color::FromBytes(255, 255, 255, 150);
-  spray->endColor = engine::Color::FromBytes(255, 255, 255, 0);
-  auto* hill = CreateChild<engine::Circle>(
-      "Hill", engine::Paint::Solid(engine::Color::FromBytes(24, 60, 70)));
+  spray->startColor = engine::palette::kLoadingSpray;
+  spray->endColor = engine::palette::kClearWhite;
+  auto* hill =
+      CreateChild<engine::Circle>("Hill", engine::Paint::Solid(engine::palette::kLoadingHill));
   hill->SetSize({1500, 700});
   hill->anchoredPosition = {0, -980};
   spray->SetAsLastSibling();  // the pool foams over the hill
@@ -65,14 +65,13 @@ LoadingView::LoadingView(float screenAspect) : Node("LoadingScreen") {
   title->style.fontSize = 130;
   title->style.color = engine::Color::White();
   auto* track = CreateChild<engine::RoundedRect>(
-      "BarTrack", engine::Paint::Solid(engine::Color::FromBytes(0, 0, 0, 110)), 24);
+      "BarTrack", engine::Paint::Solid(engine::palette::kLoadingTrack), 24);
   track->SetSize({700, 48});
   track->anchoredPosition = {0, -640};
   fill_ = track->CreateChild<engine::RoundedRect>(
       "Bar",
-      engine::Paint::Gradient(engine::GradientKind::Vertical,
-                              engine::Color::FromBytes(255, 220, 100),
-                              engine::Color::FromBytes(250, 160, 30)),
+      engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kBarLight,
+                              engine::palette::kBarDeep),
       24);
   fill_->StretchToParent();
   SetProgress(0.1f);

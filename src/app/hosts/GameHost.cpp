@@ -17,6 +17,7 @@
 #include "engine/DrawOrder.h"
 #include "engine/FrameSignature.h"
 #include "engine/Log.h"
+#include "engine/Palette.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -165,7 +166,7 @@ void GameHost::Draw() {
     engine::PixelBounds scene;
     scene.Add(static_cast<float>(canvas.x), static_cast<float>(canvas.y));
     scene.Add(static_cast<float>(canvas.x + canvas.w), static_cast<float>(canvas.y + canvas.h));
-    engine::Color around = frameColor ? frameColor() : engine::Color::FromBytes(40, 70, 130);
+    engine::Color around = frameColor ? frameColor() : engine::palette::kLetterbox;
     uint64_t aroundVersion = std::hash<std::string>()(around.ToHex());
     canvas_->Draw(world_->Root(), *draw_, width, height, scene, aroundVersion,
                   [&] { DrawFrame(canvas, width, height); });
@@ -204,7 +205,7 @@ SDL_Rect GameHost::CanvasRect() const {
 
 void GameHost::DrawFrame(const SDL_Rect& canvas, int width, int height) {
   // The scene's colour (the series'), darkened, a little lighter at the top.
-  engine::Color base = frameColor ? frameColor() : engine::Color::FromBytes(40, 70, 130);
+  engine::Color base = frameColor ? frameColor() : engine::palette::kLetterbox;
   float grey = 0.3f * base.r + 0.59f * base.g + 0.11f * base.b;
   base = engine::Color::Lerp(base, engine::Color(grey, grey, grey), 0.3f);
   engine::Color top = engine::Color::Lerp(base, engine::Color::Black(), 0.68f);

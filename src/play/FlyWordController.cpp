@@ -4,12 +4,13 @@
 #include "engine/RoundedRect.h"
 #include "engine/World.h"
 #include "play/GameEventController.h"
+#include "play/GameLetterGridCell.h"
 #include "play/PlayLook.h"
 
 namespace letterfall {
 
-FlyWordController::FlyWordController(Sources sources)
-    : RegisteredInstance("FlyWordController"), sources_(std::move(sources)) {
+FlyWordController::FlyWordController(GameEventController& hub, Sources sources)
+    : RegisteredInstance("FlyWordController"), hub_(hub), sources_(std::move(sources)) {
   SetSize({1000, 120});
   for (int i = 0; i < kContainerCount; ++i) {
     auto* container = CreateChild<engine::Node>("LetterContainer_" + std::to_string(i));
@@ -49,6 +50,14 @@ void FlyWordController::LayoutRow(size_t count) {
   }
 }
 
+void FlyWordController::FlyWordToCells(const std::vector<GameLetterGridCell*>& cells) {
+  std::vector<FlyWordTarget> targets;
+  for (GameLetterGridCell* cell : cells) {
+    targets.push_back({cell->Letter, cell->View(), [cell] { cell->SetViewToFillLetter(); }});
+  }
+  AnimationWordToCell(std::move(targets), [] {});
+}
+
 void FlyWordController::AnimationWordToCell(std::vector<FlyWordTarget> cells,
                                             std::function<void()> completion) {
   // A word still in the air lands at once, so its cells fill and its
@@ -64,9 +73,7 @@ void FlyWordController::AnimationWordToCell(std::vector<FlyWordTarget> cells,
     for (engine::Node* container : wordContainers) container->visible = false;
     if (completion) completion();
     if (sources_.onWordStopFlying) sources_.onWordStopFlying();
-    if (GameEventController* hub = GameEventController::Instance) {
-      hub->InvokeAfterAddWordAnimation();
-    }
+    hub_.InvokeAfterAddWordAnimation();
   };
   engine::World* world = GetWorld();
   if (count == 0 || !world) {

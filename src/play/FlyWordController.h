@@ -4,8 +4,8 @@
 // previous one and takes 0.4 s; its cell shows the letter as it lands. When
 // the last letter lands the completion runs, the scene manager hears the
 // flight stopped, and the hub raises afterAddWordAnimation. Lives with the
-// play screen, above the board; registered as Instance. Owns its letter
-// containers.
+// play screen, above the board, and is the board's word flight; registered
+// as Instance. Owns its letter containers; the hub must outlive it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/RoundedRect.h"
+#include "play/BoardWordFlight.h"
 #include "progress/RegisteredInstance.h"
 
 namespace letterfall {
@@ -26,7 +27,9 @@ struct FlyWordTarget {
   std::function<void()> landed;
 };
 
-class FlyWordController : public RegisteredInstance<FlyWordController> {
+class GameEventController;
+
+class FlyWordController : public RegisteredInstance<FlyWordController>, public BoardWordFlight {
  public:
   static constexpr double kFlightDuration = 0.4;
   static constexpr double kLetterStagger = 0.03;
@@ -38,13 +41,15 @@ class FlyWordController : public RegisteredInstance<FlyWordController> {
     std::function<void()> onWordStopFlying;  // ApplicationSceneManager.OnWordStopFlying
   };
 
-  explicit FlyWordController(Sources sources = {});
+  explicit FlyWordController(GameEventController& hub, Sources sources = {});
 
   std::vector<engine::Node*> wordContainers;
   std::vector<engine::RoundedRect*> wordTiles;  // what flies: a tile carrying its letter
   std::vector<engine::Label*> wordText;
 
   void AnimationWordToCell(std::vector<FlyWordTarget> cells, std::function<void()> completion);
+  // Each cell's letter flies to its view and fills the cell as it lands.
+  void FlyWordToCells(const std::vector<GameLetterGridCell*>& cells) override;
   bool IsFlying() const { return flying_ > 0; }
 
  protected:
@@ -55,6 +60,7 @@ class FlyWordController : public RegisteredInstance<FlyWordController> {
   void HideContainers();
   void LayoutRow(size_t count);
 
+  GameEventController& hub_;
   Sources sources_;
   int flying_ = 0;
 };

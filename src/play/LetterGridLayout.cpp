@@ -24,10 +24,18 @@ bool Shown(const GameLetterGridCell* cell) { return cell->isReveal; }
 
 }  // namespace
 
-LetterGridLayout::LetterGridLayout() : LetterGridLayout(Sources{}) {}
-
-LetterGridLayout::LetterGridLayout(Sources sources)
-    : RegisteredInstance("LetterGridLayout"), sources_(std::move(sources)) {}
+LetterGridLayout::LetterGridLayout(GameData& data, GameEventController& hub,
+                                   MatchedWordHandler& record, PickedUpLetterHandler& judge,
+                                   PlayerCoinManager& coins, BoardWordFlight& wordFlight,
+                                   Sources sources)
+    : RegisteredInstance("LetterGridLayout"),
+      data_(data),
+      hub_(hub),
+      record_(record),
+      judge_(judge),
+      coins_(coins),
+      wordFlight_(wordFlight),
+      sources_(std::move(sources)) {}
 
 void LetterGridLayout::OnCreate() {
   buttonCanRespond = true;
@@ -55,32 +63,20 @@ void LetterGridLayout::OnCreate() {
 
 void LetterGridLayout::OnStart() {
   Measure();
-  ConnectJudge();
+  connections_ += judge_.onPickupNewLevelWord.Connect(
+      [this](const std::string& word) { OnNewWordMatch(word); });
+  connections_ += judge_.onPickupExistedLevelWord.Connect(
+      [this](const std::string& word) { OnMatchedWordMatchAgain(word); });
   if (sources_.guideViewPresent)
     connections_ += sources_.guideViewPresent->Connect(
         [this](const std::string& type) { OnGuideViewPresent(type); });
   if (sources_.guideViewDismiss)
     connections_ += sources_.guideViewDismiss->Connect(
         [this](const std::string& type) { OnGuideViewDismiss(type); });
-  if (auto* hub = GameEventController::Instance)
-    connections_ += hub->onWordCollectCompleted.Connect([this] { disableButtonOnGameComplete(); });
+  connections_ += hub_.onWordCollectCompleted.Connect([this] { disableButtonOnGameComplete(); });
 }
 
-void LetterGridLayout::OnEnable() {
-  buttonCanRespond = true;
-  if (IsStarted()) ConnectJudge();
-}
-
-void LetterGridLayout::ConnectJudge() {
-  // The judge lives with the play screen: follow it if it was made anew.
-  PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance;
-  if (!judge || judge == connectedJudge_.Get()) return;
-  connectedJudge_ = judge;
-  newWord_ = judge->onPickupNewLevelWord.Connect(
-      [this](const std::string& word) { OnNewWordMatch(word); });
-  wordAgain_ = judge->onPickupExistedLevelWord.Connect(
-      [this](const std::string& word) { OnMatchedWordMatchAgain(word); });
-}
+void LetterGridLayout::OnEnable() { buttonCanRespond = true; }
 
 void LetterGridLayout::OnDisable() {
   if (hintObjectRect) hintObjectRect->SetActive(false);
@@ -290,8 +286,7 @@ void LetterGridLayout::ShowWordExplanationAcrossThisGrid(GameLetterGridCell* cel
   if ((sources_.languageType ? sources_.languageType() : 0) != 0) return;
   if (IsClueMode()) {
     const int index = cell->GetSelectIndex();
-    if (index != -1 && GameEventController::Instance)
-      GameEventController::Instance->OnSelectIndexChange(index);
+    if (index != -1) hub_.OnSelectIndexChange(index);
     return;
   }
   std::vector<std::string> words;
@@ -374,16 +369,13 @@ bool LetterGridLayout::BoardAllFilled() const {
 
 bool LetterGridLayout::IsNewestLevel() const {
   if (!levelData) return false;
-  const int unlock = sources_.unlockLevel ? sources_.unlockLevel()
-                     : GameData::Instance ? GameData::Instance->UnlockLevel()
-                                          : 0;
+  const int unlock = sources_.unlockLevel ? sources_.unlockLevel() : data_.UnlockLevel();
   return levelData->order == unlock;
 }
 
 bool LetterGridLayout::AllLevelsComplete() const {
   if (sources_.allLevelsComplete) return sources_.allLevelsComplete();
-  const GameData* data = GameData::Instance;
-  return data && data->Store().HasKey(data->IsAllLevelComplete());
+  return data_.Store().HasKey(data_.IsAllLevelComplete());
 }
 
 bool LetterGridLayout::IsClueMode() const { return sources_.isClueMode && sources_.isClueMode(); }
@@ -416,26 +408,21 @@ int LetterGridLayout::SelectedClueIndex() const {
 }
 
 bool LetterGridLayout::IsUnfoundWordIndex(int index) const {
-  const MatchedWordHandler* record = MatchedWordHandler::Instance;
-  if (!record || !levelData || index < 0 ||
-      index >= static_cast<int>(levelData->PuzzleItems.size()))
+  if (!levelData || index < 0 || index >= static_cast<int>(levelData->PuzzleItems.size()))
     return false;
   const std::string& word = levelData->PuzzleItems[static_cast<size_t>(index)].puzzle;
-  const auto& unfound = record->unMatchedLevelWord;
+  const auto& unfound = record_.unMatchedLevelWord;
   return std::find(unfound.begin(), unfound.end(), word) != unfound.end();
 }
 
 bool LetterGridLayout::IsFound(const std::string& word) const {
-  const MatchedWordHandler* record = MatchedWordHandler::Instance;
-  return record && !record->isNewMatchWord(word);
+  return !record_.isNewMatchWord(word);
 }
 
 // ---------------------------------------------------------------- reveals
 
 void LetterGridLayout::revealLastMatchedWord() {
-  const MatchedWordHandler* record = MatchedWordHandler::Instance;
-  if (!record) return;
-  for (const std::string& word : record->matchedLevelWord)
+  for (const std::string& word : record_.matchedLevelWord)
     if (const CellList* cells = CellsOf(word))
       for (GameLetterGridCell* cell : *cells) cell->SetViewToFillLetter();
 }
@@ -448,12 +435,7 @@ void LetterGridLayout::OnNewWordMatch(const std::string& word) {
   CheckUnexpectedMatchWord();
   // Stars are read before any letter lands: a landing letter hides its star.
   if (IsNewestLevel()) PayStarCoins(cells);
-  if (sources_.flyWord) {
-    sources_.flyWord(cells, [] {});
-    return;
-  }
-  for (GameLetterGridCell* cell : cells) cell->SetViewToFillLetter();
-  if (GameEventController::Instance) GameEventController::Instance->InvokeAfterAddWordAnimation();
+  wordFlight_.FlyWordToCells(cells);
 }
 
 void LetterGridLayout::PayStarCoins(const CellList& cells) {
@@ -476,8 +458,7 @@ void LetterGridLayout::PayStarCoins(const CellList& cells) {
       break;
     }
   }
-  if (count >= 1 && PlayerCoinManager::Instance)
-    PlayerCoinManager::Instance->PlayerRevealStarWord(count);
+  if (count >= 1) coins_.PlayerRevealStarWord(count);
 }
 
 std::vector<std::string> LetterGridLayout::CollectCompletedUnfound(
@@ -499,12 +480,10 @@ void LetterGridLayout::RecordFound(const std::vector<std::string>& words) {
 }
 
 void LetterGridLayout::CheckUnexpectedMatchWord() {
-  MatchedWordHandler* record = MatchedWordHandler::Instance;
-  if (!record) return;
   std::vector<std::string> recorded;
   for (const std::string& word : CollectCompletedUnfound(true)) {
-    if (!record->isNewMatchWord(word)) continue;
-    record->AddWord(word);
+    if (!record_.isNewMatchWord(word)) continue;
+    record_.AddWord(word);
     recorded.push_back(word);
   }
   RecordFound(recorded);
@@ -521,7 +500,7 @@ void LetterGridLayout::RevealHintCell(GameLetterGridCell* cell) {
   cell->Hint();
   if (cell->isStarWord) {
     cell->AnimateStar(0.0f);
-    if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerRevealStarWord(1);
+    coins_.PlayerRevealStarWord(1);
   }
 }
 
@@ -533,15 +512,12 @@ void LetterGridLayout::RandomRevealOneLetter() {
     RandomRevealOneLetter_ClueMode();
     return;
   }
-  MatchedWordHandler* record = MatchedWordHandler::Instance;
-  GameData* data = GameData::Instance;
-  GameEventController* hub = GameEventController::Instance;
-  if (!record || !data || !hub || record->levelCompleted()) return;
-  if (data->CoinBalance() < data->priceForHint() * data->HintCostMultiply()) {
-    hub->FailToHint();
+  if (record_.levelCompleted()) return;
+  if (data_.CoinBalance() < data_.priceForHint() * data_.HintCostMultiply()) {
+    hub_.FailToHint();
     return;
   }
-  hub->PlayerUseHint();
+  hub_.PlayerUseHint();
   Play(sources_.playSound, "hint");
 
   size_t longest = 0;
@@ -563,21 +539,18 @@ void LetterGridLayout::RandomRevealOneLetter() {
     }
   }
   if (chosen) RevealHintCell(chosen);
-  if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerUseAHint();
+  coins_.PlayerUseAHint();
   CheckNewMatchAfterHint();
   SaveHintWordPiece();
 }
 
 void LetterGridLayout::RandomRevealOneLetter_ClueMode() {
-  MatchedWordHandler* record = MatchedWordHandler::Instance;
-  GameData* data = GameData::Instance;
-  GameEventController* hub = GameEventController::Instance;
-  if (!record || !data || !hub || record->levelCompleted()) return;
-  if (data->CoinBalance() < data->priceForHint() * data->HintCostMultiply()) {
-    hub->FailToHint();
+  if (record_.levelCompleted()) return;
+  if (data_.CoinBalance() < data_.priceForHint() * data_.HintCostMultiply()) {
+    hub_.FailToHint();
     return;
   }
-  hub->PlayerUseHint();
+  hub_.PlayerUseHint();
   Play(sources_.playSound, "hint");
   const int selected = SelectedClueIndex();
   if (selected < 0 || selected >= static_cast<int>(LevelPuzzle_CellDictionary.size())) return;
@@ -592,23 +565,21 @@ void LetterGridLayout::RandomRevealOneLetter_ClueMode() {
   if (sources_.updateClueCards) sources_.updateClueCards();
   if (cell->isStarWord) {
     cell->AnimateStar(0.0f);
-    if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerRevealStarWord(1);
+    coins_.PlayerRevealStarWord(1);
   }
-  if (PlayerCoinManager::Instance) PlayerCoinManager::Instance->PlayerUseAHint();
+  coins_.PlayerUseAHint();
   CheckNewMatchAfterHint();
   SaveHintWordPiece();
 }
 
 void LetterGridLayout::CheckNewMatchAfterHint() {
-  MatchedWordHandler* record = MatchedWordHandler::Instance;
-  if (!record) return;
   const std::vector<std::string> complete = CollectCompletedUnfound(false);
   if (complete.empty()) return;
   std::vector<std::string> recorded;
   bool startsWithStar = false;
   for (const std::string& word : complete) {
-    if (!record->isNewMatchWord(word)) continue;
-    record->AddWord(word);
+    if (!record_.isNewMatchWord(word)) continue;
+    record_.AddWord(word);
     recorded.push_back(word);
     const CellList* cells = CellsOf(word);
     if (IsNewestLevel() && cells && !cells->empty() && cells->front()->isStarWord)
@@ -616,9 +587,9 @@ void LetterGridLayout::CheckNewMatchAfterHint() {
   }
   RecordFound(recorded);
   // A flight still in the air may land later; the level completes only once.
-  if (recorded.empty() || !record->levelCompleted() || record->completionRaised) return;
-  record->completionRaised = true;
-  if (GameEventController::Instance) GameEventController::Instance->LevelCompleted();
+  if (recorded.empty() || !record_.levelCompleted() || record_.completionRaised) return;
+  record_.completionRaised = true;
+  hub_.LevelCompleted();
   const double delay = IsClueMode()     ? kCompleteAfterHintClueDelay
                        : startsWithStar ? kCompleteAfterHintStarDelay
                                         : kCompleteAfterHintDelay;
@@ -628,8 +599,6 @@ void LetterGridLayout::CheckNewMatchAfterHint() {
 }
 
 void LetterGridLayout::SaveHintWordPiece() {
-  GameData* data = GameData::Instance;
-  if (!data) return;
   std::vector<HintWordPieces::Entry> entries;
   for (const auto& [word, cells] : LevelPuzzle_CellDictionary) {
     if (IsFound(word)) continue;
@@ -639,16 +608,15 @@ void LetterGridLayout::SaveHintWordPiece() {
     if (!entry.positions.empty()) entries.push_back(std::move(entry));
   }
   if (entries.empty()) return;
-  data->Store().SetString(data->HintWordSaveKey(), HintWordPieces::EncodeWords(entries));
-  data->Store().SetString(data->HintWordIndexSaveKey(), HintWordPieces::EncodePositions(entries));
+  data_.Store().SetString(data_.HintWordSaveKey(), HintWordPieces::EncodeWords(entries));
+  data_.Store().SetString(data_.HintWordIndexSaveKey(), HintWordPieces::EncodePositions(entries));
 }
 
 void LetterGridLayout::FetchSavedHintWord() {
-  GameData* data = GameData::Instance;
-  if (!data || !data->Store().HasKey(data->HintWordSaveKey())) return;
+  if (!data_.Store().HasKey(data_.HintWordSaveKey())) return;
   const auto entries =
-      HintWordPieces::Decode(data->Store().GetString(data->HintWordSaveKey()),
-                             data->Store().GetString(data->HintWordIndexSaveKey()));
+      HintWordPieces::Decode(data_.Store().GetString(data_.HintWordSaveKey()),
+                             data_.Store().GetString(data_.HintWordIndexSaveKey()));
   for (const auto& entry : entries) {
     const CellList* cells = CellsOf(entry.word);
     if (!cells) continue;
@@ -660,9 +628,8 @@ void LetterGridLayout::FetchSavedHintWord() {
 
 void LetterGridLayout::HintLastWord() {
   if (IsClueMode()) return;
-  const MatchedWordHandler* record = MatchedWordHandler::Instance;
-  if (!record || record->unMatchedLevelWord.size() != 1) return;
-  const CellList* cells = CellsOf(record->unMatchedLevelWord.front());
+  if (record_.unMatchedLevelWord.size() != 1) return;
+  const CellList* cells = CellsOf(record_.unMatchedLevelWord.front());
   if (!cells) return;
   attentionCalls_ = std::max(attentionCalls_, static_cast<int>(cells->size()));
   for (size_t i = 0; i < cells->size(); ++i) {

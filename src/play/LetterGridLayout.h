@@ -14,10 +14,11 @@
 // Measure() again after resizing). When it starts, the board itself connects
 // the judge's new-word and found-again notifications, the guide notifications
 // named in Sources and the hub's onWordCollectCompleted: owners must not
-// connect those to it a second time. It reaches the puzzle core through the
-// registered instances (event hub, word record, judge, progress store, coin
-// manager); the screen-level hooks are in Sources. Registered as
-// LetterGridLayout::Instance. Owns its cells, their pool and the hint effect.
+// connect those to it a second time. It is built with the puzzle core it
+// works on (progress store, event hub, word record, judge, coin manager) and
+// the word flight; the screen-level hooks are in Sources. Registered as
+// LetterGridLayout::Instance (for the dump and the clue screens). Owns its
+// cells, their pool and the hint effect.
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,12 +29,19 @@
 #include "engine/Node.h"
 #include "engine/ObjectPoolSimple.h"
 #include "engine/Signal.h"
+#include "play/BoardWordFlight.h"
 #include "play/Coordinate2D.h"
 #include "play/GameLetterGridCell.h"
 #include "play/PlaySound.h"
 #include "progress/RegisteredInstance.h"
 
 namespace letterfall {
+
+class GameData;
+class GameEventController;
+class MatchedWordHandler;
+class PickedUpLetterHandler;
+class PlayerCoinManager;
 
 class LetterGridLayout : public RegisteredInstance<LetterGridLayout> {
  public:
@@ -58,11 +66,6 @@ class LetterGridLayout : public RegisteredInstance<LetterGridLayout> {
     std::function<int()> unlockLevel;
     // The all-levels-complete flag is set; default GameData's key.
     std::function<bool()> allLevelsComplete;
-    // The word flight (FlyWordController.AnimationWordToCell): flies the
-    // letters into the cells, fills each cell as its letter lands, then calls
-    // `landed` and raises afterAddWordAnimation. Default: fill at once and
-    // raise afterAddWordAnimation.
-    std::function<void(const CellList& cells, std::function<void()> landed)> flyWord;
     // Opens the simple dictionary view with these words (English only).
     std::function<void(const std::vector<std::string>& words)> openSimpleDictionary;
     PlaySound playSound;
@@ -83,8 +86,10 @@ class LetterGridLayout : public RegisteredInstance<LetterGridLayout> {
     engine::Signal<void(const std::string&)>* guideViewDismiss = nullptr;
   };
 
-  LetterGridLayout();
-  explicit LetterGridLayout(Sources sources);
+  // All of these must outlive the board.
+  LetterGridLayout(GameData& data, GameEventController& hub, MatchedWordHandler& record,
+                   PickedUpLetterHandler& judge, PlayerCoinManager& coins,
+                   BoardWordFlight& wordFlight, Sources sources);
 
   // ---- Layout numbers ----
   float MaxCellSize = 172.0f;
@@ -182,14 +187,15 @@ class LetterGridLayout : public RegisteredInstance<LetterGridLayout> {
   void HighlightStarWords(bool on);
   void RevealHintCell(GameLetterGridCell* cell);
   engine::Co DisappearColumns(int columns, int rows);
-  void ConnectJudge();
-
+  GameData& data_;
+  GameEventController& hub_;
+  MatchedWordHandler& record_;
+  PickedUpLetterHandler& judge_;
+  PlayerCoinManager& coins_;
+  BoardWordFlight& wordFlight_;
   Sources sources_;
   engine::ScopedConnections connections_;
   int attentionCalls_ = 0;  // pending "Attention_<i>" calls of HintLastWord
-  engine::NodeRef<engine::Node> connectedJudge_;
-  engine::Connection newWord_;
-  engine::Connection wordAgain_;
 };
 
 }  // namespace letterfall

@@ -1,5 +1,6 @@
 #include "play/PlayGameView.h"
 
+#include "content/WordDictionary.h"
 #include "engine/DrawLayers.h"
 #include "engine/Palette.h"
 #include "engine/RoundedRect.h"
@@ -9,6 +10,7 @@
 #include "play/GUILinePath.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
+#include "play/LetterGridLayout.h"
 #include "play/LetterTray.h"
 #include "play/MatchedWordHandler.h"
 #include "play/PickupLetterTextController.h"
@@ -25,8 +27,17 @@ constexpr float kTrayCentreY = 372;
 constexpr float kStripY = 778;
 }  // namespace
 
-PlayGameView::PlayGameView(Sources sources)
-    : RegisteredInstance("PlayGameView"), sources_(std::move(sources)) {
+PlayGameView::PlayGameView(PlayGameViewController& controller, GameEventController& hub,
+                           GameData& data, GameInfoHolder& holder, MatchedWordHandler& record,
+                           WordDictionary& dictionary, Sources sources)
+    : RegisteredInstance("PlayGameView"),
+      controller_(controller),
+      hub_(hub),
+      data_(data),
+      holder_(holder),
+      record_(record),
+      dictionary_(dictionary),
+      sources_(std::move(sources)) {
   StretchToParent();
 
   gridLayoutRect = CreateChild<engine::Node>("GridLayoutRect");
@@ -94,7 +105,7 @@ PlayGameView::PlayGameView(Sources sources)
 
   // The found word flies from the strip, above the board and the tray.
   flyWord = CreateChild<FlyWordController>(
-      FlyWordController::Sources{sources_.onWordFlying, sources_.onWordStopFlying});
+      hub_, FlyWordController::Sources{sources_.onWordFlying, sources_.onWordStopFlying});
   flyWord->SetAnchors({0.5f, 0}, {0.5f, 0});
   flyWord->overrideSorting = true;
   flyWord->sortingOrder = engine::layers::kFlyingWord;
@@ -129,23 +140,32 @@ engine::Node* PlayGameView::MakeButton(engine::Node* parent, const std::string& 
   return button;
 }
 
-void PlayGameView::SetBoard(engine::Node* board) {
-  if (!board) return;
-  board->SetParent(wordViewRect);
-  board->StretchToParent();
-  board->sizeDelta = {-56, -20};  // a margin from the screen's edges
+void PlayGameView::SetBoard(LetterGridLayout& board) {
+  board_ = &board;
+  board.SetParent(wordViewRect);
+  board.StretchToParent();
+  board.sizeDelta = {-56, -20};  // a margin from the screen's edges
+}
+
+void PlayGameView::LayoutBoard(bool daily) {
+  dictionary_.FetchLastRecordBonusWord();
+  const std::shared_ptr<WordLevel>& level = holder_.currentLevel();
+  if (!board_ || !level) return;
+  board_->Measure();
+  if (daily) {
+    board_->SetDailySubviewLayout(level);
+  } else {
+    board_->SetSubviewLayout(level);
+  }
+  board_->ShowLetterGridWithAnimation();
 }
 
 void PlayGameView::OnStart() {
-  if (PlayGameViewController* view = PlayGameViewController::Instance) {
-    standing_ += view->onViewWillAppear.Connect([this] { prepareGameView(); });
-    standing_ += view->onViewWillDisAppear.Connect([this] { TryHideAaBtn(); });
-  }
-  if (GameEventController* hub = GameEventController::Instance) {
-    standing_ += hub->onWordReveal.Connect([this] { TryShowAaBtn(); });
-    standing_ += hub->onBonusWordReveal.Connect([this] { TryShowAaBtn(); });
-    standing_ += hub->onWordCollectCompleted.Connect([this] { disableButtonOnGameComplete(); });
-  }
+  standing_ += controller_.onViewWillAppear.Connect([this] { prepareGameView(); });
+  standing_ += controller_.onViewWillDisAppear.Connect([this] { TryHideAaBtn(); });
+  standing_ += hub_.onWordReveal.Connect([this] { TryShowAaBtn(); });
+  standing_ += hub_.onBonusWordReveal.Connect([this] { TryShowAaBtn(); });
+  standing_ += hub_.onWordCollectCompleted.Connect([this] { disableButtonOnGameComplete(); });
   handleBannerAdLayout();
 }
 
@@ -179,15 +199,13 @@ std::string PlayGameView::Text(const std::string& key, const std::string& fallba
 }
 
 void PlayGameView::UpdateTitle() {
-  GameData* data = GameData::Instance;
-  const bool daily = data && data->curGameMode() == GameMode::Daily;
+  const bool daily = data_.curGameMode() == GameMode::Daily;
   std::string title;
   if (daily) {
     title = Text("Daily", "DAILY");
   } else {
     title = Text("Level", "Level {0}");
-    GameInfoHolder* holder = GameInfoHolder::Instance;
-    const int order = holder && holder->currentLevel() ? holder->currentLevel()->order : 0;
+    const int order = holder_.currentLevel() ? holder_.currentLevel()->order : 0;
     size_t at = title.find("{0}");
     if (at != std::string::npos) title.replace(at, 3, std::to_string(order));
   }
@@ -199,15 +217,14 @@ void PlayGameView::UpdateTitle() {
 
 void PlayGameView::prepareGameView() {
   if (sources_.setBackground) sources_.setBackground();
-  GameData* data = GameData::Instance;
-  const bool daily = data && data->curGameMode() == GameMode::Daily;
+  const bool daily = data_.curGameMode() == GameMode::Daily;
   SelectChapterObj->SetActive(!daily);
-  if (sources_.layoutBoard) sources_.layoutBoard(daily);
+  LayoutBoard(daily);
   UpdateTitle();
   TryShowAaBtn();
   TryShowBonusWordBtn();
   handleBannerAdLayout();
-  if (sources_.updateBonusBadge) sources_.updateBonusBadge();
+  prepared_.Raise();
 }
 
 void PlayGameView::SlideAa(bool in) {
@@ -234,8 +251,7 @@ void PlayGameView::SlideAa(bool in) {
 }
 
 void PlayGameView::TryShowAaBtn() {
-  MatchedWordHandler* record = MatchedWordHandler::Instance;
-  if (!aaIn_ && record && !record->matchedLevelWord.empty()) SlideAa(true);
+  if (!aaIn_ && !record_.matchedLevelWord.empty()) SlideAa(true);
 }
 
 void PlayGameView::TryHideAaBtn() {
@@ -243,8 +259,7 @@ void PlayGameView::TryHideAaBtn() {
 }
 
 void PlayGameView::TryShowBonusWordBtn() {
-  if (sources_.foundBonusWordCount && sources_.foundBonusWordCount() > 0 &&
-      sources_.showBonusWordBtn) {
+  if (!dictionary_.playerDiscoveredBonusWord().empty() && sources_.showBonusWordBtn) {
     sources_.showBonusWordBtn();
   }
 }

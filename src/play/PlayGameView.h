@@ -5,9 +5,12 @@
 // strip and the two word flights, the level title, the chapter button and
 // the dictionary ("Aa") button that slides in once a word is found. Places
 // tray and board for the screen shape and banner, and locks its buttons
-// while guides show and once the level's last word is found. Lives under
-// the play screen's controller and owns the nodes it builds; the board node
-// itself is handed in.
+// while guides show and once the level's last word is found. As the screen
+// appears it reloads the level's found bonus words, lays out the level in
+// play on the board and announces that it is ready. Lives under the play
+// screen's controller and owns the nodes it builds; it is built with the
+// puzzle objects it reads (all must outlive it), and the board itself is
+// handed in (SetBoard).
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,7 +27,14 @@
 
 namespace letterfall {
 
+class GameData;
+class GameEventController;
+class GameInfoHolder;
 class GUILinePath;
+class LetterGridLayout;
+class MatchedWordHandler;
+class PlayGameViewController;
+class WordDictionary;
 class PickupLetterTextController;
 class FlyWordController;
 class FlyBonusWordController;
@@ -36,12 +46,9 @@ class PlayGameView : public RegisteredInstance<PlayGameView> {
   struct Sources {
     PlaySound playSound;
     PlayOverlaySignals overlay;
-    std::function<void()> setBackground;          // BackgroundControl.SetBackgroundImage
-    std::function<void(bool daily)> layoutBoard;  // lay out the level and show it
+    std::function<void()> setBackground;  // BackgroundControl.SetBackgroundImage
     std::function<std::string(const std::string& key, const std::string& fallback)> text;
-    std::function<int()> foundBonusWordCount;
     std::function<void()> showBonusWordBtn;   // UIViewController.ShowBonusWordBtn
-    std::function<void()> updateBonusBadge;   // BonusWordBtn.UpdateText
     std::function<void()> selectChapter;      // to the chapter selection
     std::function<void()> openDictionary;     // UIViewController.OpenDictionary
     std::function<void()> enterPlayGameView;  // GUIEventHandler.EnterPlayGameView
@@ -61,7 +68,13 @@ class PlayGameView : public RegisteredInstance<PlayGameView> {
     std::function<std::unique_ptr<LetterTray>(LetterTray::Sources)> makeTray;
   };
 
-  explicit PlayGameView(Sources sources);
+  PlayGameView(PlayGameViewController& controller, GameEventController& hub, GameData& data,
+               GameInfoHolder& holder, MatchedWordHandler& record, WordDictionary& dictionary,
+               Sources sources);
+
+  // The screen is prepared for the level in play (board laid out, buttons and
+  // title set): the bonus badge follows the found words from here.
+  engine::Sink<void()> Prepared() { return prepared_.AsSink(); }
 
   engine::Node* SelectChapterObj = nullptr;  // "ChapterButton"
   engine::Node* AaBtn = nullptr;             // "DictionaryButton"
@@ -78,8 +91,8 @@ class PlayGameView : public RegisteredInstance<PlayGameView> {
   float offset = PlayScreenLayout::kDefaultOffset;
   PlayScreenLayout currentLayout;
 
-  // Puts the board (LetterGridLayout) in the board area.
-  void SetBoard(engine::Node* board);
+  // Puts the board in the board area; the screen lays out the level on it.
+  void SetBoard(LetterGridLayout& board);
 
   void prepareGameView();
   void TryShowAaBtn();
@@ -106,7 +119,17 @@ class PlayGameView : public RegisteredInstance<PlayGameView> {
   void SlideAa(bool in);
   std::string Text(const std::string& key, const std::string& fallback) const;
 
+  void LayoutBoard(bool daily);
+
+  PlayGameViewController& controller_;
+  GameEventController& hub_;
+  GameData& data_;
+  GameInfoHolder& holder_;
+  MatchedWordHandler& record_;
+  WordDictionary& dictionary_;
   Sources sources_;
+  LetterGridLayout* board_ = nullptr;
+  engine::Signal<void()> prepared_;
   bool aaIn_ = false;
   engine::Vector2 aaHome_{};
   engine::Tween aaSlide_;

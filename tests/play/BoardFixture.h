@@ -41,6 +41,16 @@ inline std::shared_ptr<WordLevel> MakeBoard(int order, int rows, int columns,
   return level;
 }
 
+// The board's word flight: the letters land at once, as after a flight.
+struct InstantWordFlight : BoardWordFlight {
+  explicit InstantWordFlight(GameEventController*& hub) : hub(hub) {}
+  void FlyWordToCells(const std::vector<GameLetterGridCell*>& cells) override {
+    for (GameLetterGridCell* cell : cells) cell->SetViewToFillLetter();
+    hub->InvokeAfterAddWordAnimation();
+  }
+  GameEventController*& hub;
+};
+
 struct BoardFixture {
   PlayFixture play;
   engine::Random random{12345};
@@ -53,6 +63,7 @@ struct BoardFixture {
   int clueSelected = -1;  // the clue board's selected word, clue mode only
   int clueCardUpdates = 0;
   std::vector<std::string> sounds;
+  InstantWordFlight wordFlight{play.hub};
 
   explicit BoardFixture(engine::KeyValueStore* store = nullptr) : play(store) {
     engine::Random::SetCurrent(&random);
@@ -78,9 +89,16 @@ struct BoardFixture {
     sources.switchToCompleteScene = [this] { ++completeSwitches; };
     sources.selectedClueIndex = [this] { return clueSelected; };
     sources.updateClueCards = [this] { ++clueCardUpdates; };
-    board = play.playScreen->CreateChild<LetterGridLayout>(std::move(sources));
+    board = MakeBoardNode(std::move(sources));
     board->sizeDelta = {1000, 610};
     play.world.StepFrames(1);
+  }
+
+  // A board on the fixture's puzzle core, under the play screen.
+  LetterGridLayout* MakeBoardNode(LetterGridLayout::Sources sources) {
+    return play.playScreen->CreateChild<LetterGridLayout>(*play.data, *play.hub, *play.record,
+                                                          *play.judge, *play.coins, wordFlight,
+                                                          std::move(sources));
   }
 
   void Layout() { board->SetSubviewLayout(play.holder->currentLevel()); }

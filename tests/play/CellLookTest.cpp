@@ -135,7 +135,7 @@ TEST(CellClue, TapsAndSelectIndexFollowTheWordsThroughTheCell) {
   LetterGridLayout::Sources sources;
   sources.isClueMode = [] { return true; };
   sources.selectedClueIndex = [&selected] { return selected; };
-  auto* board = f.play.playScreen->CreateChild<LetterGridLayout>(std::move(sources));
+  auto* board = f.MakeBoardNode(std::move(sources));
   board->sizeDelta = {1000, 610};
   f.play.world.StepFrames(1);
   board->SetSubviewLayout(f.play.holder->currentLevel());

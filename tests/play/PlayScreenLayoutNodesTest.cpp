@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "BoardFixture.h"
+#include "content/WordDictionary.h"
 #include "engine/World.h"
 #include "play/FlyWordController.h"
 #include "play/GameEventController.h"
@@ -10,19 +12,28 @@
 namespace letterfall {
 namespace {
 
+// The play screen on the board fixture's puzzle core, with a bonus
+// dictionary whose stored words are `storedBonus`.
 struct PlayScreenFixture {
   explicit PlayScreenFixture(PlayGameView::Sources sources = {}) {
-    world.Root().CreateChild<GameEventController>();
-    controller = world.Root().CreateChild<PlayGameViewController>();
-    view = controller->CreateChild<PlayGameView>(std::move(sources));
-    board = world.Root().CreateChild<engine::Node>("Board");
-    view->SetBoard(board);
-    world.StepFrames(1);
+    boards.Open(testing::MakeBoard(1, 1, 3, {{"CAT", 0, 0}}));
+    dictionary = std::make_unique<WordDictionary>(
+        boards.play.archive, WordDictionaryHooks{.loadFoundWords = [this] { return storedBonus; }});
+    controller = world().Root().CreateChild<PlayGameViewController>();
+    view = controller->CreateChild<PlayGameView>(*controller, *boards.play.hub, *boards.play.data,
+                                                 *boards.play.holder, *boards.play.record,
+                                                 *dictionary, std::move(sources));
+    board = boards.board;
+    view->SetBoard(*board);
+    world().StepFrames(1);
   }
-  engine::World world;
+  engine::World& world() { return boards.play.world; }
+  testing::BoardFixture boards;
+  std::vector<std::string> storedBonus;
+  std::unique_ptr<WordDictionary> dictionary;
   PlayGameViewController* controller = nullptr;
   PlayGameView* view = nullptr;
-  engine::Node* board = nullptr;
+  LetterGridLayout* board = nullptr;
 };
 
 TEST(PlayScreenNodes, A9By16ScreenWithoutBannerPlacesTrayAndBoardArea) {
@@ -57,27 +68,42 @@ TEST(PlayScreenNodes, AppearingFadesInAndAnnouncesAtOnce) {
   f.controller->opacity = 0;
   f.controller->ViewWillAppear();
   EXPECT_EQ(appeared, 1);
-  f.world.StepSeconds(0.25);
+  f.world().StepSeconds(0.25);
   EXPECT_GT(f.controller->opacity, 0.3f);
-  f.world.StepSeconds(0.3);
+  f.world().StepSeconds(0.3);
   EXPECT_FLOAT_EQ(f.controller->opacity, 1.0f);
   EXPECT_EQ(f.controller->sortingOrder, 1);
   f.controller->ViewWillDisappear();
   EXPECT_EQ(disappeared, 1);
   EXPECT_TRUE(f.controller->ActiveSelf()) << "switched off only when the fade ends";
-  f.world.StepSeconds(0.55);
+  f.world().StepSeconds(0.55);
   EXPECT_FALSE(f.controller->ActiveSelf());
   EXPECT_EQ(f.controller->sortingOrder, 0);
+}
+
+TEST(PlayScreenNodes, AppearingLaysOutTheLevelWithItsBonusWordsThenAnnouncesIt) {
+  int shownBonusButton = 0;
+  PlayScreenFixture f(PlayGameView::Sources{.showBonusWordBtn = [&] { ++shownBonusButton; }});
+  f.storedBonus = {"AT"};
+  std::vector<size_t> bonusWhenPrepared;
+  auto prepared = f.view->Prepared().Connect(
+      [&] { bonusWhenPrepared.push_back(f.dictionary->playerDiscoveredBonusWord().size()); });
+  f.controller->ViewWillAppear();
+  EXPECT_EQ(f.board->levelData, f.boards.play.holder->currentLevel());
+  EXPECT_EQ(f.board->levelCellDic.size(), 3u);
+  EXPECT_EQ(shownBonusButton, 1) << "a level with found bonus words shows their button";
+  EXPECT_EQ(bonusWhenPrepared, (std::vector<size_t>{1})) << "announced once, words reloaded";
+  EXPECT_EQ(f.view->LevelText->text, "Level 1");
 }
 
 TEST(PlayScreenNodes, DictionaryButtonSlidesOutWhenTheScreenLeaves) {
   PlayScreenFixture f;
   f.view->OnWordMatched();
-  f.world.StepSeconds(0.4);
+  f.world().StepSeconds(0.4);
   EXPECT_TRUE(f.view->AaBtn->ActiveSelf());
   f.controller->ViewWillDisappear();
   EXPECT_FALSE(f.view->AaShown());
-  f.world.StepSeconds(0.4);
+  f.world().StepSeconds(0.4);
   EXPECT_FALSE(f.view->AaBtn->ActiveSelf());
 }
 

@@ -18,7 +18,7 @@ struct FlightFixture {
   FlightFixture() {
     hub = world.Root().CreateChild<GameEventController>();
     fly = world.Root().CreateChild<FlyWordController>(
-        FlyWordController::Sources{[this] { flying = true; }, [this] { flying = false; }});
+        *hub, FlyWordController::Sources{[this] { flying = true; }, [this] { flying = false; }});
     for (int i = 0; i < 4; ++i) {
       auto* cell = world.Root().CreateChild<engine::Node>("Cell" + std::to_string(i));
       cell->SetSize({158, 158});

@@ -8,6 +8,7 @@
 #include "play/CoinSoundControl.h"
 #include "play/FlyBonusWordController.h"
 #include "play/FlyWordController.h"
+#include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
 #include "play/GestureController.h"
 #include "play/HintPriceObject.h"
@@ -23,6 +24,7 @@
 #include "presentation/BackgroundControl.h"
 #include "presentation/ScaleControl.h"
 #include "presentation/SoundManager.h"
+#include "progress/GameData.h"
 #include "progress/PlayerCoinManager.h"
 #include "progression/HomeViewManager.h"
 #include "screens/ApplicationSceneManager.h"
@@ -73,7 +75,12 @@ class BonusButtonFlights final : public engine::Node, public BonusWordFlights {
   engine::Node& counter_;
 };
 
-void BuildJudging(Wiring& w, PlayGameViewController* play) {
+struct Judging {
+  MatchedWordHandler& record;
+  PickedUpLetterHandler& judge;
+};
+
+Judging BuildJudging(Wiring& w, PlayGameViewController* play) {
   WordDictionary* dictionary = &w.content->Dictionary();
   auto matched = w.Take<MatchedWordHandler::Sources>();
   matched.hintLastWord = [] {
@@ -82,7 +89,7 @@ void BuildJudging(Wiring& w, PlayGameViewController* play) {
   matched.boardAllFilled = [] {
     return LetterGridLayout::Instance && LetterGridLayout::Instance->BoardAllFilled();
   };
-  w.Create<MatchedWordHandler>(play, std::move(matched));
+  auto* record = w.Create<MatchedWordHandler>(play, std::move(matched));
 
   auto picked = w.Take<PickedUpLetterHandler::Sources>();
   picked.playSound = PlayEffect;
@@ -90,10 +97,18 @@ void BuildJudging(Wiring& w, PlayGameViewController* play) {
   picked.cleanedWords = [] {
     if (PickedUpLetterSelection::Instance) PickedUpLetterSelection::Instance->OnJudgeCleaned();
   };
-  w.Create<PickedUpLetterHandler>(play, std::move(picked));
+  auto* judge = w.Create<PickedUpLetterHandler>(play, std::move(picked));
+  return {*record, *judge};
 }
 
-LetterGridLayout* BuildBoard(Wiring& w, PlayGameViewController* play) {
+// A run-wide object the core unit built.
+template <typename T>
+T& Core() {
+  return *T::Instance;
+}
+
+LetterGridLayout* BuildBoard(Wiring& w, PlayGameViewController* play, const Judging& judging,
+                             PlayGameView& view) {
   ContentStores* content = w.content;
   ApplicationSceneManager* scenes = w.scenes;
   CoinSoundControl* coinSounds = w.coinSounds;
@@ -101,55 +116,33 @@ LetterGridLayout* BuildBoard(Wiring& w, PlayGameViewController* play) {
   sources.languageType = [content] {
     return static_cast<int>(content->Language().CurrentLanguage());
   };
-  sources.flyWord = [](const LetterGridLayout::CellList& cells, std::function<void()> landed) {
-    std::vector<FlyWordTarget> targets;
-    for (GameLetterGridCell* cell : cells) {
-      targets.push_back({cell->Letter, cell->View(), [cell] { cell->SetViewToFillLetter(); }});
-    }
-    FlyWordController::Instance->AnimationWordToCell(std::move(targets), std::move(landed));
-  };
   sources.playSound = PlayEffect;
   sources.playCoinSound = [coinSounds](double delay) { coinSounds->PlayCoinSound(delay); };
   sources.playCoinLandedSound = [coinSounds] { coinSounds->PlayCoinDoneSound(0); };
   sources.switchToCompleteScene = [scenes] { scenes->SwitchToCompleteGameScene(); };
-  auto* board = w.Create<LetterGridLayout>(play, std::move(sources));
+  engine::HookAudit::Check(sources);
+  auto* board = play->CreateChild<LetterGridLayout>(
+      Core<GameData>(), Core<GameEventController>(), judging.record, judging.judge,
+      Core<PlayerCoinManager>(), *view.flyWord, std::move(sources));
   board->coinTarget = w.buttons.coinTarget;
+  view.SetBoard(*board);
   return board;
 }
 
-PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, LetterGridLayout* board) {
+PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, const Judging& judging) {
   ContentStores* content = w.content;
   ApplicationSceneManager* scenes = w.scenes;
   UIViewController* views = w.views;
-  WordDictionary* dictionary = &content->Dictionary();
   auto sources = w.Take<PlayGameView::Sources>();
   sources.playSound = PlayEffect;
   sources.overlay = w.overlay;
   sources.setBackground = [] {
     if (BackgroundControl::Instance) BackgroundControl::Instance->SetBackgroundImage();
   };
-  sources.layoutBoard = [board, dictionary](bool daily) {
-    dictionary->FetchLastRecordBonusWord();
-    GameInfoHolder* holder = GameInfoHolder::Instance;
-    if (!holder || !holder->currentLevel()) return;
-    board->Measure();
-    if (daily) {
-      board->SetDailySubviewLayout(holder->currentLevel());
-    } else {
-      board->SetSubviewLayout(holder->currentLevel());
-    }
-    board->ShowLetterGridWithAnimation();
-  };
   sources.text = [content](const std::string& key, const std::string& fallback) {
     return content->Language().GetStringByKey(key, fallback);
   };
-  sources.foundBonusWordCount = [dictionary] {
-    return static_cast<int>(dictionary->playerDiscoveredBonusWord().size());
-  };
   sources.showBonusWordBtn = [views] { views->ShowBonusWordBtn(); };
-  sources.updateBonusBadge = [] {
-    if (BonusWordBtn::Instance) BonusWordBtn::Instance->UpdateText();
-  };
   sources.selectChapter = [scenes] { scenes->SwitchToSelectChapterScene(); };
   sources.openDictionary = [views] { views->OpenDictionary(); };
   sources.enterPlayGameView = [] {
@@ -161,8 +154,10 @@ PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, LetterGridLayou
   // Wide screens (tablets) shrink the tray and the board to the height they have.
   sources.screenRatio = [] { return ScaleControl::currentRatio(); };
   sources.store = &w.store;
-  auto* view = w.Create<PlayGameView>(play, std::move(sources));
-  view->SetBoard(board);
+  engine::HookAudit::Check(sources);
+  auto* view = play->CreateChild<PlayGameView>(*play, Core<GameEventController>(), Core<GameData>(),
+                                               Core<GameInfoHolder>(), judging.record,
+                                               content->Dictionary(), std::move(sources));
   // A language chosen while playing renames the level at once.
   w.connections += content->Language().ChangeLanguageEvent().Connect([view] {
     if (view->ActiveInHierarchy()) view->UpdateTitle();
@@ -177,8 +172,10 @@ void BuildBonusWords(Wiring& w, PlayGameView& view) {
   // level fly on the completion screen, where the play screen is switched off.
   auto* button = w.views->CreateChild<BonusWordBtn>(
       *w.buttons.bonusButton, w.content->Dictionary().playerDiscoveredBonusWord(), *flights,
-      *w.coinSounds, *PlayerCoinManager::Instance);
+      *w.coinSounds, Core<PlayerCoinManager>());
   w.views->CreateChild<BonusBadge>(*w.buttons.bonusBadge, button->BadgeCountChanged());
+  // The found words are reloaded as the screen is prepared: the badge follows.
+  w.connections += view.Prepared().Connect([button] { button->UpdateText(); });
 }
 
 void BuildCounters(Wiring& w) {
@@ -229,7 +226,7 @@ void PlayWiring::Build(Wiring& w) {
   play->SetActive(false);
   w.play = play;
 
-  BuildJudging(w, play);
+  const Judging judging = BuildJudging(w, play);
   auto gesture = w.Take<GestureController::Sources>();
   gesture.overlay = w.overlay;
   auto* gestures = w.Create<GestureController>(play, std::move(gesture));
@@ -239,8 +236,8 @@ void PlayWiring::Build(Wiring& w) {
     return !SoundManager::Instance || SoundManager::Instance->SoundOn();
   });
 
-  w.board = BuildBoard(w, play);
-  w.playView = BuildView(w, play, w.board);
+  w.playView = BuildView(w, play, judging);
+  w.board = BuildBoard(w, play, judging, *w.playView);
   gestures->targetRect = w.playView->tray->letterTransform;
   BuildBonusWords(w, *w.playView);
   BuildCounters(w);

@@ -33,8 +33,24 @@ float ParseVersion(std::string_view text) {
 
 }  // namespace
 
-GameConfig::GameConfig(Sources sources)
-    : sources_(std::move(sources)), record_(*sources_.resources, sources_.dataDir) {
+std::unique_ptr<HttpRequest> SystemStartupPlatform::StartRequest(const std::string& url,
+                                                                 double timeoutSeconds) {
+  return HttpRequest::Start(url, timeoutSeconds);
+}
+
+double SystemStartupPlatform::RealSeconds() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+GameConfig::GameConfig(engine::KeyValueStore& store, const engine::Resources& resources,
+                       Setup setup, StartupSteps& steps, StartupPlatform& platform,
+                       OpenAdvert* openAd)
+    : store_(store),
+      setup_(std::move(setup)),
+      steps_(steps),
+      platform_(platform),
+      openAd_(openAd),
+      record_(resources, setup_.dataDir) {
   SetName("GameConfig");
 }
 
@@ -47,51 +63,44 @@ void GameConfig::OnCreate() {
 void GameConfig::OnStart() { StartCoroutine(StartUp()); }
 
 engine::Co GameConfig::StartUp() {
-  engine::KeyValueStore& store = *sources_.store;
+  engine::KeyValueStore& store = store_;
   IsInstallPlay = false;
   if (!store.HasKey(IsFirstIn)) {
     store.SetInt(IsFirstIn, 1);
-    if (sources_.analytics) sources_.analytics("PageLoading");
+    reports_.Raise("PageLoading");
     IsInstallPlay = true;
   }
-  if (sources_.initClueMode) sources_.initClueMode(IsInstallPlay);
-  if (sources_.initTheme) sources_.initTheme(IsInstallPlay);
+  steps_.InitClueMode(IsInstallPlay);
+  steps_.InitTheme(IsInstallPlay);
 
-  float version = ParseVersion(sources_.appVersion);
+  float version = ParseVersion(setup_.appVersion);
   if (StoredVersion() != version) {
     store.SetFloat(versionNow, version);
     store.SetInt(VersionRemindCount, 0);
   }
-  if (sources_.dailyDayChange) sources_.dailyDayChange();
-
-  std::string scene = "Scene/main";
-  if (sources_.themeSceneName) scene = sources_.themeSceneName(scene);
-  if (sources_.startLoadingMainScreens) sources_.startLoadingMainScreens(scene);
+  steps_.DayChange();
+  steps_.StartLoadingMainScreens(steps_.MainSceneName("Scene/main"));
 
   ShowProgress();
   StartCoroutine(SliderMove());
   StartCoroutine(Init());
-  if (sources_.analytics) sources_.analytics("NetworkConnect");
+  reports_.Raise("NetworkConnect");
   StartCoroutine(WaitPingDone());
 
   // A first start never shows an app-open advert: the flag below is written
   // only once an interstitial was allowed.
-  showOpenAd = store.HasKey(kHaveShowInterstitialKey) && store.GetInt(kAdRemovalKey) != 1 &&
-               sources_.showOpenAd;
+  showOpenAd =
+      store.HasKey(kHaveShowInterstitialKey) && store.GetInt(kAdRemovalKey) != 1 && openAd_;
   if (showOpenAd) {
-    if (sources_.subscribeOpenAdLoaded)
-      openAdLoadedConnection_ = sources_.subscribeOpenAdLoaded([this] { OnOpenAdLoaded(); });
-    if (sources_.subscribeOpenAdFailed)
-      openAdFailedConnection_ = sources_.subscribeOpenAdFailed([this] { OnOpenAdFailed(); });
+    openAdLoadedConnection_ = openAd_->Loaded().Connect([this] { OnOpenAdLoaded(); });
+    openAdFailedConnection_ = openAd_->Failed().Connect([this] { OnOpenAdFailed(); });
     Invoke("OpenAdMaxWait", kOpenAdMaxWait, [this] { OpenAdMaxWait(); });
-    if (sources_.loadOpenAd) sources_.loadOpenAd();
+    openAd_->Load();
   }
   co_return;
 }
 
-void GameConfig::ShowProgress() {
-  if (progressBar) progressBar(process);
-}
+void GameConfig::ShowProgress() { progress_.Raise(process); }
 
 engine::Co GameConfig::SliderMove() {
   while (process < kDownloadProgress - kSlack) {
@@ -131,7 +140,7 @@ void GameConfig::OnOpenAdFailed() {
 }
 
 void GameConfig::OpenAdMaxWait() {
-  if (sources_.isShowingOpenAd && sources_.isShowingOpenAd()) return;
+  if (openAd_ && openAd_->IsShowing()) return;
   StartCoroutine(QuickAd(false));
 }
 
@@ -144,7 +153,7 @@ engine::Co GameConfig::QuickAd(bool ad) {
   process = 1.0f;
   ShowProgress();
   co_await engine::EndOfFrame();
-  if (ad && sources_.showOpenAd) sources_.showOpenAd();
+  if (ad && openAd_) openAd_->Show();
   openAdLoadedConnection_.Disconnect();
   openAdFailedConnection_.Disconnect();
   CancelInvoke("OpenAdMaxWait");
@@ -152,19 +161,8 @@ engine::Co GameConfig::QuickAd(bool ad) {
   // the permission already given.
   if (!activated_) {
     activated_ = true;
-    if (sources_.activateMainScreens) sources_.activateMainScreens();
+    steps_.ActivateMainScreens();
   }
-}
-
-double GameConfig::RealSeconds() const {
-  if (sources_.realSeconds) return sources_.realSeconds();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-std::unique_ptr<HttpRequest> GameConfig::StartRequest(const std::string& url,
-                                                      double timeout) const {
-  if (sources_.startRequest) return sources_.startRequest(url, timeout);
-  return HttpRequest::Start(url, timeout);
 }
 
 bool GameConfig::AdoptDownloaded(const std::string& body) {
@@ -187,11 +185,12 @@ engine::Co GameConfig::downloadCor() {
   downloadFinished_ = false;
   downloadSucceeded_ = false;
   std::unique_ptr<HttpRequest> request;
-  if (!sources_.gameServer.empty())
-    request = StartRequest(sources_.gameServer + std::string(kConfigPath), kDownloadTimeout + 1);
+  if (!setup_.gameServer.empty())
+    request =
+        platform_.StartRequest(setup_.gameServer + std::string(kConfigPath), kDownloadTimeout + 1);
   if (request) {
-    const double start = RealSeconds();
-    while (!request->IsDone() && RealSeconds() - start <= kDownloadTimeout)
+    const double start = platform_.RealSeconds();
+    while (!request->IsDone() && platform_.RealSeconds() - start <= kDownloadTimeout)
       co_await engine::NextFrame();
     if (request->Succeeded()) {
       downloadSucceeded_ = AdoptDownloaded(request->Body());
@@ -206,11 +205,12 @@ engine::Co GameConfig::downloadCor() {
 }
 
 engine::Co GameConfig::WaitPingDone() {
-  if (sources_.reachabilityUrl.empty()) co_return;
-  auto request = StartRequest(sources_.reachabilityUrl, kPingTimeout);
-  const double start = RealSeconds();
-  while (!request->IsDone() && RealSeconds() - start <= kPingTimeout) co_await engine::NextFrame();
-  if (sources_.networkUseable) sources_.networkUseable(request->Succeeded());
+  if (setup_.reachabilityUrl.empty()) co_return;
+  auto request = platform_.StartRequest(setup_.reachabilityUrl, kPingTimeout);
+  const double start = platform_.RealSeconds();
+  while (!request->IsDone() && platform_.RealSeconds() - start <= kPingTimeout)
+    co_await engine::NextFrame();
+  networkChecked_.Raise(request->Succeeded());
 }
 
 void GameConfig::UpdateAppEditor(std::string_view json) {
@@ -224,17 +224,15 @@ bool GameConfig::isOnlineFileExist() const {
 }
 
 std::filesystem::path GameConfig::onlineFilePath() const {
-  return sources_.dataDir / std::string(ConfigRecord::kOnlineFile);
+  return setup_.dataDir / std::string(ConfigRecord::kOnlineFile);
 }
 
 void GameConfig::TryFetchConfigFileOnline() { StartCoroutine(downloadCor()); }
 
-void GameConfig::loadCountryCode() {
-  sources_.store->SetString(kCountryCodeKey, GetISOCountryCode());
-}
+void GameConfig::loadCountryCode() { store_.SetString(kCountryCodeKey, GetISOCountryCode()); }
 
 std::string GameConfig::GetISOCountryCode() const {
-  std::string code = sources_.telephonyCountryCode ? sources_.telephonyCountryCode() : "";
+  std::string code = platform_.TelephonyCountryCode();
   // A desktop has no telephony service: the log names the "null" stored then.
   std::string stored = code.empty() ? "null" : code;
   engine::LogInfo("iso Code:" + stored);
@@ -248,7 +246,7 @@ std::array<std::string, 3> GameConfig::GetUpdateStr(LanguageType language) const
           popup.Button.getValue(language)};
 }
 
-float GameConfig::StoredVersion() const { return sources_.store->GetFloat(versionNow, 0.0f); }
+float GameConfig::StoredVersion() const { return store_.GetFloat(versionNow, 0.0f); }
 
 int GameConfig::GetRemindTimes() {
   float version = StoredVersion();
@@ -270,7 +268,7 @@ int GameConfig::GetRemindTimes() {
       }
     }
   }
-  sources_.store->SetInt(VersionRemindCount, 0);
+  store_.SetInt(VersionRemindCount, 0);
   return 0;
 }
 

@@ -5,8 +5,8 @@
 // GET polled once per frame, given up after 4 s of frames), decides on the
 // app-open advert and finally lets the main screen set activate. It holds
 // the configuration record in force for the whole run: read `config()` once
-// `Ready()`. Everything the start-up touches above this layer (clue switch,
-// theme, daily data, screens, adverts, analytics) comes in through Sources.
+// `Ready()`. The start-up steps above this layer (clue switch, theme, daily
+// data, screens) and the advert come in as interfaces; analytics listens.
 // One instance, registered as Instance; lives in the World's tree.
 #include <array>
 #include <filesystem>
@@ -26,6 +26,63 @@
 
 namespace letterfall {
 
+// The steps of the start-up above this layer: the clue switch, the theme,
+// the daily data and the main screen set.
+class StartupSteps {
+ public:
+  virtual ~StartupSteps() = default;
+  virtual void InitClueMode(bool isInstallPlay) = 0;
+  virtual void InitTheme(bool isInstallPlay) = 0;
+  virtual void DayChange() = 0;
+  // Maps "Scene/main" through the theme.
+  virtual std::string MainSceneName(const std::string& scene) = 0;
+  // Starts building the main screen set with its activation held back.
+  virtual void StartLoadingMainScreens(const std::string& sceneName) = 0;
+  // Lets the main screen set activate (called once).
+  virtual void ActivateMainScreens() = 0;
+};
+
+// Steps that do nothing (tools and tests without the main screens).
+struct BareStartupSteps : StartupSteps {
+  void InitClueMode(bool) override {}
+  void InitTheme(bool) override {}
+  void DayChange() override {}
+  std::string MainSceneName(const std::string& scene) override { return scene; }
+  void StartLoadingMainScreens(const std::string&) override {}
+  void ActivateMainScreens() override {}
+};
+
+// What the start-up asks of the device: network requests, real time (which
+// the network time-outs count: headless frames run far faster), the SIM's country.
+class StartupPlatform {
+ public:
+  virtual ~StartupPlatform() = default;
+  virtual std::unique_ptr<HttpRequest> StartRequest(const std::string& url,
+                                                    double timeoutSeconds) = 0;
+  virtual double RealSeconds() const = 0;
+  // Empty when the device has no telephony service.
+  virtual std::string TelephonyCountryCode() const = 0;
+};
+
+// The device's own: HttpRequest::Start, the steady clock, no SIM (a desktop).
+struct SystemStartupPlatform : StartupPlatform {
+  std::unique_ptr<HttpRequest> StartRequest(const std::string& url, double timeoutSeconds) override;
+  double RealSeconds() const override;
+  std::string TelephonyCountryCode() const override { return {}; }
+};
+
+// The app-open advert.
+class OpenAdvert {
+ public:
+  virtual ~OpenAdvert() = default;
+  virtual void Load() = 0;
+  virtual void Show() = 0;
+  virtual bool IsShowing() const = 0;
+  virtual engine::Sink<void()> Loaded() = 0;
+  // The advert could not be loaded: the start-up goes on without waiting.
+  virtual engine::Sink<void()> Failed() = 0;
+};
+
 class GameConfig : public engine::SingleInstance<GameConfig> {
  public:
   static constexpr std::string_view kConfigPath = "/VozaRazari/ws_config.json";
@@ -42,42 +99,24 @@ class GameConfig : public engine::SingleInstance<GameConfig> {
   static constexpr float kStartProgress = 0.1f;
   static constexpr float kDownloadProgress = 0.6f;
 
-  using RequestFactory =
-      std::function<std::unique_ptr<HttpRequest>(const std::string& url, double timeoutSeconds)>;
-
-  struct Sources {
-    engine::KeyValueStore* store = nullptr;        // required
-    const engine::Resources* resources = nullptr;  // required
-    std::filesystem::path dataDir;                 // holds "ws_config_online.json"
-    std::string gameServer;                        // base URL; empty: no download
-    std::string reachabilityUrl;                   // empty: no reachability check
-    std::string appVersion = "1.0";                // parsed as a decimal number
-    RequestFactory startRequest;                   // empty: libcurl
-    // Seconds of real time, which the network time-outs count (headless
-    // frames run far faster than real time); empty: the system's steady clock.
-    std::function<double()> realSeconds;
-    std::function<std::string()> telephonyCountryCode;  // empty answer: "null"
-    std::function<void(bool isInstallPlay)> initClueMode;
-    std::function<void(bool isInstallPlay)> initTheme;
-    std::function<void()> dailyDayChange;
-    // Starts building the main screen set with its activation held back.
-    std::function<void(const std::string& sceneName)> startLoadingMainScreens;
-    // Maps "Scene/main" through the theme (empty: unchanged).
-    std::function<std::string(const std::string&)> themeSceneName;
-    // Lets the main screen set activate (called once).
-    std::function<void()> activateMainScreens;
-    std::function<void(const std::string& event)> analytics;  // "PageLoading", "NetworkConnect"
-    std::function<void(bool success)> networkUseable;
-    // App-open advert (all empty: never shown).
-    std::function<void()> loadOpenAd;
-    std::function<void()> showOpenAd;
-    std::function<bool()> isShowingOpenAd;
-    std::function<engine::Connection(std::function<void()>)> subscribeOpenAdLoaded;
-    // The advert could not be loaded: the start-up goes on without waiting.
-    std::function<engine::Connection(std::function<void()>)> subscribeOpenAdFailed;
+  struct Setup {
+    std::filesystem::path dataDir;   // holds "ws_config_online.json"
+    std::string gameServer;          // base URL; empty: no download
+    std::string reachabilityUrl;     // empty: no reachability check
+    std::string appVersion = "1.0";  // parsed as a decimal number
   };
 
-  explicit GameConfig(Sources sources);
+  // `openAd` may be null: no app-open advert is ever shown. The others
+  // outlive the object.
+  GameConfig(engine::KeyValueStore& store, const engine::Resources& resources, Setup setup,
+             StartupSteps& steps, StartupPlatform& platform, OpenAdvert* openAd);
+
+  // The start-up's reports: "PageLoading" (first run), "NetworkConnect".
+  engine::Sink<void(const std::string& event)> Reports() { return reports_.AsSink(); }
+  // Whether the reachability check succeeded.
+  engine::Sink<void(bool success)> NetworkChecked() { return networkChecked_.AsSink(); }
+  // The loading bar's fill, 0 to 1.
+  engine::Sink<void(float)> Progress() { return progress_.AsSink(); }
 
   // ---- The configuration record ----
   const ConfigClass& config() const { return record_.config(); }
@@ -100,8 +139,6 @@ class GameConfig : public engine::SingleInstance<GameConfig> {
   bool sceneReady = false;
   static inline bool IsInstallPlay = false;
   static inline bool IsShowTestBtn = false;
-  // The loading bar (any node whose fill this controller sets; may be absent).
-  std::function<void(float)> progressBar;
   bool MainScreensActivated() const { return activated_; }
   bool DownloadFinished() const { return downloadFinished_; }
   bool DownloadSucceeded() const { return downloadSucceeded_; }
@@ -131,11 +168,16 @@ class GameConfig : public engine::SingleInstance<GameConfig> {
   engine::Co downloadCor();
   engine::Co WaitPingDone();
   void ShowProgress();
-  std::unique_ptr<HttpRequest> StartRequest(const std::string& url, double timeout) const;
-  double RealSeconds() const;
   bool AdoptDownloaded(const std::string& body);
 
-  Sources sources_;
+  engine::KeyValueStore& store_;
+  Setup setup_;
+  StartupSteps& steps_;
+  StartupPlatform& platform_;
+  OpenAdvert* openAd_;
+  engine::Signal<void(const std::string&)> reports_;
+  engine::Signal<void(bool)> networkChecked_;
+  engine::Signal<void(float)> progress_;
   ConfigRecord record_;
   bool activated_ = false;
   bool downloadFinished_ = false;

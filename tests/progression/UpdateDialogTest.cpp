@@ -29,16 +29,15 @@ struct AppRun {
   engine::World world;
   testing::TopLevelScreens top{world.Root()};
   engine::Resources resources{std::filesystem::path(LETTERFALL_SOURCE_DIR) / "assets"};
+  BareStartupSteps steps;
+  SystemStartupPlatform platform;
   GameConfig* config = nullptr;
   UpdateDialogController* dialog = nullptr;
   std::string opened;
   AppRun(engine::KeyValueStore& store, const std::string& version, int remindTimes) {
     world.Root().CreateChild<ApplicationController>(*top.scenes, *top.views);
-    GameConfig::Sources sources;
-    sources.store = &store;
-    sources.resources = &resources;
-    sources.appVersion = version;
-    config = world.Root().CreateChild<GameConfig>(sources);
+    config = world.Root().CreateChild<GameConfig>(
+        store, resources, GameConfig::Setup{.appVersion = version}, steps, platform, nullptr);
     world.StepFrames(1);
     config->UpdateAppEditor(Config(remindTimes));
     dialog = world.Root().CreateChild<UpdateDialogController>(UpdateDialogController::Sources{

@@ -54,62 +54,79 @@ class SettledCurl : public HttpRequest {
   CurlRequest curl_;
 };
 
-struct StartUpFixture : ::testing::Test {
+// The start-up's steps, device and advert are the fixture's own.
+struct StartUpFixture : ::testing::Test, StartupSteps, StartupPlatform, OpenAdvert {
   engine::World world;
   engine::MemoryStore store;
   engine::testing::TempDataFolder data;
   engine::Resources resources{std::filesystem::path(LETTERFALL_SOURCE_DIR) / "assets"};
-  GameConfig::Sources sources;
+  GameConfig::Setup setup;
+  // Empty: HttpRequest::Start.
+  std::function<std::unique_ptr<HttpRequest>(const std::string&, double)> startRequest;
+  // Real time runs with the frames here; RealTimeCountsTheDownloadTimeOut parts them.
   std::optional<double> realTime;
+  bool openAdEnabled = false;
+  engine::Signal<void()> openAdLoaded, openAdFailed;
   GameConfig* config = nullptr;
   ManualRequest* manual = nullptr;
   std::vector<std::string> events;
   double activatedAt = -1;
   int activations = 0;
   int adsShown = 0;
-  std::function<void()> adLoaded;
+  engine::ScopedConnections connections;
 
-  StartUpFixture() {
-    sources.store = &store;
-    sources.resources = &resources;
-    sources.dataDir = data.Path();
-    // Real time runs with the frames here; RealTimeCountsTheDownloadTimeOut parts them.
-    sources.realSeconds = [this] { return realTime ? *realTime : world.Time(); };
-    sources.analytics = [this](const std::string& e) { events.push_back(e); };
-    sources.activateMainScreens = [this] {
-      ++activations;
-      activatedAt = world.Time();
-    };
-    sources.startLoadingMainScreens = [this](const std::string& s) {
-      events.push_back("load " + s);
-    };
+  StartUpFixture() { setup.dataDir = data.Path(); }
+
+  void InitClueMode(bool) override {}
+  void InitTheme(bool) override {}
+  void DayChange() override {}
+  std::string MainSceneName(const std::string& scene) override { return scene; }
+  void StartLoadingMainScreens(const std::string& s) override { events.push_back("load " + s); }
+  void ActivateMainScreens() override {
+    ++activations;
+    activatedAt = world.Time();
+  }
+
+  std::unique_ptr<HttpRequest> StartRequest(const std::string& url, double timeout) override {
+    return startRequest ? startRequest(url, timeout) : HttpRequest::Start(url, timeout);
+  }
+  double RealSeconds() const override { return realTime ? *realTime : world.Time(); }
+  std::string TelephonyCountryCode() const override { return {}; }
+
+  void Load() override {}
+  void Show() override { ++adsShown; }
+  bool IsShowing() const override { return false; }
+  engine::Sink<void()> Loaded() override { return openAdLoaded.AsSink(); }
+  engine::Sink<void()> Failed() override { return openAdFailed.AsSink(); }
+  void adLoaded() { openAdLoaded.Raise(); }
+
+  GameConfig* Make() {
+    auto* made = world.Root().CreateChild<GameConfig>(store, resources, setup, *this, *this,
+                                                      openAdEnabled ? this : nullptr);
+    connections += made->Reports().Connect([this](const std::string& e) { events.push_back(e); });
+    return made;
   }
 
   void UseManualRequest() {
-    sources.gameServer = "http://game.invalid";
-    sources.startRequest = [this](const std::string&, double) {
+    setup.gameServer = "http://game.invalid";
+    startRequest = [this](const std::string&, double) {
       auto request = std::make_unique<ManualRequest>();
       manual = request.get();
       return request;
     };
   }
   void UseServer(const test::LocalHttpServer& server) {
-    sources.gameServer = server.BaseUrl();
-    sources.startRequest = [](const std::string& url, double timeout) {
+    setup.gameServer = server.BaseUrl();
+    startRequest = [](const std::string& url, double timeout) {
       return std::make_unique<SettledCurl>(url, timeout);
     };
   }
   void EnableOpenAd() {
     store.SetInt(GameConfig::kHaveShowInterstitialKey, 1);
-    sources.showOpenAd = [this] { ++adsShown; };
-    sources.loadOpenAd = [] {};
-    sources.subscribeOpenAdLoaded = [this](std::function<void()> fn) {
-      adLoaded = fn;
-      return engine::Connection();
-    };
+    openAdEnabled = true;
   }
   void Start() {
-    config = world.Root().CreateChild<GameConfig>(sources);
+    config = Make();
     world.StepFrames(1);
   }
   void RunSeconds(double seconds) { world.StepSeconds(seconds); }
@@ -221,9 +238,9 @@ TEST_F(StartUpFixture, DamagedSavedCopyIsMovedAsideForTheShippedDefault) {
 TEST_F(StartUpFixture, ServerDownUsesTheShippedDefault) {
   {
     test::LocalHttpServer gone(200, "");
-    sources.gameServer = gone.BaseUrl();
+    setup.gameServer = gone.BaseUrl();
   }
-  sources.startRequest = [](const std::string& url, double timeout) {
+  startRequest = [](const std::string& url, double timeout) {
     return std::make_unique<SettledCurl>(url, timeout);
   };
   Start();
@@ -262,7 +279,7 @@ TEST_F(StartUpFixture, RealTimeCountsTheDownloadTimeOut) {
 
 TEST_F(StartUpFixture, StalledRealServerStillOpensTheGame) {
   test::LocalHttpServer server(200, "", test::LocalHttpServer::Mode::Stall);
-  sources.gameServer = server.BaseUrl();  // plain libcurl, polled per frame
+  setup.gameServer = server.BaseUrl();  // plain libcurl, polled per frame
   Start();
   RunSeconds(5);
   EXPECT_TRUE(config->Ready());
@@ -270,7 +287,7 @@ TEST_F(StartUpFixture, StalledRealServerStillOpensTheGame) {
 }
 
 TEST_F(StartUpFixture, FirstRunAndVersionFacts) {
-  sources.appVersion = "1.5";
+  setup.appVersion = "1.5";
   Start();
   EXPECT_EQ(store.GetInt(GameConfig::IsFirstIn), 1);
   EXPECT_TRUE(GameConfig::IsInstallPlay);
@@ -282,7 +299,7 @@ TEST_F(StartUpFixture, LaterRunKeepsTheFunnelAndTheRemindCounter) {
   store.SetInt(GameConfig::IsFirstIn, 2);
   store.SetFloat(GameConfig::versionNow, 1.5f);
   store.SetInt(GameConfig::VersionRemindCount, 1);
-  sources.appVersion = "1.5";
+  setup.appVersion = "1.5";
   Start();
   EXPECT_EQ(store.GetInt(GameConfig::IsFirstIn), 2);
   EXPECT_FALSE(GameConfig::IsInstallPlay);
@@ -298,8 +315,8 @@ TEST_F(StartUpFixture, RemindTimesByStoredVersion) {
   for (Case c : {Case{"1.5", 2}, Case{"1.4", 2}, Case{"1.6", 0}}) {
     store.DeleteAll();
     store.SetInt(GameConfig::VersionRemindCount, 1);
-    sources.appVersion = c.version;
-    GameConfig* gc = world.Root().CreateChild<GameConfig>(sources);
+    setup.appVersion = c.version;
+    GameConfig* gc = Make();
     world.StepFrames(1);
     gc->UpdateAppEditor(ConfigText(1));
     EXPECT_EQ(gc->GetRemindTimes(), c.expected) << c.version;

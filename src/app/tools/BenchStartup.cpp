@@ -49,12 +49,15 @@ double LoadingFloorMs(const fs::path& resources) {
   engine::World world;
   engine::MemoryStore store;
   engine::Resources res(resources);
-  double activatedAt = -1;
-  GameConfig::Sources sources;
-  sources.store = &store;
-  sources.resources = &res;
-  sources.activateMainScreens = [&] { activatedAt = world.Time(); };
-  world.Root().CreateChild<GameConfig>(sources);
+  struct TimedSteps : BareStartupSteps {
+    engine::World* world = nullptr;
+    double activatedAt = -1;
+    void ActivateMainScreens() override { activatedAt = world->Time(); }
+  } steps;
+  steps.world = &world;
+  SystemStartupPlatform platform;
+  world.Root().CreateChild<GameConfig>(store, res, GameConfig::Setup{}, steps, platform, nullptr);
+  const double& activatedAt = steps.activatedAt;
   while (activatedAt < 0 && world.Time() < 10) world.Step(engine::World::kFrameTime);
   return (activatedAt + 0.1) * 1000;
 }

@@ -46,8 +46,18 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
 
   FlurryManager* analytics = CreateAnalytics(host_, store_);
   CreateCrossPromotion(host_, store_);
-  GameConfig::Sources sources;
-  sources.analytics = [analytics](const std::string& event) {
+  theme_ = CreateTheme(store_, analytics);
+  openAd_ = MonetisationWiring::OpenAd(host_);
+  startup_ = world.Root().CreateChild<GameConfig>(
+      store_, host_.GetResources(),
+      GameConfig::Setup{.dataDir = host_.DataDir(),
+                        .gameServer = options_.gameServer,
+                        .reachabilityUrl = options_.reachabilityUrl},
+      static_cast<StartupSteps&>(*this), platform_, openAd_.get());
+  connections_ += startup_->Progress().Connect([this](float progress) {
+    if (loading_) loading_->SetProgress(progress);
+  });
+  connections_ += startup_->Reports().Connect([analytics](const std::string& event) {
     if (event == "PageLoading") {
       analytics->ReportPageLoading();
     } else if (event == "NetworkConnect") {
@@ -55,25 +65,23 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options o
     } else {
       analytics->Send(event);
     }
-  };
-  sources.networkUseable = [analytics](bool useable) { analytics->NetworkUseable(useable); };
-  sources.store = &store_;
-  sources.resources = &host_.GetResources();
-  sources.dataDir = host_.DataDir();
-  sources.gameServer = options_.gameServer;
-  sources.reachabilityUrl = options_.reachabilityUrl;
-  sources.startLoadingMainScreens = [this](const std::string&) {
-    startup_->StartCoroutine(BuildMainScreensNextFrame(this));
-  };
-  sources.activateMainScreens = [this] { ActivateMainScreens(); };
-  sources.dailyDayChange = DailyWiring::DayChangeStep(store_, host_.Clock());
-  sources.initClueMode = ClueWiring::InitStep(store_);
-  theme_ = CreateTheme(store_, analytics, sources);
-  MonetisationWiring::OpenAdHooks(sources, host_);
-  engine::HookAudit::Check(sources);
-  startup_ = world.Root().CreateChild<GameConfig>(sources);
-  LoadingView* loading = loading_;
-  startup_->progressBar = [loading](float progress) { loading->SetProgress(progress); };
+  });
+  connections_ += startup_->NetworkChecked().Connect(
+      [analytics](bool useable) { analytics->NetworkUseable(useable); });
+}
+
+void GameStartup::InitClueMode(bool isInstallPlay) { ClueWiring::InitStep(store_)(isInstallPlay); }
+
+void GameStartup::InitTheme(bool isInstallPlay) { theme_->Init(isInstallPlay); }
+
+void GameStartup::DayChange() { DailyWiring::DayChangeStep(store_, host_.Clock())(); }
+
+std::string GameStartup::MainSceneName(const std::string& scene) {
+  return theme_->GetThemeString(scene);
+}
+
+void GameStartup::StartLoadingMainScreens(const std::string&) {
+  startup_->StartCoroutine(BuildMainScreensNextFrame(this));
 }
 
 GameStartup::~GameStartup() {

@@ -15,9 +15,10 @@
 #include "engine/Coroutine.h"
 #include "engine/HookAudit.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Signal.h"
+#include "services/GameConfig.h"
 
 namespace letterfall {
-class GameConfig;
 class LoadingView;
 class ThemeManager;
 }  // namespace letterfall
@@ -26,7 +27,7 @@ namespace letterfall::app {
 
 class GameBootstrap;
 
-class GameStartup : public GameProbe {
+class GameStartup : public GameProbe, private StartupSteps {
  public:
   struct Options {
     std::string deviceLanguage;   // English name; empty: the host's
@@ -62,19 +63,29 @@ class GameStartup : public GameProbe {
   // them; activation builds them at once if it comes first.
   static engine::Co BuildMainScreensNextFrame(GameStartup* self);
   void BuildMainScreens();
-  void ActivateMainScreens();
+
+  // ---- The start-up controller's steps ----
+  void InitClueMode(bool isInstallPlay) override;
+  void InitTheme(bool isInstallPlay) override;
+  void DayChange() override;
+  std::string MainSceneName(const std::string& scene) override;
+  void StartLoadingMainScreens(const std::string& sceneName) override;
+  void ActivateMainScreens() override;
 
   // Sees every hook of the start-up, the loading screen's included.
   engine::HookAudit::Recorder hooks_;
   GameHost& host_;
   engine::KeyValueStore& store_;
   Options options_;
+  SystemStartupPlatform platform_;
+  std::unique_ptr<OpenAdvert> openAd_;
   LoadingView* loading_ = nullptr;
   GameConfig* startup_ = nullptr;
   std::unique_ptr<ThemeManager> theme_;  // chosen at launch, for the run
   std::unique_ptr<GameBootstrap> game_;
   bool switched_ = false;
   std::string error_;
+  engine::ScopedConnections connections_;
 };
 
 }  // namespace letterfall::app

@@ -326,17 +326,23 @@ void BuildStore(Wiring& w) {
 
 }  // namespace
 
-void MonetisationWiring::OpenAdHooks(GameConfig::Sources& sources, GameHost& host) {
+namespace {
+
+// The advert client's app-open advert, for the start-up controller.
+class ClientOpenAd final : public OpenAdvert {
+ public:
+  void Load() override { ADClient::Instance().LoadOpenAd(); }
+  void Show() override { ADClient::Instance().ShowOpenAd(); }
+  bool IsShowing() const override { return ADClient::Instance().isShowingAd; }
+  engine::Sink<void()> Loaded() override { return ShareEvent::Instance().onOpenAdLoaded.AsSink(); }
+  engine::Sink<void()> Failed() override { return ShareEvent::Instance().onOpenAdFailed.AsSink(); }
+};
+
+}  // namespace
+
+std::unique_ptr<OpenAdvert> MonetisationWiring::OpenAd(GameHost& host) {
   DesktopAdNetwork(host);
-  sources.loadOpenAd = [] { ADClient::Instance().LoadOpenAd(); };
-  sources.showOpenAd = [] { ADClient::Instance().ShowOpenAd(); };
-  sources.isShowingOpenAd = [] { return ADClient::Instance().isShowingAd; };
-  sources.subscribeOpenAdLoaded = [](std::function<void()> handler) {
-    return ShareEvent::Instance().onOpenAdLoaded.Connect(std::move(handler));
-  };
-  sources.subscribeOpenAdFailed = [](std::function<void()> handler) {
-    return ShareEvent::Instance().onOpenAdFailed.Connect(std::move(handler));
-  };
+  return std::make_unique<ClientOpenAd>();
 }
 
 void MonetisationWiring::Hooks(Wiring& w) {

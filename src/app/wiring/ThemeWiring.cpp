@@ -9,8 +9,7 @@
 
 namespace letterfall::app {
 
-std::unique_ptr<ThemeManager> CreateTheme(engine::KeyValueStore& store, FlurryManager* analytics,
-                                          GameConfig::Sources& startup) {
+std::unique_ptr<ThemeManager> CreateTheme(engine::KeyValueStore& store, FlurryManager* analytics) {
   ThemeManager::Sources sources;
   sources.store = &store;
   sources.report = [analytics](std::string_view event) {
@@ -19,13 +18,7 @@ std::unique_ptr<ThemeManager> CreateTheme(engine::KeyValueStore& store, FlurryMa
   // Leaving the clue theme leaves the clue mode too.
   sources.changeGameMode = [] { ClueGameModeStrategy::ChangeGameMode_2(); };
   engine::HookAudit::Check(sources);
-  auto theme = std::make_unique<ThemeManager>(std::move(sources));
-  ThemeManager* chosen = theme.get();
-  startup.initTheme = [chosen](bool isInstallPlay) { chosen->Init(isInstallPlay); };
-  startup.themeSceneName = [chosen](const std::string& scene) {
-    return chosen->GetThemeString(scene);
-  };
-  return theme;
+  return std::make_unique<ThemeManager>(std::move(sources));
 }
 
 }  // namespace letterfall::app

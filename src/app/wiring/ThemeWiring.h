@@ -14,8 +14,7 @@ class ThemeManager;
 namespace letterfall::app {
 
 // Makes the run's theme manager (its first-start report goes to
-// `analytics`) and gives the start-up controller its theme hooks.
-std::unique_ptr<ThemeManager> CreateTheme(engine::KeyValueStore& store, FlurryManager* analytics,
-                                          GameConfig::Sources& startup);
+// `analytics`); the start-up controller's steps initialise it.
+std::unique_ptr<ThemeManager> CreateTheme(engine::KeyValueStore& store, FlurryManager* analytics);
 
 }  // namespace letterfall::app

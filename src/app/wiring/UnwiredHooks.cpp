@@ -32,9 +32,6 @@ namespace {
 constexpr UnwiredHook kUnwiredHooks[] = {
     // Left empty on purpose: the object's own default is the game's behaviour
     // (the reason follows each row).
-    {"GameConfig::Sources.startRequest", "default"},          // libcurl
-    {"GameConfig::Sources.realSeconds", "default"},           // the steady clock
-    {"GameConfig::Sources.telephonyCountryCode", "default"},  // no SIM on a desktop: "null"
     {"BackgroundControl::Sources.isDeviceHighPerformance", "default"},  // desktops count as high
     {"BackgroundControl::Sources.animatedTemplate", "default"},  // the built-in animated sceneries
     {"BackgroundControl::Sources.picture", "default"},           // the built-in still sceneries

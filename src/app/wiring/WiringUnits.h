@@ -105,7 +105,7 @@ namespace MonetisationWiring {
 void Hooks(Wiring& wiring);
 void Build(Wiring& wiring);
 // GameConfig's app-open advert (the start-up builds it before the units run).
-void OpenAdHooks(GameConfig::Sources& sources, GameHost& host);
+std::unique_ptr<OpenAdvert> OpenAd(GameHost& host);
 // The dump's "ads".
 void FillDump(DumpValue& dump);
 }  // namespace MonetisationWiring

@@ -3,9 +3,10 @@
 #include "clue/DotFlightPath.h"
 #include "engine/Random.h"
 #include "engine/World.h"
-#include "play/GameEventController.h"
-#include "play/PlayGameViewController.h"
+#include "play/GameInfoHolder.h"
+#include "play/LetterGridLayout.h"
 #include "play/PlayLook.h"
+#include "progress/GameData.h"
 
 namespace letterfall {
 
@@ -23,8 +24,17 @@ engine::Node* Point(engine::Node* parent, const std::string& name, engine::Vecto
 
 }  // namespace
 
-ParticleDotLayout::ParticleDotLayout(Sources sources)
-    : RegisteredInstance("ParticleDotLayout"), sources_(std::move(sources)) {
+ParticleDotLayout::ParticleDotLayout(LetterGridLayout& board, GameInfoHolder& holder,
+                                     GameData& data, engine::Node& parkedDots,
+                                     engine::Sink<void()> playScreenGoes,
+                                     engine::Sink<void()> levelFinished)
+    : RegisteredInstance("ParticleDotLayout"),
+      completeDotRoot(&parkedDots),
+      board_(board),
+      holder_(holder),
+      data_(data),
+      playScreenGoes_(playScreenGoes),
+      levelFinished_(levelFinished) {
   StretchToParent();
   dotPanelRect = CreateChild<engine::Node>("DotPanel");
   dotPanelRect->StretchToParent();
@@ -33,20 +43,22 @@ ParticleDotLayout::ParticleDotLayout(Sources sources)
   sunDotLeft = Point(this, "SunDotLeft", {-300, 790});
   sunDotCenter = Point(this, "SunDotCenter", {0, 860});
   sunDotRight = Point(this, "SunDotRight", {300, 790});
-  completeDotRoot = sources_.completeDotRoot ? sources_.completeDotRoot : this;
   objectPool = CreateChild<engine::ObjectPoolSimple>("DotPool");
   objectPool->SetTemplate("ParticleDot", [] { return std::make_unique<ParticleDot>(); });
 }
 
 void ParticleDotLayout::OnStart() {
-  if (PlayGameViewController* view = PlayGameViewController::Instance)
-    connections_ += view->onViewWillDisAppear.Connect([this] { ViewWillDisappear(); });
+  connections_ += playScreenGoes_.Connect([this] { ViewWillDisappear(); });
   // Every way of finishing the level (a swipe or a hint) releases the dots.
-  if (GameEventController* hub = GameEventController::Instance)
-    connections_ += hub->onWordCollectCompleted.Connect([this] { CompleteAnim(); });
+  connections_ += levelFinished_.Connect([this] { CompleteAnim(); });
 }
 
 void ParticleDotLayout::OnEnable() { Revert(); }
+
+bool ParticleDotLayout::ShowDots() const {
+  return holder_.completedLevel && holder_.completedLevel->order == holder_.lastUnlockLevel &&
+         !data_.Store().HasKey(data_.IsAllLevelComplete());
+}
 
 void ParticleDotLayout::ReturnDots() {
   engine::World* world = GetWorld();
@@ -77,7 +89,7 @@ void ParticleDotLayout::SetDotPanelSize(engine::Vector2 size, float cellSize) {
   // A new board: the dots of an earlier one go back first.
   ReturnDots();
   flying_ = false;
-  if (engine::Node* container = sources_.boardContainer ? sources_.boardContainer() : nullptr) {
+  if (engine::Node* container = board_.containerTransform) {
     if (dotPanelRect->Parent() != container) dotPanelRect->SetParent(container);
     dotPanelRect->SetAsLastSibling();
     dotPanelRect->StretchToParent();
@@ -107,7 +119,7 @@ void ParticleDotLayout::CompleteAnim() {
 
 engine::Co ParticleDotLayout::Flight() {
   co_await engine::Wait(kShowDelay);
-  const bool show = sources_.showDots && sources_.showDots();
+  const bool show = ShowDots();
   if (show)
     for (ParticleDot* dot : dotList) dot->Show();
   co_await engine::Wait(kStartDelay);

@@ -8,8 +8,8 @@
 // layer above the screens, so the flight goes on over the completion screen.
 //
 // Lives under the play screen; the dot layer sits in the board's container.
-// Owns the dots through its pool. Registered as ParticleDotLayout::Instance.
-#include <functional>
+// Owns the dots through its pool. Registered as ParticleDotLayout::Instance
+// for the dump and the tests; the board calls it directly.
 #include <vector>
 
 #include "clue/ParticleDot.h"
@@ -20,6 +20,10 @@
 
 namespace letterfall {
 
+class GameData;
+class GameInfoHolder;
+class LetterGridLayout;
+
 class ParticleDotLayout : public RegisteredInstance<ParticleDotLayout> {
  public:
   static constexpr float kDefaultCellSize = 158;
@@ -29,16 +33,14 @@ class ParticleDotLayout : public RegisteredInstance<ParticleDotLayout> {
   static constexpr double kStage2Duration = 1.0;
   static constexpr double kStage3Duration = 1.0;
 
-  struct Sources {
-    // The board's cell container, which the dot layer covers.
-    std::function<engine::Node*()> boardContainer;
-    // The completed level is the player's newest and not every level is done.
-    std::function<bool()> showDots;
-    // Where the dots fly on when the play screen goes (above the screens).
-    engine::Node* completeDotRoot = nullptr;
-  };
-
-  explicit ParticleDotLayout(Sources sources);
+  // `board` holds the cell container the dot layer covers; `holder` and
+  // `data` tell whether the completed level is the player's newest and not
+  // every level is done (only then are the dots seen); the dots fly on
+  // under `parkedDots` (above the screens) when the play screen goes
+  // (`playScreenGoes`); `levelFinished` starts the flight. All outlive it.
+  ParticleDotLayout(LetterGridLayout& board, GameInfoHolder& holder, GameData& data,
+                    engine::Node& parkedDots, engine::Sink<void()> playScreenGoes,
+                    engine::Sink<void()> levelFinished);
 
   std::vector<ParticleDot*> dotList;
   engine::Node* dotPanelRect = nullptr;
@@ -57,6 +59,9 @@ class ParticleDotLayout : public RegisteredInstance<ParticleDotLayout> {
   void ViewWillDisappear();
   void Revert();
   bool Flying() const { return flying_; }
+  // The dots are seen: the completed level is the player's newest and not
+  // every level is done.
+  bool ShowDots() const;
 
  protected:
   void OnStart() override;
@@ -68,7 +73,11 @@ class ParticleDotLayout : public RegisteredInstance<ParticleDotLayout> {
   engine::Co ParkNextFrame();
   void ReturnDots();
 
-  Sources sources_;
+  LetterGridLayout& board_;
+  GameInfoHolder& holder_;
+  GameData& data_;
+  engine::Sink<void()> playScreenGoes_;
+  engine::Sink<void()> levelFinished_;
   engine::ScopedConnections connections_;
   bool flying_ = false;
 };

@@ -10,12 +10,6 @@ namespace letterfall {
 CalendarViewController::CalendarViewController(Sources sources)
     : RegisteredInstance("CalendarViewController"), sources_(std::move(sources)) {}
 
-CalendarViewController::~CalendarViewController() {
-  // What changed on the calendar while it was shown is kept (unless the
-  // save went first, at the end of the run).
-  if (DailySave* save = DailySave::Instance) save->Save();
-}
-
 void CalendarViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();
   Background = canvas->CreateChild<engine::RoundedRect>(
@@ -41,6 +35,7 @@ void CalendarViewController::OnCreate() {
   title->style.color = engine::Color::White();
   title->text = sources_.manager.context->Text("Daily", "DAILY");
   manager_ = canvas->CreateChild<CalendarViewManager>(sources_.manager);
+  connections_ += manager_->LeftForPlay().Connect([this] { Background->SetActive(false); });
   manager_->calendarPanel->SetWeekdayNames(
       sources_.manager.context->Text("DailyWeekdays", "S,M,T,W,T,F,S"));
 }

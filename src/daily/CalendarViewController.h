@@ -2,11 +2,13 @@
 // The calendar screen (SceneType Calendar): its own backdrop, the month of
 // the daily challenge and its milestones. On appearing it reloads the daily
 // save and lays the month out (playing the star handed over by the
-// completion screen); on leaving it fades out and saves. Registered as
-// Instance; owned by the screens layer.
+// completion screen); on leaving it fades out and saves (the save's owner
+// writes it once more at the end of the run). Registered as Instance for
+// the dump; owned by the screens layer.
 #include <functional>
 
 #include "daily/CalendarViewManager.h"
+#include "engine/Signal.h"
 #include "progress/RegisteredInstance.h"
 #include "progression/ProgressionScreen.h"
 
@@ -21,7 +23,6 @@ class CalendarViewController
   };
 
   explicit CalendarViewController(Sources sources);
-  ~CalendarViewController() override;
 
   void ViewWillAppear() override;
   void ViewWillDisappear() override;
@@ -36,6 +37,7 @@ class CalendarViewController
  private:
   Sources sources_;
   CalendarViewManager* manager_ = nullptr;
+  engine::ScopedConnections connections_;
 };
 
 }  // namespace letterfall

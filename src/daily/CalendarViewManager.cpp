@@ -121,7 +121,24 @@ void CalendarViewManager::OnPlayBtnClick() {
     if (index >= 0) MakeLevelCurrent(ctx.levels->allLevelsData()[index], ctx);
   }
   scenes->SwitchToPlayGameScene();
-  if (sources_.hideBackground) sources_.hideBackground();
+  leftForPlay_.Raise();
+}
+
+void CalendarViewManager::TakeCompleteStar(engine::Node* star) {
+  engine::World* world = star ? star->GetWorld() : nullptr;
+  if (!world) return;
+  auto* flying = world->Root().CreateChild<engine::Star>("CompleteStar");
+  if (auto* shape = dynamic_cast<engine::Star*>(star)) {
+    flying->paint = shape->paint;
+    flying->innerRatio = shape->innerRatio;
+  }
+  const engine::Vector2 scale = star->LossyScale();
+  flying->SetSize({star->Size().x * scale.x, star->Size().y * scale.y});
+  flying->SetWorldPosition(star->WorldPosition());
+  flying->overrideSorting = true;
+  flying->sortingOrder = 11;
+  star->SetActive(false);
+  completeStar = flying;
 }
 
 void CalendarViewManager::StarAnim() {

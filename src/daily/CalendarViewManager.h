@@ -12,6 +12,7 @@
 #include "daily/DailyReward.h"
 #include "daily/DailySave.h"
 #include "engine/Label.h"
+#include "engine/Signal.h"
 #include "engine/Tween.h"
 #include "progression/ProgressionContext.h"
 #include "screens/UIViewButton.h"
@@ -33,13 +34,16 @@ class CalendarViewManager : public engine::Node {
     // Today's daily level, a 0-based index into the level list (-1: none).
     std::function<int()> dailyLevelIndex;
     std::function<void(const std::string&)> reportTap;  // analytics "daily"
-    std::function<void()> hideBackground;               // the calendar's Background
   };
 
   explicit CalendarViewManager(Sources sources);
 
   // The star handed over by the completion screen (a node it gave up).
   static inline engine::NodeRef<engine::Node> completeStar;
+  // The completion screen gives its daily star up: the star is hidden and a
+  // copy of it, in front of every screen, waits where it stood for the
+  // calendar to fly it to today's cell (the new completeStar).
+  static void TakeCompleteStar(engine::Node* star);
 
   CalendarPanel* calendarPanel = nullptr;
   DailyReward* rewardPanel = nullptr;
@@ -54,7 +58,8 @@ class CalendarViewManager : public engine::Node {
   void OnPlayBtnClick();
   void StarAnim();
   bool StarFlying() const { return sequence.IsActive(); }
-  void SetHideBackground(std::function<void()> hide) { sources_.hideBackground = std::move(hide); }
+  // Raised when the play button has switched to today's level.
+  engine::Sink<void()> LeftForPlay() { return leftForPlay_.AsSink(); }
 
  protected:
   void OnEnable() override;
@@ -62,6 +67,7 @@ class CalendarViewManager : public engine::Node {
  private:
   void RefreshButton();
   Sources sources_;
+  engine::Signal<void()> leftForPlay_;
 };
 
 }  // namespace letterfall

@@ -44,8 +44,19 @@ engine::Node* MakeCoin(float size) {
 
 }  // namespace
 
-DailyRewardViewController::DailyRewardViewController(Sources sources)
-    : Node("DailyRewardPopup"), sources_(std::move(sources)) {
+DailyRewardViewController::DailyRewardViewController(
+    const ProgressionContext& context, Purse& purse, Video& video, engine::Random& random,
+    UIViewController& views, GUIEventHandler& events, engine::Node& coinTarget,
+    engine::Sink<void()> languageChanged)
+    : Node("DailyRewardPopup"),
+      context_(context),
+      purse_(purse),
+      video_(video),
+      random_(random),
+      views_(views),
+      events_(events),
+      coinTarget_(coinTarget),
+      languageChanged_(languageChanged) {
   // Built closed: the launch rule opens it.
   SetActive(false);
   StretchToParent();
@@ -167,8 +178,10 @@ DailyRewardViewController::DailyRewardViewController(Sources sources)
 
 std::string DailyRewardViewController::Text(const std::string& key,
                                             const std::string& fallback) const {
-  return sources_.text ? sources_.text(key, fallback) : fallback;
+  return context_.Text(key, fallback);
 }
+
+const ConfigClass& DailyRewardViewController::Config() const { return context_.config(); }
 
 int DailyRewardViewController::DrawIndex(const std::vector<DailyRewardItem>& table, int r) {
   double sum = 0;
@@ -183,11 +196,11 @@ int DailyRewardViewController::DrawIndex(const std::vector<DailyRewardItem>& tab
 }
 
 void DailyRewardViewController::calculateDailyReward() {
-  const std::vector<DailyRewardItem>& table = sources_.config().daily_reward;
+  const std::vector<DailyRewardItem>& table = Config().daily_reward;
   if (table.empty()) {
     dailyReward = DailyRewardItem{"coins", 50, 1};  // a configuration without a table
   } else {
-    const int r = sources_.randomInt ? sources_.randomInt(0, 1000) : 0;
+    const int r = random_.Range(0, 1000);
     dailyReward = table[DrawIndex(table, r)];
   }
   for (DailyRewardBox* box : candidateBoxes) {
@@ -215,8 +228,7 @@ void DailyRewardViewController::RefreshTexts() {
 void DailyRewardViewController::OnStart() {
   if (!drawn_) calculateDailyReward();
   RefreshTexts();
-  if (sources_.subscribeLanguageChange)
-    languageChange_ = sources_.subscribeLanguageChange([this] { RefreshTexts(); });
+  languageChange_ = languageChanged_.Connect([this] { RefreshTexts(); });
 }
 
 void DailyRewardViewController::OnEnable() {
@@ -228,11 +240,9 @@ void DailyRewardViewController::OnEnable() {
   opacity = 1;
   frame_.shadow->opacity = 0;
   if (engine::World* world = GetWorld()) world->Tweens().Fade(frame_.shadow, 0.8f, 0.3);
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
-  if (GUIEventHandler* events = GUIEventHandler::Instance) {
-    videoEvents_ += events->onRewardVideoCompleted.Connect([this] { DailyRewardSuccess(); });
-    videoEvents_ += events->onRewardVideoInterrupted.Connect([this] { DailyRewardInterrupted(); });
-  }
+  views_.PushViewToPresentingStack(this);
+  videoEvents_ += events_.onRewardVideoCompleted.Connect([this] { DailyRewardSuccess(); });
+  videoEvents_ += events_.onRewardVideoInterrupted.Connect([this] { DailyRewardInterrupted(); });
   if (drawn_) RefreshTexts();
 }
 
@@ -240,8 +250,7 @@ void DailyRewardViewController::OnDisable() {
   videoEvents_.Clear();
   // Off the stack without the closing fade (the stack asks CloseView).
   closing_ = true;
-  if (UIViewController* views = UIViewController::Instance)
-    if (views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
+  if (views_.FrontPopup() == this) views_.PopPresentingViewMatchNode(this);
 }
 
 void DailyRewardViewController::PickABox(DailyRewardBox* box) {
@@ -316,7 +325,7 @@ void DailyRewardViewController::ShowRotateCoin() {
 }
 
 void DailyRewardViewController::ShowHalfPriceObject() {
-  const float price = sources_.config().hint_coins;
+  const float price = Config().hint_coins;
   halfPriceText->text = PlayerCoinText::Format(price * 0.5f);
   normalPriceText->text = PlayerCoinText::Format(price);
   halfPriceMessageText->text =
@@ -337,8 +346,7 @@ void DailyRewardViewController::ShowHalfPriceObject() {
 }
 
 void DailyRewardViewController::ShowButton() {
-  const bool video =
-      dailyReward.type == "coins" && sources_.rewardVideoReady && sources_.rewardVideoReady();
+  const bool video = dailyReward.type == "coins" && video_.Ready();
   WatchVideoBtnObject->SetActive(video);
   CollectBtnRect->anchoredPosition = video ? engine::Vector2{-200, 60} : engine::Vector2{0, 60};
   CollectBtnRect->SetActive(true);
@@ -347,19 +355,14 @@ void DailyRewardViewController::ShowButton() {
 void DailyRewardViewController::Pay(int coins) {
   if (paid_) return;
   paid_ = true;
-  auto step = [this, coins] {
+  purse_.AsOneStep([this, coins] {
     if (dailyReward.type == "coins") {
-      if (sources_.addCoins) sources_.addCoins(static_cast<float>(coins));
-    } else if (sources_.startHalfPrice) {
-      sources_.startHalfPrice(dailyReward.count * 60);
+      purse_.AddCoins(static_cast<float>(coins));
+    } else {
+      purse_.StartHalfPrice(dailyReward.count * 60);
     }
-    if (sources_.markTaken) sources_.markTaken();
-  };
-  if (sources_.asOneStep) {
-    sources_.asOneStep(step);
-  } else {
-    step();
-  }
+    purse_.MarkTaken();
+  });
 }
 
 void DailyRewardViewController::FinishSoon() {
@@ -380,15 +383,14 @@ void DailyRewardViewController::TakeReward() {
 void DailyRewardViewController::WatchVideo() {
   if (didClickWatchVideo || didClickCollect || paid_) return;
   didClickWatchVideo = true;
-  if (sources_.showRewardVideo) sources_.showRewardVideo();
+  video_.Show();
 }
 
 void DailyRewardViewController::DailyRewardSuccess() {
-  if (!didClickWatchVideo || paid_ || (sources_.rewardIsForDaily && !sources_.rewardIsForDaily()))
-    return;
+  if (!didClickWatchVideo || paid_ || !video_.IsForDaily()) return;
   // The coin manager has paid the video's own coins already: together they
   // make exactly twice the gift.
-  const float videoCoins = sources_.config().video_reward_coins;
+  const float videoCoins = Config().video_reward_coins;
   const int doubled = 2 * dailyReward.count;
   Pay(static_cast<int>(doubled - videoCoins));
   engine::World* world = GetWorld();
@@ -412,8 +414,7 @@ void DailyRewardViewController::DailyRewardSuccess() {
 }
 
 void DailyRewardViewController::DailyRewardInterrupted() {
-  if (!didClickWatchVideo || paid_ || (sources_.rewardIsForDaily && !sources_.rewardIsForDaily()))
-    return;
+  if (!didClickWatchVideo || paid_ || !video_.IsForDaily()) return;
   Pay(dailyReward.count);
   PlayCoinAnimation();
   AnimateParticle();
@@ -421,25 +422,26 @@ void DailyRewardViewController::DailyRewardInterrupted() {
 }
 
 void DailyRewardViewController::PlayCoinAnimation() {
-  if (!sources_.coinTarget || !GetWorld()) return;
+  if (!GetWorld()) return;
   CoinShower::Style style;
   style.duration = duration;
   CoinShower::Sources coins;
-  coins.randomRange = sources_.randomRange;
-  coins.playSound = sources_.playSound;
+  engine::Random* random = &random_;
+  coins.randomRange = [random](float lo, float hi) { return random->Range(lo, hi); };
+  coins.playSound = context_.playSound;
   coins.makeCoin = [] { return MakeCoin(110); };
   engine::Node* parent = frame_.panel;
   CoinShower::Play(parent, parent->InverseTransformPoint(coinGeneratePlace->WorldPosition()),
-                   coinGeneratePlace->Size().x, sources_.coinTarget, style, coins);
+                   coinGeneratePlace->Size().x, &coinTarget_, style, coins);
 }
 
 void DailyRewardViewController::AnimateParticle() {
   engine::World* world = GetWorld();
-  if (!world || !sources_.coinTarget) return;
+  if (!world) return;
   coinParticle->SetActive(true);
   coinParticle->SetLocalPosition({0, 40});
   const engine::Vector2 from = coinParticle->WorldPosition();
-  const engine::Vector2 to = sources_.coinTarget->WorldPosition();
+  const engine::Vector2 to = coinTarget_.WorldPosition();
   auto anchors = CoinShower::Anchors(from, to);
   auto points = engine::GUIBezierPathTool::bezierPathForPoints(anchors, 5);
   world->Tweens().Path(coinParticle, points, duration).OnComplete([this] {
@@ -457,8 +459,7 @@ void DailyRewardViewController::CloseView() {
   if (opened_ && !paid_) Pay(dailyReward.count);
   closing_ = true;
   CancelInvoke("DisableSelf");
-  if (UIViewController* views = UIViewController::Instance)
-    if (views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
+  if (views_.FrontPopup() == this) views_.PopPresentingViewMatchNode(this);
   PopupFrame::FadeOut(*this, *frame_.shadow, 0.3f);
 }
 

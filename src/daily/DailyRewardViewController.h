@@ -6,7 +6,8 @@
 // the reward is paid; closing the popup after a box was opened pays what
 // the box showed, closing it before leaves the gift for a later start. A
 // reward pays once. Owned by the popup layer; pushes itself on the popup
-// stack while open.
+// stack of the view controller while open and listens to the rewarded
+// video's outcome on the event hub.
 #include <array>
 #include <functional>
 #include <string>
@@ -14,6 +15,8 @@
 
 #include "daily/DailyRewardBox.h"
 #include "engine/Label.h"
+#include "engine/Random.h"
+#include "engine/Signal.h"
 #include "presentation/PopupFrame.h"
 #include "screens/IPopupView.h"
 #include "screens/UIViewButton.h"
@@ -21,29 +24,44 @@
 
 namespace letterfall {
 
+class GUIEventHandler;
+struct ProgressionContext;
+class UIViewController;
+
 class DailyRewardViewController : public engine::Node, public IPopupView {
  public:
   static constexpr double kCloseDelay = 1.0;
 
-  struct Sources {
-    std::function<const ConfigClass&()> config;  // required: daily_reward, hint_coins
-    std::function<int(int, int)> randomInt;      // [min, max)
-    std::function<float(float, float)> randomRange;
-    std::function<std::string(const std::string&, const std::string&)> text;
-    std::function<void(const std::string&)> playSound;
-    std::function<void(float)> addCoins;      // GameData.GetCoin
-    std::function<void(int)> startHalfPrice;  // GameData.StartHalfPriceCountdown(seconds)
-    std::function<void()> markTaken;          // GUIDateTime.MarkTaken for today
+  // Where the gift is paid: the player's coins, the half-price period and
+  // the day's mark, kept in the store.
+  class Purse {
+   public:
+    virtual ~Purse() = default;
+    virtual void AddCoins(float coins) = 0;
+    virtual void StartHalfPrice(int seconds) = 0;
+    // Today's gift is taken: no gift on the next start of the day.
+    virtual void MarkTaken() = 0;
     // Runs the payment's store changes as one step (one transaction).
-    std::function<void(const std::function<void()>&)> asOneStep;
-    std::function<bool()> rewardVideoReady;
-    std::function<void()> showRewardVideo;   // sets the Daily placement and asks
-    std::function<bool()> rewardIsForDaily;  // the placement is still Daily
-    std::function<engine::Connection(std::function<void()>)> subscribeLanguageChange;
-    engine::Node* coinTarget = nullptr;  // the coin counter
+    virtual void AsOneStep(const std::function<void()>& step) = 0;
+  };
+  // The rewarded video that doubles a coin gift.
+  class Video {
+   public:
+    virtual ~Video() = default;
+    virtual bool Ready() const = 0;
+    // Asks for a video on the daily placement.
+    virtual void Show() = 0;
+    // The placement of the video in progress is still the daily one.
+    virtual bool IsForDaily() const = 0;
   };
 
-  explicit DailyRewardViewController(Sources sources);
+  // `context` gives the configuration (daily_reward, hint_coins,
+  // video_reward_coins), the texts and the sounds; `coinTarget` is the coin
+  // counter the coins fly to. All must outlive the popup.
+  DailyRewardViewController(const ProgressionContext& context, Purse& purse, Video& video,
+                            engine::Random& random, UIViewController& views,
+                            GUIEventHandler& events, engine::Node& coinTarget,
+                            engine::Sink<void()> languageChanged);
 
   // The winner of a draw `r` in 0..999 over `table` (entry 0 when none wins).
   static int DrawIndex(const std::vector<DailyRewardItem>& table, int r);
@@ -101,7 +119,16 @@ class DailyRewardViewController : public engine::Node, public IPopupView {
   void FinishSoon();
   std::string Text(const std::string& key, const std::string& fallback) const;
 
-  Sources sources_;
+  const ConfigClass& Config() const;
+
+  const ProgressionContext& context_;
+  Purse& purse_;
+  Video& video_;
+  engine::Random& random_;
+  UIViewController& views_;
+  GUIEventHandler& events_;
+  engine::Node& coinTarget_;
+  engine::Sink<void()> languageChanged_;
   PopupFrame frame_;
   bool drawn_ = false;
   bool opened_ = false;

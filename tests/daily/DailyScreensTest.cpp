@@ -7,9 +7,12 @@
 #include "../screens/TopLevelScreens.h"
 #include "DailyFixture.h"
 #include "daily/CalendarPanel.h"
+#include "daily/CalendarViewManager.h"
 #include "daily/DailyReward.h"
 #include "daily/DailyRewardViewController.h"
+#include "engine/Star.h"
 #include "engine/World.h"
+#include "progression/ProgressionContext.h"
 #include "screens/GUIEventHandler.h"
 #include "screens/UIViewController.h"
 
@@ -136,10 +139,12 @@ TEST(DailyReward, TheBoxesOfAThirtyOneDayMonthPayTheirCoins) {
   EXPECT_EQ(panel->progressText->text, "31/31");
 }
 
-struct GiftRun {
+struct GiftRun : DailyRewardViewController::Purse, DailyRewardViewController::Video {
   engine::World world;
   ConfigClass config;
-  int draw = 0;
+  ProgressionContext context;
+  engine::Random random{7};
+  engine::Signal<void()> languageChanged;
   std::vector<float> coins;
   std::vector<int> halfPrice;
   int taken = 0;
@@ -151,29 +156,30 @@ struct GiftRun {
   std::unique_ptr<testing::TopLevelScreens> top;
 
   GiftRun() {
-    config.daily_reward = {{"coins", 50, 1}, {"half_price", 30, 1}};
     config.hint_coins = 100;
     config.video_reward_coins = 20;
-    world.Root().CreateChild<GUIEventHandler>();
+    auto* events = world.Root().CreateChild<GUIEventHandler>();
     top = std::make_unique<testing::TopLevelScreens>(world.Root());
     views = top->views;
-    popup = world.Root().CreateChild<DailyRewardViewController>(DailyRewardViewController::Sources{
-        .config = [this]() -> const ConfigClass& { return config; },
-        .randomInt = [this](int, int) { return draw; },
-        .addCoins = [this](float c) { coins.push_back(c); },
-        .startHalfPrice = [this](int s) { halfPrice.push_back(s); },
-        .markTaken = [this] { ++taken; },
-        .asOneStep =
-            [this](const std::function<void()>& step) {
-              ++steps;
-              step();
-            },
-        .rewardVideoReady = [this] { return videoReady; },
-        .showRewardVideo = [this] { ++videoAsked; },
-        .rewardIsForDaily = [] { return true; }});
+    context.config = [this]() -> const ConfigClass& { return config; };
+    auto* counter = world.Root().CreateChild<engine::Node>("CoinCounter");
+    popup = world.Root().CreateChild<DailyRewardViewController>(
+        context, *this, *this, random, *views, *events, *counter, languageChanged.AsSink());
   }
-  void Open(int r) {
-    draw = r;
+  void AddCoins(float c) override { coins.push_back(c); }
+  void StartHalfPrice(int s) override { halfPrice.push_back(s); }
+  void MarkTaken() override { ++taken; }
+  void AsOneStep(const std::function<void()>& step) override {
+    ++steps;
+    step();
+  }
+  bool Ready() const override { return videoReady; }
+  void Show() override { ++videoAsked; }
+  bool IsForDaily() const override { return true; }
+
+  // Opens the popup on a day whose table holds only `type`.
+  void Open(const std::string& type) {
+    config.daily_reward = {{type, type == "coins" ? 50 : 30, 1}};
     popup->SetActive(true);
     world.StepFrames(2);
   }
@@ -187,21 +193,21 @@ struct GiftRun {
 TEST(DailyRewardViewController, PaysTheDrawnGiftOnceAndMarksTheDayWhenPaid) {
   struct Case {
     const char* name;
-    int draw;
+    const char* type;
     bool video;
     std::vector<float> coins;
     std::vector<int> halfPrice;
   };
   const Case cases[] = {
-      {"coins", 100, false, {50}, {}},
-      {"coins doubled by a video", 100, true, {80}, {}},  // + the video's own 20
-      {"half-price hints", 700, false, {}, {1800}},
+      {"coins", "coins", false, {50}, {}},
+      {"coins doubled by a video", "coins", true, {80}, {}},  // + the video's own 20
+      {"half-price hints", "half_price", false, {}, {1800}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GiftRun run;
     run.videoReady = c.video;
-    run.Open(c.draw);
+    run.Open(c.type);
     EXPECT_EQ(run.views->FrontPopup(), run.popup);
     run.Pick(1);
     ASSERT_TRUE(run.popup->Opened());
@@ -231,7 +237,7 @@ TEST(DailyRewardViewController, PaysTheDrawnGiftOnceAndMarksTheDayWhenPaid) {
 TEST(DailyRewardViewController, ClosingPaysOnlyAnOpenedBox) {
   {
     GiftRun run;
-    run.Open(100);
+    run.Open("coins");
     run.popup->CloseView();  // the back key before any box was picked
     run.world.StepSeconds(1);
     EXPECT_TRUE(run.coins.empty());
@@ -240,7 +246,7 @@ TEST(DailyRewardViewController, ClosingPaysOnlyAnOpenedBox) {
   }
   {
     GiftRun run;
-    run.Open(100);
+    run.Open("coins");
     run.Pick(0);
     run.popup->CloseView();
     run.world.StepSeconds(1);
@@ -251,7 +257,7 @@ TEST(DailyRewardViewController, ClosingPaysOnlyAnOpenedBox) {
 
 TEST(DailyRewardViewController, TheOtherBoxesGoAndTheHalfPriceShowsBothPrices) {
   GiftRun run;
-  run.Open(900);
+  run.Open("half_price");
   run.Pick(2);
   EXPECT_EQ(run.popup->candidateBoxes[0], nullptr);
   EXPECT_EQ(run.popup->candidateBoxes[1], nullptr);
@@ -261,6 +267,39 @@ TEST(DailyRewardViewController, TheOtherBoxesGoAndTheHalfPriceShowsBothPrices) {
   // A video event meant for another screen changes nothing here.
   GUIEventHandler::Instance->RewardVideoCompleted();
   EXPECT_TRUE(run.halfPrice.empty());
+}
+
+TEST(CalendarViewManager, TakesTheCompletionStarAsACopyInFrontWhereItStood) {
+  engine::World world;
+  auto* screen = world.Root().CreateChild<engine::Node>("CompleteScreen");
+  screen->localScale = {0.5f, 0.5f};
+  auto* star = screen->CreateChild<engine::Star>("DailyStar");
+  star->SetSize({200, 180});
+  star->innerRatio = 0.42f;
+  star->SetWorldPosition({300, 700});
+  world.StepFrames(1);
+
+  CalendarViewManager::TakeCompleteStar(star);
+  auto* flying = dynamic_cast<engine::Star*>(CalendarViewManager::completeStar.Get());
+  ASSERT_NE(flying, nullptr);
+  EXPECT_NE(flying, star);
+  EXPECT_EQ(flying->Parent(), &world.Root()) << "above every screen";
+  EXPECT_FALSE(star->ActiveSelf()) << "the screen's own star is given up";
+  EXPECT_FLOAT_EQ(flying->innerRatio, 0.42f);
+  EXPECT_FLOAT_EQ(flying->Size().x, 100);
+  EXPECT_FLOAT_EQ(flying->Size().y, 90);
+  EXPECT_NEAR(flying->WorldPosition().x, 300, 0.01);
+  EXPECT_NEAR(flying->WorldPosition().y, 700, 0.01);
+  EXPECT_TRUE(flying->overrideSorting);
+  flying->Destroy();
+  CalendarViewManager::completeStar = {};
+
+  // A star outside any world (or none) leaves nothing to fly.
+  engine::Star loose("Loose");
+  CalendarViewManager::TakeCompleteStar(&loose);
+  CalendarViewManager::TakeCompleteStar(nullptr);
+  EXPECT_EQ(CalendarViewManager::completeStar.Get(), nullptr);
+  EXPECT_TRUE(loose.ActiveSelf());
 }
 
 }  // namespace

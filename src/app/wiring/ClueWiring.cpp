@@ -14,11 +14,13 @@
 #include "content/ContentStores.h"
 #include "engagement/GuideViewController.h"
 #include "play/GameController.h"
+#include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
 #include "play/GestureController.h"
 #include "play/LetterGridLayout.h"
 #include "play/MatchedWordHandler.h"
 #include "play/PlayGameView.h"
+#include "play/PlayGameViewController.h"
 #include "presentation/ThemeManager.h"
 #include "progress/GameData.h"
 #include "screens/ApplicationSceneManager.h"
@@ -139,18 +141,10 @@ void ClueWiring::Build(Wiring& w) {
   parked->StretchToParent();
   parked->overrideSorting = true;
   parked->sortingOrder = 14;
-  LetterGridLayout* board = w.board;
-  ParticleDotLayout::Sources dots;
-  dots.boardContainer = [board] { return board->containerTransform; };
-  dots.showDots = [] {
-    GameInfoHolder* holder = GameInfoHolder::Instance;
-    GameData* data = GameData::Instance;
-    return holder && data && holder->completedLevel &&
-           holder->completedLevel->order == holder->lastUnlockLevel &&
-           !data->Store().HasKey(data->IsAllLevelComplete());
-  };
-  dots.completeDotRoot = parked;
-  w.Create<ParticleDotLayout>(w.playView, std::move(dots));
+  w.playView->CreateChild<ParticleDotLayout>(
+      *w.board, *GameInfoHolder::Instance, *GameData::Instance, *parked,
+      engine::Sink<void()>(w.play->onViewWillDisAppear),
+      engine::Sink<void()>(GameEventController::Instance->onWordCollectCompleted));
 
   auto* page = w.popupsLayer->CreateChild<ClueModeDictionary>(
       [content](const std::string& key, const std::string& fallback) {

@@ -15,7 +15,6 @@
 #include "daily/DailySave.h"
 #include "daily/GUIDateTime.h"
 #include "engine/Random.h"
-#include "engine/Star.h"
 #include "engine/World.h"
 #include "monetisation/ADClient.h"
 #include "play/GameInfoHolder.h"
@@ -24,6 +23,7 @@
 #include "screens/ApplicationSceneManager.h"
 #include "screens/CalendarStateMachine.h"
 #include "screens/DelegatingViewController.h"
+#include "screens/GUIEventHandler.h"
 #include "screens/UIViewController.h"
 #include "services/FlurryManager.h"
 
@@ -31,8 +31,43 @@ namespace letterfall::app {
 
 namespace {
 
-// Keeps the calendar save and the new-day test for the run, in the tree (the
-// last built, so the first to go: the screens that use them check first).
+// What the daily gift pays into and asks of: the coins and the half-price
+// period of the progress store, today's mark of the new-day test, all in
+// one store step; and the advert client's rewarded video.
+class GiftPurse final : public DailyRewardViewController::Purse {
+ public:
+  GiftPurse(GameData& data, GUIDateTime& newDay, engine::LocalClock& clock,
+            engine::KeyValueStore& store)
+      : data_(data), newDay_(newDay), clock_(clock), store_(store) {}
+  void AddCoins(float coins) override { data_.GetCoin(coins); }
+  void StartHalfPrice(int seconds) override { data_.StartHalfPriceCountdown(seconds); }
+  void MarkTaken() override { newDay_.MarkTaken(clock_.Now()); }
+  void AsOneStep(const std::function<void()>& step) override { store_.Transaction(step); }
+
+ private:
+  GameData& data_;
+  GUIDateTime& newDay_;
+  engine::LocalClock& clock_;
+  engine::KeyValueStore& store_;
+};
+
+class GiftVideo final : public DailyRewardViewController::Video {
+ public:
+  explicit GiftVideo(ADClient& ads) : ads_(ads) {}
+  bool Ready() const override { return ads_.RewardVideoReady(); }
+  void Show() override {
+    ads_.rewardType = RewardType::Daily;
+    ads_.TryShowRewardVideo();
+  }
+  bool IsForDaily() const override { return ads_.rewardType == RewardType::Daily; }
+
+ private:
+  ADClient& ads_;
+};
+
+// Keeps the calendar save, the new-day test and the gift's purse and video
+// for the run, in the tree (the last built, so the first to go: the screens
+// that use them check first).
 class DailyState : public engine::Node {
  public:
   DailyState(GameHost& host, ContentStores& content, engine::KeyValueStore& store)
@@ -46,12 +81,16 @@ class DailyState : public engine::Node {
             [languages] { return std::string(languages->Language().GetLanguageName()); },
         .now = [clock] { return clock->Now(); }});
     newDay = std::make_unique<GUIDateTime>(store, clock->Now());
+    purse = std::make_unique<GiftPurse>(*GameData::Instance, *newDay, *clock, store);
+    video = std::make_unique<GiftVideo>(ADClient::Instance());
   }
   ~DailyState() override {
     if (save->Loaded()) save->Save();
   }
   std::unique_ptr<DailySave> save;
   std::unique_ptr<GUIDateTime> newDay;
+  std::unique_ptr<GiftPurse> purse;
+  std::unique_ptr<GiftVideo> video;
   engine::ScopedConnections connections;
 };
 
@@ -62,25 +101,6 @@ int DailyLevelNumber(const ProgressionContext& context) {
       data->Store(), data->DailyLevelIndex_Key(), context.levels->allLevelsData(),
       [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); });
   return index + 1;
-}
-
-// The completion screen gives its star up; one of the calendar's own, in
-// front of every screen, flies on from where it stood.
-void HandStarToCalendar(engine::Node* star) {
-  engine::World* world = star ? star->GetWorld() : nullptr;
-  if (!world) return;
-  auto* flying = world->Root().CreateChild<engine::Star>("CompleteStar");
-  if (auto* shape = dynamic_cast<engine::Star*>(star)) {
-    flying->paint = shape->paint;
-    flying->innerRatio = shape->innerRatio;
-  }
-  const engine::Vector2 scale = star->LossyScale();
-  flying->SetSize({star->Size().x * scale.x, star->Size().y * scale.y});
-  flying->SetWorldPosition(star->WorldPosition());
-  flying->overrideSorting = true;
-  flying->sortingOrder = 11;
-  star->SetActive(false);
-  CalendarViewManager::completeStar = flying;
 }
 
 }  // namespace
@@ -114,7 +134,7 @@ void DailyWiring::Hooks(Wiring& w) {
     }
   };
   screens.dailyLevelNumber = DailyLevelNumber;
-  screens.handStarToCalendar = HandStarToCalendar;
+  screens.handStarToCalendar = CalendarViewManager::TakeCompleteStar;
 }
 
 void DailyWiring::Build(Wiring& w) {
@@ -140,10 +160,6 @@ void DailyWiring::Build(Wiring& w) {
   calendar.manager.reportTap = [](const std::string& type) {
     if (FlurryManager::Instance) FlurryManager::Instance->DailyModeReport(type == "daily");
   };
-  calendar.manager.hideBackground = [] {
-    if (CalendarViewController* screen = CalendarViewController::Instance)
-      screen->Background->SetActive(false);
-  };
   calendar.hideSharedBackground = [] {
     if (ApplicationSceneManager::Instance)
       ApplicationSceneManager::Instance->HideBackgroundCanvas();
@@ -157,39 +173,15 @@ void DailyWiring::Build(Wiring& w) {
           [screen] { screen->ViewWillDisappear(); }));
     });
   }
-  state->connections += w.content->Language().ChangeLanguageEvent().Connect([] {
-    if (CalendarViewController* screen = CalendarViewController::Instance)
-      screen->OnLanguageChanged();
-  });
+  state->connections += w.content->Language().ChangeLanguageEvent().Connect(
+      [screen] { screen->OnLanguageChanged(); });
 
   // ---- The daily gift ----
-  DailyRewardViewController::Sources gift;
-  gift.config = w.config;
-  gift.randomInt = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); };
-  gift.randomRange = randomRange;
-  gift.text = [ctx](const std::string& key, const std::string& fallback) {
-    return ctx->Text(key, fallback);
-  };
-  gift.playSound = ctx->playSound;
-  gift.addCoins = addCoins;
-  gift.startHalfPrice = [](int seconds) {
-    if (GameData::Instance) GameData::Instance->StartHalfPriceCountdown(seconds);
-  };
-  gift.markTaken = [newDay, clock] { newDay->MarkTaken(clock->Now()); };
-  gift.asOneStep = [store](const std::function<void()>& step) { store->Transaction(step); };
-  gift.rewardVideoReady = [] { return ADClient::Instance().RewardVideoReady(); };
-  gift.showRewardVideo = [] {
-    ADClient::Instance().rewardType = RewardType::Daily;
-    ADClient::Instance().TryShowRewardVideo();
-  };
-  gift.rewardIsForDaily = [] { return ADClient::Instance().rewardType == RewardType::Daily; };
-  ContentStores* content = w.content;
-  gift.subscribeLanguageChange = [content](std::function<void()> handler) {
-    return content->Language().ChangeLanguageEvent().Connect(std::move(handler));
-  };
-  gift.coinTarget = w.buttons.coinTarget;
-  auto* popup = w.Create<DailyRewardViewController>(w.popupsLayer, gift);
-  if (w.views) w.views->dailyRewardPanel = popup;
+  auto* popup = w.popupsLayer->CreateChild<DailyRewardViewController>(
+      *ctx, *state->purse, *state->video, engine::Random::Current(), *w.views,
+      *GUIEventHandler::Instance, *w.buttons.coinTarget,
+      w.content->Language().ChangeLanguageEvent());
+  w.views->dailyRewardPanel = popup;
 }
 
 void DailyWiring::FillDump(DumpValue& dump) {

@@ -2,15 +2,20 @@
 
 #include <utility>
 
-#include "play/BonusWordBtn.h"
 #include "play/GameEventController.h"
 #include "progress/GameData.h"
 #include "progress/PlayerCoinManager.h"
 
 namespace letterfall {
 
-GameInfoHolder::GameInfoHolder(Sources sources)
-    : RegisteredInstance("GameInfoHolder"), sources_(std::move(sources)) {
+GameInfoHolder::GameInfoHolder(GameData& data, GameEventController& hub, PlayerCoinManager& coins,
+                               const bool& backFromDaily, Sources sources)
+    : RegisteredInstance("GameInfoHolder"),
+      data_(data),
+      hub_(hub),
+      coins_(coins),
+      backFromDaily_(backFromDaily),
+      sources_(std::move(sources)) {
   persistent = true;
 }
 
@@ -28,12 +33,11 @@ void GameInfoHolder::SelectSeries(std::shared_ptr<WordChapter> chapter,
 }
 
 void GameInfoHolder::SetCurrentLevel(std::shared_ptr<WordLevel> level) {
-  GameData& data = *GameData::Instance;
+  GameData& data = data_;
   auto step = GameData::Step();
   if (currentLevel_ && level && currentLevel_->order != level->order) {
     data.SetLastPlayingLevelOrder(level->order);
-    const bool backFromDaily = sources_.isBackFromDaily && sources_.isBackFromDaily();
-    if (!backFromDaily && data.curGameMode() == GameMode::Normal) {
+    if (!backFromDaily_ && data.curGameMode() == GameMode::Normal) {
       data.ResetMatchedWord();
       data.ResetDictionaryBonus();
     }
@@ -47,21 +51,21 @@ void GameInfoHolder::SetSeriesAndChapterOf(const WordLevel& level) {
 }
 
 void GameInfoHolder::RestorePlayingLevel() {
-  const int n = GameData::Instance->LastPlayingLevelOrder();
+  const int n = data_.LastPlayingLevelOrder();
   if (n > LevelCount() || n < 1) return;
   SetCurrentLevel(sources_.levels()[n - 1]);
   SetSeriesAndChapterOf(*currentLevel_);
 }
 
 void GameInfoHolder::OnChangeLanguage() {
-  const int n = GameData::Instance->LastPlayingLevelOrder();
+  const int n = data_.LastPlayingLevelOrder();
   if (n >= LevelCount() || n < 1) return;
   currentLevel_ = sources_.levels()[n - 1];
   SetSeriesAndChapterOf(*currentLevel_);
 }
 
 void GameInfoHolder::saveCompletedLevelInfo() {
-  GameData& data = *GameData::Instance;
+  GameData& data = data_;
   auto step = GameData::Step();
   if (data.curGameMode() == GameMode::Daily) {
     // The calendar's star is written first, so a day marked complete always
@@ -85,7 +89,7 @@ void GameInfoHolder::saveCompletedLevelInfo() {
 }
 
 void GameInfoHolder::PayCompletion(bool daily) {
-  GameData& data = *GameData::Instance;
+  GameData& data = data_;
   payout = {};
   payout.allLevelsCompleteBefore = data.Store().HasKey(data.IsAllLevelComplete());
   payout.brilliancePointBefore = data.BrilliancePoint();
@@ -93,24 +97,24 @@ void GameInfoHolder::PayCompletion(bool daily) {
   if (!daily && !isNew) return;
   data.UpdateBrilliancePointAfterPlayingANewLevel();
   if (daily) return;
-  if (BonusWordBtn::Instance) BonusWordBtn::Instance->PayBonusCredit();
+  bonusCreditDue_.Raise();
   const auto series = completedLevel->Series(*sources_.chapters);
   const bool lastOfSeries = series && completedLevel->order == series->lastLevelAtSet;
-  if (lastOfSeries && !payout.allLevelsCompleteBefore && PlayerCoinManager::Instance) {
-    PlayerCoinManager::Instance->PlayerFinishChapter(false);
+  if (lastOfSeries && !payout.allLevelsCompleteBefore) {
+    coins_.PlayerFinishChapter(false);
     payout.seriesRewardPaid = true;
   }
 }
 
 void GameInfoHolder::GoToNextLevel() {
-  GameEventController::Instance->BeforeGoToNextLevel();
+  hub_.BeforeGoToNextLevel();
   RestorePlayingLevel();
 }
 
 GameInfoHolder::ChapterFinish GameInfoHolder::GoToChapterSelectAction() {
-  GameEventController::Instance->BeforeGoToNextLevel();
+  hub_.BeforeGoToNextLevel();
   RestorePlayingLevel();
-  GameData& data = *GameData::Instance;
+  GameData& data = data_;
   ChapterFinish finish = ChapterFinish::None;
   if (lastUnlockLevel == data.UnlockLevel()) {
     // The completed level was not the newest one, or it was the last level.

@@ -2,9 +2,11 @@
 // GameInfoHolder: which chapter, series and level are being played. Restores
 // the level to play after a restart or a language change, records a completed
 // level, and decides when the player leaves the completion screen whether a
-// series or a chapter was just finished. Holds shared references into the
-// level and chapter stores, owns nothing. One instance for the whole run,
-// registered as GameInfoHolder::Instance.
+// series or a chapter was just finished. Built with the progress store, the
+// event hub, the coin manager and the home screen's back-from-daily flag (all
+// outlive it); holds shared references into the level and chapter stores,
+// owns nothing. One instance for the whole run, registered as
+// GameInfoHolder::Instance (for the dump and the script driver).
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +21,10 @@
 
 namespace letterfall {
 
+class GameData;
+class GameEventController;
+class PlayerCoinManager;
+
 class GameInfoHolder : public RegisteredInstance<GameInfoHolder> {
  public:
   // What GoToChapterSelectAction told the chapter screen to celebrate.
@@ -30,8 +36,6 @@ class GameInfoHolder : public RegisteredInstance<GameInfoHolder> {
     ChapterData* chapters = nullptr;                                         // required
     // Subscribed when the holder starts (may be empty).
     std::function<engine::Connection(std::function<void()>)> subscribeLanguageChange;
-    // The home screen's flag: the player came back from the daily challenge.
-    std::function<bool()> isBackFromDaily;
     // Daily completion: count the month's stars, mark today, record a
     // reached milestone and save the daily save.
     std::function<void()> recordDailyStar;
@@ -44,7 +48,14 @@ class GameInfoHolder : public RegisteredInstance<GameInfoHolder> {
     std::function<void()> setFinishChapter;
   };
 
-  explicit GameInfoHolder(Sources sources);
+  // `backFromDaily`: the home screen's flag, set while the player comes back
+  // from the daily challenge (the normal level in play is then kept).
+  GameInfoHolder(GameData& data, GameEventController& hub, PlayerCoinManager& coins,
+                 const bool& backFromDaily, Sources sources);
+
+  // A newly completed normal level is being paid: the bonus words found in it
+  // are paid in the same step (the bonus button).
+  engine::Sink<void()> BonusCreditDue() { return bonusCreditDue_.AsSink(); }
 
   std::shared_ptr<WordChapter> currentChapter;
   std::shared_ptr<WordSeries> currentSeries;
@@ -90,7 +101,12 @@ class GameInfoHolder : public RegisteredInstance<GameInfoHolder> {
   void PayCompletion(bool daily);
   int LevelCount() const { return static_cast<int>(sources_.levels().size()); }
 
+  GameData& data_;
+  GameEventController& hub_;
+  PlayerCoinManager& coins_;
+  const bool& backFromDaily_;
   Sources sources_;
+  engine::Signal<void()> bonusCreditDue_;
   std::shared_ptr<WordLevel> currentLevel_;
   engine::Connection languageChange_;
 };

@@ -97,6 +97,7 @@ struct PlayFixture {
   MatchedWordHandler* record = nullptr;
   PickedUpLetterHandler* judge = nullptr;
   BonusWordBtn* bonusButton = nullptr;
+  engine::ScopedConnections links;       // what the wiring connects
   engine::Node* bonusPicture = nullptr;  // the button on the screen
   CoinSoundControl* coinSounds = nullptr;
 
@@ -132,20 +133,20 @@ struct PlayFixture {
     standing.sceneOnLevelCompleted = [this] { calls.push_back("SceneLevelCompleted"); };
     hub = world.Root().CreateChild<GameEventController>(std::move(standing));
 
+    coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, progress);
+
     GameInfoHolder::Sources info;
     info.levels = [this]() -> const std::vector<std::shared_ptr<WordLevel>>& { return levels; };
     info.chapters = &chapters;
-    info.isBackFromDaily = [this] { return backFromDaily; };
     info.recordDailyStar = [this] { ++dailyStars; };
-    holder = world.Root().CreateChild<GameInfoHolder>(std::move(info));
+    holder = world.Root().CreateChild<GameInfoHolder>(*data, *hub, *coins, backFromDaily,
+                                                      std::move(info));
 
     GameController::Sources control;
     control.playSound = [this](std::string_view s) { sounds.emplace_back(s); };
     control.isClueMode = [this] { return clueMode; };
     control.switchToCompleteScene = [this] { ++sceneSwitches; };
     controller = world.Root().CreateChild<GameController>(std::move(control));
-
-    coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, progress);
     world.StepFrames(1);
   }
 
@@ -178,6 +179,7 @@ struct PlayFixture {
     coinSounds = playScreen->CreateChild<CoinSoundControl>(PlaySound{}, [] { return false; });
     bonusButton = playScreen->CreateChild<BonusWordBtn>(*bonusPicture, foundBonus, bonusFlights,
                                                         *coinSounds, *coins);
+    links += holder->BonusCreditDue().Connect([this] { bonusButton->PayBonusCredit(); });
   }
 
   void Swipe(const std::string& word) { judge->JudgePickedLetters(Letters(word)); }

@@ -127,19 +127,21 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
   progress.levelCount = static_cast<int>(content.Levels().allLevelsData().size());
   GameData* data = world.Root().CreateChild<GameData>(*store, config, clock, progress);
   auto* hub = world.Root().CreateChild<GameEventController>();
+  auto* coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, progress);
+  const bool backFromDaily = false;
   GameInfoHolder::Sources info;
   info.levels = [&]() -> const std::vector<std::shared_ptr<WordLevel>>& {
     return content.Levels().allLevelsData();
   };
   info.chapters = &content.Chapters();
-  auto* holder = world.Root().CreateChild<GameInfoHolder>(std::move(info));
+  auto* holder =
+      world.Root().CreateChild<GameInfoHolder>(*data, *hub, *coins, backFromDaily, std::move(info));
   std::vector<std::string> sounds;
   int completionScreens = 0;
   GameController::Sources control;
   control.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
   control.switchToCompleteScene = [&] { ++completionScreens; };
   world.Root().CreateChild<GameController>(std::move(control));
-  auto* coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, progress);
   world.StepFrames(1);
   ASSERT_EQ(holder->currentLevel()->order, order);
   const WordLevel level = *holder->currentLevel();
@@ -157,6 +159,7 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
   auto* coinSounds = screen->CreateChild<CoinSoundControl>(PlaySound{}, [] { return false; });
   auto* bonusButton = screen->CreateChild<BonusWordBtn>(
       *picture, content.Dictionary().playerDiscoveredBonusWord(), flights, *coinSounds, *coins);
+  auto bonusCredit = holder->BonusCreditDue().Connect([&] { bonusButton->PayBonusCredit(); });
   world.StepSeconds(0.5);
 
   // The tray's bonus words first (all new), then every board word in board order.

@@ -73,23 +73,25 @@ class ProgressionFixture {
     progress = std::make_unique<ContentProgress>(*c);
     auto* data = root.CreateChild<GameData>(store, cfg->config(), clock, *progress);
     settingsStore = root.CreateChild<GameSetting>(store);
-    root.CreateChild<PlayerCoinManager>(*data, cfg->config(), *progress);
+    auto* coins = root.CreateChild<PlayerCoinManager>(*data, cfg->config(), *progress);
     scenes = root.CreateChild<ApplicationSceneManager>(modes);
     // The view names go to the progress store, as in the game.
     connections += scenes->ViewNameChange().Connect([this, data](const std::string& name) {
       data->SetCurrentView(name);
       viewContext.viewName = name;
     });
-    root.CreateChild<GameEventController>();
-    root.CreateChild<GameInfoHolder>(GameInfoHolder::Sources{
-        .levels = [c]() -> const std::vector<std::shared_ptr<WordLevel>>& {
-          return c->Levels().allLevelsData();
-        },
-        .chapters = &c->Chapters(),
-        .subscribeLanguageChange =
-            [c](std::function<void()> handler) {
-              return c->Language().ChangeLanguageEvent().Connect(std::move(handler));
-            }});
+    auto* hub = root.CreateChild<GameEventController>();
+    root.CreateChild<GameInfoHolder>(
+        *data, *hub, *coins, holderBackFromDaily,
+        GameInfoHolder::Sources{.levels = [c]() -> const std::vector<std::shared_ptr<WordLevel>>& {
+                                  return c->Levels().allLevelsData();
+                                },
+                                .chapters = &c->Chapters(),
+                                .subscribeLanguageChange =
+                                    [c](std::function<void()> handler) {
+                                      return c->Language().ChangeLanguageEvent().Connect(
+                                          std::move(handler));
+                                    }});
     root.CreateChild<GUIEventHandler>();
     auto* screens = root.CreateChild<engine::Node>("Screens");
     screens->StretchToParent();
@@ -165,6 +167,7 @@ class ProgressionFixture {
   engine::Node* play = nullptr;
   NoPlayActions playActions;
   bool markedBackFromDaily = false;
+  bool holderBackFromDaily = false;
   ProgressionScreens::Built built;
   std::vector<std::string> calls;
   std::vector<std::string> sounds;

@@ -18,6 +18,7 @@
 #include "progress/GameSetting.h"
 #include "progress/PlayerCoinManager.h"
 #include "progression/ChapterSelectView.h"
+#include "progression/HomeViewManager.h"
 #include "screens/ApplicationController.h"
 #include "screens/ApplicationSceneManager.h"
 #include "screens/GUIEventHandler.h"
@@ -104,7 +105,7 @@ void BuildPuzzleCore(Wiring& w) {
     if (UIViewController::Instance) UIViewController::Instance->disableButtonOnGameComplete();
   };
   events.sceneOnLevelCompleted = [scenes] { scenes->OnLevelCompleted(); };
-  w.Create<GameEventController>(&w.root, std::move(events));
+  w.hub = w.Create<GameEventController>(&w.root, std::move(events));
 
   auto holder = w.Take<GameInfoHolder::Sources>();
   holder.levels = [content]() -> const std::vector<std::shared_ptr<WordLevel>>& {
@@ -114,7 +115,9 @@ void BuildPuzzleCore(Wiring& w) {
   holder.subscribeLanguageChange = LanguageChanges(content);
   holder.setFinishSeries = [] { ChapterSelectView::FinishSeries = true; };
   holder.setFinishChapter = [] { ChapterSelectView::FinishChapter = true; };
-  w.Create<GameInfoHolder>(&w.root, std::move(holder));
+  engine::HookAudit::Check(holder);
+  w.holder = w.root.CreateChild<GameInfoHolder>(
+      *w.data, *w.hub, *w.coins, HomeViewManager::isBackFromDaily, std::move(holder));
 
   auto colors = w.Take<ColorConfig::Sources>();
   colors.chapters = &content->Chapters();

@@ -120,7 +120,6 @@ std::function<void()> DailyWiring::DayChangeStep(engine::KeyValueStore& store,
 
 void DailyWiring::Hooks(Wiring& w) {
   auto& holder = w.Pending<GameInfoHolder::Sources>();
-  holder.isBackFromDaily = [] { return HomeViewManager::isBackFromDaily; };
   holder.recordDailyStar = [] {
     if (DailySave* save = DailySave::Instance) save->RecordTodayStar();
   };

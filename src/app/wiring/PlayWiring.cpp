@@ -101,12 +101,6 @@ Judging BuildJudging(Wiring& w, PlayGameViewController* play) {
   return {*record, *judge};
 }
 
-// A run-wide object the core unit built.
-template <typename T>
-T& Core() {
-  return *T::Instance;
-}
-
 LetterGridLayout* BuildBoard(Wiring& w, PlayGameViewController* play, const Judging& judging,
                              PlayGameView& view) {
   ContentStores* content = w.content;
@@ -121,9 +115,8 @@ LetterGridLayout* BuildBoard(Wiring& w, PlayGameViewController* play, const Judg
   sources.playCoinLandedSound = [coinSounds] { coinSounds->PlayCoinDoneSound(0); };
   sources.switchToCompleteScene = [scenes] { scenes->SwitchToCompleteGameScene(); };
   engine::HookAudit::Check(sources);
-  auto* board = play->CreateChild<LetterGridLayout>(
-      Core<GameData>(), Core<GameEventController>(), judging.record, judging.judge,
-      Core<PlayerCoinManager>(), *view.flyWord, std::move(sources));
+  auto* board = play->CreateChild<LetterGridLayout>(*w.data, *w.hub, judging.record, judging.judge,
+                                                    *w.coins, *view.flyWord, std::move(sources));
   board->coinTarget = w.buttons.coinTarget;
   view.SetBoard(*board);
   return board;
@@ -155,8 +148,7 @@ PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, const Judging& 
   sources.screenRatio = [] { return ScaleControl::currentRatio(); };
   sources.store = &w.store;
   engine::HookAudit::Check(sources);
-  auto* view = play->CreateChild<PlayGameView>(*play, Core<GameEventController>(), Core<GameData>(),
-                                               Core<GameInfoHolder>(), judging.record,
+  auto* view = play->CreateChild<PlayGameView>(*play, *w.hub, *w.data, *w.holder, judging.record,
                                                content->Dictionary(), std::move(sources));
   // A language chosen while playing renames the level at once.
   w.connections += content->Language().ChangeLanguageEvent().Connect([view] {
@@ -172,7 +164,9 @@ void BuildBonusWords(Wiring& w, PlayGameView& view) {
   // level fly on the completion screen, where the play screen is switched off.
   auto* button = w.views->CreateChild<BonusWordBtn>(
       *w.buttons.bonusButton, w.content->Dictionary().playerDiscoveredBonusWord(), *flights,
-      *w.coinSounds, Core<PlayerCoinManager>());
+      *w.coinSounds, *w.coins);
+  // A new level's bonus words are paid with its completion.
+  w.connections += w.holder->BonusCreditDue().Connect([button] { button->PayBonusCredit(); });
   w.views->CreateChild<BonusBadge>(*w.buttons.bonusBadge, button->BadgeCountChanged());
   // The found words are reloaded as the screen is prepared: the badge follows.
   w.connections += view.Prepared().Connect([button] { button->UpdateText(); });

@@ -33,6 +33,8 @@ class ConfigRecord;
 class ContentStores;
 class GameData;
 class PlayerCoinManager;
+class GameEventController;
+class GameInfoHolder;
 class LetterGridLayout;
 class PlayGameView;
 class PlayGameViewController;
@@ -62,6 +64,8 @@ struct Wiring {
   // ---- Built by the core unit ----
   GameData* data = nullptr;
   PlayerCoinManager* coins = nullptr;
+  GameEventController* hub = nullptr;
+  GameInfoHolder* holder = nullptr;
   const PlayModes* modes = nullptr;  // the clue switch, the advert removal
   ApplicationController* app = nullptr;
 

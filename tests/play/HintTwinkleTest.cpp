@@ -1,6 +1,9 @@
 // The twinkling decoration: start delay, dark wait, fade in, lit wait, fade out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/World.h"
 #include "play/TwinkleLight.h"
 
@@ -31,6 +34,26 @@ TEST(TwinkleLight, GlowsOnAndOffAfterItsStartDelayAndRestartsWhenSwitchedOn) {
   EXPECT_FLOAT_EQ(light->opacity, 0);
   world.StepSeconds(0.7);
   EXPECT_GT(light->opacity, 0);
+}
+
+// The scenery's sparkles each light fully, one after the other: no two
+// first light up within a fifth of a second of each other.
+TEST(TwinkleLight, SkySparklesLightInTurn) {
+  engine::World world;
+  auto* canvas = world.Root().CreateChild<engine::Node>("Canvas");
+  canvas->StretchToParent();
+  const std::vector<TwinkleLight*> lights = AddSkySparkles(*canvas);
+  ASSERT_GE(lights.size(), 3u);
+  std::vector<int> firstLit(lights.size(), -1);
+  for (int frame = 0; frame < 60 * 10; ++frame) {
+    world.StepFrames(1);
+    for (size_t i = 0; i < lights.size(); ++i)
+      if (firstLit[i] < 0 && lights[i]->opacity >= 0.99f) firstLit[i] = frame;
+  }
+  std::vector<int> sorted = firstLit;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_GE(sorted.front(), 0) << "a sparkle never lit fully";
+  for (size_t i = 1; i < sorted.size(); ++i) EXPECT_GE(sorted[i] - sorted[i - 1], 12) << i;
 }
 
 }  // namespace

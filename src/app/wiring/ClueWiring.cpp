@@ -50,7 +50,6 @@ std::string ClueWiring::ProgressLanguage(ContentStores& content) {
 namespace {
 
 void PlayHooks(Wiring& w) {
-  ContentStores* content = w.content;
   w.Pending<GameController::Sources>().isClueMode = Shown;
   w.Pending<MatchedWordHandler::Sources>().isClueMode = Shown;
   w.Pending<GestureController::Sources>().isClueAnimating = [] {

@@ -11,6 +11,7 @@
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
 #include "play/ThemePlayLook.h"
+#include "play/TwinkleLight.h"
 #include "presentation/BackgroundControl.h"
 #include "presentation/ColorConfig.h"
 #include "presentation/SoundManager.h"
@@ -150,6 +151,7 @@ void BuildScreensAndPopups(Wiring& w) {
   };
   auto* backdrop = w.Create<BackgroundControl>(w.background, std::move(backdropSources));
   backdrop->StretchToParent();
+  AddSkySparkles(*w.background);
   w.scenes->backgroundCanvas = w.background;
   w.background->SetActive(false);
 

@@ -5,29 +5,25 @@
 
 namespace letterfall {
 
-bool AdController::ShouldShowBannerAD() { return ADClient::Instance().ShouldShowBannerAD(); }
+bool AdController::ShouldShowBannerAD() { return ads_.ShouldShowBannerAD(); }
 
-bool AdController::ShouldShowInterstitialAD() const {
-  return ADClient::Instance().ShouldShowInterstitialAD();
-}
+bool AdController::ShouldShowInterstitialAD() const { return ads_.ShouldShowInterstitialAD(); }
 
 void AdController::TryShowBannerAd() {
   if (bannerStarted_ || !ShouldShowBannerAD()) return;
   bannerStarted_ = true;
-  if (GUIEventHandler* events = GUIEventHandler::Instance) events->BannerADAboutToShow();
-  ADClient::Instance().ShowBannerAD();
+  events_.BannerADAboutToShow();
+  ads_.ShowBannerAD();
 }
 
 void AdController::TryShowInterstitialAD() {
-  ADClient& ads = ADClient::Instance();
-  if (!ShouldShowInterstitialAD() || !ads.IsInterstitialADLoaded()) return;
-  ads.RecordInterstitialShown();
-  ads.ShowInterstitialAd();
+  if (!ShouldShowInterstitialAD() || !ads_.IsInterstitialADLoaded()) return;
+  ads_.RecordInterstitialShown();
+  ads_.ShowInterstitialAd();
 }
 
 void AdController::TryShowRewardVideo() {
-  ADClient& ads = ADClient::Instance();
-  if (ads.IsRewardADReady()) ads.ShowRewardAd();
+  if (ads_.IsRewardADReady()) ads_.ShowRewardAd();
 }
 
 }  // namespace letterfall

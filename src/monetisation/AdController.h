@@ -3,14 +3,18 @@
 // layout: the same banner and interstitial rules and keys as ADClient, a
 // banner start of its own, and an interstitial that neither marks the
 // app-open advert's permission nor reports readiness. Registered as the
-// single AdController when created.
+// single AdController when created; the policy and the event hub outlive it.
 #include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
+class ADClient;
+class GUIEventHandler;
+
 class AdController : public RegisteredInstance<AdController> {
  public:
-  AdController() : RegisteredInstance("AdController") {}
+  AdController(ADClient& ads, GUIEventHandler& events)
+      : RegisteredInstance("AdController"), ads_(ads), events_(events) {}
 
   bool ShouldShowBannerAD();
   bool ShouldShowInterstitialAD() const;
@@ -19,6 +23,8 @@ class AdController : public RegisteredInstance<AdController> {
   void TryShowRewardVideo();
 
  private:
+  ADClient& ads_;
+  GUIEventHandler& events_;
   bool bannerStarted_ = false;
 };
 

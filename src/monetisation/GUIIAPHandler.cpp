@@ -6,33 +6,43 @@
 
 namespace letterfall {
 
-GUIIAPHandler::GUIIAPHandler(Sources sources)
-    : RegisteredInstance("GUIIAPHandler"), sources_(std::move(sources)) {}
+GUIIAPHandler::GUIIAPHandler(GUIInAppPurchase& store, GameData& data, ADClient& ads,
+                             std::function<void()> playCoinShower)
+    : RegisteredInstance("GUIIAPHandler"),
+      store_(store),
+      data_(data),
+      ads_(ads),
+      playCoinShower_(std::move(playCoinShower)) {
+  payouts_ += store_.onGrant().Connect([this](int idx, bool restored) { Grant(idx, restored); });
+  payouts_ += store_.onGrantCommitted().Connect([this](int idx) { CelebrateGrant(idx); });
+}
 
 void GUIIAPHandler::BuyItem(int idx) {
-  GUIInAppPurchase* store = GUIInAppPurchase::Instance;
   if (idx < 0 || idx >= kProductCount) {
-    if (store) store->ClearSuccessEvent();
+    store_.ClearSuccessEvent();
     return;
   }
   purchasedIndex = idx;
-  if (store) store->BuyProductID(store->iapids[idx]);
+  store_.BuyProductID(store_.iapids[idx]);
+}
+
+void GUIIAPHandler::Buy(int productIndex, std::function<void()> succeeded) {
+  store_.AddSuccessAction(std::move(succeeded));
+  BuyItem(productIndex);
 }
 
 void GUIIAPHandler::Grant(int idx, bool restored) {
   if (idx < 0 || idx >= kProductCount) return;
-  GameData* data = GameData::Instance;
-  if (!restored && data) {
-    if (iapCoinsNumber[idx] > 0) data->GetCoin(static_cast<float>(iapCoinsNumber[idx]));
-    data->SetIAPCount(data->IAPCount() + 1);
+  if (!restored) {
+    if (iapCoinsNumber[idx] > 0) data_.GetCoin(static_cast<float>(iapCoinsNumber[idx]));
+    data_.SetIAPCount(data_.IAPCount() + 1);
   }
-  ADClient& ads = ADClient::Instance();
-  if (!ads.DontShowADEveryAgain() && iapRemoveAdFlag[idx]) ads.SetDontShowADEveryAgain(true);
+  if (!ads_.DontShowADEveryAgain() && iapRemoveAdFlag[idx]) ads_.SetDontShowADEveryAgain(true);
 }
 
 void GUIIAPHandler::CelebrateGrant(int idx) {
-  if (idx >= 0 && idx < kProductCount && iapCoinsNumber[idx] > 0 && sources_.playCoinShower)
-    sources_.playCoinShower();
+  if (idx >= 0 && idx < kProductCount && iapCoinsNumber[idx] > 0 && playCoinShower_)
+    playCoinShower_();
 }
 
 }  // namespace letterfall

@@ -106,7 +106,7 @@ void GUIInAppPurchase::ProcessPurchase(const BillingPurchase& purchase) {
   const bool paidBefore = sources_.store->HasKey(granted);
   if (!paidBefore) {
     engine::KeyValueStore::Batch step(*sources_.store);
-    if (GUIIAPHandler* handler = GUIIAPHandler::Instance) handler->Grant(index, purchase.restored);
+    grant_.Raise(index, purchase.restored);
     sources_.store->SetInt(granted, 1);
   }
   if (!inProgress && !purchase.restored)
@@ -116,9 +116,7 @@ void GUIInAppPurchase::ProcessPurchase(const BillingPurchase& purchase) {
     PurchasedProduct.clear();
     DoPurchaseProcessSuccessEvent();
   }
-  if (!paidBefore && !purchase.restored) {
-    if (GUIIAPHandler* handler = GUIIAPHandler::Instance) handler->CelebrateGrant(index);
-  }
+  if (!paidBefore && !purchase.restored) grantCommitted_.Raise(index);
   if (sources_.billing) sources_.billing->Finish(purchase.token);
   if (!paidBefore && !purchase.restored) Verify(purchase);
 }
@@ -192,11 +190,10 @@ void GUIInAppPurchase::OnUpdate(float) {
 }
 
 void GUIInAppPurchase::Verified(const std::string& productId) {
-  FlurryManager* analytics = FlurryManager::Instance;
-  if (!analytics) return;
-  analytics->LogPurchaseItem(productId);
-  if (sources_.installedDays) analytics->LogFirstPurchaseDay(sources_.installedDays());
-  if (GameData* data = GameData::Instance) analytics->LogFirstPurchaseLevel(data->UnlockLevel());
+  FlurryManager& analytics = *sources_.analytics;
+  analytics.LogPurchaseItem(productId);
+  if (sources_.installedDays) analytics.LogFirstPurchaseDay(sources_.installedDays());
+  analytics.LogFirstPurchaseLevel(sources_.data->UnlockLevel());
 }
 
 }  // namespace letterfall

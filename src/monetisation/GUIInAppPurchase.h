@@ -3,7 +3,8 @@
 // starts purchases, pays each completed purchase out once by its own product
 // (whenever it arrives: now, after a restart, or from a restore) and sends
 // the receipt to the game server's check. The check's answer only decides
-// the purchase's analytics report. One instance, registered as Instance.
+// the purchase's analytics report. What pays a purchase out listens to
+// onGrant / onGrantCommitted. One instance, registered as Instance.
 #include <array>
 #include <functional>
 #include <memory>
@@ -19,6 +20,9 @@
 
 namespace letterfall {
 
+class FlurryManager;
+class GameData;
+
 class GUIInAppPurchase : public RegisteredInstance<GUIInAppPurchase> {
  public:
   static constexpr int maxReConnectTimes = 5;
@@ -31,11 +35,13 @@ class GUIInAppPurchase : public RegisteredInstance<GUIInAppPurchase> {
       "//VozaRazari/ws.php?inapp_purchase_data={0}&inapp_data_signature={1}";
 
   struct Sources {
-    BillingClient* billing = nullptr;         // required
-    engine::KeyValueStore* store = nullptr;   // required
-    std::string gameServer;                   // base URL; empty: no check
+    BillingClient* billing = nullptr;        // required
+    engine::KeyValueStore* store = nullptr;  // required
+    std::string gameServer;                  // base URL; empty: no check
     std::function<std::unique_ptr<HttpRequest>(const std::string& url)> startRequest;
-    std::function<int()> installedDays;       // for the first purchase's report
+    std::function<int()> installedDays;  // for the first purchase's report
+    GameData* data = nullptr;            // required: the level of the first purchase
+    FlurryManager* analytics = nullptr;  // required
   };
 
   explicit GUIInAppPurchase(Sources sources);
@@ -45,6 +51,11 @@ class GUIInAppPurchase : public RegisteredInstance<GUIInAppPurchase> {
   std::string resultString;      // the last check's answer ("no" when it never came)
   // Raised when a purchase is asked for before the billing client is ready.
   engine::Signal<void()> PurchaseProcessFailedNotInitializedEvent;
+  // A purchase not paid before is paid out: its product index and whether it
+  // came from a restore; raised inside the transaction that marks it paid.
+  engine::Sink<void(int, bool)> onGrant() { return grant_.AsSink(); }
+  // After that transaction, for a purchase (not a restore): its product index.
+  engine::Sink<void(int)> onGrantCommitted() { return grantCommitted_.AsSink(); }
 
   void InitializePurchasing();
   bool IsInitialized() const;
@@ -79,6 +90,8 @@ class GUIInAppPurchase : public RegisteredInstance<GUIInAppPurchase> {
   void Verified(const std::string& productId);
 
   Sources sources_;
+  engine::Signal<void(int, bool)> grant_;
+  engine::Signal<void(int)> grantCommitted_;
   std::vector<std::function<void()>> successActions_;
   std::vector<Check> checks_;
 };

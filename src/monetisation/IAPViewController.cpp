@@ -4,9 +4,12 @@
 #include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
+#include "monetisation/ADClient.h"
+#include "monetisation/Checkout.h"
 #include "monetisation/GUIIAPHandler.h"
-#include "monetisation/GUIInAppPurchase.h"
+#include "monetisation/RewardVideoFreeCoinView.h"
 #include "presentation/PopupFrame.h"
+#include "screens/ApplicationSceneManager.h"
 #include "screens/UIViewController.h"
 
 namespace letterfall {
@@ -16,7 +19,8 @@ namespace {
 constexpr float kRowHeight = 118;
 constexpr float kRowGap = 12;
 
-std::string ProductName(int index, const std::function<std::string(const std::string&, const std::string&)>& text) {
+std::string ProductName(
+    int index, const std::function<std::string(const std::string&, const std::string&)>& text) {
   const int coins = GUIIAPHandler::iapCoinsNumber[index];
   auto t = [&text](const char* key, const char* fallback) {
     return text ? text(key, fallback) : std::string(fallback);
@@ -29,8 +33,16 @@ std::string ProductName(int index, const std::function<std::string(const std::st
 
 }  // namespace
 
-IAPViewController::IAPViewController(Sources sources)
-    : Node("StorePopup"), sources_(std::move(sources)) {
+IAPViewController::IAPViewController(UIViewController& views, Checkout& checkout, ADClient& ads,
+                                     ApplicationSceneManager& scenes,
+                                     RewardVideoFreeCoinView& freeCoins, Sources sources)
+    : Node("StorePopup"),
+      views_(views),
+      checkout_(checkout),
+      ads_(ads),
+      scenes_(scenes),
+      freeCoins_(freeCoins),
+      sources_(std::move(sources)) {
   StretchToParent();
   PopupFrame frame = PopupFrame::Build(*this, {kWidth, kBaseHeight});
   shadow_ = frame.shadow;
@@ -144,7 +156,7 @@ void IAPViewController::OnEnable() {
   Layout();
   shadow_->opacity = 0;
   if (engine::World* world = GetWorld()) world->Tweens().Fade(shadow_, 0.8f, 0.3);
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
+  views_.PushViewToPresentingStack(this);
 }
 
 void IAPViewController::OnDisable() {
@@ -157,9 +169,7 @@ void IAPViewController::OnDisable() {
 void IAPViewController::Buy(int purchaseId) {
   if (didClickClose) return;
   if (sources_.playSound) sources_.playSound("click");
-  if (GUIInAppPurchase* store = GUIInAppPurchase::Instance)
-    store->AddSuccessAction([this] { OnPurchaseSuccess(); });
-  if (GUIIAPHandler* handler = GUIIAPHandler::Instance) handler->BuyItem(purchaseId);
+  checkout_.Buy(purchaseId, [this] { OnPurchaseSuccess(); });
 }
 
 void IAPViewController::OnPurchaseSuccess() {
@@ -170,11 +180,18 @@ void IAPViewController::OnPurchaseSuccess() {
 void IAPViewController::CloseView() {
   if (didClickClose) return;
   didClickClose = true;
-  if (UIViewController* views = UIViewController::Instance) views->PopPresentingViewMatchNode(this);
+  views_.PopPresentingViewMatchNode(this);
   PopupFrame::FadeOut(*this, *shadow_, static_cast<float>(kCloseDelay));
-  if (didBuyStaff || !sources_.freeCoinsOffered || !sources_.openFreeCoins) return;
-  auto offered = sources_.freeCoinsOffered;
-  auto open = sources_.openFreeCoins;
+  if (didBuyStaff) return;
+  ADClient* ads = &ads_;
+  ApplicationSceneManager* scenes = &scenes_;
+  RewardVideoFreeCoinView* panel = &freeCoins_;
+  auto offered = [ads, scenes] {
+    return OffersFreeCoins(ads->RewardVideoReady(), scenes->PresentingSceneType());
+  };
+  auto open = [panel] {
+    if (!panel->ActiveSelf()) panel->SetActive(true);
+  };
   // When the store has gone (it switches itself off): a video instead of a purchase.
   engine::Node* stays = Parent();
   if (stays && stays->ActiveInHierarchy()) {

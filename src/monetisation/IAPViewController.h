@@ -4,7 +4,9 @@
 // coins ran short, and the special-offer band once the on-sale popup has
 // been seen this launch. A purchase closes it; closing it without one, off
 // the completion screen and with a video ready, offers the free-coins
-// panel. Owned by the popup layer; pushes itself on the popup stack.
+// panel. Owned by the popup layer; pushes itself on the popup stack. The
+// popup stack, the checkout, the advert policy, the screens and the
+// free-coins panel outlive it.
 #include <array>
 #include <functional>
 #include <string>
@@ -12,9 +14,16 @@
 #include "engine/Label.h"
 #include "engine/RoundedRect.h"
 #include "screens/IPopupView.h"
+#include "screens/SceneType.h"
 #include "screens/UIViewButton.h"
 
 namespace letterfall {
+
+class ADClient;
+class ApplicationSceneManager;
+class Checkout;
+class RewardVideoFreeCoinView;
+class UIViewController;
 
 class IAPViewController : public engine::Node, public IPopupView {
  public:
@@ -28,12 +37,18 @@ class IAPViewController : public engine::Node, public IPopupView {
     std::function<std::string(const std::string& key, const std::string& fallback)> text;
     std::function<std::string(int index)> price;  // the store's price of a product
     std::function<bool()> displayedOnSale;        // the on-sale popup was seen this launch
-    std::function<bool()> freeCoinsOffered;       // a video is ready and not on completion
-    std::function<void()> openFreeCoins;
     std::function<void(const std::string&)> playSound;
   };
 
-  explicit IAPViewController(Sources sources);
+  IAPViewController(UIViewController& views, Checkout& checkout, ADClient& ads,
+                    ApplicationSceneManager& scenes, RewardVideoFreeCoinView& freeCoins,
+                    Sources sources);
+
+  // Closing the store without a purchase offers the free-coins panel when a
+  // video is ready, except over the completion screen (it has its own).
+  static bool OffersFreeCoins(bool videoReady, SceneType shown) {
+    return videoReady && shown != SceneType::GameComplete;
+  }
 
   static inline bool showNormalView = true;
   bool didBuyStaff = false;
@@ -60,6 +75,11 @@ class IAPViewController : public engine::Node, public IPopupView {
     return sources_.text ? sources_.text(key, fallback) : fallback;
   }
 
+  UIViewController& views_;
+  Checkout& checkout_;
+  ADClient& ads_;
+  ApplicationSceneManager& scenes_;
+  RewardVideoFreeCoinView& freeCoins_;
   Sources sources_;
   engine::RoundedRect* shadow_ = nullptr;
   engine::Label* title_ = nullptr;

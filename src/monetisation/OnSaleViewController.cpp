@@ -4,15 +4,16 @@
 #include "engine/Palette.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
+#include "monetisation/Checkout.h"
 #include "monetisation/GUIIAPHandler.h"
-#include "monetisation/GUIInAppPurchase.h"
 #include "presentation/PopupFrame.h"
 #include "screens/UIViewController.h"
 
 namespace letterfall {
 
-OnSaleViewController::OnSaleViewController(Sources sources)
-    : Node("OnSalePopup"), sources_(std::move(sources)) {
+OnSaleViewController::OnSaleViewController(UIViewController& views, Checkout& checkout,
+                                           Sources sources)
+    : Node("OnSalePopup"), views_(views), checkout_(checkout), sources_(std::move(sources)) {
   StretchToParent();
   PopupFrame frame = PopupFrame::Build(*this, {880, 900});
   shadow_ = frame.shadow;
@@ -66,26 +67,22 @@ void OnSaleViewController::OnEnable() {
   buyButton->iconLabel()->text = sources_.price ? sources_.price(kOfferIndex) : "";
   shadow_->opacity = 0;
   if (engine::World* world = GetWorld()) world->Tweens().Fade(shadow_, 0.8f, 0.3);
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
+  views_.PushViewToPresentingStack(this);
 }
 
 void OnSaleViewController::Buy(int purchaseId) {
   if (closing_) return;
-  if (GUIInAppPurchase* store = GUIInAppPurchase::Instance) {
-    store->AddSuccessAction([this] {
-      if (UIViewController* views = UIViewController::Instance)
-        views->PopPresentingViewMatchNode(this);
-      closing_ = true;
-      SetActive(false);
-    });
-  }
-  if (GUIIAPHandler* handler = GUIIAPHandler::Instance) handler->BuyItem(purchaseId);
+  checkout_.Buy(purchaseId, [this] {
+    views_.PopPresentingViewMatchNode(this);
+    closing_ = true;
+    SetActive(false);
+  });
 }
 
 void OnSaleViewController::CloseView() {
   if (closing_) return;
   closing_ = true;
-  if (UIViewController* views = UIViewController::Instance) views->PopPresentingViewMatchNode(this);
+  views_.PopPresentingViewMatchNode(this);
   SetActive(false);
 }
 

@@ -2,7 +2,7 @@
 // The on-sale popup: the special offer (400 coins and no adverts) with its
 // price on "OnSaleBuyButton" and a "CloseButton". It leaves the popup stack
 // when the offer is bought. Owned by the popup layer; pushes itself on the
-// popup stack when it opens.
+// popup stack when it opens. The popup stack and the checkout outlive it.
 #include <functional>
 #include <string>
 
@@ -13,6 +13,9 @@
 
 namespace letterfall {
 
+class Checkout;
+class UIViewController;
+
 class OnSaleViewController : public engine::Node, public IPopupView {
  public:
   static constexpr int kOfferIndex = 6;
@@ -22,7 +25,7 @@ class OnSaleViewController : public engine::Node, public IPopupView {
     std::function<std::string(int index)> price;
   };
 
-  explicit OnSaleViewController(Sources sources);
+  OnSaleViewController(UIViewController& views, Checkout& checkout, Sources sources);
 
   UIViewButton* buyButton = nullptr;
 
@@ -38,6 +41,8 @@ class OnSaleViewController : public engine::Node, public IPopupView {
     return sources_.text ? sources_.text(key, fallback) : fallback;
   }
 
+  UIViewController& views_;
+  Checkout& checkout_;
   Sources sources_;
   bool closing_ = false;
   engine::RoundedRect* shadow_ = nullptr;

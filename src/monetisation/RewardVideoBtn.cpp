@@ -8,8 +8,10 @@
 
 namespace letterfall {
 
-RewardVideoBtn::RewardVideoBtn(Sources sources)
+RewardVideoBtn::RewardVideoBtn(ADClient& ads, GUIEventHandler& events, Sources sources)
     : UIViewButton("VideoButton", {150, 150}, engine::palette::kVideo, engine::icons::kVideo),
+      ads_(ads),
+      hub_(events),
       sources_(std::move(sources)) {
   rewardText = AddCaption("", 34);
   coinRect = this;
@@ -18,13 +20,11 @@ RewardVideoBtn::RewardVideoBtn(Sources sources)
 }
 
 void RewardVideoBtn::OnStart() {
-  ADClient& ads = ADClient::Instance();
-  events_ += ads.onRewardVideoLoaded.Connect([this] { EnableRewardBtn(); });
-  events_ += ads.onRewardVideoShown.Connect([this] { DisableRewardBtn(); });
-  if (GUIEventHandler* events = GUIEventHandler::Instance)
-    events_ += events->onRewardVideoCompleted.Connect([this] { PlayAddCoinAnim_RewardBtn(); });
+  events_ += ads_.onRewardVideoLoaded.Connect([this] { EnableRewardBtn(); });
+  events_ += ads_.onRewardVideoShown.Connect([this] { DisableRewardBtn(); });
+  events_ += hub_.onRewardVideoCompleted.Connect([this] { PlayAddCoinAnim_RewardBtn(); });
   // A video may have loaded before the play screen was built.
-  if (ads.RewardVideoReady()) EnableRewardBtn();
+  if (ads_.RewardVideoReady()) EnableRewardBtn();
 }
 
 void RewardVideoBtn::SetShown(bool shown) {
@@ -44,14 +44,13 @@ void RewardVideoBtn::DisableRewardBtn() { SetShown(false); }
 
 void RewardVideoBtn::OnRewardBtnClick() {
   if (!shown_) return;
-  ADClient& ads = ADClient::Instance();
-  ads.rewardType = RewardType::Icon;
+  ads_.rewardType = RewardType::Icon;
   DisableRewardBtn();
-  if (ads.RewardVideoReady()) ads.TryShowRewardVideo();
+  if (ads_.RewardVideoReady()) ads_.TryShowRewardVideo();
 }
 
 void RewardVideoBtn::PlayAddCoinAnim_RewardBtn() {
-  if (ADClient::Instance().rewardType != RewardType::Icon || !Parent()) return;
+  if (ads_.rewardType != RewardType::Icon || !Parent()) return;
   CoinFlight::Play(Parent(), coinRect, sources_.coinTarget, CoinFlight::kVideoButton,
                    sources_.randomRange, sources_.playSound);
 }

@@ -2,7 +2,8 @@
 // The video button of the play screen ("VideoButton", "+ 25"): shown while a
 // rewarded video is loaded and the configuration is ready, hidden when a
 // video starts or the button is tapped; a video it started sends its coins
-// flying to the counter. Owned by the play screen.
+// flying to the counter. Owned by the play screen; the advert policy and
+// the event hub outlive it.
 #include <functional>
 
 #include "engine/Label.h"
@@ -10,6 +11,9 @@
 #include "screens/UIViewButton.h"
 
 namespace letterfall {
+
+class ADClient;
+class GUIEventHandler;
 
 class RewardVideoBtn : public UIViewButton {
  public:
@@ -21,7 +25,7 @@ class RewardVideoBtn : public UIViewButton {
     std::function<void(const std::string&)> playSound;
   };
 
-  explicit RewardVideoBtn(Sources sources);
+  RewardVideoBtn(ADClient& ads, GUIEventHandler& events, Sources sources);
 
   engine::Label* rewardText = nullptr;
   engine::Node* coinRect = nullptr;
@@ -38,6 +42,8 @@ class RewardVideoBtn : public UIViewButton {
  private:
   void SetShown(bool shown);
 
+  ADClient& ads_;
+  GUIEventHandler& hub_;
   Sources sources_;
   bool shown_ = false;
   engine::ScopedConnections events_;

@@ -10,8 +10,11 @@
 
 namespace letterfall {
 
-RewardVideoFreeCoinView::RewardVideoFreeCoinView(Sources sources)
+RewardVideoFreeCoinView::RewardVideoFreeCoinView(ADClient& ads, GUIEventHandler& events,
+                                                 Sources sources)
     : GUIShadowViewController("FreeCoinsPopup", "FREE COINS", {860, 760}),
+      ads_(ads),
+      hub_(events),
       sources_(std::move(sources)) {
   msg = Body()->CreateChild<engine::Label>("Message");
   msg->SetSize({700, 200});
@@ -39,8 +42,8 @@ bool RewardVideoFreeCoinView::IconX(int a, float* x) {
     int below;
     float x;
   };
-  static constexpr Step kSteps[] = {{10, -35},    {100, -18},    {1000, 0},
-                                    {10000, 16},  {100000, 33},  {1000000, 51}};
+  static constexpr Step kSteps[] = {{10, -35},   {100, -18},   {1000, 0},
+                                    {10000, 16}, {100000, 33}, {1000000, 51}};
   if (a <= 0) return false;
   for (const Step& step : kSteps) {
     if (a < step.below) {
@@ -53,9 +56,11 @@ bool RewardVideoFreeCoinView::IconX(int a, float* x) {
 
 void RewardVideoFreeCoinView::setupMsg() {
   const int coins = sources_.videoRewardCoins ? static_cast<int>(sources_.videoRewardCoins()) : 0;
-  std::string text = sources_.text ? sources_.text("FreeCoins", "Get {0} coins free for watching a video!")
-                                   : "Get {0} coins free for watching a video!";
-  if (size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(coins));
+  std::string text = sources_.text
+                         ? sources_.text("FreeCoins", "Get {0} coins free for watching a video!")
+                         : "Get {0} coins free for watching a video!";
+  if (size_t at = text.find("{0}"); at != std::string::npos)
+    text.replace(at, 3, std::to_string(coins));
   msg->text = text;
   float x = 0;
   if (IconX(coins, &x)) coinRect->anchoredPosition = {x, -38.6f};
@@ -69,12 +74,10 @@ void RewardVideoFreeCoinView::OnEnable() {
   didShowVideo = false;
   setupMsg();
   GUIShadowViewController::OnEnable();
-  if (GUIEventHandler* events = GUIEventHandler::Instance) {
-    videoEvents_ += events->onRewardVideoCompleted.Connect([this] { PlayCoinAnimation(); });
-    videoEvents_ += events->onRewardVideoInterrupted.Connect([this] {
-      if (didShowVideo) CloseAnyway();
-    });
-  }
+  videoEvents_ += hub_.onRewardVideoCompleted.Connect([this] { PlayCoinAnimation(); });
+  videoEvents_ += hub_.onRewardVideoInterrupted.Connect([this] {
+    if (didShowVideo) CloseAnyway();
+  });
 }
 
 void RewardVideoFreeCoinView::OnDisable() {
@@ -85,16 +88,15 @@ void RewardVideoFreeCoinView::OnDisable() {
 
 void RewardVideoFreeCoinView::ShowVideo() {
   if (didShowVideo) return;
-  ADClient& ads = ADClient::Instance();
   // Without a video the panel keeps its close button and waits.
-  if (!ads.RewardVideoReady()) {
+  if (!ads_.RewardVideoReady()) {
     engine::LogInfo("free coins: no video ready yet");
     return;
   }
   didShowVideo = true;
   didClose = true;
-  ads.rewardType = RewardType::Dialog;
-  ads.TryShowRewardVideo();
+  ads_.rewardType = RewardType::Dialog;
+  ads_.TryShowRewardVideo();
 }
 
 void RewardVideoFreeCoinView::close() {
@@ -104,7 +106,7 @@ void RewardVideoFreeCoinView::close() {
 }
 
 void RewardVideoFreeCoinView::PlayCoinAnimation() {
-  if (ADClient::Instance().rewardType != RewardType::Dialog || !didShowVideo) return;
+  if (ads_.rewardType != RewardType::Dialog || !didShowVideo) return;
   CoinFlight::Play(this, coinGeneratePlace, sources_.coinTarget, CoinFlight::kFreeCoins,
                    sources_.randomRange, sources_.playSound);
   Invoke("CloseAnyway", kCloseAfterCoins, [this] { CloseAnyway(); });

@@ -3,7 +3,8 @@
 // "VideoButton". A completed video (asked for here) sends the coins flying
 // and closes the panel 0.75 s later; an interrupted one closes it at once.
 // The watch button asks only when a video is ready, so the panel can always
-// be closed. A popup frame of the popup layer (it pushes itself when active).
+// be closed. A popup frame of the popup layer (it pushes itself when active);
+// the advert policy and the event hub outlive it.
 #include <functional>
 #include <string>
 
@@ -13,6 +14,9 @@
 #include "screens/UIViewButton.h"
 
 namespace letterfall {
+
+class ADClient;
+class GUIEventHandler;
 
 class RewardVideoFreeCoinView : public GUIShadowViewController {
  public:
@@ -26,7 +30,7 @@ class RewardVideoFreeCoinView : public GUIShadowViewController {
     std::function<void(const std::string&)> playSound;
   };
 
-  explicit RewardVideoFreeCoinView(Sources sources);
+  RewardVideoFreeCoinView(ADClient& ads, GUIEventHandler& events, Sources sources);
 
   engine::Label* msg = nullptr;
   engine::Node* coinRect = nullptr;
@@ -49,6 +53,8 @@ class RewardVideoFreeCoinView : public GUIShadowViewController {
   void OnDisable() override;
 
  private:
+  ADClient& ads_;
+  GUIEventHandler& hub_;
   Sources sources_;
   engine::ScopedConnections videoEvents_;
 };

@@ -14,8 +14,8 @@ namespace {
 struct InterstitialCase {
   const char* name;
   int unlocked, lastPlayed;
-  int storedLevel;            // < 0: never stored (default 1)
-  const char* storedTime;     // nullptr: absent; "" empty; else seconds ago, or text
+  int storedLevel;         // < 0: never stored (default 1)
+  const char* storedTime;  // nullptr: absent; "" empty; else seconds ago, or text
   int secondsAgo;
   bool adRemoval;
   bool expected;
@@ -220,7 +220,7 @@ TEST(AdPolicyTest, AppOpenAdvertLoadsShowsAndCloses) {
 
 TEST(AdPolicyTest, SceneFrontEndShowsWithoutMarkingTheAppOpenAdvert) {
   AdFixture f;
-  auto* front = f.world.Root().CreateChild<AdController>();
+  auto* front = f.world.Root().CreateChild<AdController>(f.ads(), *f.events);
   f.Ready();
   f.Level(5, 5);
   front->TryShowInterstitialAD();

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "AdFixture.h"
+#include "monetisation/Checkout.h"
 #include "monetisation/IAPViewController.h"
 #include "monetisation/RewardVideoBtn.h"
 #include "monetisation/RewardVideoFreeCoinView.h"
 #include "progress/PlayerCoinManager.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/UIViewController.h"
 
 namespace letterfall::testing {
 namespace {
@@ -26,18 +29,21 @@ struct PlacementFixture : AdFixture {
     videoPaid +=
         events->onRewardVideoCompleted.Connect([coins] { coins->PlayerWatchRewardVideo(); });
     auto random = [](float lo, float) { return lo; };
-    panel = world.Root().CreateChild<RewardVideoFreeCoinView>(RewardVideoFreeCoinView::Sources{
-        .text = {},
-        .videoRewardCoins = [this] { return config.video_reward_coins; },
-        .coinTarget = counter,
-        .randomRange = random,
-        .playSound = {}});
-    button = world.Root().CreateChild<RewardVideoBtn>(RewardVideoBtn::Sources{
-        .videoRewardCoins = [this] { return config.video_reward_coins; },
-        .configReady = [] { return true; },
-        .coinTarget = counter,
-        .randomRange = random,
-        .playSound = {}});
+    panel = world.Root().CreateChild<RewardVideoFreeCoinView>(
+        ads(), *events,
+        RewardVideoFreeCoinView::Sources{
+            .text = {},
+            .videoRewardCoins = [this] { return config.video_reward_coins; },
+            .coinTarget = counter,
+            .randomRange = random,
+            .playSound = {}});
+    button = world.Root().CreateChild<RewardVideoBtn>(
+        ads(), *events,
+        RewardVideoBtn::Sources{.videoRewardCoins = [this] { return config.video_reward_coins; },
+                                .configReady = [] { return true; },
+                                .coinTarget = counter,
+                                .randomRange = random,
+                                .playSound = {}});
     world.StepFrames(1);
   }
   int Coins() { return static_cast<int>(data->CoinBalance()); }
@@ -124,8 +130,8 @@ TEST(PlacementsTest, VideoButtonShowsWithAVideoAndPaysOnlyItsOwnPlacement) {
 }
 
 TEST(PlacementsTest, FreeCoinsIconPlaceByAmount) {
-  const std::pair<int, float> cases[] = {{5, -35},    {25, -18},    {500, 0},
-                                         {5000, 16},  {50000, 33},  {500000, 51}};
+  const std::pair<int, float> cases[] = {{5, -35},   {25, -18},   {500, 0},
+                                         {5000, 16}, {50000, 33}, {500000, 51}};
   for (auto [coins, x] : cases) {
     float got = 999;
     EXPECT_TRUE(RewardVideoFreeCoinView::IconX(coins, &got)) << coins;
@@ -136,23 +142,49 @@ TEST(PlacementsTest, FreeCoinsIconPlaceByAmount) {
   EXPECT_FALSE(RewardVideoFreeCoinView::IconX(2000000, &untouched));
 }
 
-TEST(PlacementsTest, StoreClosedWithoutABuyOffersFreeCoins) {
-  for (bool offered : {true, false}) {
-    AdFixture f;
-    int opened = 0;
-    auto* store = f.world.Root().CreateChild<IAPViewController>(IAPViewController::Sources{
-        .freeCoinsOffered = [offered] { return offered; }, .openFreeCoins = [&] { ++opened; }});
+// A checkout whose purchases complete at once, or never.
+struct InstantCheckout : Checkout {
+  bool completes = true;
+  std::vector<int> bought;
+  void Buy(int productIndex, std::function<void()> succeeded) override {
+    bought.push_back(productIndex);
+    if (completes) succeeded();
+  }
+};
+
+TEST(PlacementsTest, StoreClosedWithoutABuyOffersFreeCoinsWhenAVideoIsReady) {
+  struct Case {
+    bool videoReady, buy, offered;
+  };
+  for (const Case c :
+       {Case{true, false, true}, Case{false, false, false}, Case{true, true, false}}) {
+    SCOPED_TRACE(std::string(c.videoReady ? "video" : "no video") + (c.buy ? ", bought" : ""));
+    PlacementFixture f;
+    if (c.videoReady) f.Ready();
+    InstantCheckout checkout;
+    auto* views = f.world.Root().CreateChild<UIViewController>();
+    auto* scenes = f.world.Root().CreateChild<ApplicationSceneManager>();
+    auto* store = f.world.Root().CreateChild<IAPViewController>(
+        *views, checkout, f.ads(), *scenes, *f.panel, IAPViewController::Sources{});
     IAPViewController::showNormalView = false;
     store->SetActive(true);
     EXPECT_FLOAT_EQ(store->PanelHeight(), IAPViewController::kBaseHeight + 98);
     f.world.StepFrames(1);
-    store->CloseView();
+    if (c.buy) {
+      store->Buy(2);
+      EXPECT_EQ(checkout.bought, std::vector<int>{2});
+    } else {
+      store->CloseView();
+    }
     f.world.StepSeconds(0.4);
-    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(f.panel->ActiveSelf());
     f.world.StepSeconds(0.2);
-    EXPECT_EQ(opened, offered ? 1 : 0);
+    EXPECT_EQ(f.panel->ActiveSelf(), c.offered);
     IAPViewController::showNormalView = true;
   }
+  EXPECT_FALSE(IAPViewController::OffersFreeCoins(true, SceneType::GameComplete))
+      << "the completion screen has a video button of its own";
+  EXPECT_TRUE(IAPViewController::OffersFreeCoins(true, SceneType::GamePlay));
 }
 
 }  // namespace

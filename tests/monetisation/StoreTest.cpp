@@ -42,6 +42,7 @@ struct StoreFixture : AdFixture {
   std::filesystem::path account;
   DesktopBilling* billing = nullptr;
   GUIInAppPurchase* purchases = nullptr;
+  GUIIAPHandler* handler = nullptr;
   std::shared_ptr<Events> events = std::make_shared<Events>();
   int showers = 0;
 
@@ -53,9 +54,8 @@ struct StoreFixture : AdFixture {
     analytics.service = events;
     analytics.store = &kv;
     analytics.unlockLevel = [this] { return data->UnlockLevel(); };
-    world.Root().CreateChild<FlurryManager>(analytics);
+    auto* flurry = world.Root().CreateChild<FlurryManager>(analytics);
     billing = world.Root().CreateChild<DesktopBilling>(account, DesktopBilling::Settings{});
-    world.Root().CreateChild<GUIIAPHandler>(GUIIAPHandler::Sources{.playCoinShower = [this] { ++showers; }});
     purchases = world.Root().CreateChild<GUIInAppPurchase>(GUIInAppPurchase::Sources{
         .billing = billing,
         .store = &kv,
@@ -67,12 +67,16 @@ struct StoreFixture : AdFixture {
               request->WaitUntilDone();
               return std::unique_ptr<HttpRequest>(std::move(request));
             },
-        .installedDays = [] { return 3; }});
+        .installedDays = [] { return 3; },
+        .data = data,
+        .analytics = flurry});
+    handler =
+        world.Root().CreateChild<GUIIAPHandler>(*purchases, *data, ads(), [this] { ++showers; });
     world.StepFrames(1);  // the store starts with the first frame
   }
 
   void Buy(int index, bool confirm = true) {
-    GUIIAPHandler::Instance->BuyItem(index);
+    handler->BuyItem(index);
     world.StepFrames(1);
     if (!billing->Confirmation()) return;
     confirm ? billing->Confirm() : billing->Cancel();

@@ -7,37 +7,39 @@
 
 #include "app/hosts/GameHost.h"
 #include "app/wiring/WiringUnits.h"
+#include "content/ContentStores.h"
 #include "engagement/ShareEvent.h"
 #include "engine/Device.h"
+#include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "monetisation/ADClient.h"
 #include "monetisation/AdController.h"
-#include "monetisation/ConfigUtilityClient.h"
 #include "monetisation/CoinFlight.h"
+#include "monetisation/ConfigUtilityClient.h"
 #include "monetisation/GUIIAPHandler.h"
 #include "monetisation/GUIInAppPurchase.h"
 #include "monetisation/IAPViewController.h"
 #include "monetisation/OnSaleViewController.h"
 #include "monetisation/RewardVideoBtn.h"
 #include "monetisation/RewardVideoFreeCoinView.h"
-#include "content/ContentStores.h"
-#include "engine/Random.h"
 #include "platform/DesktopBilling.h"
-#include "presentation/SoundManager.h"
-#include "progression/ProgressionScreens.h"
-#include "screens/ApplicationSceneManager.h"
-#include "services/GUIStatisticalData.h"
-#include "services/HttpRequest.h"
-#include "play/PlayGameView.h"
 #include "platform/SimulatedAdNetwork.h"
+#include "play/PlayGameView.h"
+#include "presentation/SoundManager.h"
+#include "progress/GameData.h"
 #include "progress/PlayerCoinManager.h"
+#include "progression/ProgressionScreens.h"
 #include "screens/ApplicationController.h"
+#include "screens/ApplicationSceneManager.h"
 #include "screens/BottomArea.h"
 #include "screens/GUIEventHandler.h"
 #include "screens/UIViewController.h"
 #include "services/ConfigClass.h"
+#include "services/FlurryManager.h"
+#include "services/GUIStatisticalData.h"
 #include "services/GameConfig.h"
+#include "services/HttpRequest.h"
 #include "services/PushManager.h"
 
 namespace letterfall::app {
@@ -100,7 +102,9 @@ engine::Node* BuildBottomViewRect(UIViewController& views) {
 class MonetisationState : public engine::Node {
  public:
   MonetisationState(std::function<bool()> configReady, std::unique_ptr<BottomArea> bottom)
-      : Node("MonetisationState"), configReady_(std::move(configReady)), bottom_(std::move(bottom)) {
+      : Node("MonetisationState"),
+        configReady_(std::move(configReady)),
+        bottom_(std::move(bottom)) {
     persistent = true;
   }
   BottomArea* Bottom() const { return bottom_.get(); }
@@ -147,7 +151,8 @@ class RootShape final : public ScreenShape {
 
 void BuildAdverts(Wiring& w) {
   SimulatedAdNetwork* network = DesktopAdNetwork(w.host);
-  engine::Settings settings = engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
+  engine::Settings settings =
+      engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
   ConfigUtilityClient::Units units{.maxbanner = settings.GetString("ads.maxbanner"),
                                    .maxinter = settings.GetString("ads.maxinter"),
                                    .maxreward = settings.GetString("ads.maxreward"),
@@ -164,12 +169,11 @@ void BuildAdverts(Wiring& w) {
                              .screenHeightPixels = [host] { return CanvasPixels(*host).y; },
                              .openAdLibrary = network});
   // The front end for layout controls of later screens (the clue screens).
-  w.root.CreateChild<AdController>();
+  w.root.CreateChild<AdController>(ads, *GUIEventHandler::Instance);
   // Back in front: the banner is put back in its place.
   if (engine::Device* device = engine::Device::Current()) {
-    w.connections += device->onApplicationPause.Connect([](bool paused) {
-      ADClient::Instance().OnApplicationFocus(!paused);
-    });
+    w.connections += device->onApplicationPause.Connect(
+        [](bool paused) { ADClient::Instance().OnApplicationFocus(!paused); });
   }
 }
 
@@ -229,7 +233,10 @@ struct StoreState : engine::Node {
 
 void BuildStore(Wiring& w) {
   UIViewController* views = w.views;
-  engine::Settings settings = engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
+  ADClient& ads = ADClient::Instance();
+  GUIEventHandler& events = *GUIEventHandler::Instance;
+  engine::Settings settings =
+      engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
   ContentStores* content = w.content;
   auto text = [content](const std::string& key, const std::string& fallback) {
     return content->Language().GetStringByKey(key, fallback);
@@ -249,22 +256,23 @@ void BuildStore(Wiring& w) {
   coinPlace->SetSize({300, 300});
   engine::Node* flyLayer = w.flyLayer;
   engine::Node* coinTarget = w.buttons.coinTarget;
-  w.Create<GUIIAPHandler>(&w.root, GUIIAPHandler::Sources{.playCoinShower = [flyLayer, coinPlace,
-                                                                             coinTarget] {
-    CoinFlight::Play(flyLayer, coinPlace, coinTarget, CoinFlight::kPurchase, RandomRange,
-                     PlaySound);
-  }});
   const std::string server = settings.GetString("game_server");
-  w.Create<GUIInAppPurchase>(
+  auto* purchases = w.Create<GUIInAppPurchase>(
       &w.root,
       GUIInAppPurchase::Sources{
           .billing = billing,
           .store = &w.store,
           .gameServer = server,
-          .startRequest = [](const std::string& url) {
-            return HttpRequest::Start(url, kReceiptCheckSeconds);
-          },
-          .installedDays = [statistics] { return statistics->InstalledDays(); }});
+          .startRequest =
+              [](const std::string& url) { return HttpRequest::Start(url, kReceiptCheckSeconds); },
+          .installedDays = [statistics] { return statistics->InstalledDays(); },
+          .data = GameData::Instance,
+          .analytics = FlurryManager::Instance});
+  auto* checkout = w.root.CreateChild<GUIIAPHandler>(
+      *purchases, *GameData::Instance, ads, [flyLayer, coinPlace, coinTarget] {
+        CoinFlight::Play(flyLayer, coinPlace, coinTarget, CoinFlight::kPurchase, RandomRange,
+                         PlaySound);
+      });
   auto price = [billing, ids](int index) {
     return index >= 0 && index < 7 ? billing->Price(ids[index]) : std::string();
   };
@@ -276,26 +284,19 @@ void BuildStore(Wiring& w) {
       .coinTarget = coinTarget,
       .randomRange = RandomRange,
       .playSound = PlaySound};
-  auto* freeCoins = w.Create<RewardVideoFreeCoinView>(w.popupsLayer, freeSources);
+  auto* freeCoins =
+      w.popupsLayer->CreateChild<RewardVideoFreeCoinView>(ads, events, std::move(freeSources));
 
   IAPViewController::Sources storeSources{
       .text = text,
       .price = price,
-      .displayedOnSale = [views] { return views && views->displayedOnsaleThisLaunch; },
-      .freeCoinsOffered =
-          [] {
-            ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-            return ADClient::Instance().RewardVideoReady() &&
-                   !(scenes && scenes->PresentingSceneType() == SceneType::GameComplete);
-          },
-      .openFreeCoins = [freeCoins] {
-        if (!freeCoins->ActiveSelf()) freeCoins->SetActive(true);
-      },
+      .displayedOnSale = [views] { return views->displayedOnsaleThisLaunch; },
       .playSound = PlaySound};
-  auto* storePopup = w.Create<IAPViewController>(w.popupsLayer, storeSources);
-  auto* onSale = w.Create<OnSaleViewController>(
-      w.popupsLayer, OnSaleViewController::Sources{.text = text, .price = price});
-  if (views) {
+  auto* storePopup = w.popupsLayer->CreateChild<IAPViewController>(
+      *views, *checkout, ads, *w.scenes, *freeCoins, std::move(storeSources));
+  auto* onSale = w.popupsLayer->CreateChild<OnSaleViewController>(
+      *views, *checkout, OnSaleViewController::Sources{.text = text, .price = price});
+  {
     // The store replaces the empty stand-in the core built.
     if (views->IAPPage && views->IAPPage != storePopup) views->IAPPage->Destroy();
     views->IAPPage = storePopup;
@@ -309,7 +310,7 @@ void BuildStore(Wiring& w) {
         .coinTarget = coinTarget,
         .randomRange = RandomRange,
         .playSound = PlaySound};
-    auto* button = w.Create<RewardVideoBtn>(play, buttonSources);
+    auto* button = play->CreateChild<RewardVideoBtn>(ads, events, std::move(buttonSources));
     // Above the bonus-word button, clear of the tray and the dictionary button.
     button->SetAnchors({0, 0}, {0, 0});
     auto place = [button] {
@@ -317,10 +318,8 @@ void BuildStore(Wiring& w) {
       button->anchoredPosition = {118, 830 + lift};
     };
     place();
-    if (GUIEventHandler* events = GUIEventHandler::Instance) {
-      state->connections += events->onBannerADAboutToShow.Connect(place);
-      state->connections += events->onUserBuyRemoveAd.Connect(place);
-    }
+    state->connections += events.onBannerADAboutToShow.Connect(place);
+    state->connections += events.onUserBuyRemoveAd.Connect(place);
   }
 }
 
@@ -380,9 +379,9 @@ void MonetisationWiring::FillDump(DumpValue& dump) {
   ads["videoReady"] = client.RewardVideoReady();
   std::string showing;
   if (AdvertOverlay* advert = library ? library->Showing() : nullptr) {
-    showing = advert->kind() == AdvertOverlay::Kind::Interstitial ? "interstitial"
+    showing = advert->kind() == AdvertOverlay::Kind::Interstitial  ? "interstitial"
               : advert->kind() == AdvertOverlay::Kind::RewardVideo ? "video"
-                                                                    : "openAd";
+                                                                   : "openAd";
   }
   ads["showing"] = showing;
   static const char* const kPlacements[] = {"Dialog", "Icon", "Daily", "LevelComplete"};

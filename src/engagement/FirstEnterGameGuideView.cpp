@@ -21,8 +21,7 @@ void FirstEnterGameGuideView::OnRequestedWordSwiped() {
 void FirstEnterGameGuideView::OnGuideRemoved() {
   TracingGuideView::OnGuideRemoved();
   if (handedOver_) return;
-  if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance)
-    judge->RequestMatchWord.clear();
+  if (PickedUpLetterHandler* judge = Judge()) judge->RequestMatchWord.clear();
   // The second step will not come: its dismissal is what releases the
   // buttons and puts the keys, line and strip back.
   if (GuideViewController* guides = Guides())

@@ -23,8 +23,22 @@
 namespace letterfall {
 
 class GUIEventHandler;
+class GameEventController;
+class GameInfoHolder;
 class GuideViewController;
 class GuideViewScript;
+class LetterTray;
+class PickedUpLetterHandler;
+
+// The play screen's parts the tracing guides work on: the judge of the
+// swiped words, the level in play, the tray's keys and the board's events.
+// A part is null while the play screen is not built.
+struct GuidePlayBoard {
+  PickedUpLetterHandler* judge = nullptr;
+  GameInfoHolder* holder = nullptr;
+  LetterTray* tray = nullptr;
+  GameEventController* hub = nullptr;
+};
 
 // What the guides ask of the game: the play screen, progress, the banner.
 class GuideContext {
@@ -37,6 +51,7 @@ class GuideContext {
   virtual bool PlayScreenShown() const = 0;
   virtual bool IsClueMode() const = 0;
   virtual float BannerHeight() const = 0;  // 0 while no banner shows
+  virtual GuidePlayBoard PlayBoard() const = 0;
 };
 
 // What the guides ask the game to do.

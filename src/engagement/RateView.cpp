@@ -1,5 +1,7 @@
 #include "engagement/RateView.h"
 
+#include "engagement/InviteToGooglePlay.h"
+#include "engagement/ToolkitManager.h"
 #include "engine/Circle.h"
 #include "engine/Icons.h"
 #include "engine/Palette.h"
@@ -18,7 +20,14 @@ const engine::Color kEmpty = engine::palette::kRateStarEmpty;
 
 }  // namespace
 
-RateView::RateView(Sources sources) : Node("RatePopup"), sources_(std::move(sources)) {
+RateView::RateView(UIViewController& views, GUIEventHandler& events, InviteToGooglePlay& storePages,
+                   ToolkitManager& supportMail, TextLookup text)
+    : Node("RatePopup"),
+      views_(views),
+      events_(events),
+      storePages_(storePages),
+      supportMail_(supportMail),
+      text_(std::move(text)) {
   SetActive(false);
   StretchToParent();
   PopupFrame frame = PopupFrame::Build(*this, {900, 860});
@@ -128,7 +137,7 @@ void RateView::OnEnable() {
   for (UIViewButton* star : starImages) star->iconLabel()->style.color = kEmpty;
   shadow_->opacity = 0;
   if (engine::World* world = GetWorld()) world->Tweens().Fade(shadow_, 0.8f, kFade);
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
+  views_.PushViewToPresentingStack(this);
 }
 
 void RateView::SetStarNumber(int idx) {
@@ -178,7 +187,7 @@ void RateView::Submit() {
     return;
   }
   submitting_ = true;
-  if (GUIEventHandler* events = GUIEventHandler::Instance) events->RateCompleted();
+  events_.RateCompleted();
   if (rateStar == kStars - 1) {
     ShowInvitationView();
     CloseView();
@@ -187,21 +196,15 @@ void RateView::Submit() {
   ShowSuggestionView();
 }
 
-void RateView::ShowInvitationView() {
-  if (sources_.rateUs) sources_.rateUs();
-}
+void RateView::ShowInvitationView() { storePages_.rtUs(); }
 
 void RateView::ShowSuggestionView() {
-  if (!sources_.sendSupportMail) {
-    CloseView();
-    return;
-  }
-  sources_.sendSupportMail([this] { mainViewObj->SetActive(false); },
-                           [this] { waitASecondObj->SetActive(true); },
-                           [this] {
-                             waitASecondObj->SetActive(false);
-                             CloseView();
-                           });
+  supportMail_.SendSupportMail(
+      true, [this] { mainViewObj->SetActive(false); }, [this] { waitASecondObj->SetActive(true); },
+      [this] {
+        waitASecondObj->SetActive(false);
+        CloseView();
+      });
 }
 
 void RateView::CloseView() {
@@ -209,8 +212,7 @@ void RateView::CloseView() {
   closing_ = true;
   TurnOffShakeStars();
   CancelInvoke("TurnOffShakeStars");
-  UIViewController* views = UIViewController::Instance;
-  if (views && views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
+  if (views_.FrontPopup() == this) views_.PopPresentingViewMatchNode(this);
   PopupFrame::FadeOut(*this, *shadow_, kFade);
 }
 

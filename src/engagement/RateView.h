@@ -5,7 +5,8 @@
 // a screenshot (the panel steps aside for the capture and a "one moment"
 // panel shows until the mail is handed over). Submitting without a star
 // only shakes the stars. Owned by the popup layer; on the popup stack
-// while open.
+// while open. The popup stack, the event hub, the store pages and the mail
+// helper outlive it.
 #include <array>
 #include <functional>
 #include <string>
@@ -18,22 +19,22 @@
 
 namespace letterfall {
 
+class GUIEventHandler;
+class InviteToGooglePlay;
+class ToolkitManager;
+class UIViewController;
+
 class RateView : public engine::Node, public IPopupView {
  public:
   static constexpr int kStars = 5;
   static constexpr double kShake = 0.5;
   static constexpr float kFade = 0.3f;
 
-  struct Sources {
-    std::function<std::string(const std::string&, const std::string&)> text;
-    std::function<void()> rateUs;  // InviteToGooglePlay.rtUs
-    // The support mail from the rating (ToolkitManager.SendSupportMail).
-    std::function<void(std::function<void()> before, std::function<void()> after,
-                       std::function<void()> captured)>
-        sendSupportMail;
-  };
+  using TextLookup = std::function<std::string(const std::string&, const std::string&)>;
 
-  explicit RateView(Sources sources);
+  // `text` gives the language texts (empty: the defaults).
+  RateView(UIViewController& views, GUIEventHandler& events, InviteToGooglePlay& storePages,
+           ToolkitManager& supportMail, TextLookup text = {});
 
   std::array<UIViewButton*, kStars> starImages{};
   int rateStar = 0;
@@ -60,10 +61,14 @@ class RateView : public engine::Node, public IPopupView {
  private:
   void RefreshTexts();
   std::string Text(const std::string& key, const std::string& fallback) const {
-    return sources_.text ? sources_.text(key, fallback) : fallback;
+    return text_ ? text_(key, fallback) : fallback;
   }
 
-  Sources sources_;
+  UIViewController& views_;
+  GUIEventHandler& events_;
+  InviteToGooglePlay& storePages_;
+  ToolkitManager& supportMail_;
+  TextLookup text_;
   engine::RoundedRect* shadow_ = nullptr;
   std::array<engine::Sequence, kStars> starRotationController_{};
   bool shaking_ = false;

@@ -14,8 +14,7 @@ SecondEnterGameGuideView::SecondEnterGameGuideView()
 
 void SecondEnterGameGuideView::OnGuideRemoved() {
   TracingGuideView::OnGuideRemoved();
-  if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance)
-    judge->RequestMatchWord.clear();
+  if (PickedUpLetterHandler* judge = Judge()) judge->RequestMatchWord.clear();
 }
 
 }  // namespace letterfall

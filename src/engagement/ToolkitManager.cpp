@@ -8,8 +8,8 @@
 
 namespace letterfall {
 
-ToolkitManager::ToolkitManager(Sources sources)
-    : RegisteredInstance("ToolkitManager"), sources_(std::move(sources)) {}
+ToolkitManager::ToolkitManager(platform::ExternalOpener& opener, Sources sources)
+    : RegisteredInstance("ToolkitManager"), opener_(opener), sources_(std::move(sources)) {}
 
 std::string ToolkitManager::FactsBlock(const Facts& facts) {
   const std::string br = "\n";
@@ -79,8 +79,7 @@ bool ToolkitManager::ContactWithImage(const std::filesystem::path& path, const s
   engine::LogInfo(std::string("File exist : ") +
                   (!path.empty() && std::filesystem::exists(path, ec) ? "true" : "false"));
   engine::LogInfo("File path : " + path.filename().string());
-  return platform::MailDraft::WriteAndOpen({to, title, text, path}, sources_.dataDir,
-                                           sources_.opener);
+  return platform::MailDraft::WriteAndOpen({to, title, text, path}, sources_.dataDir, &opener_);
 }
 
 }  // namespace letterfall

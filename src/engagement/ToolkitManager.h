@@ -5,7 +5,7 @@
 // data folder opened by the mail program. The screenshot is waited for a
 // few seconds at most; without it the mail goes without the attachment.
 // Only the facts listed go into the mail (no setting, no stored secret).
-// Lives under the popup layer; registered as Instance.
+// Lives under the popup layer; registered as Instance. The opener outlives it.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -33,13 +33,12 @@ class ToolkitManager : public RegisteredInstance<ToolkitManager> {
   };
 
   struct Sources {
-    platform::ExternalOpener* opener = nullptr;  // required
     std::filesystem::path dataDir;
     std::string contactTarget;     // the support address (a setting)
     std::function<Facts()> facts;  // required
   };
 
-  explicit ToolkitManager(Sources sources);
+  ToolkitManager(platform::ExternalOpener& opener, Sources sources);
 
   static std::string FactsBlock(const Facts& facts);
   // The rating popup's lead-in is "-_-" and ten line breaks; the settings'
@@ -63,6 +62,7 @@ class ToolkitManager : public RegisteredInstance<ToolkitManager> {
   engine::Co Capture(bool fromRating, std::function<void()> before, std::function<void()> after,
                      std::function<void()> captured);
 
+  platform::ExternalOpener& opener_;
   Sources sources_;
   bool busy_ = false;
 };

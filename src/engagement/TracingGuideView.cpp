@@ -46,11 +46,14 @@ void TracingGuideView::OnEnable() {
 }
 
 bool TracingGuideView::Start() {
-  PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance;
-  GameInfoHolder* holder = GameInfoHolder::Instance;
   GuideViewController* guides = Guides();
-  LetterTray* tray = LetterTray::Instance;
-  if (!judge || !holder || !holder->currentLevel() || !guides || !tray) {
+  const GuidePlayBoard board = guides ? guides->Context().PlayBoard() : GuidePlayBoard{};
+  PickedUpLetterHandler* judge = board.judge;
+  GameInfoHolder* holder = board.holder;
+  LetterTray* tray = board.tray;
+  tray_ = tray;
+  judge_ = judge;
+  if (!judge || !holder || !holder->currentLevel() || !guides || !tray || !board.hub) {
     engine::LogWarning("guide: no level in play for " + Name());
     return false;
   }
@@ -84,8 +87,7 @@ bool TracingGuideView::Start() {
   Layout();
   guideAnim->DoGuideAnim(points, letterIndex);
 
-  if (GameEventController* hub = GameEventController::Instance)
-    listening_ += hub->onAddWord.Connect([this](WordGestureReceiver*) { OnLetterTouched(); });
+  listening_ += board.hub->onAddWord.Connect([this](WordGestureReceiver*) { OnLetterTouched(); });
   listening_ += judge->onPickupWrongWord.Connect([this] { OnWrongWord(); });
   listening_ += judge->onPickupCorrectWord.Connect([this] {
     guideAnim->SetShown(false);
@@ -103,7 +105,7 @@ void TracingGuideView::Layout() {
     return;
   }
   // Between the board and the tray, just above the tray's rim.
-  LetterTray* tray = LetterTray::Instance;
+  LetterTray* tray = tray_;
   engine::Vector2 corners[4];
   tray->GetWorldCorners(corners);
   engine::Vector2 top = {(corners[1].x + corners[2].x) * 0.5f, corners[1].y};

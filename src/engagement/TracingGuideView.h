@@ -15,6 +15,9 @@
 
 namespace letterfall {
 
+class LetterTray;
+class PickedUpLetterHandler;
+
 class TracingGuideView : public GuideViewScript {
  public:
   // The message panel's height (from the centre) in the clue mode's layout.
@@ -41,6 +44,9 @@ class TracingGuideView : public GuideViewScript {
   void OnGuideRemoved() override;
   virtual void OnRequestedWordSwiped() = 0;
   bool IsClue() const;
+  // The word judge the guide asked for its word (null until it started on a
+  // play screen).
+  PickedUpLetterHandler* Judge() const { return judge_; }
 
  private:
   bool Start();
@@ -51,6 +57,8 @@ class TracingGuideView : public GuideViewScript {
   Step step_;
   std::string word_;
   bool started_ = false;
+  PickedUpLetterHandler* judge_ = nullptr;
+  LetterTray* tray_ = nullptr;
   engine::ScopedConnections listening_;
 };
 

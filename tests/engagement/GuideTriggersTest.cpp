@@ -21,6 +21,7 @@ struct FakeGame : GuideContext, GuideActions {
   bool PlayScreenShown() const override { return onPlayScreen; }
   bool IsClueMode() const override { return clue; }
   float BannerHeight() const override { return 0; }
+  GuidePlayBoard PlayBoard() const override { return {}; }
   void HideForegroundPopup() override { ++popupHidden; }
   void ShowForegroundPopup() override { ++popupShown; }
   void GoToSecondSeries() override { ++secondSeries; }

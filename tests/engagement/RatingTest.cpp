@@ -59,20 +59,14 @@ class Rating : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Device::SetCurrent(&device);
-    world.Root().CreateChild<GUIEventHandler>();
+    auto* events = world.Root().CreateChild<GUIEventHandler>();
     top = std::make_unique<testing::TopLevelScreens>(world.Root());
     views = top->views;
-    world.Root().CreateChild<ToolkitManager>(
-        ToolkitManager::Sources{.opener = &opener,
-                                .dataDir = data.Path(),
-                                .contactTarget = "help@example.org",
-                                .facts = [] { return SomeFacts(); }});
-    rate = world.Root().CreateChild<RateView>(RateView::Sources{
-        .rateUs = [this] { pages.rtUs(); },
-        .sendSupportMail =
-            [](auto before, auto after, auto done) {
-              ToolkitManager::Instance->SendSupportMail(true, before, after, done);
-            }});
+    auto* mail = world.Root().CreateChild<ToolkitManager>(
+        opener, ToolkitManager::Sources{.dataDir = data.Path(),
+                                        .contactTarget = "help@example.org",
+                                        .facts = [] { return SomeFacts(); }});
+    rate = world.Root().CreateChild<RateView>(*views, *events, pages, *mail);
     world.StepFrames(1);
     rate->Display();
     world.StepFrames(1);
@@ -81,7 +75,6 @@ class Rating : public ::testing::Test {
   std::filesystem::path Mail() const { return data.Path() / platform::MailDraft::kFileName; }
 
   engine::testing::TempDataFolder data;
-  engine::World world;
   engine::MemoryStore store;
   FakeDevice device;
   platform::RecordingOpener opener;
@@ -89,6 +82,7 @@ class Rating : public ::testing::Test {
                             .store = &store,
                             .ownAppId = "com.example.game",
                             .storePagePrefix = "https://store.example/details?id="}};
+  engine::World world;  // its popups use what is above to the end
   UIViewController* views = nullptr;
   std::unique_ptr<testing::TopLevelScreens> top;
   RateView* rate = nullptr;

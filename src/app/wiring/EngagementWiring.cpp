@@ -36,6 +36,7 @@
 #include "play/LetterTray.h"
 #include "play/MatchedWordHandler.h"
 #include "play/PickedUpLetterHandler.h"
+#include "play/PlayGameView.h"
 #include "play/PlayGameViewController.h"
 #include "presentation/ScaleControl.h"
 #include "progress/GameData.h"
@@ -56,10 +57,11 @@ namespace {
 // services.
 class GuideHooks : public GuideContext, public GuideActions {
  public:
-  GuideHooks(GameInfoHolder& holder, GameData& data, ApplicationSceneManager& scenes,
-             UIViewController& views, ContentStores& content, ADClient& ads,
-             GuideViewController::ClueGuides clue)
+  GuideHooks(GameInfoHolder& holder, GameData& data, GameEventController& hub,
+             ApplicationSceneManager& scenes, UIViewController& views, ContentStores& content,
+             ADClient& ads, GuideViewController::ClueGuides clue)
       : holder_(holder),
+        hub_(hub),
         data_(data),
         scenes_(scenes),
         views_(views),
@@ -78,6 +80,14 @@ class GuideHooks : public GuideContext, public GuideActions {
   float BannerHeight() const override {
     return ads_.ShouldShowBannerAD() ? ads_.UIBannerAdHeight() : 0.0f;
   }
+  GuidePlayBoard PlayBoard() const override {
+    return {.judge = judge_, .holder = &holder_, .tray = tray_, .hub = &hub_};
+  }
+  // The play screen is built after the guides.
+  void AttachPlayScreen(PickedUpLetterHandler& judge, LetterTray& tray) {
+    judge_ = &judge;
+    tray_ = &tray;
+  }
 
   void HideForegroundPopup() override { views_.HideForegroundPopView(); }
   void ShowForegroundPopup() override { views_.ShowForegroundPopView(); }
@@ -90,6 +100,7 @@ class GuideHooks : public GuideContext, public GuideActions {
 
  private:
   GameInfoHolder& holder_;
+  GameEventController& hub_;
   GameData& data_;
   ApplicationSceneManager& scenes_;
   UIViewController& views_;
@@ -97,6 +108,8 @@ class GuideHooks : public GuideContext, public GuideActions {
   ADClient& ads_;
   GuideViewController::ClueGuides clue_;
   SecondSeriesRoute secondSeries_;
+  PickedUpLetterHandler* judge_ = nullptr;
+  LetterTray* tray_ = nullptr;
 };
 
 // The engagement objects that are not nodes, kept by one node of the tree.
@@ -117,13 +130,18 @@ class EngagementServices : public RegisteredInstance<EngagementServices> {
   std::unique_ptr<AccessAndroidNotification> reminders;
   std::unique_ptr<InviteToGooglePlay> storePages;
   std::unique_ptr<GuideHooks> guideHooks;
+  GuideViewController* guides = nullptr;  // built after the services
+  GameNotification* banner = nullptr;     // built with the popups
+  // The play screen's record of the level's words, once the play screen is
+  // connected (before, the reminders drop no candidate).
+  MatchedWordHandler* levelRecord = nullptr;
   engine::ScopedConnections connections;
 
  private:
   ContentStores* content_;
 };
 
-ToolkitManager::Facts DeviceFacts(GameHost& host, ContentStores& content,
+ToolkitManager::Facts DeviceFacts(GameHost& host, ContentStores& content, GameData& data,
                                   const std::string& appVersion) {
   ToolkitManager::Facts facts;
   utsname system{};
@@ -136,11 +154,9 @@ ToolkitManager::Facts DeviceFacts(GameHost& host, ContentStores& content,
   facts.height = static_cast<int>(screen.y);
   facts.language = std::string(content.Language().GetLanguageName());
   facts.appVersion = appVersion;
-  if (GameData* data = GameData::Instance) {
-    facts.level = data->UnlockLevel();
-    facts.countryCode = data->CountryCode();
-    facts.purchases = data->IAPCount();
-  }
+  facts.level = data.UnlockLevel();
+  facts.countryCode = data.CountryCode();
+  facts.purchases = data.IAPCount();
   return facts;
 }
 
@@ -162,12 +178,13 @@ EngagementServices::EngagementServices(Wiring& w)
   auto config = w.config;
   auto configReady = w.configReady;
   ContentStores* content = w.content;
+  GameSetting* setting = GameSetting::Instance;
+  GameData* data = GameData::Instance;
   reminders = std::make_unique<AccessAndroidNotification>(AccessAndroidNotification::Sources{
       .store = &w.store,
       .scheduler = scheduler.get(),
       .systemNotifications = systemNotifications.get(),
-      .notificationsOn =
-          [] { return !GameSetting::Instance || GameSetting::Instance->NotificationOn(); },
+      .notificationsOn = [setting] { return setting->NotificationOn(); },
       .now = [clock] { return clock->Now(); },
       .afterDays =
           [config, configReady] {
@@ -177,18 +194,12 @@ EngagementServices::EngagementServices(Wiring& w)
               days.push_back(item.after_day);
             return days;
           },
-      .unmatchedWords =
-          [] {
-            return GameData::Instance ? GameData::Instance->UnMatchLevelWordString()
-                                      : std::string();
-          },
+      .unmatchedWords = [data] { return data->UnMatchLevelWordString(); },
       .levelWords =
-          [] {
-            GameData* data = GameData::Instance;
-            MatchedWordHandler* record = MatchedWordHandler::Instance;
-            if (!data || !record || data->UnlockLevel() != data->LastPlayingLevelOrder())
+          [this, data] {
+            if (!levelRecord || data->UnlockLevel() != data->LastPlayingLevelOrder())
               return std::vector<std::string>{};
-            return record->levelWord;
+            return levelRecord->levelWord;
           },
       .randomRange = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); },
       .text =
@@ -237,10 +248,10 @@ void AddGuides(Wiring& w) {
   ContentStores* content = w.content;
   // The clue mode's part comes from that feature's unit (its Hooks step).
   services->guideHooks = std::make_unique<GuideHooks>(
-      *GameInfoHolder::Instance, *GameData::Instance, *w.scenes, *w.views, *content,
-      ADClient::Instance(), w.Take<GuideViewController::ClueGuides>());
+      *GameInfoHolder::Instance, *GameData::Instance, *GameEventController::Instance, *w.scenes,
+      *w.views, *content, ADClient::Instance(), w.Take<GuideViewController::ClueGuides>());
   GuideHooks& hooks = *services->guideHooks;
-  auto* guides = w.root.CreateChild<GuideViewController>(
+  auto* guides = services->guides = w.root.CreateChild<GuideViewController>(
       w.store, *GUIEventHandler::Instance, hooks, hooks,
       [content](const std::string& key, const std::string& fallback) {
         return content->Language().GetStringByKey(key, fallback);
@@ -271,71 +282,55 @@ void AddPopups(Wiring& w) {
   };
   // The banner slides over the screens and guides, under the popups.
   auto* banner = w.root.CreateChild<GameNotification>();
+  services->banner = banner;
   banner->text = text;
   banner->overrideSorting = true;
   banner->sortingOrder = 18;
 
   GameHost* host = &w.host;
+  GameData* data = GameData::Instance;
   const std::string appVersion = services->appVersion;
-  w.Create<ToolkitManager>(
-      w.popupsLayer,
-      ToolkitManager::Sources{.opener = services->opener.get(),
-                              .dataDir = host->DataDir(),
+  auto* mail = w.popupsLayer->CreateChild<ToolkitManager>(
+      *services->opener,
+      ToolkitManager::Sources{.dataDir = host->DataDir(),
                               .contactTarget = services->settings.GetString("support_mail"),
-                              .facts = [host, content, appVersion] {
-                                return DeviceFacts(*host, *content, appVersion);
+                              .facts = [host, content, data, appVersion] {
+                                return DeviceFacts(*host, *content, *data, appVersion);
                               }});
 
-  InviteToGooglePlay* pages = services->storePages.get();
-  auto* rate = w.Create<RateView>(
-      w.popupsLayer,
-      RateView::Sources{.text = text,
-                        .rateUs = [pages] { pages->rtUs(); },
-                        .sendSupportMail =
-                            [](std::function<void()> before, std::function<void()> after,
-                               std::function<void()> done) {
-                              if (ToolkitManager::Instance) {
-                                ToolkitManager::Instance->SendSupportMail(
-                                    true, std::move(before), std::move(after), std::move(done));
-                              } else if (done) {
-                                done();
-                              }
-                            }});
-  if (w.views) w.views->rateView = rate;
-  if (GUIEventHandler* events = GUIEventHandler::Instance)
-    services->connections += events->onRateViewDisplay.Connect([rate] { rate->Display(); });
+  GUIEventHandler& events = *GUIEventHandler::Instance;
+  auto* rate =
+      w.popupsLayer->CreateChild<RateView>(*w.views, events, *services->storePages, *mail, text);
+  w.views->rateView = rate;
+  services->connections += events.onRateViewDisplay.Connect([rate] { rate->Display(); });
 }
 
 void ConnectPlayScreen(Wiring& w) {
-  GuideViewController* guides = GuideViewController::Instance;
   EngagementServices* services = Services();
-  if (!guides || !services) return;
+  GuideViewController* guides = services->guides;
   engine::ScopedConnections& connections = services->connections;
-  if (w.play)
-    connections += w.play->onViewWillDisAppear.Connect([guides] { guides->DismissPlayGuides(); });
-  connections += guides->onGuideViewPresent.Connect([](const std::string& type) {
-    if (LetterTray::Instance) LetterTray::Instance->onGuideViewPresent(type);
-  });
-  connections += guides->onGuideViewDismiss.Connect([](const std::string& type) {
-    if (LetterTray::Instance) LetterTray::Instance->onGuideViewDismiss(type);
-  });
+  // The play screen's parts, built inactive by the play unit (they take
+  // their Instance only when the screen first shows).
+  PickedUpLetterHandler& judge = *w.play->FindOfType<PickedUpLetterHandler>();
+  LetterTray* tray = w.playView->tray;
+  services->guideHooks->AttachPlayScreen(judge, *tray);
+  services->levelRecord = w.play->FindOfType<MatchedWordHandler>();
+  connections += w.play->onViewWillDisAppear.Connect([guides] { guides->DismissPlayGuides(); });
+  connections += guides->onGuideViewPresent.Connect(
+      [tray](const std::string& type) { tray->onGuideViewPresent(type); });
+  connections += guides->onGuideViewDismiss.Connect(
+      [tray](const std::string& type) { tray->onGuideViewDismiss(type); });
+  UIViewController* views = w.views;
   LiftWhile(
       connections, *guides, "FirstFoundBonusWord",
-      []() -> engine::Node* {
-        UIViewController* views = UIViewController::Instance;
-        return views ? views->ButtonAnimationController[UIViewController::kBonusWordButton]
-                     : nullptr;
+      [views]() -> engine::Node* {
+        return views->ButtonAnimationController[UIViewController::kBonusWordButton];
       },
       12);
-  if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance) {
-    connections += judge->onPickupExistedDictionaryWord.Connect([](const std::string& word) {
-      if (GameNotification* banner = GameNotification::Instance())
-        banner->onBonusWordAlreadyFound(word);
-    });
-    connections += judge->onWordLengthWrong.Connect([] {
-      if (GameNotification* banner = GameNotification::Instance()) banner->onWrongWordLength();
-    });
-  }
+  GameNotification* banner = services->banner;
+  connections += judge.onPickupExistedDictionaryWord.Connect(
+      [banner](const std::string& word) { banner->onBonusWordAlreadyFound(word); });
+  connections += judge.onWordLengthWrong.Connect([banner] { banner->onWrongWordLength(); });
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ void Call(const std::function<void()>& fn) {
 
 }  // namespace
 
-SimulatedAdNetwork::SimulatedAdNetwork(Settings settings, Sources sources)
-    : Node("AdNetwork"), settings_(settings), sources_(std::move(sources)) {
+SimulatedAdNetwork::SimulatedAdNetwork(Settings settings,
+                                       std::function<engine::Vector2()> screenPixels)
+    : Node("AdNetwork"), settings_(settings), screenPixels_(std::move(screenPixels)) {
   StretchToParent();
   persistent = true;
   overrideSorting = true;
@@ -72,7 +73,8 @@ bool SimulatedAdNetwork::CheckConfigUD() { return settings_.available; }
 
 void SimulatedAdNetwork::SetMaxMediationListener(std::function<void()> onMaxInitialized) {
   if (!settings_.available) return;
-  Later("Mediation", settings_.configUpdateSeconds, [fn = std::move(onMaxInitialized)] { Call(fn); });
+  Later("Mediation", settings_.configUpdateSeconds,
+        [fn = std::move(onMaxInitialized)] { Call(fn); });
 }
 
 bool SimulatedAdNetwork::CreateAdObjects() {
@@ -82,12 +84,12 @@ bool SimulatedAdNetwork::CreateAdObjects() {
 
 int SimulatedAdNetwork::GetSuggestBannerAdHeight() const {
   // An adaptive banner is 50 dp high; a phone 360 dp wide.
-  engine::Vector2 pixels = sources_.screenPixels ? sources_.screenPixels() : engine::Vector2{1080, 1920};
+  engine::Vector2 pixels = screenPixels_ ? screenPixels_() : engine::Vector2{1080, 1920};
   return static_cast<int>(50.0f * pixels.x / 360.0f + 0.5f);
 }
 
 float SimulatedAdNetwork::BannerCanvasHeight() const {
-  engine::Vector2 pixels = sources_.screenPixels ? sources_.screenPixels() : engine::Vector2{1080, 1920};
+  engine::Vector2 pixels = screenPixels_ ? screenPixels_() : engine::Vector2{1080, 1920};
   const float canvas = Parent() ? Parent()->Size().y : 1920.0f;
   return pixels.y > 0 ? GetSuggestBannerAdHeight() * canvas / pixels.y : 0;
 }
@@ -137,9 +139,8 @@ void SimulatedAdNetwork::StartLoad(const std::string& name, bool* loaded,
     if (*loaded) return;
     if (!settings_.fill) {
       Call(listener->onFailure);
-      Later(name, settings_.retrySeconds, [this, name, loaded, listener] {
-        StartLoad(name, loaded, listener);
-      });
+      Later(name, settings_.retrySeconds,
+            [this, name, loaded, listener] { StartLoad(name, loaded, listener); });
       return;
     }
     *loaded = true;
@@ -161,25 +162,21 @@ AdvertOverlay* SimulatedAdNetwork::Open(AdvertOverlay::Kind kind, double seconds
                                         AdvertOverlay::Events events) {
   auto* overlay = CreateChild<AdvertOverlay>(kind, seconds, std::move(events));
   showing_ = overlay;
-  if (sources_.pauseApp) sources_.pauseApp(true);
+  coverApp_.Raise(true);
   return overlay;
 }
 
-void SimulatedAdNetwork::Closed() {
-  if (sources_.pauseApp) sources_.pauseApp(false);
-}
+void SimulatedAdNetwork::Closed() { coverApp_.Raise(false); }
 
 bool SimulatedAdNetwork::ShowInterstitial() {
   if (!interstitialLoaded_ || Showing()) return false;
   interstitialLoaded_ = false;
   Open(AdvertOverlay::Kind::Interstitial, settings_.interstitialSeconds,
-       {.onCountdownEnd = {},
-        .onClose =
-            [this](bool) {
-              Closed();
-              Call(interstitial_.onDismiss);
-              StartLoad("LoadInterstitial", &interstitialLoaded_, &interstitial_);
-            }});
+       {.onCountdownEnd = {}, .onClose = [this](bool) {
+          Closed();
+          Call(interstitial_.onDismiss);
+          StartLoad("LoadInterstitial", &interstitialLoaded_, &interstitial_);
+        }});
   if (interstitial_.onShow) interstitial_.onShow("desktop", "inter");
   return true;
 }
@@ -187,15 +184,14 @@ bool SimulatedAdNetwork::ShowInterstitial() {
 bool SimulatedAdNetwork::ShowReward() {
   if (!rewardLoaded_ || Showing()) return false;
   rewardLoaded_ = false;
-  AdvertOverlay* overlay = Open(
-      AdvertOverlay::Kind::RewardVideo, settings_.videoSeconds,
-      {.onCountdownEnd = [this] { Call(reward_.onFinishWithReward); },
-       .onClose =
-           [this](bool) {
-             Closed();
-             Call(reward_.onDismiss);
-             StartLoad("LoadReward", &rewardLoaded_, &reward_);
-           }});
+  AdvertOverlay* overlay = Open(AdvertOverlay::Kind::RewardVideo, settings_.videoSeconds,
+                                {.onCountdownEnd = [this] { Call(reward_.onFinishWithReward); },
+                                 .onClose =
+                                     [this](bool) {
+                                       Closed();
+                                       Call(reward_.onDismiss);
+                                       StartLoad("LoadReward", &rewardLoaded_, &reward_);
+                                     }});
   if (reward_.onShow) reward_.onShow("desktop", "_rewarded");
   if (!settings_.videoCompletes) {
     engine::NodeRef<AdvertOverlay> ref(overlay);

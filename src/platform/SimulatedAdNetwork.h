@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/Signal.h"
 #include "platform/AdNetwork.h"
 #include "platform/AdvertOverlay.h"
 
@@ -20,23 +21,22 @@ class SimulatedAdNetwork : public engine::Node, public AdNetwork {
  public:
   // Read from the settings "ads.*" by the start-up.
   struct Settings {
-    bool available = true;   // "ads.available": the network starts and answers at all
-    bool fill = true;        // "ads.fill": loads find an advert
-    bool videoCompletes = true;  // "ads.video": "complete", or "interrupt" (stops half-way)
+    bool available = true;             // "ads.available": the network starts and answers at all
+    bool fill = true;                  // "ads.fill": loads find an advert
+    bool videoCompletes = true;        // "ads.video": "complete", or "interrupt" (stops half-way)
     double loadSeconds = 1.0;          // "ads.load_seconds"
     double interstitialSeconds = 5.0;  // "ads.interstitial_seconds": before it can be closed
     double videoSeconds = 15.0;        // "ads.video_seconds": to the reward
     double configUpdateSeconds = 0.5;  // the remote ad set-up's arrival
     double retrySeconds = 10.0;        // after a failed load
   };
-  struct Sources {
-    // The window's size in pixels (the banner's height is 50 dp of it).
-    std::function<engine::Vector2()> screenPixels;
-    // The advert covers the app: the game is paused while it shows.
-    std::function<void(bool paused)> pauseApp;
-  };
+  // `screenPixels` gives the window's size in pixels (the banner's height is
+  // 50 dp of it); empty: a 1080 x 1920 screen.
+  SimulatedAdNetwork(Settings settings, std::function<engine::Vector2()> screenPixels);
 
-  SimulatedAdNetwork(Settings settings, Sources sources);
+  // An advert covers the app (true) or has gone (false): the game pauses
+  // while it shows.
+  engine::Sink<void(bool)> onCoverApp() { return coverApp_.AsSink(); }
 
   // ---- AdNetwork ----
   void Initialize(const std::string& localConfig,
@@ -71,7 +71,8 @@ class SimulatedAdNetwork : public engine::Node, public AdNetwork {
   float BannerCanvasHeight() const;
 
   Settings settings_;
-  Sources sources_;
+  std::function<engine::Vector2()> screenPixels_;
+  engine::Signal<void(bool)> coverApp_;
   bool objects_ = false;
   bool shutDown_ = false;
   AdListener interstitial_, reward_, banner_;

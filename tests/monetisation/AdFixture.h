@@ -27,15 +27,17 @@ struct AdFixture : ProgressFixture {
     heard += events->onInterstitialCompleted.Connect([this] { ++interstitialDone; });
     heard += events->onUserBuyRemoveAd.Connect([this] { ++removed; });
     heard += events->onBannerADAboutToShow.Connect([this] { ++bannerAbout; });
-    network = world.Root().CreateChild<SimulatedAdNetwork>(
-        settings, SimulatedAdNetwork::Sources{.screenPixels = [] { return engine::Vector2{1080, 1920}; }});
-    ADClient::Instance().Init(&world.Root(),
-                              std::make_unique<ConfigUtilityClient>(*network, ConfigUtilityClient::Units{}),
-                              ADClient::Sources{.store = &store,
-                                                .config = [this]() -> const ConfigClass& { return config; },
-                                                .now = [this] { return clock.Now(); },
-                                                .screenHeightPixels = [] { return 1920.0f; },
-                                                .openAdLibrary = network});
+    network = world.Root().CreateChild<SimulatedAdNetwork>(settings, [] {
+      return engine::Vector2{1080, 1920};
+    });
+    ADClient::Instance().Init(
+        &world.Root(),
+        std::make_unique<ConfigUtilityClient>(*network, ConfigUtilityClient::Units{}),
+        ADClient::Sources{.store = &store,
+                          .config = [this]() -> const ConfigClass& { return config; },
+                          .now = [this] { return clock.Now(); },
+                          .screenHeightPixels = [] { return 1920.0f; },
+                          .openAdLibrary = network});
   }
 
   ADClient& ads() { return ADClient::Instance(); }

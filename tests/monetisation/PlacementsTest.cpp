@@ -4,14 +4,13 @@
 // be closed; the store popup offering free coins when closed without a buy.
 #include <gtest/gtest.h>
 
+#include "../screens/TopLevelScreens.h"
 #include "AdFixture.h"
 #include "monetisation/Checkout.h"
 #include "monetisation/IAPViewController.h"
 #include "monetisation/RewardVideoBtn.h"
 #include "monetisation/RewardVideoFreeCoinView.h"
 #include "progress/PlayerCoinManager.h"
-#include "screens/ApplicationSceneManager.h"
-#include "screens/UIViewController.h"
 
 namespace letterfall::testing {
 namespace {
@@ -162,10 +161,9 @@ TEST(PlacementsTest, StoreClosedWithoutABuyOffersFreeCoinsWhenAVideoIsReady) {
     PlacementFixture f;
     if (c.videoReady) f.Ready();
     InstantCheckout checkout;
-    auto* views = f.world.Root().CreateChild<UIViewController>();
-    auto* scenes = f.world.Root().CreateChild<ApplicationSceneManager>();
+    TopLevelScreens top(f.world.Root());
     auto* store = f.world.Root().CreateChild<IAPViewController>(
-        *views, checkout, f.ads(), *scenes, *f.panel, IAPViewController::Sources{});
+        *top.views, checkout, f.ads(), *top.scenes, *f.panel, IAPViewController::Sources{});
     IAPViewController::showNormalView = false;
     store->SetActive(true);
     EXPECT_FLOAT_EQ(store->PanelHeight(), IAPViewController::kBaseHeight + 98);

@@ -74,14 +74,8 @@ SimulatedAdNetwork* DesktopAdNetwork(GameHost& host) {
   if (auto* found = dynamic_cast<SimulatedAdNetwork*>(root.FindChild("AdNetwork"))) return found;
   engine::Settings settings = engine::Settings::Load(host.GetResources().Root(), host.DataDir());
   GameHost* window = &host;
-  SimulatedAdNetwork::Sources sources{
-      .screenPixels = [window] { return CanvasPixels(*window); },
-      .pauseApp =
-          [](bool paused) {
-            if (ApplicationController::Instance)
-              ApplicationController::Instance->OnApplicationPause(paused);
-          }};
-  return root.CreateChild<SimulatedAdNetwork>(AdSettings(settings), sources);
+  return root.CreateChild<SimulatedAdNetwork>(AdSettings(settings),
+                                              [window] { return CanvasPixels(*window); });
 }
 
 // The bottom area's node: the row of tray-side buttons, moved as one.
@@ -151,6 +145,13 @@ class RootShape final : public ScreenShape {
 
 void BuildAdverts(Wiring& w) {
   SimulatedAdNetwork* network = DesktopAdNetwork(w.host);
+  // The network is made with the loading screen; from here on an advert on
+  // screen pauses the game (while the game's controller stands: the network
+  // outlives the screens).
+  engine::NodeRef<ApplicationController> app(ApplicationController::Instance);
+  w.connections += network->onCoverApp().Connect([app](bool paused) {
+    if (ApplicationController* controller = app.Get()) controller->OnApplicationPause(paused);
+  });
   engine::Settings settings =
       engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
   ConfigUtilityClient::Units units{.maxbanner = settings.GetString("ads.maxbanner"),

@@ -7,9 +7,9 @@ namespace letterfall {
 namespace {
 
 constexpr FlurryManager::Milestone kMilestones[] = {
-    {15, "levelcomplete15", 1, 9},     {30, "levelcomplete30", 1, 9},
-    {60, "levelcomplete60", 4, 19},    {150, "levelcomplete150", 9, 49},
-    {250, "levelcomplete250", 9, 59},  {500, "levelcomplete500", 29, 149},
+    {15, "levelcomplete15", 1, 9},      {30, "levelcomplete30", 1, 9},
+    {60, "levelcomplete60", 4, 19},     {150, "levelcomplete150", 9, 49},
+    {250, "levelcomplete250", 9, 59},   {500, "levelcomplete500", 29, 149},
     {700, "levelcomplete700", 29, 149},
 };
 
@@ -24,25 +24,34 @@ const FlurryManager::Milestone* FlurryManager::MilestoneAt(int level) {
   return nullptr;
 }
 
-FlurryManager::FlurryManager(Sources sources)
-    : SingleInstance("FlurryManager"), sources_(std::move(sources)) {}
+FlurryManager::FlurryManager(std::shared_ptr<IAnalyticsService> service,
+                             engine::KeyValueStore& store,
+                             std::unique_ptr<AnalyticsProgress> progress,
+                             std::unique_ptr<AnalyticsSession> session)
+    : SingleInstance("FlurryManager"),
+      service_(std::move(service)),
+      store_(store),
+      progress_(std::move(progress)),
+      session_(std::move(session)) {}
 
 std::string FlurryManager::LevelGroup(int level) {
   return "group" + std::to_string(level / kLevelGroupSize);
 }
 
 void FlurryManager::Send(const std::string& name, const AnalyticsParams& params) {
-  if (sources_.service) sources_.service->LogEvent(name, params);
+  if (service_) service_->LogEvent(name, params);
 }
 
-void FlurryManager::OnStart() { Invoke("OnAppLaunch", kLaunchReportDelay, [this] { OnAppLaunch(); }); }
+void FlurryManager::OnStart() {
+  Invoke("OnAppLaunch", kLaunchReportDelay, [this] { OnAppLaunch(); });
+}
 
 void FlurryManager::OnAppLaunch() {
-  Send("PurchaseTimes", {{"times", std::to_string(Get(sources_.purchaseCount))}});
-  Send("HintTimes", {{"times", std::to_string(Get(sources_.hintCount))}});
-  Send("Levels", {{"level", std::to_string(Get(sources_.unlockLevel))}});
-  Send("Days", {{"days", std::to_string(Get(sources_.installedDays))}});
-  Send("Coins", {{"coin", std::to_string(sources_.coins ? sources_.coins() : 0)}});
+  Send("PurchaseTimes", {{"times", std::to_string(progress_->PurchaseCount())}});
+  Send("HintTimes", {{"times", std::to_string(progress_->HintCount())}});
+  Send("Levels", {{"level", std::to_string(progress_->UnlockLevel())}});
+  Send("Days", {{"days", std::to_string(session_->InstalledDays())}});
+  Send("Coins", {{"coin", std::to_string(progress_->Coins())}});
 }
 
 // Off the phone there is no connectivity service to ask.
@@ -64,10 +73,12 @@ void FlurryManager::ReportFullAdsShow() {
 }
 void FlurryManager::FullAdsShow() { Send("FullAdsShow"); }
 void FlurryManager::FullAdsByLevel() {
-  const int level = Get(sources_.lastPlayingLevel);
+  const int level = progress_->LastPlayingLevel();
   Send("FullAdsByLevel", {{LevelGroup(level), std::to_string(level)}});
 }
-void FlurryManager::FullAdsIsReady(bool ready) { Send("FullAdsIsReady", {{"state", YesNo(ready)}}); }
+void FlurryManager::FullAdsIsReady(bool ready) {
+  Send("FullAdsIsReady", {{"state", YesNo(ready)}});
+}
 void FlurryManager::FullAdsIsReadyAfterFirstShow(bool ready) {
   if (FirstShowed) Send("FullAdsIsReadyAfterFirstShow", {{"state", YesNo(ready)}});
 }
@@ -80,7 +91,7 @@ void FlurryManager::ReportRewardAdsShow() {
 }
 void FlurryManager::VideoAdsShow() { Send("VideoAdsShow"); }
 void FlurryManager::VideoAdsByLevel() {
-  const int level = Get(sources_.lastPlayingLevel);
+  const int level = progress_->LastPlayingLevel();
   Send("VideoAdsByLevel", {{LevelGroup(level), std::to_string(level)}});
 }
 void FlurryManager::ReportRewardAdsDone() {
@@ -89,54 +100,55 @@ void FlurryManager::ReportRewardAdsDone() {
 
 void FlurryManager::LogPurchaseItem(std::string_view productId) {
   const size_t dot = productId.rfind('.');
-  const std::string_view item = dot == std::string_view::npos ? productId : productId.substr(dot + 1);
+  const std::string_view item =
+      dot == std::string_view::npos ? productId : productId.substr(dot + 1);
   Send("PurchaseItem", {{"item", std::string(item)}});
 }
 
 void FlurryManager::LogFirstPurchaseDay(int days) {
-  if (sources_.store->GetInt(kFirstPurchaseDayKey, 0) == 1) return;
-  sources_.store->SetInt(kFirstPurchaseDayKey, 1);
+  if (store_.GetInt(kFirstPurchaseDayKey, 0) == 1) return;
+  store_.SetInt(kFirstPurchaseDayKey, 1);
   Send("FirstPurchaseDay", {{"day", std::to_string(days)}});
 }
 
 void FlurryManager::LogFirstPurchaseLevel(int level) {
-  if (sources_.store->GetInt(kFirstPurchaseLevelKey, 0) == 1) return;
-  sources_.store->SetInt(kFirstPurchaseLevelKey, 1);
+  if (store_.GetInt(kFirstPurchaseLevelKey, 0) == 1) return;
+  store_.SetInt(kFirstPurchaseLevelKey, 1);
   Send("FirstPurchaseLevel", {{"level", std::to_string(level)}});
 }
 
 void FlurryManager::ReportLevelPassed(int level) {
-  if (sources_.isDailyMode && sources_.isDailyMode()) return;
-  const std::string language = sources_.languageName ? sources_.languageName() : std::string();
+  if (progress_->IsDailyMode()) return;
+  const std::string language = session_->LanguageName();
   Send("LevelPassed_" + language, {{LevelGroup(level), std::to_string(level)}});
   ReportTestSkin("TestSkinLevelPassed");
 }
 
 // Each paid hint, with the running count (the launch report sends the total).
 void FlurryManager::ReportHintUse() {
-  Send("HintUse", {{"times", std::to_string(Get(sources_.hintCount))}});
+  Send("HintUse", {{"times", std::to_string(progress_->HintCount())}});
 }
 
 void FlurryManager::DailyModeReport(bool isDaily) {
-  if (Get(sources_.unlockLevel) <= 14) return;
+  if (progress_->UnlockLevel() <= 14) return;
   Send("TapWhich", {{"type", isDaily ? "daily" : "normal"}});
 }
 
 void FlurryManager::DailyChallengePlayReport() {
-  if (sources_.isDailyMode && sources_.isDailyMode()) Send("DailyChallengePlay");
+  if (progress_->IsDailyMode()) Send("DailyChallengePlay");
 }
 void FlurryManager::DailyChallengeDoneReport() {
-  if (sources_.isDailyMode && sources_.isDailyMode()) Send("DailyChallengeDone");
+  if (progress_->IsDailyMode()) Send("DailyChallengeDone");
 }
 
 void FlurryManager::AdjustReport() {
-  if (Get(sources_.purchaseCount) > 0) return;
-  const int level = Get(sources_.unlockLevel);
+  if (progress_->PurchaseCount() > 0) return;
+  const int level = progress_->UnlockLevel();
   const Milestone* milestone = MilestoneAt(level);
   if (!milestone) return;
-  const int ads = Get(sources_.adDisplayCount);
-  const int games = Get(sources_.completeGameCount);
-  if (sources_.resetMilestoneCounters) sources_.resetMilestoneCounters();
+  const int ads = progress_->AdDisplayCount();
+  const int games = progress_->CompleteGameCount();
+  progress_->ResetMilestoneCounters();
   const std::string key(milestone->key);
   const bool adsEnough = ads > milestone->ads;
   const bool gamesEnough = games > milestone->games;
@@ -155,13 +167,13 @@ void FlurryManager::AdjustReport() {
 void FlurryManager::ADjustLevelCompleteReport(int level) {
   if (!MilestoneAt(level)) return;
   const std::string key = "ADjust_Complete_Level_" + std::to_string(level);
-  if (sources_.store->HasKey(key)) return;
-  sources_.store->SetInt(key, 1);
-  const std::string token = sources_.attributionToken ? sources_.attributionToken(level) : "";
+  if (store_.HasKey(key)) return;
+  store_.SetInt(key, 1);
+  const std::string token = session_->AttributionToken(level);
   if (token.empty()) {
     engine::LogWarning("analytics: no attribution token for level " + std::to_string(level));
-  } else if (sources_.service) {
-    sources_.service->TrackAttribution(token);
+  } else if (service_) {
+    service_->TrackAttribution(token);
   }
   engine::LogInfo(key);
 }
@@ -169,7 +181,7 @@ void FlurryManager::ADjustLevelCompleteReport(int level) {
 void FlurryManager::ReportTestSkinPlayer() { ReportTestSkin("TestSkinPlayer"); }
 
 void FlurryManager::ReportTestSkin(std::string_view event) {
-  const std::string type = sources_.themeTestType ? sources_.themeTestType() : std::string();
+  const std::string type = session_->ThemeTestType();
   if (!type.empty()) Send(std::string(event), {{"type", type}});
 }
 

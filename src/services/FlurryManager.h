@@ -6,8 +6,11 @@
 // the analytics service, fire-and-forget. It also runs the attribution
 // milestones: at levels 15, 30, 60, 150, 250, 500 and 700 a non-paying
 // player who saw enough adverts and played enough levels is reported once
-// per install with the milestone's token. One instance, registered as
-// Instance; the start-of-app report goes out 1 s after it starts.
+// per install with the milestone's token. What it reads when an event goes
+// out comes through AnalyticsProgress and AnalyticsSession, owned by the
+// catalogue. One instance, registered as Instance (for the callers that
+// come before the screens); the start-of-app report goes out 1 s after it
+// starts.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,6 +23,32 @@
 #include "platform/IAnalyticsService.h"
 
 namespace letterfall {
+
+// The player's progress as the catalogue reads it when an event goes out.
+class AnalyticsProgress {
+ public:
+  virtual ~AnalyticsProgress() = default;
+  virtual int PurchaseCount() const = 0;
+  virtual int HintCount() const = 0;
+  virtual int UnlockLevel() const = 0;
+  virtual int LastPlayingLevel() const = 0;
+  virtual int64_t Coins() const = 0;
+  virtual int CompleteGameCount() const = 0;
+  virtual int AdDisplayCount() const = 0;
+  virtual bool IsDailyMode() const = 0;
+  // Both milestone counters (games and adverts) back to 0.
+  virtual void ResetMilestoneCounters() = 0;
+};
+
+// The facts of the install and the run the catalogue reports.
+class AnalyticsSession {
+ public:
+  virtual ~AnalyticsSession() = default;
+  virtual std::string LanguageName() const = 0;  // "EN", "DE", ...
+  virtual int InstalledDays() const = 0;
+  virtual std::string ThemeTestType() const = 0;  // "new", "old", or "" outside the test
+  virtual std::string AttributionToken(int level) const = 0;  // the milestone's token
+};
 
 class FlurryManager : public engine::SingleInstance<FlurryManager> {
  public:
@@ -35,21 +64,10 @@ class FlurryManager : public engine::SingleInstance<FlurryManager> {
   };
   static const Milestone* MilestoneAt(int level);
 
-  struct Sources {
-    std::shared_ptr<IAnalyticsService> service;  // required
-    engine::KeyValueStore* store = nullptr;  // required: the milestone and purchase flags
-    std::function<int()> purchaseCount, hintCount, unlockLevel, lastPlayingLevel;
-    std::function<int64_t()> coins;
-    std::function<int()> completeGameCount, adDisplayCount;
-    std::function<void()> resetMilestoneCounters;  // both counters back to 0
-    std::function<bool()> isDailyMode;
-    std::function<std::string()> languageName;      // "EN", "DE", ...
-    std::function<int()> installedDays;
-    std::function<std::string()> themeTestType;     // "new", "old", or "" outside the test
-    std::function<std::string(int level)> attributionToken;  // the milestone's token (settings)
-  };
-
-  explicit FlurryManager(Sources sources);
+  // `store` keeps the milestone and purchase flags and outlives the catalogue.
+  FlurryManager(std::shared_ptr<IAnalyticsService> service, engine::KeyValueStore& store,
+                std::unique_ptr<AnalyticsProgress> progress,
+                std::unique_ptr<AnalyticsSession> session);
 
   // "group{n ÷ 95}".
   static std::string LevelGroup(int level);
@@ -90,10 +108,12 @@ class FlurryManager : public engine::SingleInstance<FlurryManager> {
   void OnStart() override;
 
  private:
-  int Get(const std::function<int()>& read) const { return read ? read() : 0; }
   void ReportTestSkin(std::string_view event);
 
-  Sources sources_;
+  std::shared_ptr<IAnalyticsService> service_;
+  engine::KeyValueStore& store_;
+  std::unique_ptr<AnalyticsProgress> progress_;
+  std::unique_ptr<AnalyticsSession> session_;
 };
 
 }  // namespace letterfall

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../services/AnalyticsFacts.h"
 #include "../services/LocalHttpServer.h"
 #include "AdFixture.h"
 #include "monetisation/GUIIAPHandler.h"
@@ -38,6 +39,14 @@ std::filesystem::path FreshFolder(const std::string& name) {
   return folder;
 }
 
+// The counters as a fresh player's, with the unlocked level of the progress.
+struct ProgressCounters : CountersProgress {
+  explicit ProgressCounters(GameData& data) : CountersProgress(none), data(data) {}
+  int UnlockLevel() const override { return data.UnlockLevel(); }
+  Counters none;
+  GameData& data;
+};
+
 struct StoreFixture : AdFixture {
   std::filesystem::path account;
   DesktopBilling* billing = nullptr;
@@ -50,11 +59,8 @@ struct StoreFixture : AdFixture {
                         engine::KeyValueStore* keys = nullptr)
       : account(folder / "billing_account.json") {
     engine::KeyValueStore& kv = keys ? *keys : store;
-    FlurryManager::Sources analytics;
-    analytics.service = events;
-    analytics.store = &kv;
-    analytics.unlockLevel = [this] { return data->UnlockLevel(); };
-    auto* flurry = world.Root().CreateChild<FlurryManager>(analytics);
+    auto* flurry = world.Root().CreateChild<FlurryManager>(
+        events, kv, std::make_unique<ProgressCounters>(*data), std::make_unique<FixedSession>());
     billing = world.Root().CreateChild<DesktopBilling>(account, DesktopBilling::Settings{});
     purchases = world.Root().CreateChild<GUIInAppPurchase>(GUIInAppPurchase::Sources{
         .billing = billing,

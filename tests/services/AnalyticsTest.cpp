@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "AnalyticsFacts.h"
 #include "engine/MemoryStore.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
@@ -30,38 +31,25 @@ struct RecordingService : IAnalyticsService {
   std::vector<std::string> events;
 };
 
-struct Counters {
-  int purchases = 0, hints = 0, unlock = 1, last = 1, games = 0, ads = 0;
-  bool daily = false;
-};
+using testing::Counters;
 
 struct AnalyticsFixture {
   AnalyticsFixture() {
     auto recording = std::make_shared<RecordingService>();
     service = recording.get();
-    FlurryManager::Sources sources;
-    sources.service = recording;
-    sources.store = &store;
-    sources.purchaseCount = [this] { return c.purchases; };
-    sources.hintCount = [this] { return c.hints; };
-    sources.unlockLevel = [this] { return c.unlock; };
-    sources.lastPlayingLevel = [this] { return c.last; };
-    sources.coins = [] { return int64_t{1250}; };
-    sources.completeGameCount = [this] { return c.games; };
-    sources.adDisplayCount = [this] { return c.ads; };
-    sources.resetMilestoneCounters = [this] { c.games = c.ads = 0; };
-    sources.isDailyMode = [this] { return c.daily; };
-    sources.languageName = [] { return std::string("en"); };
-    sources.installedDays = [] { return 3; };
-    sources.attributionToken = [](int level) { return "tok" + std::to_string(level); };
-    flurry = world.Root().CreateChild<FlurryManager>(std::move(sources));
+    auto session = std::make_unique<testing::FixedSession>();
+    session->language = "en";
+    session->days = 3;
+    session->token = [](int level) { return "tok" + std::to_string(level); };
+    flurry = world.Root().CreateChild<FlurryManager>(
+        recording, store, std::make_unique<testing::CountersProgress>(c, 1250), std::move(session));
     world.StepFrames(1);
   }
   std::vector<std::string> Take() { return std::exchange(service->events, {}); }
 
-  engine::World world;
   engine::MemoryStore store;
-  Counters c;
+  Counters c;  // read by the catalogue to the end
+  engine::World world;
   RecordingService* service = nullptr;
   FlurryManager* flurry = nullptr;
 };
@@ -72,9 +60,9 @@ TEST(FlurryManager, LaunchReportGoesOutOneSecondAfterStart) {
   f.world.StepSeconds(0.9);
   EXPECT_TRUE(f.Take().empty());
   f.world.StepSeconds(0.2);
-  EXPECT_EQ(f.Take(), (std::vector<std::string>{"PurchaseTimes times=2", "HintTimes times=7",
-                                                 "Levels level=31", "Days days=3",
-                                                 "Coins coin=1250"}));
+  EXPECT_EQ(f.Take(),
+            (std::vector<std::string>{"PurchaseTimes times=2", "HintTimes times=7",
+                                      "Levels level=31", "Days days=3", "Coins coin=1250"}));
 }
 
 TEST(FlurryManager, LevelGroupsAndModeConditions) {
@@ -95,10 +83,9 @@ TEST(FlurryManager, LevelGroupsAndModeConditions) {
   f.flurry->DailyChallengeDoneReport();
   f.flurry->ReportLevelPassed(20);  // daily completions are not level passes
   f.flurry->LogPurchaseItem("com.letterfall.tie5");
-  EXPECT_EQ(f.Take(), (std::vector<std::string>{
-                          "LevelPassed_en group2=190", "TapWhich type=daily",
-                          "TapWhich type=normal", "DailyChallengePlay", "DailyChallengeDone",
-                          "PurchaseItem item=tie5"}));
+  EXPECT_EQ(f.Take(), (std::vector<std::string>{"LevelPassed_en group2=190", "TapWhich type=daily",
+                                                "TapWhich type=normal", "DailyChallengePlay",
+                                                "DailyChallengeDone", "PurchaseItem item=tie5"}));
 }
 
 TEST(FlurryManager, AdvertReportsAndTheFirstShow) {
@@ -112,10 +99,10 @@ TEST(FlurryManager, AdvertReportsAndTheFirstShow) {
   f.flurry->FullAdsIsReadyAfterFirstShow(false);
   f.flurry->ReportRewardAdsShow();
   f.flurry->ReportRewardAdsDone();
-  EXPECT_EQ(f.Take(), (std::vector<std::string>{
-                          "FullAdsShow", "FullAdsShow", "FullAdsByLevel group1=100",
-                          "FullAdsIsReadyAfterFirstShow state=no", "RewardAdsShow",
-                          "VideoAdsShow", "VideoAdsByLevel group1=100"}));
+  EXPECT_EQ(f.Take(),
+            (std::vector<std::string>{"FullAdsShow", "FullAdsShow", "FullAdsByLevel group1=100",
+                                      "FullAdsIsReadyAfterFirstShow state=no", "RewardAdsShow",
+                                      "VideoAdsShow", "VideoAdsByLevel group1=100"}));
   f.world.StepSeconds(1.05);
   EXPECT_EQ(f.Take(), (std::vector<std::string>{"RewardAdsDone"}));
 }
@@ -130,12 +117,24 @@ TEST(FlurryManager, AttributionMilestones) {
       {1, 15, 2, 10, {}, false},  // a payer: nothing, counters untouched
       {0, 16, 2, 10, {}, false},  // not a milestone level
       {0, 15, 2, 10, {"AdjustStatus levelcomplete15=yes", "@tok15"}, true},
-      {0, 60, 10, 19,
-       {"AdjustStatus levelcomplete60=no", "MaybeCheat levelcomplete60=levelsnotenough"}, true},
-      {0, 60, 4, 20,
-       {"AdjustStatus levelcomplete60=no", "MaybeCheat levelcomplete60=adsnotenough"}, true},
-      {0, 700, 0, 0,
-       {"AdjustStatus levelcomplete700=no", "MaybeCheat levelcomplete700=bothnotenough"}, true},
+      {0,
+       60,
+       10,
+       19,
+       {"AdjustStatus levelcomplete60=no", "MaybeCheat levelcomplete60=levelsnotenough"},
+       true},
+      {0,
+       60,
+       4,
+       20,
+       {"AdjustStatus levelcomplete60=no", "MaybeCheat levelcomplete60=adsnotenough"},
+       true},
+      {0,
+       700,
+       0,
+       0,
+       {"AdjustStatus levelcomplete700=no", "MaybeCheat levelcomplete700=bothnotenough"},
+       true},
   };
   for (const Case& test : cases) {
     AnalyticsFixture f;
@@ -159,7 +158,7 @@ TEST(FlurryManager, AttributionMilestones) {
   f.c.ads = 2;
   f.flurry->AdjustReport();
   EXPECT_EQ(f.Take(), (std::vector<std::string>{"AdjustStatus levelcomplete15=yes", "@tok15",
-                                                 "AdjustStatus levelcomplete15=yes"}));
+                                                "AdjustStatus levelcomplete15=yes"}));
   EXPECT_EQ(f.store.GetInt("ADjust_Complete_Level_15", 0), 1);
 }
 
@@ -211,7 +210,7 @@ TEST(SystemInfoAccess, MemoryClasses) {
        1024},
       {"MemTotal:        2097152 kB\nMemAvailable:     524288 kB\n", false, 2048, 512},
       {"MemTotal:        1048576 kB\n", false, 1024, 1024},  // no figure: the total
-      {"garbage", true, 0, 0},                                // unknown: the default
+      {"garbage", true, 0, 0},                               // unknown: the default
   };
   for (const Case& test : cases) {
     SystemInfoAccess info(SystemMemory::Parse(test.meminfo));
@@ -222,20 +221,24 @@ TEST(SystemInfoAccess, MemoryClasses) {
 }
 
 TEST(JsonLinesAnalytics, WholeLinesRotatedPastTheCap) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("lf_analytics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const auto dir =
+      std::filesystem::temp_directory_path() /
+      ("lf_analytics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   const auto file = dir / "analytics.jsonl";
-  JsonLinesAnalytics service(file, [] { return std::string("2026-01-02T03:04:05"); }, 300);
+  JsonLinesAnalytics service(
+      file, [] { return std::string("2026-01-02T03:04:05"); }, 300);
   service.LogEvent("LevelPassed_en", {{"group0", "1"}});
   service.TrackAttribution("abc123");
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_EQ(text.str(),
-            "{\"name\":\"LevelPassed_en\",\"params\":{\"group0\":\"1\"},\"time\":\"2026-01-02T03:04:05\"}\n"
-            "{\"name\":\"attribution\",\"params\":{\"token\":\"abc123\"},\"time\":\"2026-01-02T03:04:05\"}\n");
+            "{\"name\":\"LevelPassed_en\",\"params\":{\"group0\":\"1\"},\"time\":\"2026-01-02T03:"
+            "04:05\"}\n"
+            "{\"name\":\"attribution\",\"params\":{\"token\":\"abc123\"},\"time\":\"2026-01-02T03:"
+            "04:05\"}\n");
   for (int i = 0; i < 10; ++i) service.LogEvent("Coins", {{"coin", "\"quoted\"\n"}});
   EXPECT_TRUE(std::filesystem::exists(dir / "analytics.jsonl.1"));
   EXPECT_LE(std::filesystem::file_size(file), 300u);

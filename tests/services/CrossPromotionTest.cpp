@@ -7,6 +7,7 @@
 #include <map>
 
 #include "../engine/TempDataFolder.h"
+#include "AnalyticsFacts.h"
 #include "engine/MemoryStore.h"
 #include "engine/World.h"
 #include "platform/IAnalyticsService.h"
@@ -151,6 +152,7 @@ struct Recording : IAnalyticsService {
 
 struct PromoFixture : ::testing::Test {
   static constexpr const char* kServer = "http://server/";
+  testing::Counters counters;  // read by the catalogue to the end
   engine::World world;
   engine::MemoryStore store;
   engine::testing::TempDataFolder data;
@@ -164,10 +166,9 @@ struct PromoFixture : ::testing::Test {
   PromoFixture() {
     auto service = std::make_shared<Recording>();
     analytics = service.get();
-    FlurryManager::Sources flurry;
-    flurry.service = service;
-    flurry.store = &store;
-    world.Root().CreateChild<FlurryManager>(std::move(flurry));
+    world.Root().CreateChild<FlurryManager>(service, store,
+                                            std::make_unique<testing::CountersProgress>(counters),
+                                            std::make_unique<testing::FixedSession>());
     screen = world.Root().CreateChild<engine::Node>("Screen");
     screen->StretchToParent();
   }

@@ -28,10 +28,70 @@ namespace {
 
 FlurryManager* Flurry() { return FlurryManager::Instance; }
 
-int FromData(int (GameData::*read)() const) {
-  GameData* data = GameData::Instance;
-  return data ? (data->*read)() : 0;
-}
+// The progress as the catalogue reads it. The catalogue is made at launch,
+// before the progress object the core builds: until then every counter
+// reads 0.
+class ProgressCounters : public AnalyticsProgress {
+ public:
+  int PurchaseCount() const override { return Read(&GameData::IAPCount); }
+  int HintCount() const override { return Read(&GameData::HintTimes); }
+  int UnlockLevel() const override { return Read(&GameData::UnlockLevel); }
+  int LastPlayingLevel() const override { return Read(&GameData::LastPlayingLevelOrder); }
+  int64_t Coins() const override {
+    GameData* data = GameData::Instance;
+    return data ? static_cast<int64_t>(data->CoinBalance()) : int64_t{0};
+  }
+  int CompleteGameCount() const override { return Read(&GameData::CompleteGameCount); }
+  int AdDisplayCount() const override {
+    GameData* data = GameData::Instance;
+    return data ? data->CompleteAdDisplayCount() : 0;
+  }
+  bool IsDailyMode() const override {
+    GameData* data = GameData::Instance;
+    return data && data->curGameMode() == GameMode::Daily;
+  }
+  void ResetMilestoneCounters() override {
+    GameData* data = GameData::Instance;
+    if (!data) return;
+    engine::Transaction(&data->Store(), [data] {
+      data->SetCompleteAdDisplayCount(0);
+      data->SetCompleteGameCount(0);
+    });
+  }
+
+ private:
+  static int Read(int (GameData::*read)() const) {
+    GameData* data = GameData::Instance;
+    return data ? (data->*read)() : 0;
+  }
+};
+
+// The install's facts: the language in the store, the install date, the
+// theme test and the attribution tokens of the settings.
+class SessionFacts : public AnalyticsSession {
+ public:
+  SessionFacts(engine::KeyValueStore& store, std::unique_ptr<GUIStatisticalData> statistics,
+               engine::Settings settings)
+      : store_(store), statistics_(std::move(statistics)), settings_(std::move(settings)) {}
+
+  std::string LanguageName() const override {
+    return std::string(LanguageCode(store_.GetInt(LanguageService::kLanguageKey, 0)));
+  }
+  int InstalledDays() const override { return statistics_->InstalledDays(); }
+  std::string ThemeTestType() const override {
+    ThemeManager* theme = ThemeManager::Instance;
+    if (!theme || !theme->isTestNewThemeUser) return std::string();
+    return std::string(theme->isNewTheme ? "new" : "old");
+  }
+  std::string AttributionToken(int level) const override {
+    return settings_.GetString("attribution.level" + std::to_string(level));
+  }
+
+ private:
+  engine::KeyValueStore& store_;
+  std::unique_ptr<GUIStatisticalData> statistics_;
+  engine::Settings settings_;
+};
 
 }  // namespace
 
@@ -39,52 +99,11 @@ FlurryManager* CreateAnalytics(GameHost& host, engine::KeyValueStore& store) {
   engine::LocalClock* clock = &host.Clock();
   auto service = std::make_shared<JsonLinesAnalytics>(
       host.DataDir() / "analytics.jsonl", [clock] { return clock->Now().ToIsoString(); });
-  auto statistics = std::make_shared<GUIStatisticalData>(store, [clock] { return clock->Now(); });
+  auto statistics = std::make_unique<GUIStatisticalData>(store, [clock] { return clock->Now(); });
   engine::Settings settings = engine::Settings::Load(host.GetResources().Root(), host.DataDir());
-
-  FlurryManager::Sources sources;
-  sources.service = service;
-  sources.store = &store;
-  sources.purchaseCount = [] { return FromData(&GameData::IAPCount); };
-  sources.hintCount = [] { return FromData(&GameData::HintTimes); };
-  sources.unlockLevel = [] { return FromData(&GameData::UnlockLevel); };
-  sources.lastPlayingLevel = [] { return FromData(&GameData::LastPlayingLevelOrder); };
-  sources.coins = [] {
-    GameData* data = GameData::Instance;
-    return data ? static_cast<int64_t>(data->CoinBalance()) : int64_t{0};
-  };
-  sources.completeGameCount = [] { return FromData(&GameData::CompleteGameCount); };
-  sources.adDisplayCount = [] {
-    GameData* data = GameData::Instance;
-    return data ? data->CompleteAdDisplayCount() : 0;
-  };
-  sources.resetMilestoneCounters = [] {
-    GameData* data = GameData::Instance;
-    if (!data) return;
-    engine::Transaction(&data->Store(), [data] {
-      data->SetCompleteAdDisplayCount(0);
-      data->SetCompleteGameCount(0);
-    });
-  };
-  sources.isDailyMode = [] {
-    GameData* data = GameData::Instance;
-    return data && data->curGameMode() == GameMode::Daily;
-  };
-  sources.languageName = [&store] {
-    return std::string(LanguageCode(store.GetInt(LanguageService::kLanguageKey, 0)));
-  };
-  sources.installedDays = [statistics] { return statistics->InstalledDays(); };
-  sources.themeTestType = [] {
-    ThemeManager* theme = ThemeManager::Instance;
-    if (!theme || !theme->isTestNewThemeUser) return std::string();
-    return std::string(theme->isNewTheme ? "new" : "old");
-  };
-  auto tokens = std::make_shared<engine::Settings>(std::move(settings));
-  sources.attributionToken = [tokens](int level) {
-    return tokens->GetString("attribution.level" + std::to_string(level));
-  };
-  engine::HookAudit::Check(sources);
-  return host.GetWorld().Root().CreateChild<FlurryManager>(std::move(sources));
+  return host.GetWorld().Root().CreateChild<FlurryManager>(
+      std::move(service), store, std::make_unique<ProgressCounters>(),
+      std::make_unique<SessionFacts>(store, std::move(statistics), std::move(settings)));
 }
 
 void AnalyticsWiring::Hooks(Wiring& w) {

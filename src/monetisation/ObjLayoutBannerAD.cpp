@@ -5,22 +5,29 @@
 
 namespace letterfall {
 
-ObjLayoutBannerAD::ObjLayoutBannerAD(engine::Node* target, float originY, Sources sources)
-    : Node("ObjLayoutBannerAD"), targetRect(target), originY(originY), sources_(std::move(sources)) {}
+ObjLayoutBannerAD::ObjLayoutBannerAD(engine::Node& target, float originY, ADClient& ads,
+                                     GUIEventHandler& events, Sources sources)
+    : Node("ObjLayoutBannerAD"),
+      targetRect(&target),
+      originY(originY),
+      ads_(ads),
+      eventsHub_(events),
+      sources_(std::move(sources)) {}
 
 void ObjLayoutBannerAD::OnStart() {
-  if (GUIEventHandler* events = GUIEventHandler::Instance) {
-    events_ += events->onBannerADAboutToShow.Connect([this] { Layout(); });
-    events_ += events->onUserBuyRemoveAd.Connect([this] { Layout(); });
-  }
+  events_ += eventsHub_.onBannerADAboutToShow.Connect([this] { Layout(); });
+  events_ += eventsHub_.onUserBuyRemoveAd.Connect([this] { Layout(); });
   Layout();
+}
+
+void ObjLayoutBannerAD::Follow(engine::Sink<void()> relayout) {
+  events_ += relayout.Connect([this] { Layout(); });
 }
 
 void ObjLayoutBannerAD::Layout() {
   engine::Node* target = targetRect.Get();
   if (!target || !sources_.isClueMode || !sources_.isClueMode()) return;
-  ADClient& ads = ADClient::Instance();
-  const float h = ads.ShouldShowBannerAD() ? ads.UIBannerAdHeight() : 0;
+  const float h = ads_.ShouldShowBannerAD() ? ads_.UIBannerAdHeight() : 0;
   target->anchoredPosition.y = originY + h;
   for (const auto& slideEnd : sources_.slideEnds)
     if (slideEnd) slideEnd(originY + h);

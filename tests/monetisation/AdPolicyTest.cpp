@@ -235,8 +235,8 @@ TEST(AdPolicyTest, ClueLayoutElementMakesRoomForTheBanner) {
   bool clue = false;
   float slideEnd = -1;
   auto* element = f.world.Root().CreateChild<engine::Node>("Tray");
-  f.world.Root().CreateChild<ObjLayoutBannerAD>(
-      element, 40.0f,
+  auto* room = f.world.Root().CreateChild<ObjLayoutBannerAD>(
+      *element, 40.0f, f.ads(), *f.events,
       ObjLayoutBannerAD::Sources{.isClueMode = [&] { return clue; },
                                  .slideEnds = {[&](float y) { slideEnd = y; }}});
   f.Level(9, 9);
@@ -246,6 +246,13 @@ TEST(AdPolicyTest, ClueLayoutElementMakesRoomForTheBanner) {
   f.ads().SetDontShowADEveryAgain(true);  // the gap closes
   EXPECT_FLOAT_EQ(element->anchoredPosition.y, 40);
   EXPECT_FLOAT_EQ(slideEnd, 40);
+  // The screen laying itself out again moves the element back; the room is
+  // made again after it.
+  engine::Signal<void()> laidOut;
+  room->Follow(laidOut.AsSink());
+  element->anchoredPosition.y = 5;
+  laidOut.Raise();
+  EXPECT_FLOAT_EQ(element->anchoredPosition.y, 40);
 }
 
 }  // namespace

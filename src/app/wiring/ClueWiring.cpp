@@ -13,17 +13,22 @@
 #include "clue/ParticleDotLayout.h"
 #include "content/ContentStores.h"
 #include "engagement/GuideViewController.h"
+#include "monetisation/ADClient.h"
+#include "monetisation/ObjLayoutBannerAD.h"
+#include "play/FlyWordController.h"
 #include "play/GameController.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
 #include "play/GestureController.h"
 #include "play/LetterGridLayout.h"
 #include "play/MatchedWordHandler.h"
+#include "play/PickupLetterTextController.h"
 #include "play/PlayGameView.h"
 #include "play/PlayGameViewController.h"
 #include "presentation/ThemeManager.h"
 #include "progress/GameData.h"
 #include "screens/ApplicationSceneManager.h"
+#include "screens/GUIEventHandler.h"
 #include "screens/UIViewController.h"
 
 namespace letterfall::app {
@@ -144,6 +149,19 @@ void ClueWiring::Build(Wiring& w) {
       *w.board, *GameInfoHolder::Instance, *GameData::Instance, *parked,
       engine::Sink<void()>(w.play->onViewWillDisAppear),
       engine::Sink<void()>(GameEventController::Instance->onWordCollectCompleted));
+
+  // In clue mode the tray, and the strip the word flight starts from, keep
+  // clear of the banner each time the play screen lays itself out (its
+  // normal layout makes its own room).
+  PlayGameView* view = w.playView;
+  auto* room = view->CreateChild<ObjLayoutBannerAD>(
+      *view->letterTrayRect, 0.0f, ADClient::Instance(), *GUIEventHandler::Instance,
+      ObjLayoutBannerAD::Sources{.isClueMode = Shown, .slideEnds = {[view](float y) {
+                                                        view->flyWord->anchoredPosition.y =
+                                                            y +
+                                                            view->pickedLetters->anchoredPosition.y;
+                                                      }}});
+  room->Follow(view->Prepared());
 
   auto* page = w.popupsLayer->CreateChild<ClueModeDictionary>(
       [content](const std::string& key, const std::string& fallback) {

@@ -247,16 +247,16 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
 
   if (scenes) {
     HomeViewController* homeScreen = built.home;
-    scenes->RegisterScene(SceneType::Home, homeScreen, [homeScreen] {
-      return std::make_unique<HomeStateMachine>(Delegate(homeScreen));
+    scenes->RegisterScene(SceneType::Home, homeScreen, [scenes, views, homeScreen] {
+      return std::make_unique<HomeStateMachine>(*scenes, *views, Delegate(homeScreen));
     });
     SelectChapterViewController* chapterScreen = built.chapters;
-    scenes->RegisterScene(SceneType::ChapterSelect, chapterScreen, [chapterScreen] {
-      return std::make_unique<ChapterStateMachine>(Delegate(chapterScreen));
+    scenes->RegisterScene(SceneType::ChapterSelect, chapterScreen, [scenes, chapterScreen] {
+      return std::make_unique<ChapterStateMachine>(*scenes, Delegate(chapterScreen));
     });
     SelectLevelViewController* levelScreen = built.levels;
-    scenes->RegisterScene(SceneType::LevelSelect, levelScreen, [levelScreen] {
-      return std::make_unique<LevelStateMachine>(Delegate(levelScreen));
+    scenes->RegisterScene(SceneType::LevelSelect, levelScreen, [scenes, levelScreen] {
+      return std::make_unique<LevelStateMachine>(*scenes, Delegate(levelScreen));
     });
     CompleteLevelViewController* completeScreen = built.complete;
     scenes->RegisterScene(SceneType::GameComplete, completeScreen, [completeScreen] {

@@ -4,9 +4,6 @@
 
 namespace letterfall {
 
-void CalendarStateMachine::OnBackBtnTap() {
-  if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance)
-    manager->SwitchToHomeScene();
-}
+void CalendarStateMachine::OnBackBtnTap() { scenes_.SwitchToHomeScene(); }
 
 }  // namespace letterfall

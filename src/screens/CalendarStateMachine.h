@@ -4,11 +4,17 @@
 
 namespace letterfall {
 
+class ApplicationSceneManager;
+
 class CalendarStateMachine : public UISceneStateMachine {
  public:
-  explicit CalendarStateMachine(std::unique_ptr<IViewControllerDelegate> controller)
-      : UISceneStateMachine(SceneType::Calendar, std::move(controller)) {}
+  CalendarStateMachine(ApplicationSceneManager& scenes,
+                       std::unique_ptr<IViewControllerDelegate> controller)
+      : UISceneStateMachine(SceneType::Calendar, std::move(controller)), scenes_(scenes) {}
   void OnBackBtnTap() override;
+
+ private:
+  ApplicationSceneManager& scenes_;
 };
 
 }  // namespace letterfall

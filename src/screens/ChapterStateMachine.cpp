@@ -4,10 +4,7 @@
 
 namespace letterfall {
 
-void ChapterStateMachine::OnBackBtnTap() {
-  if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance)
-    manager->SwitchToHomeScene();
-}
+void ChapterStateMachine::OnBackBtnTap() { scenes_.SwitchToHomeScene(); }
 
 void ChapterStateMachine::Next() {
   if (IViewControllerDelegate* controller = viewController()) controller->ViewWillAppear();

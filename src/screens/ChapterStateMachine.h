@@ -5,12 +5,18 @@
 
 namespace letterfall {
 
+class ApplicationSceneManager;
+
 class ChapterStateMachine : public UISceneStateMachine {
  public:
-  explicit ChapterStateMachine(std::unique_ptr<IViewControllerDelegate> controller)
-      : UISceneStateMachine(SceneType::ChapterSelect, std::move(controller)) {}
+  ChapterStateMachine(ApplicationSceneManager& scenes,
+                      std::unique_ptr<IViewControllerDelegate> controller)
+      : UISceneStateMachine(SceneType::ChapterSelect, std::move(controller)), scenes_(scenes) {}
   void OnBackBtnTap() override;
   void Next() override;
+
+ private:
+  ApplicationSceneManager& scenes_;
 };
 
 }  // namespace letterfall

@@ -5,8 +5,7 @@
 namespace letterfall {
 
 void DisableApplicationEscape::OnEnable() {
-  ApplicationController* app = ApplicationController::Instance;
-  if (!app) return;
+  ApplicationController* app = &app_;
   app->SetDisableEscape(true);
   changed_ = app->onDisableEscapeValueChanged.Connect([app](bool value) {
     if (!value) app->SetDisableEscape(true);
@@ -15,7 +14,7 @@ void DisableApplicationEscape::OnEnable() {
 
 void DisableApplicationEscape::OnDisable() {
   changed_.Disconnect();
-  if (ApplicationController* app = ApplicationController::Instance) app->SetDisableEscape(false);
+  app_.SetDisableEscape(false);
 }
 
 }  // namespace letterfall

@@ -7,16 +7,20 @@
 
 namespace letterfall {
 
+class ApplicationController;
+
 class DisableApplicationEscape : public engine::Node {
  public:
-  explicit DisableApplicationEscape(std::string name = "DisableApplicationEscape")
-      : Node(std::move(name)) {}
+  explicit DisableApplicationEscape(ApplicationController& app,
+                                    std::string name = "DisableApplicationEscape")
+      : Node(std::move(name)), app_(app) {}
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  ApplicationController& app_;
   engine::Connection changed_;
 };
 

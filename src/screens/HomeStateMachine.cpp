@@ -7,11 +7,10 @@
 namespace letterfall {
 
 void HomeStateMachine::OnBackBtnTap() {
-  ApplicationSceneManager* manager = ApplicationSceneManager::Instance;
-  if (manager && manager->isChangingScene) return;
+  if (scenes_.isChangingScene) return;
   // A window closing at once on a key looks like a crash: ask first.
-  if (UIViewController* views = UIViewController::Instance; views && views->quitQuestion) {
-    views->quitQuestion->SetActive(true);
+  if (views_.quitQuestion) {
+    views_.quitQuestion->SetActive(true);
     return;
   }
   if (engine::Device* device = engine::Device::Current()) device->Quit();

@@ -6,12 +6,22 @@
 
 namespace letterfall {
 
+class ApplicationSceneManager;
+class UIViewController;
+
 class HomeStateMachine : public UISceneStateMachine, public IInvite {
  public:
-  explicit HomeStateMachine(std::unique_ptr<IViewControllerDelegate> controller)
-      : UISceneStateMachine(SceneType::Home, std::move(controller)) {}
+  HomeStateMachine(ApplicationSceneManager& scenes, UIViewController& views,
+                   std::unique_ptr<IViewControllerDelegate> controller)
+      : UISceneStateMachine(SceneType::Home, std::move(controller)),
+        scenes_(scenes),
+        views_(views) {}
   void OnBackBtnTap() override;
   void OnInviteBtnTap() override {}
+
+ private:
+  ApplicationSceneManager& scenes_;
+  UIViewController& views_;
 };
 
 }  // namespace letterfall

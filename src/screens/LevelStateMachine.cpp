@@ -4,9 +4,6 @@
 
 namespace letterfall {
 
-void LevelStateMachine::OnBackBtnTap() {
-  if (ApplicationSceneManager* manager = ApplicationSceneManager::Instance)
-    manager->SwitchToSelectChapterScene();
-}
+void LevelStateMachine::OnBackBtnTap() { scenes_.SwitchToSelectChapterScene(); }
 
 }  // namespace letterfall

@@ -4,11 +4,17 @@
 
 namespace letterfall {
 
+class ApplicationSceneManager;
+
 class LevelStateMachine : public UISceneStateMachine {
  public:
-  explicit LevelStateMachine(std::unique_ptr<IViewControllerDelegate> controller)
-      : UISceneStateMachine(SceneType::LevelSelect, std::move(controller)) {}
+  LevelStateMachine(ApplicationSceneManager& scenes,
+                    std::unique_ptr<IViewControllerDelegate> controller)
+      : UISceneStateMachine(SceneType::LevelSelect, std::move(controller)), scenes_(scenes) {}
   void OnBackBtnTap() override;
+
+ private:
+  ApplicationSceneManager& scenes_;
 };
 
 }  // namespace letterfall

@@ -57,9 +57,12 @@ class ScreenFlowFixture {
     std::vector<std::string>* log = &calls;
     CountingPlayActions* actions = &playActions;
     bool* backFromDaily = &markedBackFromDaily;
+    ApplicationSceneManager* manager = scenes;
+    UIViewController* front = views;
     scenes->RegisterScene(type, root, [=]() -> std::unique_ptr<UISceneStateMachine> {
       auto controller = std::make_unique<RecordingController>(root, name, log);
-      if (type == SceneType::Home) return std::make_unique<HomeStateMachine>(std::move(controller));
+      if (type == SceneType::Home)
+        return std::make_unique<HomeStateMachine>(*manager, *front, std::move(controller));
       if (type == SceneType::GamePlay) {
         return std::make_unique<PlayStateMachine>(type, std::move(controller), *actions,
                                                   *backFromDaily);

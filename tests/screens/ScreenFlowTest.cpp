@@ -363,7 +363,7 @@ TEST(ButtonLock, GuidesLockUntilDismissedExceptTheFirstStep) {
 
 TEST(BackKey, AViewThatHoldsTheEscapeSwitchKeepsItOn) {
   ScreenFlowFixture f;
-  auto* marker = f.world.Root().CreateChild<DisableApplicationEscape>();
+  auto* marker = f.world.Root().CreateChild<DisableApplicationEscape>(*f.app);
   EXPECT_TRUE(f.app->disableEscape());
   f.app->EnableEscape();  // the 0.7 s pause ending, say
   EXPECT_TRUE(f.app->disableEscape());

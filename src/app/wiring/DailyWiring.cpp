@@ -166,10 +166,11 @@ void DailyWiring::Build(Wiring& w) {
   auto* screen = w.Create<CalendarViewController>(w.screensLayer, calendar);
   screen->CanvasObject()->SetActive(false);
   if (ApplicationSceneManager* scenes = w.scenes) {
-    scenes->RegisterScene(SceneType::Calendar, screen, [screen] {
-      return std::make_unique<CalendarStateMachine>(std::make_unique<DelegatingViewController>(
-          screen, [screen] { screen->ViewWillAppear(); },
-          [screen] { screen->ViewWillDisappear(); }));
+    scenes->RegisterScene(SceneType::Calendar, screen, [scenes, screen] {
+      return std::make_unique<CalendarStateMachine>(
+          *scenes, std::make_unique<DelegatingViewController>(
+                       screen, [screen] { screen->ViewWillAppear(); },
+                       [screen] { screen->ViewWillDisappear(); }));
     });
   }
   state->connections += w.content->Language().ChangeLanguageEvent().Connect(

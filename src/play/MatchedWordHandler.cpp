@@ -18,14 +18,19 @@ bool Contains(const std::vector<std::string>& list, std::string_view word) {
 int CharacterCount(std::string_view word) { return static_cast<int>(SplitCharacters(word).size()); }
 }  // namespace
 
-MatchedWordHandler::MatchedWordHandler(Sources sources)
-    : RegisteredInstance("MatchedWordHandler"), sources_(std::move(sources)) {}
+MatchedWordHandler::MatchedWordHandler(GameData& data, GameEventController& hub,
+                                       GameInfoHolder& holder, GameController& controller,
+                                       Sources sources)
+    : RegisteredInstance("MatchedWordHandler"),
+      data_(data),
+      hub_(hub),
+      holder_(holder),
+      controller_(controller),
+      sources_(std::move(sources)) {}
 
 void MatchedWordHandler::OnCreate() {
-  Invoke("SubscribeLastWord", kSubscribeLastWordDelay, [this] {
-    lastWordConnection_ =
-        GameEventController::Instance->onOneWordToGo.Connect([this] { lastWord(); });
-  });
+  Invoke("SubscribeLastWord", kSubscribeLastWordDelay,
+         [this] { lastWordConnection_ = hub_.onOneWordToGo.Connect([this] { lastWord(); }); });
 }
 
 void MatchedWordHandler::OnEnable() {
@@ -44,12 +49,11 @@ void MatchedWordHandler::Reload() {
   unMatchedLevelWord.clear();
   wordLengthList.clear();
   completionRaised = false;
-  const GameInfoHolder* holder = GameInfoHolder::Instance;
-  if (holder && holder->currentLevel()) {
-    for (const auto& item : holder->currentLevel()->PuzzleItems) levelWord.push_back(item.puzzle);
+  if (holder_.currentLevel()) {
+    for (const auto& item : holder_.currentLevel()->PuzzleItems) levelWord.push_back(item.puzzle);
   }
   // Stale words of another level never count.
-  for (std::string& word : GameData::stringToList(GameData::Instance->MatchLevelWordString())) {
+  for (std::string& word : GameData::stringToList(data_.MatchLevelWordString())) {
     if (Match(word) && !Contains(matchedLevelWord, word))
       matchedLevelWord.push_back(std::move(word));
   }
@@ -71,7 +75,7 @@ void MatchedWordHandler::StartUpCheck() {
     Invoke("oneWordToGo", kStartUpOneWordToGoDelay, [this] { oneWordToGo(); });
   }
   if (levelCompleted()) {
-    GameEventController::Instance->WordCollectCompleted();
+    hub_.WordCollectCompleted();
     Invoke("CheckIfAlreadyFinishLevelLastTime", kAlreadyFinishedDelay,
            [this] { CheckIfAlreadyFinishLevelLastTime(); });
   }
@@ -91,16 +95,16 @@ bool MatchedWordHandler::isWordLengthWrong(int length) const {
 void MatchedWordHandler::AddWord(const std::string& word) {
   matchedLevelWord.push_back(word);
   std::erase(unMatchedLevelWord, word);
-  GameData& data = *GameData::Instance;
+  GameData& data = data_;
   data.SetMatchLevelWordString(GameData::arrayToString(matchedLevelWord));
   data.SetUnMatchLevelWordString(GameData::arrayToString(unMatchedLevelWord));
-  GameEventController::Instance->WordReveal();
+  hub_.WordReveal();
   if (unMatchedLevelWord.size() == 1) {
     Invoke("oneWordToGo", kOneWordToGoDelay, [this] { oneWordToGo(); });
   }
   if (levelCompleted()) {
     CancelInvoke("oneWordToGo");
-    GameEventController::Instance->WordCollectCompleted();
+    hub_.WordCollectCompleted();
   }
 }
 
@@ -110,15 +114,13 @@ bool MatchedWordHandler::levelCompleted() const {
 }
 
 void MatchedWordHandler::oneWordToGo() {
-  if (unMatchedLevelWord.size() == 1) GameEventController::Instance->OneWordToGo();
+  if (unMatchedLevelWord.size() == 1) hub_.OneWordToGo();
 }
 
 void MatchedWordHandler::lastWord() {
   if (sources_.hintLastWord) sources_.hintLastWord();
 }
 
-void MatchedWordHandler::CheckIfAlreadyFinishLevelLastTime() {
-  if (GameController::Instance) GameController::Instance->checkCompletedWord();
-}
+void MatchedWordHandler::CheckIfAlreadyFinishLevelLastTime() { controller_.checkCompletedWord(); }
 
 }  // namespace letterfall

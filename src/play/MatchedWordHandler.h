@@ -4,9 +4,11 @@
 // lengths a level word can have. Rebuilt from the store each time the play
 // screen becomes active, stored after every found word; decides when the
 // level is complete and schedules onOneWordToGo, which makes the board point
-// at the last missing word. Lives with the play screen; registered as
-// MatchedWordHandler::Instance when created and each time it becomes active.
-// Its scheduled steps stop when it becomes inactive.
+// at the last missing word. Lives with the play screen and is built with the
+// progress store, the hub, the level holder and the completion controller
+// (all outlive it); registered as MatchedWordHandler::Instance when created
+// and each time it becomes active (for the dump and the driver). Its
+// scheduled steps stop when it becomes inactive.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,11 @@
 #include "progress/RegisteredInstance.h"
 
 namespace letterfall {
+
+class GameController;
+class GameData;
+class GameEventController;
+class GameInfoHolder;
 
 class MatchedWordHandler : public RegisteredInstance<MatchedWordHandler> {
  public:
@@ -33,7 +40,8 @@ class MatchedWordHandler : public RegisteredInstance<MatchedWordHandler> {
     std::function<bool()> boardAllFilled;
   };
 
-  explicit MatchedWordHandler(Sources sources = {});
+  MatchedWordHandler(GameData& data, GameEventController& hub, GameInfoHolder& holder,
+                     GameController& controller, Sources sources);
 
   std::vector<std::string> levelWord;
   std::vector<std::string> matchedLevelWord;
@@ -67,6 +75,10 @@ class MatchedWordHandler : public RegisteredInstance<MatchedWordHandler> {
  private:
   void StartUpCheck();
 
+  GameData& data_;
+  GameEventController& hub_;
+  GameInfoHolder& holder_;
+  GameController& controller_;
   Sources sources_;
   engine::Connection lastWordConnection_;
 };

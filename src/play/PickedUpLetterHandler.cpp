@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "content/Utf8Text.h"
-#include "play/BonusWordBtn.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
 #include "play/MatchedWordHandler.h"
@@ -11,29 +10,33 @@
 
 namespace letterfall {
 
-PickedUpLetterHandler::PickedUpLetterHandler(Sources sources)
-    : RegisteredInstance("PickedUpLetterHandler"), sources_(std::move(sources)) {}
+PickedUpLetterHandler::PickedUpLetterHandler(GameData& data, GameEventController& hub,
+                                             GameInfoHolder& holder, MatchedWordHandler& record,
+                                             Sources sources)
+    : RegisteredInstance("PickedUpLetterHandler"),
+      data_(data),
+      hub_(hub),
+      holder_(holder),
+      record_(record),
+      sources_(std::move(sources)) {}
 
 void PickedUpLetterHandler::OnCreate() {
-  GameEventController& hub = *GameEventController::Instance;
+  GameEventController& hub = hub_;
   connections_ += hub.onFingerLeftScreen.Connect([this] { CheckOnFingerLeftScreen(); });
   connections_ += hub.onWordReveal.Connect([this] { Combo(); });
   connections_ += hub.onBonusWordReveal.Connect([this] { Combo(); });
   connections_ +=
       hub.onLevelCompleted.Connect([this] { SyncTempBrilliancePointOnLevelCompleted(); });
-  connections_ += onPickupExistedDictionaryWord.Connect([](const std::string& word) {
-    if (BonusWordBtn::Instance) BonusWordBtn::Instance->BonusWordAlreadyExist(word);
-  });
 }
 
 void PickedUpLetterHandler::OnEnable() { ReclaimInstance(); }
 
 int PickedUpLetterHandler::tempPlayingBrilliancePoint() const {
-  return GameData::Instance->Store().GetInt(tempPlayingBrilliancePointKey, 0);
+  return data_.Store().GetInt(tempPlayingBrilliancePointKey, 0);
 }
 
 void PickedUpLetterHandler::SetTempPlayingBrilliancePoint(int value) {
-  GameData& data = *GameData::Instance;
+  GameData& data = data_;
   data.Store().SetInt(tempPlayingBrilliancePointKey, value);
   tempBrillianceComboPoint = value;
   data.SetPlayingGameCombos(value);
@@ -66,10 +69,9 @@ void PickedUpLetterHandler::JudgePickedLetters(std::vector<std::string> letters)
 
 bool PickedUpLetterHandler::AcceptsBonusWord(const std::string& word) const {
   // Only on the newest level, and never once every level is complete.
-  const GameData& data = *GameData::Instance;
-  const GameInfoHolder* holder = GameInfoHolder::Instance;
-  if (!holder || !holder->currentLevel()) return false;
-  return sources_.dictionary.Match(word) && holder->currentLevel()->order == data.UnlockLevel() &&
+  const GameData& data = data_;
+  if (!holder_.currentLevel()) return false;
+  return sources_.dictionary.Match(word) && holder_.currentLevel()->order == data.UnlockLevel() &&
          !data.Store().HasKey(data.IsAllLevelComplete());
 }
 
@@ -93,7 +95,7 @@ void PickedUpLetterHandler::JudgeBonusCandidate(const std::string& word) {
 }
 
 void PickedUpLetterHandler::RecordNewLevelWord(const std::string& word) {
-  MatchedWordHandler::Instance->AddWord(word);  // raises onWordReveal: combo + 1
+  record_.AddWord(word);  // raises onWordReveal: combo + 1
   PickupNewLevelWord(word);
   cleanWords();
 }
@@ -103,8 +105,7 @@ void PickedUpLetterHandler::CheckOnFingerLeftScreen() {
   auto step = GameData::Step();
   const size_t k = pickedUpWords.size();
   const bool requested = !RequestMatchWord.empty();
-  if (!MatchedWordHandler::Instance) return;  // no level record to judge against
-  MatchedWordHandler& record = *MatchedWordHandler::Instance;
+  MatchedWordHandler& record = record_;
 
   if (k == 0) {
     if (!requested) return;  // a tap keeps the combo

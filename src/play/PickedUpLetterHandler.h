@@ -7,7 +7,9 @@
 // (stored, so it survives leaving the level). Also holds the selection: the
 // letters of the picked keys in order; the tray's selection side fills it and
 // is told through cleanedWords when the judge clears it. Lives with the play
-// screen; registered as PickedUpLetterHandler::Instance.
+// screen and is built with the progress store, the hub, the level holder and
+// the level's word record (all outlive it); registered as
+// PickedUpLetterHandler::Instance (for the tray's selection and the driver).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,11 @@
 #include "progress/RegisteredInstance.h"
 
 namespace letterfall {
+
+class GameData;
+class GameEventController;
+class GameInfoHolder;
+class MatchedWordHandler;
 
 class PickedUpLetterHandler : public RegisteredInstance<PickedUpLetterHandler> {
  public:
@@ -38,7 +45,8 @@ class PickedUpLetterHandler : public RegisteredInstance<PickedUpLetterHandler> {
     std::function<void()> cleanedWords;
   };
 
-  explicit PickedUpLetterHandler(Sources sources);
+  PickedUpLetterHandler(GameData& data, GameEventController& hub, GameInfoHolder& holder,
+                        MatchedWordHandler& record, Sources sources);
 
   // The one word a first-play guide asks for; empty in normal play.
   std::string RequestMatchWord;
@@ -93,6 +101,10 @@ class PickedUpLetterHandler : public RegisteredInstance<PickedUpLetterHandler> {
   void JudgeBonusCandidate(const std::string& word);
   void RecordNewLevelWord(const std::string& word);
 
+  GameData& data_;
+  GameEventController& hub_;
+  GameInfoHolder& holder_;
+  MatchedWordHandler& record_;
   Sources sources_;
   engine::ScopedConnections connections_;
 };

@@ -118,7 +118,8 @@ TEST(MatchedWordHandlerTest, TheActiveRecordHoldsThePlaceAndADeletedOneNeverLing
   f.OpenPlayScreen();
   MatchedWordHandler* first = f.record;
   auto* clueScreen = f.world.Root().CreateChild<engine::Node>("ClueScreen");
-  auto* second = clueScreen->CreateChild<MatchedWordHandler>();
+  auto* second = clueScreen->CreateChild<MatchedWordHandler>(
+      *f.data, *f.hub, *f.holder, *f.controller, MatchedWordHandler::Sources{});
   EXPECT_EQ(MatchedWordHandler::Instance, second);
   f.playScreen->SetActive(false);
   f.playScreen->SetActive(true);

@@ -156,7 +156,8 @@ struct PlayFixture {
     MatchedWordHandler::Sources recordSources;
     recordSources.isClueMode = [this] { return clueMode; };
     recordSources.hintLastWord = [this] { calls.push_back("HintLastWord"); };
-    record = playScreen->CreateChild<MatchedWordHandler>(std::move(recordSources));
+    record = playScreen->CreateChild<MatchedWordHandler>(*data, *hub, *holder, *controller,
+                                                         std::move(recordSources));
 
     PickedUpLetterHandler::Sources judgeSources;
     judgeSources.playSound = [this](std::string_view s) { sounds.emplace_back(s); };
@@ -173,13 +174,16 @@ struct PlayFixture {
       data->SetBonusDictionaryWordString(GameData::arrayToString(foundBonus));
       hub->BonusWordReveal();
     };
-    judge = playScreen->CreateChild<PickedUpLetterHandler>(std::move(judgeSources));
+    judge = playScreen->CreateChild<PickedUpLetterHandler>(*data, *hub, *holder, *record,
+                                                           std::move(judgeSources));
 
     bonusPicture = playScreen->CreateChild<engine::Node>("BonusWordButton");
     coinSounds = playScreen->CreateChild<CoinSoundControl>(PlaySound{}, [] { return false; });
     bonusButton = playScreen->CreateChild<BonusWordBtn>(*bonusPicture, foundBonus, bonusFlights,
                                                         *coinSounds, *coins);
     links += holder->BonusCreditDue().Connect([this] { bonusButton->PayBonusCredit(); });
+    links += judge->onPickupExistedDictionaryWord.Connect(
+        [this](const std::string& word) { bonusButton->BonusWordAlreadyExist(word); });
   }
 
   void Swipe(const std::string& word) { judge->JudgePickedLetters(Letters(word)); }

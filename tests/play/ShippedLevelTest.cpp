@@ -141,18 +141,20 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
   GameController::Sources control;
   control.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
   control.switchToCompleteScene = [&] { ++completionScreens; };
-  world.Root().CreateChild<GameController>(std::move(control));
+  auto* controller = world.Root().CreateChild<GameController>(std::move(control));
   world.StepFrames(1);
   ASSERT_EQ(holder->currentLevel()->order, order);
   const WordLevel level = *holder->currentLevel();
 
   auto* screen = world.Root().CreateChild<engine::Node>("PlayScreen");
   content.Dictionary().FetchLastRecordBonusWord();
-  auto* record = screen->CreateChild<MatchedWordHandler>();
+  auto* record = screen->CreateChild<MatchedWordHandler>(*data, *hub, *holder, *controller,
+                                                         MatchedWordHandler::Sources{});
   PickedUpLetterHandler::Sources judgeSources;
   judgeSources.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
   judgeSources.dictionary = PuzzleHooks::BonusDictionaryOf(content.Dictionary());
-  auto* judge = screen->CreateChild<PickedUpLetterHandler>(std::move(judgeSources));
+  auto* judge = screen->CreateChild<PickedUpLetterHandler>(*data, *hub, *holder, *record,
+                                                           std::move(judgeSources));
   std::vector<double> coinFlights;
   testing::RecordingBonusFlights flights(coinFlights);
   auto* picture = screen->CreateChild<engine::Node>("BonusWordButton");

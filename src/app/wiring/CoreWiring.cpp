@@ -133,7 +133,7 @@ void BuildPuzzleCore(Wiring& w) {
   auto controller = w.Take<GameController::Sources>();
   controller.playSound = PlayEffect;
   controller.switchToCompleteScene = [scenes] { scenes->SwitchToCompleteGameScene(); };
-  w.Create<GameController>(&w.root, std::move(controller));
+  w.controller = w.Create<GameController>(&w.root, std::move(controller));
   auto* hub = w.root.CreateChild<GUIEventHandler>();
   PlayerCoinManager* coins = w.coins;
   w.connections += hub->onRateCompleted.Connect([data] { data->RateCompleted(); });

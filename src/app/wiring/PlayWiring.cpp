@@ -89,7 +89,9 @@ Judging BuildJudging(Wiring& w, PlayGameViewController* play) {
   matched.boardAllFilled = [] {
     return LetterGridLayout::Instance && LetterGridLayout::Instance->BoardAllFilled();
   };
-  auto* record = w.Create<MatchedWordHandler>(play, std::move(matched));
+  engine::HookAudit::Check(matched);
+  auto* record = play->CreateChild<MatchedWordHandler>(*w.data, *w.hub, *w.holder, *w.controller,
+                                                       std::move(matched));
 
   auto picked = w.Take<PickedUpLetterHandler::Sources>();
   picked.playSound = PlayEffect;
@@ -97,7 +99,9 @@ Judging BuildJudging(Wiring& w, PlayGameViewController* play) {
   picked.cleanedWords = [] {
     if (PickedUpLetterSelection::Instance) PickedUpLetterSelection::Instance->OnJudgeCleaned();
   };
-  auto* judge = w.Create<PickedUpLetterHandler>(play, std::move(picked));
+  engine::HookAudit::Check(picked);
+  auto* judge = play->CreateChild<PickedUpLetterHandler>(*w.data, *w.hub, *w.holder, *record,
+                                                         std::move(picked));
   return {*record, *judge};
 }
 
@@ -157,7 +161,7 @@ PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, const Judging& 
   return view;
 }
 
-void BuildBonusWords(Wiring& w, PlayGameView& view) {
+void BuildBonusWords(Wiring& w, const Judging& judging, PlayGameView& view) {
   auto* flights = w.views->CreateChild<BonusButtonFlights>(
       *view.flyBonusWord, *w.buttons.bonusButton, *w.flyLayer, *w.buttons.coinTarget);
   // Under the view controller, not the play screen: the coins of a completed
@@ -165,6 +169,8 @@ void BuildBonusWords(Wiring& w, PlayGameView& view) {
   auto* button = w.views->CreateChild<BonusWordBtn>(
       *w.buttons.bonusButton, w.content->Dictionary().playerDiscoveredBonusWord(), *flights,
       *w.coinSounds, *w.coins);
+  w.connections += judging.judge.onPickupExistedDictionaryWord.Connect(
+      [button](const std::string& word) { button->BonusWordAlreadyExist(word); });
   // A new level's bonus words are paid with its completion.
   w.connections += w.holder->BonusCreditDue().Connect([button] { button->PayBonusCredit(); });
   w.views->CreateChild<BonusBadge>(*w.buttons.bonusBadge, button->BadgeCountChanged());
@@ -233,7 +239,7 @@ void PlayWiring::Build(Wiring& w) {
   w.playView = BuildView(w, play, judging);
   w.board = BuildBoard(w, play, judging, *w.playView);
   gestures->targetRect = w.playView->tray->letterTransform;
-  BuildBonusWords(w, *w.playView);
+  BuildBonusWords(w, judging, *w.playView);
   BuildCounters(w);
   RegisterScene(w, SceneType::GamePlay, *play, *w.board);
   RegisterScene(w, SceneType::ClueGamePlay, *play, *w.board);

@@ -35,6 +35,7 @@ class GameData;
 class PlayerCoinManager;
 class GameEventController;
 class GameInfoHolder;
+class GameController;
 class LetterGridLayout;
 class PlayGameView;
 class PlayGameViewController;
@@ -66,6 +67,7 @@ struct Wiring {
   PlayerCoinManager* coins = nullptr;
   GameEventController* hub = nullptr;
   GameInfoHolder* holder = nullptr;
+  GameController* controller = nullptr;
   const PlayModes* modes = nullptr;  // the clue switch, the advert removal
   ApplicationController* app = nullptr;
 

@@ -21,8 +21,15 @@ std::string WithWord(std::string text, const std::string& word) {
 
 }  // namespace
 
-AccessAndroidNotification::AccessAndroidNotification(Sources sources)
-    : sources_(std::move(sources)) {}
+AccessAndroidNotification::AccessAndroidNotification(
+    engine::KeyValueStore& store, platform::LocalNotificationScheduler& scheduler,
+    ReminderFacts& facts, Sources sources)
+    : store_(store), scheduler_(scheduler), facts_(facts), sources_(std::move(sources)) {}
+
+std::vector<std::string> AccessAndroidNotification::TrustedLevelWords(const ReminderFacts& facts) {
+  if (facts.UnlockLevel() != facts.LastPlayingLevel()) return {};
+  return facts.RecordedLevelWords();
+}
 
 double AccessAndroidNotification::BaseDelay(const engine::DateTime& now) {
   engine::DateTime evening = now.Date().AddHours(kReminderHour);
@@ -60,23 +67,23 @@ std::string AccessAndroidNotification::Text(const std::string& key,
 }
 
 int AccessAndroidNotification::Schedule(double delay, const std::string& text) {
-  return sources_.scheduler->Schedule(delay, kTitle, text, SmallIconColor(), kMessageIcon);
+  return scheduler_.Schedule(delay, kTitle, text, SmallIconColor(), kMessageIcon);
 }
 
 void AccessAndroidNotification::UpdateTasks() {
-  if (sources_.notificationsOn && !sources_.notificationsOn()) return;
+  if (!facts_.NotificationsOn()) return;
   UpdateInviteTask();
 }
 
 void AccessAndroidNotification::UpdateInviteTask() {
-  engine::KeyValueStore& store = *sources_.store;
+  engine::KeyValueStore& store = store_;
   const std::string_view keys[] = {kId1, kId2, kId3, kId5};
   int ids[4];
   for (int i = 0; i < 4; ++i) ids[i] = store.GetInt(keys[i], -1);
   if (ids[0] > 0)
-    for (int id : ids) sources_.scheduler->Cancel(id);
+    for (int id : ids) scheduler_.Cancel(id);
 
-  std::vector<int> days = sources_.afterDays ? sources_.afterDays() : std::vector<int>{};
+  std::vector<int> days = facts_.AfterDays();
   if (days.size() < 4) {
     engine::LogWarning("notifications: the configuration lists " + std::to_string(days.size()) +
                        " reminder days, four are needed; none scheduled");
@@ -89,8 +96,7 @@ void AccessAndroidNotification::UpdateInviteTask() {
   ids[0] = Schedule(delay(0),
                     Text("NotificationContent1", "It's official! Your daily gift has arrived!"));
   std::vector<std::string> candidates =
-      Candidates(sources_.unmatchedWords ? sources_.unmatchedWords() : std::string(),
-                 sources_.levelWords ? sources_.levelWords() : std::vector<std::string>{});
+      Candidates(facts_.UnmatchedWords(), TrustedLevelWords(facts_));
   if (!candidates.empty()) {
     auto pick = [&] {
       int count = static_cast<int>(candidates.size());
@@ -112,7 +118,7 @@ void AccessAndroidNotification::UpdateInviteTask() {
 }
 
 void AccessAndroidNotification::CancelNotification() {
-  sources_.scheduler->CancelAll();
+  scheduler_.CancelAll();
   if (sources_.systemNotifications) sources_.systemNotifications->CancelAll();
 }
 

@@ -4,8 +4,9 @@
 // found in the current level, each due at 20:00 local time some days on
 // (the configuration's "notification" list gives the days). Their ids are
 // kept in the store so the next plan cancels the last one first. Nothing is
-// scheduled while the player has switched reminders off. One per run,
-// owned by the start-up; the scheduler is the platform's.
+// scheduled while the player has switched reminders off. What it reads of
+// the game comes through ReminderFacts. One per run, owned by the start-up;
+// the store, the scheduler (the platform's) and the facts outlive it.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,21 @@ namespace letterfall {
 
 class NotificationAndroid;
 
+// What the reminders read of the game when they are planned.
+class ReminderFacts {
+ public:
+  virtual ~ReminderFacts() = default;
+  virtual bool NotificationsOn() const = 0;  // the player's switch
+  virtual std::vector<int> AfterDays()
+      const = 0;  // notification[i].after_day; none before the configuration
+  // The current level's words not found yet, as stored (UnMatchLevelWordString).
+  virtual std::string UnmatchedWords() const = 0;
+  virtual int UnlockLevel() const = 0;
+  virtual int LastPlayingLevel() const = 0;
+  // The play screen's record of its level's words (empty before it is built).
+  virtual std::vector<std::string> RecordedLevelWords() const = 0;
+};
+
 class AccessAndroidNotification {
  public:
   static constexpr std::string_view kId1 = "key_invite_notification_id";
@@ -31,22 +47,19 @@ class AccessAndroidNotification {
   static constexpr int kReminderHour = 20;
 
   struct Sources {
-    engine::KeyValueStore* store = nullptr;                     // required
-    platform::LocalNotificationScheduler* scheduler = nullptr;  // required
-    NotificationAndroid* systemNotifications = nullptr;
-    std::function<bool()> notificationsOn;        // "notification_setting"
-    std::function<engine::DateTime()> now;        // local time
-    std::function<std::vector<int>()> afterDays;  // notification[i].after_day
-    // The current level's words not found yet, as stored (UnMatchLevelWordString).
-    std::function<std::string()> unmatchedWords;
-    // The play screen's level words when its record holds the newest level;
-    // empty otherwise (then no candidate is dropped).
-    std::function<std::vector<std::string>()> levelWords;
-    std::function<int(int, int)> randomRange;  // [min, max)
+    NotificationAndroid* systemNotifications = nullptr;  // absent: only the scheduler's
+    std::function<engine::DateTime()> now;               // local time; empty: the system's
+    std::function<int(int, int)> randomRange;            // [min, max); empty: the first
     std::function<std::string(const std::string&, const std::string&)> text;
   };
 
-  explicit AccessAndroidNotification(Sources sources);
+  AccessAndroidNotification(engine::KeyValueStore& store,
+                            platform::LocalNotificationScheduler& scheduler, ReminderFacts& facts,
+                            Sources sources);
+
+  // The level words that weed the candidates: the play screen's record when
+  // it holds the newest level (the one the stored words belong to), else none.
+  static std::vector<std::string> TrustedLevelWords(const ReminderFacts& facts);
 
   static engine::Color SmallIconColor() { return engine::Color(0.0f, 0.6f, 1.0f); }
   // Seconds from `now` to the next 20:00 (today, or tomorrow from 20:00 on).
@@ -64,6 +77,9 @@ class AccessAndroidNotification {
   std::string Text(const std::string& key, const std::string& fallback) const;
   int Schedule(double delay, const std::string& text);
 
+  engine::KeyValueStore& store_;
+  platform::LocalNotificationScheduler& scheduler_;
+  ReminderFacts& facts_;
   Sources sources_;
 };
 

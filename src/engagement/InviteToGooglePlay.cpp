@@ -19,12 +19,12 @@ bool InviteToGooglePlay::OpenStorePage(const std::string& appId) {
     engine::LogWarning("store page: not an app id, not opened");
     return false;
   }
-  return sources_.opener->Open(StorePage(appId));
+  return opener_.Open(StorePage(appId));
 }
 
 void InviteToGooglePlay::rtUs() {
   if (!OpenStorePage(sources_.ownAppId)) return;
-  sources_.store->SetInt(kRated, 1);
+  store_.SetInt(kRated, 1);
 }
 
 void InviteToGooglePlay::Update() {
@@ -38,7 +38,7 @@ void InviteToGooglePlay::OpenPrivacyPolicy() {
     engine::LogWarning("privacy page: no web address set");
     return;
   }
-  sources_.opener->Open(page);
+  opener_.Open(page);
 }
 
 }  // namespace letterfall

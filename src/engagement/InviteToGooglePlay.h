@@ -4,7 +4,8 @@
 // update reminder's button), plus the privacy page. The pages are the
 // store's web address for the app id (a setting), handed to the system's
 // URL handler. App ids from outside (the configuration) are used only when
-// they look like package names. Plain object, owned by the start-up.
+// they look like package names. Plain object, owned by the start-up; the
+// opener and the store outlive it.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,16 +19,15 @@ class InviteToGooglePlay {
  public:
   static constexpr std::string_view kRated = "rted";
 
-  struct Sources {
-    platform::ExternalOpener* opener = nullptr;  // required
-    engine::KeyValueStore* store = nullptr;      // required
-    std::string ownAppId;                        // setting "app_id"
-    std::string storePagePrefix;                 // setting "store_page"
-    std::string privacyPage;                     // setting "privacy_url"
-    std::function<std::string()> newAppId;       // the configuration's NewAppID
+  struct Pages {
+    std::string ownAppId;                   // setting "app_id"
+    std::string storePagePrefix;            // setting "store_page"
+    std::string privacyPage;                // setting "privacy_url"
+    std::function<std::string()> newAppId;  // the configuration's NewAppID
   };
 
-  explicit InviteToGooglePlay(Sources sources) : sources_(std::move(sources)) {}
+  InviteToGooglePlay(platform::ExternalOpener& opener, engine::KeyValueStore& store, Pages pages)
+      : opener_(opener), store_(store), sources_(std::move(pages)) {}
 
   static bool IsAppId(std::string_view id);
   std::string StorePage(const std::string& appId) const { return sources_.storePagePrefix + appId; }
@@ -39,7 +39,9 @@ class InviteToGooglePlay {
   void OpenPrivacyPolicy();
 
  private:
-  Sources sources_;
+  platform::ExternalOpener& opener_;
+  engine::KeyValueStore& store_;
+  Pages sources_;
 };
 
 }  // namespace letterfall

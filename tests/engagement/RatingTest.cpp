@@ -78,10 +78,10 @@ class Rating : public ::testing::Test {
   engine::MemoryStore store;
   FakeDevice device;
   platform::RecordingOpener opener;
-  InviteToGooglePlay pages{{.opener = &opener,
-                            .store = &store,
-                            .ownAppId = "com.example.game",
-                            .storePagePrefix = "https://store.example/details?id="}};
+  InviteToGooglePlay pages{
+      opener,
+      store,
+      {.ownAppId = "com.example.game", .storePagePrefix = "https://store.example/details?id="}};
   engine::World world;  // its popups use what is above to the end
   UIViewController* views = nullptr;
   std::unique_ptr<testing::TopLevelScreens> top;
@@ -170,9 +170,8 @@ TEST(SupportMailTest, NoTextOfTheMailCanAddAHeader) {
 TEST(StorePagesTest, OnlyAppIdsBecomePages) {
   engine::MemoryStore store;
   platform::RecordingOpener opener;
-  InviteToGooglePlay pages({.opener = &opener,
-                            .store = &store,
-                            .ownAppId = "com.example.game",
+  InviteToGooglePlay pages(opener, store,
+                           {.ownAppId = "com.example.game",
                             .storePagePrefix = "https://store.example/details?id=",
                             .newAppId = [] { return std::string("--help; rm -rf ~"); }});
   pages.Update();  // a configured id that is not one opens nothing

@@ -21,19 +21,31 @@ DateTime At(int day, int hour, int minute = 0) {
   return *DateTime::FromParts(2026, 3, day, hour, minute);
 }
 
+// The game as the reminders read it: fields the tests set.
+struct Facts : ReminderFacts {
+  bool NotificationsOn() const override { return on; }
+  std::vector<int> AfterDays() const override { return days; }
+  std::string UnmatchedWords() const override { return unmatched; }
+  int UnlockLevel() const override { return unlock; }
+  int LastPlayingLevel() const override { return lastPlayed; }
+  std::vector<std::string> RecordedLevelWords() const override { return levelWords; }
+
+  bool on = true;
+  std::vector<int> days = {1, 2, 3, 7};
+  std::string unmatched = "SAW,WAS";
+  int unlock = 4, lastPlayed = 4;
+  std::vector<std::string> levelWords;
+};
+
 class Reminders : public ::testing::Test {
  protected:
   Reminders() : scheduler(data.Path(), [this] { return now; }), system(&scheduler) {}
 
   AccessAndroidNotification Plan(std::vector<int> days = {1, 2, 3, 7}) {
-    return AccessAndroidNotification({.store = &store,
-                                      .scheduler = &scheduler,
-                                      .systemNotifications = &system,
-                                      .notificationsOn = [this] { return on; },
+    facts.days = std::move(days);
+    return AccessAndroidNotification(store, scheduler, facts,
+                                     {.systemNotifications = &system,
                                       .now = [this] { return now; },
-                                      .afterDays = [days] { return days; },
-                                      .unmatchedWords = [this] { return unmatched; },
-                                      .levelWords = [this] { return levelWords; },
                                       .randomRange = [](int lo, int) { return lo; },
                                       .text = {}});
   }
@@ -54,9 +66,10 @@ class Reminders : public ::testing::Test {
   DateTime now = At(10, 19);
   platform::DesktopNotificationScheduler scheduler;
   NotificationAndroid system;
-  bool on = true;
-  std::string unmatched = "SAW,WAS";
-  std::vector<std::string> levelWords;
+  Facts facts;
+  bool& on = facts.on;
+  std::string& unmatched = facts.unmatched;
+  std::vector<std::string>& levelWords = facts.levelWords;
 };
 
 TEST_F(Reminders, FourRemindersAtEightInTheEveningOnTheConfiguredDays) {
@@ -98,6 +111,10 @@ TEST_F(Reminders, WordSuggestionsNeedAWordOfTheLevelStillToFind) {
   levelWords = {"ARE", "ERA", "EAR"};  // the level on the play screen
   Plan().UpdateTasks();
   EXPECT_EQ(Texts()[2], "Try the word ARE!") << "a word of another level is dropped";
+  scheduler.CancelAll();
+  facts.lastPlayed = 2;  // an older level was replayed: the record is not the stored level's
+  Plan().UpdateTasks();
+  EXPECT_EQ(Texts()[2], "Try the word OLD!") << "the record of another level drops nothing";
 }
 
 TEST_F(Reminders, NothingWithTheSwitchOffAndOneSetAtATime) {

@@ -112,6 +112,42 @@ class GuideHooks : public GuideContext, public GuideActions {
   LetterTray* tray_ = nullptr;
 };
 
+// The game as the reminders read it: the player's switch, the
+// configuration's days, the progress and, once the play screen is
+// connected, its record of the level's words.
+class GameReminderFacts : public ReminderFacts {
+ public:
+  GameReminderFacts(GameSetting& setting, GameData& data,
+                    std::function<const ConfigClass&()> config, std::function<bool()> configReady)
+      : setting_(setting),
+        data_(data),
+        config_(std::move(config)),
+        configReady_(std::move(configReady)) {}
+
+  bool NotificationsOn() const override { return setting_.NotificationOn(); }
+  std::vector<int> AfterDays() const override {
+    std::vector<int> days;
+    if (!config_ || (configReady_ && !configReady_())) return days;
+    for (const NotificationItem& item : config_().notification) days.push_back(item.after_day);
+    return days;
+  }
+  std::string UnmatchedWords() const override { return data_.UnMatchLevelWordString(); }
+  int UnlockLevel() const override { return data_.UnlockLevel(); }
+  int LastPlayingLevel() const override { return data_.LastPlayingLevelOrder(); }
+  std::vector<std::string> RecordedLevelWords() const override {
+    return record_ ? record_->levelWord : std::vector<std::string>{};
+  }
+  // The play screen is built after the reminders.
+  void AttachRecord(MatchedWordHandler& record) { record_ = &record; }
+
+ private:
+  GameSetting& setting_;
+  GameData& data_;
+  std::function<const ConfigClass&()> config_;
+  std::function<bool()> configReady_;
+  MatchedWordHandler* record_ = nullptr;
+};
+
 // The engagement objects that are not nodes, kept by one node of the tree.
 class EngagementServices : public RegisteredInstance<EngagementServices> {
  public:
@@ -127,14 +163,12 @@ class EngagementServices : public RegisteredInstance<EngagementServices> {
   std::unique_ptr<platform::DesktopNotificationScheduler> scheduler;
   std::unique_ptr<platform::ExternalOpener> opener;
   std::unique_ptr<NotificationAndroid> systemNotifications;
+  std::unique_ptr<GameReminderFacts> reminderFacts;
   std::unique_ptr<AccessAndroidNotification> reminders;
   std::unique_ptr<InviteToGooglePlay> storePages;
   std::unique_ptr<GuideHooks> guideHooks;
   GuideViewController* guides = nullptr;  // built after the services
   GameNotification* banner = nullptr;     // built with the popups
-  // The play screen's record of the level's words, once the play screen is
-  // connected (before, the reminders drop no candidate).
-  MatchedWordHandler* levelRecord = nullptr;
   engine::ScopedConnections connections;
 
  private:
@@ -180,45 +214,30 @@ EngagementServices::EngagementServices(Wiring& w)
   ContentStores* content = w.content;
   GameSetting* setting = GameSetting::Instance;
   GameData* data = GameData::Instance;
-  reminders = std::make_unique<AccessAndroidNotification>(AccessAndroidNotification::Sources{
-      .store = &w.store,
-      .scheduler = scheduler.get(),
-      .systemNotifications = systemNotifications.get(),
-      .notificationsOn = [setting] { return setting->NotificationOn(); },
-      .now = [clock] { return clock->Now(); },
-      .afterDays =
-          [config, configReady] {
-            std::vector<int> days;
-            if (!config || (configReady && !configReady())) return days;
-            for (const NotificationItem& item : config().notification)
-              days.push_back(item.after_day);
-            return days;
-          },
-      .unmatchedWords = [data] { return data->UnMatchLevelWordString(); },
-      .levelWords =
-          [this, data] {
-            if (!levelRecord || data->UnlockLevel() != data->LastPlayingLevelOrder())
-              return std::vector<std::string>{};
-            return levelRecord->levelWord;
-          },
-      .randomRange = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); },
-      .text =
-          [content](const std::string& key, const std::string& fallback) {
-            return content->Language().GetStringByKey(key, fallback);
-          }});
+  reminderFacts = std::make_unique<GameReminderFacts>(*setting, *data, config, configReady);
+  reminders = std::make_unique<AccessAndroidNotification>(
+      w.store, *scheduler, *reminderFacts,
+      AccessAndroidNotification::Sources{
+          .systemNotifications = systemNotifications.get(),
+          .now = [clock] { return clock->Now(); },
+          .randomRange = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); },
+          .text =
+              [content](const std::string& key, const std::string& fallback) {
+                return content->Language().GetStringByKey(key, fallback);
+              }});
 
-  storePages = std::make_unique<InviteToGooglePlay>(InviteToGooglePlay::Sources{
-      .opener = opener.get(),
-      .store = &w.store,
-      .ownAppId = settings.GetString("app_id"),
-      .storePagePrefix =
-          settings.GetString("store_page", "https://play.google.com/store/apps/details?id="),
-      .privacyPage = settings.GetString("privacy_url"),
-      .newAppId = [config, configReady] {
-        if (!config || (configReady && !configReady())) return std::string();
-        const ConfigClass& record = config();
-        return record.Update ? record.Update->NewAppID : std::string();
-      }});
+  storePages = std::make_unique<InviteToGooglePlay>(
+      *opener, w.store,
+      InviteToGooglePlay::Pages{.ownAppId = settings.GetString("app_id"),
+                                .storePagePrefix = settings.GetString(
+                                    "store_page", "https://play.google.com/store/apps/details?id="),
+                                .privacyPage = settings.GetString("privacy_url"),
+                                .newAppId = [config, configReady] {
+                                  if (!config || (configReady && !configReady()))
+                                    return std::string();
+                                  const ConfigClass& record = config();
+                                  return record.Update ? record.Update->NewAppID : std::string();
+                                }});
 }
 
 EngagementServices* Services() { return EngagementServices::Instance; }
@@ -314,7 +333,7 @@ void ConnectPlayScreen(Wiring& w) {
   PickedUpLetterHandler& judge = *w.play->FindOfType<PickedUpLetterHandler>();
   LetterTray* tray = w.playView->tray;
   services->guideHooks->AttachPlayScreen(judge, *tray);
-  services->levelRecord = w.play->FindOfType<MatchedWordHandler>();
+  services->reminderFacts->AttachRecord(*w.play->FindOfType<MatchedWordHandler>());
   connections += w.play->onViewWillDisAppear.Connect([guides] { guides->DismissPlayGuides(); });
   connections += guides->onGuideViewPresent.Connect(
       [tray](const std::string& type) { tray->onGuideViewPresent(type); });

@@ -16,7 +16,7 @@
 namespace letterfall {
 
 ClueCardLayout::ClueCardLayout(Sources sources)
-    : RegisteredInstance("ClueCardLayout"), sources_(std::move(sources)) {
+    : SingleInstance("ClueCardLayout"), sources_(std::move(sources)) {
   isGuidePlaying = false;
   isAnimPlaying = false;
   selectWordIndex = kNoSelection;

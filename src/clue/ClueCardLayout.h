@@ -26,13 +26,13 @@
 #include "engine/Coroutine.h"
 #include "engine/ObjectPoolSimple.h"
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
 class LetterGridLayout;
 
-class ClueCardLayout : public RegisteredInstance<ClueCardLayout> {
+class ClueCardLayout : public engine::SingleInstance<ClueCardLayout> {
  public:
   static constexpr float kDefaultAnimPosY = 370;
   static constexpr double kCardInDelay = 0.25;

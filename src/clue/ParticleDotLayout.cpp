@@ -28,7 +28,7 @@ ParticleDotLayout::ParticleDotLayout(LetterGridLayout& board, GameInfoHolder& ho
                                      GameData& data, engine::Node& parkedDots,
                                      engine::Sink<void()> playScreenGoes,
                                      engine::Sink<void()> levelFinished)
-    : RegisteredInstance("ParticleDotLayout"),
+    : SingleInstance("ParticleDotLayout"),
       completeDotRoot(&parkedDots),
       board_(board),
       holder_(holder),

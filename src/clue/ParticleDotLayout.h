@@ -16,7 +16,7 @@
 #include "engine/Coroutine.h"
 #include "engine/ObjectPoolSimple.h"
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
@@ -24,7 +24,7 @@ class GameData;
 class GameInfoHolder;
 class LetterGridLayout;
 
-class ParticleDotLayout : public RegisteredInstance<ParticleDotLayout> {
+class ParticleDotLayout : public engine::SingleInstance<ParticleDotLayout> {
  public:
   static constexpr float kDefaultCellSize = 158;
   static constexpr double kShowDelay = 1.5;

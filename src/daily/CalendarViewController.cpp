@@ -8,7 +8,7 @@
 namespace letterfall {
 
 CalendarViewController::CalendarViewController(Sources sources)
-    : RegisteredInstance("CalendarViewController"), sources_(std::move(sources)) {}
+    : SingleInstance("CalendarViewController"), sources_(std::move(sources)) {}
 
 void CalendarViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();

@@ -9,13 +9,13 @@
 
 #include "daily/CalendarViewManager.h"
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 #include "progression/ProgressionScreen.h"
 
 namespace letterfall {
 
 class CalendarViewController
-    : public RegisteredInstance<CalendarViewController, ProgressionScreen> {
+    : public engine::SingleInstance<CalendarViewController, ProgressionScreen> {
  public:
   struct Sources {
     CalendarViewManager::Sources manager;

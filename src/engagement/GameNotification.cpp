@@ -2,10 +2,11 @@
 
 #include "engine/Palette.h"
 #include "engine/TweenManager.h"
+#include "engine/World.h"
 
 namespace letterfall {
 
-GameNotification::GameNotification() : MonoSingleton("GameNotification") {
+GameNotification::GameNotification() : SingleInstance("GameNotification") {
   StretchToParent();
   rt = CreateChild<engine::RoundedRect>(
       "Banner",

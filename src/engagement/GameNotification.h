@@ -3,19 +3,19 @@
 // of the screen, stays 0.5 s and slides back: the locked daily button's
 // "Unlocked at Level 15", a bonus word found again, a word of the wrong
 // length. A banner asked for while one is sliding changes its text and does
-// not slide again. The lazy singleton of the game; the start-up
-// places it in the overlay layer above the screens.
+// not slide again. One instance, built by the start-up in the overlay layer
+// above the screens.
 #include <functional>
 #include <string>
 
 #include "engine/Label.h"
-#include "engine/MonoSingleton.h"
 #include "engine/RoundedRect.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 
 namespace letterfall {
 
-class GameNotification : public engine::MonoSingleton<GameNotification> {
+class GameNotification : public engine::SingleInstance<GameNotification> {
  public:
   static constexpr double kSlide = 0.5;
   static constexpr double kStay = 0.5;

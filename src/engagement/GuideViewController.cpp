@@ -29,7 +29,7 @@ const char* const kPlayGuideInvokes[] = {
 GuideViewController::GuideViewController(engine::KeyValueStore& store, GUIEventHandler& events,
                                          GuideContext& context, GuideActions& actions,
                                          TextLookup text)
-    : RegisteredInstance("Guide"),
+    : SingleInstance("Guide"),
       store_(store),
       events_(events),
       context_(context),

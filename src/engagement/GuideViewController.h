@@ -18,7 +18,7 @@
 #include "content/LanguageType.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
@@ -71,7 +71,7 @@ class GuideActions {
                                                                  GuideViewController& guides) = 0;
 };
 
-class GuideViewController : public RegisteredInstance<GuideViewController> {
+class GuideViewController : public engine::SingleInstance<GuideViewController> {
  public:
   static constexpr std::string_view kFirstPlayLevel1 = "First_Play_Level_1";
   static constexpr std::string_view kFirstPlayLevel3 = "First_Play_Level_3";

@@ -9,7 +9,7 @@
 namespace letterfall {
 
 ToolkitManager::ToolkitManager(platform::ExternalOpener& opener, Sources sources)
-    : RegisteredInstance("ToolkitManager"), opener_(opener), sources_(std::move(sources)) {}
+    : SingleInstance("ToolkitManager"), opener_(opener), sources_(std::move(sources)) {}
 
 std::string ToolkitManager::FactsBlock(const Facts& facts) {
   const std::string br = "\n";

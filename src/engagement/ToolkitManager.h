@@ -12,12 +12,12 @@
 
 #include "engine/Coroutine.h"
 #include "engine/Device.h"
+#include "engine/SingleInstance.h"
 #include "platform/ExternalOpener.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
-class ToolkitManager : public RegisteredInstance<ToolkitManager> {
+class ToolkitManager : public engine::SingleInstance<ToolkitManager> {
  public:
   static constexpr const char* kSubject = "Game Support (Quillmaze)";
   static constexpr const char* kScreenShot = "ScreenShot.png";

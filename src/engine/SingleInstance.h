@@ -1,8 +1,12 @@
 #pragma once
-// A node class whose static Instance is set to the node in its creation step
-// (OnCreate). No lookup and no creation on demand: a second instance simply
-// overwrites the first. Instance is cleared when that node is deleted and
-// when the current World is created or destroyed, so tests start clean.
+// The game's one single-instance helper: a node class whose static Instance
+// is set to the node in its creation step (OnCreate), with no lookup and no
+// creation on demand; whoever builds the object (the start-up, a test) makes
+// it. A second instance simply overwrites the first, and a node may take the
+// place again later (ReclaimInstance, e.g. each time it is enabled). Whichever
+// node holds the place when it is deleted clears it, so Instance never points
+// at a deleted node; the current World clears every Instance when it is
+// created and destroyed (SingletonRegistry), so each test starts clean.
 //
 //   class GameData : public engine::SingleInstance<GameData> { ... };
 //   GameData::Instance->...
@@ -16,28 +20,27 @@ class SingleInstance : public Base {
  public:
   using Base::Base;
   ~SingleInstance() override {
-    // Compared by address: the T part is already gone here.
-    if (registered_ == this) {
-      Instance = nullptr;
-      registered_ = nullptr;
-    }
+    // Compared by address only: the T part is already gone here.
+    if (self_ && Instance == self_) Instance = nullptr;
   }
 
   static inline T* Instance = nullptr;
 
  protected:
+  // Takes the place again after another instance took it (once created).
+  void ReclaimInstance() {
+    if (self_) Instance = self_;
+  }
+
   void OnRegister() override {
-    SingletonRegistry::Register(&Instance, [] {
-      Instance = nullptr;
-      registered_ = nullptr;
-    });
-    Instance = static_cast<T*>(this);
-    registered_ = this;
+    SingletonRegistry::Register(&Instance, [] { Instance = nullptr; });
+    self_ = static_cast<T*>(this);  // converted while the object is whole
+    Instance = self_;
     Base::OnRegister();
   }
 
  private:
-  static inline const void* registered_ = nullptr;
+  T* self_ = nullptr;
 };
 
 }  // namespace engine

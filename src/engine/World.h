@@ -69,7 +69,7 @@ class World {
   // True while Step runs.
   bool InFrame() const { return inFrame_; }
 
-  // The application is quitting (MonoSingleton and similar listen).
+  // The application is quitting (onApplicationQuit is raised once).
   void Quit();
   bool IsQuitting() const { return quitting_; }
 

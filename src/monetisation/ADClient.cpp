@@ -1,8 +1,9 @@
 #include "monetisation/ADClient.h"
 
+#include <cstdlib>
+
 #include "engagement/ShareEvent.h"
 #include "engine/Log.h"
-#include "engine/SingletonRegistry.h"
 #include "progress/GameData.h"
 #include "screens/ApplicationController.h"
 #include "screens/GUIEventHandler.h"
@@ -17,25 +18,33 @@ namespace {
 // timers carry the policy's delays, and its end cleans the bridge up.
 class ADClientHost : public engine::Node {
  public:
-  ADClientHost() : Node("ADClient") { persistent = true; }
+  explicit ADClientHost(ADClient& client) : Node("ADClient"), client_(&client) {
+    persistent = true;
+  }
 
  protected:
   void OnUpdate(float dt) override {
-    if (IConfigUtilityClient* bridge = ADClient::Instance().Bridge()) bridge->Update(dt);
+    if (ADClient* client = client_.Get(); client && client->Bridge()) client->Bridge()->Update(dt);
   }
-  void OnDestroy() override { ADClient::Instance().CleanUp(); }
+  void OnDestroy() override {
+    if (ADClient* client = client_.Get()) client->CleanUp();
+  }
+
+ private:
+  engine::NodeRef<ADClient> client_;  // both go with the tree, in either order
 };
 
 }  // namespace
 
+ADClient::ADClient() : SingleInstance("AdvertPolicy") { persistent = true; }
+
 ADClient& ADClient::Instance() {
-  static std::unique_ptr<ADClient> instance;
-  if (!instance) {
-    instance = std::make_unique<ADClient>();
-    // Each World starts with a policy in its first state.
-    engine::SingletonRegistry::Register(&instance, [] { instance = std::make_unique<ADClient>(); });
+  ADClient* policy = SingleInstance::Instance;
+  if (!policy) {
+    engine::LogError("ADClient::Instance(): no advert policy was built (the start-up builds one)");
+    std::abort();
   }
-  return *instance;
+  return *policy;
 }
 
 void ADClient::Init(engine::Node* hostParent, std::unique_ptr<IConfigUtilityClient> bridge,
@@ -43,7 +52,7 @@ void ADClient::Init(engine::Node* hostParent, std::unique_ptr<IConfigUtilityClie
   sources_ = std::move(sources);
   store = sources_.store;
   bridge_ = std::move(bridge);
-  auto* host = hostParent->CreateChild<ADClientHost>();
+  auto* host = hostParent->CreateChild<ADClientHost>(*this);
   host_ = host;
   if (GameData* data = GameData::Instance)
     connections_ += data->onUnlockLevelChange.Connect([this] { TryShowBannerAd(); });

@@ -3,10 +3,11 @@
 // interstitials, the app-open advert and rewarded videos may appear, keeps
 // its memory in the key-value store, shows adverts through the bridge
 // (IConfigUtilityClient) and holds the ad-removal flag that switches all
-// advertising off for good. One instance for the whole run (Instance());
-// the start-up gives it its bridge and a host node in the tree whose frame
-// turns run the bridge and whose timers carry the policy's delays. Without
-// Init (unit tests of other screens) it answers as a run without adverts.
+// advertising off for good. One node for the whole run, built by the
+// composition root before the screens that ask it (Instance()); Init gives
+// it its bridge and a host node in the tree whose frame turns run the bridge
+// and whose timers carry the policy's delays. Without Init (unit tests of
+// other screens) it answers as a run without adverts.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
+#include "engine/SingleInstance.h"
 #include "engine/Vector2.h"
 #include "monetisation/IConfigUtilityClient.h"
 
@@ -24,7 +26,7 @@ struct ConfigClass;
 
 enum class RewardType : int { Dialog = 0, Icon = 1, Daily = 2, LevelComplete = 3 };
 
-class ADClient {
+class ADClient : public engine::SingleInstance<ADClient> {
  public:
   static constexpr std::string_view kAdRemovalKey = "DontShowADEveryAgain";
   static constexpr std::string_view kBannerAllowedKey = "ShowBannerAd_Quillmaze";
@@ -45,6 +47,11 @@ class ADClient {
     AdNetwork* openAdLibrary = nullptr;
   };
 
+  ADClient();
+
+  // The one policy (the SingleInstance place, as a reference for the callers
+  // that count on it being built). Asking before it is built is a fault of
+  // the start-up: logged, then the program stops.
   static ADClient& Instance();
 
   // Takes the bridge and starts it on `host` (a node the policy keeps for its

@@ -4,17 +4,17 @@
 // banner start of its own, and an interstitial that neither marks the
 // app-open advert's permission nor reports readiness. Registered as the
 // single AdController when created; the policy and the event hub outlive it.
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
 class ADClient;
 class GUIEventHandler;
 
-class AdController : public RegisteredInstance<AdController> {
+class AdController : public engine::SingleInstance<AdController> {
  public:
   AdController(ADClient& ads, GUIEventHandler& events)
-      : RegisteredInstance("AdController"), ads_(ads), events_(events) {}
+      : SingleInstance("AdController"), ads_(ads), events_(events) {}
 
   bool ShouldShowBannerAD();
   bool ShouldShowInterstitialAD() const;

@@ -8,7 +8,7 @@ namespace letterfall {
 
 GUIIAPHandler::GUIIAPHandler(GUIInAppPurchase& store, GameData& data, ADClient& ads,
                              std::function<void()> playCoinShower)
-    : RegisteredInstance("GUIIAPHandler"),
+    : SingleInstance("GUIIAPHandler"),
       store_(store),
       data_(data),
       ads_(ads),

@@ -9,7 +9,7 @@
 
 #include "engine/Signal.h"
 #include "monetisation/Checkout.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
@@ -17,7 +17,7 @@ class ADClient;
 class GUIInAppPurchase;
 class GameData;
 
-class GUIIAPHandler : public RegisteredInstance<GUIIAPHandler>, public Checkout {
+class GUIIAPHandler : public engine::SingleInstance<GUIIAPHandler>, public Checkout {
  public:
   static constexpr int kProductCount = 7;
   static constexpr std::array<int, kProductCount> iapCoinsNumber = {0,    240,  720, 1340,

@@ -21,7 +21,7 @@ std::string Title(int index) {
 }  // namespace
 
 GUIInAppPurchase::GUIInAppPurchase(Sources sources)
-    : RegisteredInstance("Singleton"), sources_(std::move(sources)) {
+    : SingleInstance("Singleton"), sources_(std::move(sources)) {
   for (size_t i = 0; i < iapids.size(); ++i) iapids[i] = kProductIds[i];
   persistent = true;
 }

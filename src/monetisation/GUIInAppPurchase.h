@@ -15,7 +15,7 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Signal.h"
 #include "platform/BillingClient.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 #include "services/HttpRequest.h"
 
 namespace letterfall {
@@ -23,7 +23,7 @@ namespace letterfall {
 class FlurryManager;
 class GameData;
 
-class GUIInAppPurchase : public RegisteredInstance<GUIInAppPurchase> {
+class GUIInAppPurchase : public engine::SingleInstance<GUIInAppPurchase> {
  public:
   static constexpr int maxReConnectTimes = 5;
   static constexpr std::array<std::string_view, 7> kProductIds = {

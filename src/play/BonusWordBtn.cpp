@@ -13,7 +13,7 @@ namespace letterfall {
 BonusWordBtn::BonusWordBtn(engine::Node& picture, const std::vector<std::string>& foundBonusWords,
                            BonusWordFlights& flights, CoinSoundControl& coinSounds,
                            PlayerCoinManager& coins)
-    : RegisteredInstance("BonusWordButton"),
+    : SingleInstance("BonusWordButton"),
       picture_(picture),
       foundBonusWords_(foundBonusWords),
       flights_(flights),

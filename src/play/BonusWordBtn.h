@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
@@ -31,7 +31,7 @@ class BonusWordFlights {
   ~BonusWordFlights() = default;
 };
 
-class BonusWordBtn : public RegisteredInstance<BonusWordBtn> {
+class BonusWordBtn : public engine::SingleInstance<BonusWordBtn> {
  public:
   static constexpr int kMaxFlyingCoins = 5;
   static constexpr double kCoinStagger = 0.1;

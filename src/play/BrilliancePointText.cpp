@@ -7,7 +7,7 @@
 namespace letterfall {
 
 BrilliancePointText::BrilliancePointText(engine::Label* text, std::function<bool()> configReady)
-    : RegisteredInstance("BrilliancePointText"),
+    : SingleInstance("BrilliancePointText"),
       pointText(text),
       configReady_(std::move(configReady)) {}
 

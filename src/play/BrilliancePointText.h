@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "engine/Label.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
-class BrilliancePointText : public RegisteredInstance<BrilliancePointText> {
+class BrilliancePointText : public engine::SingleInstance<BrilliancePointText> {
  public:
   BrilliancePointText(engine::Label* pointText, std::function<bool()> configReady = {});
 

@@ -5,7 +5,7 @@
 namespace letterfall {
 
 CoinSoundControl::CoinSoundControl(PlaySound playSound, std::function<bool()> soundOn)
-    : RegisteredInstance("CoinSoundControl"),
+    : SingleInstance("CoinSoundControl"),
       playSound_(std::move(playSound)),
       soundOn_(std::move(soundOn)) {}
 

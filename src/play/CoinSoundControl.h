@@ -6,12 +6,12 @@
 #include <array>
 #include <functional>
 
+#include "engine/SingleInstance.h"
 #include "play/PlaySound.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
-class CoinSoundControl : public RegisteredInstance<CoinSoundControl> {
+class CoinSoundControl : public engine::SingleInstance<CoinSoundControl> {
  public:
   static constexpr int kPlayers = 3;
   static constexpr double kClipLength = 0.25;

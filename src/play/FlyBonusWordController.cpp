@@ -10,7 +10,7 @@
 namespace letterfall {
 
 FlyBonusWordController::FlyBonusWordController(Sources sources)
-    : RegisteredInstance("FlyBonusWordController"), sources_(std::move(sources)) {
+    : SingleInstance("FlyBonusWordController"), sources_(std::move(sources)) {
   SetSize({800, 110});
   engine::TextStyle style;
   style.face = engine::FontFace::Display;

@@ -9,12 +9,12 @@
 
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
-class FlyBonusWordController : public RegisteredInstance<FlyBonusWordController> {
+class FlyBonusWordController : public engine::SingleInstance<FlyBonusWordController> {
  public:
   static constexpr int kSegments = 8;
   static constexpr double kShrinkDelay = 0.15;

@@ -10,7 +10,7 @@
 namespace letterfall {
 
 FlyWordController::FlyWordController(GameEventController& hub, Sources sources)
-    : RegisteredInstance("FlyWordController"), hub_(hub), sources_(std::move(sources)) {
+    : SingleInstance("FlyWordController"), hub_(hub), sources_(std::move(sources)) {
   SetSize({1000, 120});
   for (int i = 0; i < kContainerCount; ++i) {
     auto* container = CreateChild<engine::Node>("LetterContainer_" + std::to_string(i));

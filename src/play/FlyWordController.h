@@ -14,7 +14,7 @@
 #include "engine/Node.h"
 #include "engine/RoundedRect.h"
 #include "play/BoardWordFlight.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
@@ -29,7 +29,7 @@ struct FlyWordTarget {
 
 class GameEventController;
 
-class FlyWordController : public RegisteredInstance<FlyWordController>, public BoardWordFlight {
+class FlyWordController : public engine::SingleInstance<FlyWordController>, public BoardWordFlight {
  public:
   static constexpr double kFlightDuration = 0.4;
   static constexpr double kLetterStagger = 0.03;

@@ -8,7 +8,7 @@
 namespace letterfall {
 
 GUILinePath::GUILinePath(PlayOverlaySignals overlay)
-    : RegisteredInstance("GUILinePath"), overlay_(overlay) {
+    : SingleInstance("GUILinePath"), overlay_(overlay) {
   // Drawn in tree order, under the keys, except above a first-play guide.
   sortingOrder = engine::layers::kPickedWord;
   for (int i = 0; i < kSegmentCount; ++i) {

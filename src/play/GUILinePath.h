@@ -9,12 +9,12 @@
 
 #include "engine/Line.h"
 #include "engine/Node.h"
+#include "engine/SingleInstance.h"
 #include "play/PlayOverlaySignals.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
-class GUILinePath : public RegisteredInstance<GUILinePath> {
+class GUILinePath : public engine::SingleInstance<GUILinePath> {
  public:
   // At least as many links as the longest tray can have letters.
   static constexpr int kSegmentCount = 16;

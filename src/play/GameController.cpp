@@ -8,7 +8,7 @@
 namespace letterfall {
 
 GameController::GameController(Sources sources)
-    : RegisteredInstance("GameController"), sources_(std::move(sources)) {
+    : SingleInstance("GameController"), sources_(std::move(sources)) {
   persistent = true;
 }
 

@@ -6,12 +6,12 @@
 #include <functional>
 
 #include "engine/Signal.h"
+#include "engine/SingleInstance.h"
 #include "play/PlaySound.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
-class GameController : public RegisteredInstance<GameController> {
+class GameController : public engine::SingleInstance<GameController> {
  public:
   static constexpr double kCompleteSceneDelay = 0.5;
   static constexpr double kClueCompleteSceneDelay = 1.8;

@@ -23,7 +23,7 @@ std::function<void()> OrNothing(std::function<void()> handler) {
 }  // namespace
 
 GameEventController::GameEventController(StandingHandlers handlers)
-    : RegisteredInstance("GameEventController"), handlers_(std::move(handlers)) {
+    : SingleInstance("GameEventController"), handlers_(std::move(handlers)) {
   persistent = true;
 }
 

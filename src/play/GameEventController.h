@@ -11,14 +11,14 @@
 
 #include "engine/Node.h"
 #include "engine/Signal.h"
+#include "engine/SingleInstance.h"
 #include "engine/Vector2.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
 class WordGestureReceiver;  // a tray key
 
-class GameEventController : public RegisteredInstance<GameEventController> {
+class GameEventController : public engine::SingleInstance<GameEventController> {
  public:
   // Handlers of objects outside the puzzle core, in their standing places.
   // Each may be empty.

@@ -10,7 +10,7 @@ namespace letterfall {
 
 GameInfoHolder::GameInfoHolder(GameData& data, GameEventController& hub, PlayerCoinManager& coins,
                                const bool& backFromDaily, Sources sources)
-    : RegisteredInstance("GameInfoHolder"),
+    : SingleInstance("GameInfoHolder"),
       data_(data),
       hub_(hub),
       coins_(coins),

@@ -17,7 +17,7 @@
 #include "content/WordLevel.h"
 #include "content/WordSeries.h"
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
@@ -25,7 +25,7 @@ class GameData;
 class GameEventController;
 class PlayerCoinManager;
 
-class GameInfoHolder : public RegisteredInstance<GameInfoHolder> {
+class GameInfoHolder : public engine::SingleInstance<GameInfoHolder> {
  public:
   // What GoToChapterSelectAction told the chapter screen to celebrate.
   enum class ChapterFinish { None, FinishSeries, FinishChapter };

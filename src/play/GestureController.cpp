@@ -8,7 +8,7 @@
 namespace letterfall {
 
 GestureController::GestureController(Sources sources)
-    : RegisteredInstance("GestureController"), sources_(std::move(sources)) {}
+    : SingleInstance("GestureController"), sources_(std::move(sources)) {}
 
 void GestureController::OnStart() {
   if (GameEventController* hub = GameEventController::Instance) {

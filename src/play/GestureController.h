@@ -10,12 +10,12 @@
 
 #include "engine/Node.h"
 #include "engine/Signal.h"
+#include "engine/SingleInstance.h"
 #include "play/PlayOverlaySignals.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
-class GestureController : public RegisteredInstance<GestureController> {
+class GestureController : public engine::SingleInstance<GestureController> {
  public:
   struct Sources {
     PlayOverlaySignals overlay;

@@ -10,7 +10,7 @@ namespace letterfall {
 HintPriceObject::HintPriceObject(engine::Label* price, engine::Label* countDown,
                                  engine::Node* countDownObject, std::function<float()> hintCoins,
                                  std::function<bool()> configReady)
-    : RegisteredInstance("HintPriceObject"),
+    : SingleInstance("HintPriceObject"),
       priceText(price),
       countDownText(countDown),
       countDownObject(countDownObject),

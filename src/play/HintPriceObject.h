@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "engine/Label.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
-class HintPriceObject : public RegisteredInstance<HintPriceObject> {
+class HintPriceObject : public engine::SingleInstance<HintPriceObject> {
  public:
   HintPriceObject(engine::Label* priceText, engine::Label* countDownText,
                   engine::Node* countDownObject, std::function<float()> hintCoins,

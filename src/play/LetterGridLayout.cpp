@@ -28,7 +28,7 @@ LetterGridLayout::LetterGridLayout(GameData& data, GameEventController& hub,
                                    MatchedWordHandler& record, PickedUpLetterHandler& judge,
                                    PlayerCoinManager& coins, BoardWordFlight& wordFlight,
                                    Sources sources)
-    : RegisteredInstance("LetterGridLayout"),
+    : SingleInstance("LetterGridLayout"),
       data_(data),
       hub_(hub),
       record_(record),

@@ -33,7 +33,7 @@
 #include "play/Coordinate2D.h"
 #include "play/GameLetterGridCell.h"
 #include "play/PlaySound.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
@@ -43,7 +43,7 @@ class MatchedWordHandler;
 class PickedUpLetterHandler;
 class PlayerCoinManager;
 
-class LetterGridLayout : public RegisteredInstance<LetterGridLayout> {
+class LetterGridLayout : public engine::SingleInstance<LetterGridLayout> {
  public:
   static constexpr double kHintEffectDuration = 1.5;
   static constexpr double kDisappearColumnStep = 0.06;

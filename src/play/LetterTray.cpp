@@ -14,7 +14,7 @@
 namespace letterfall {
 
 LetterTray::LetterTray(Sources sources)
-    : RegisteredInstance("LetterTray"), sources_(std::move(sources)) {
+    : SingleInstance("LetterTray"), sources_(std::move(sources)) {
   SetSize({kDefaultSize, kDefaultSize});
   auto* shadow =
       CreateChild<engine::Circle>("TrayShadow", engine::Paint::Solid(engine::Color(0, 0, 0, 0.3f)));

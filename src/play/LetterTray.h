@@ -12,16 +12,16 @@
 
 #include "engine/Circle.h"
 #include "engine/ObjectPoolSimple.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "play/PlayLook.h"
 #include "play/PlaySound.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
 class WordGestureReceiver;
 
-class LetterTray : public RegisteredInstance<LetterTray> {
+class LetterTray : public engine::SingleInstance<LetterTray> {
  public:
   // Room left for the keys when the circle's radius is taken from the tray's height.
   static constexpr float kKeyRoom = 176;

@@ -21,7 +21,7 @@ int CharacterCount(std::string_view word) { return static_cast<int>(SplitCharact
 MatchedWordHandler::MatchedWordHandler(GameData& data, GameEventController& hub,
                                        GameInfoHolder& holder, GameController& controller,
                                        Sources sources)
-    : RegisteredInstance("MatchedWordHandler"),
+    : SingleInstance("MatchedWordHandler"),
       data_(data),
       hub_(hub),
       holder_(holder),

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
@@ -24,7 +24,7 @@ class GameData;
 class GameEventController;
 class GameInfoHolder;
 
-class MatchedWordHandler : public RegisteredInstance<MatchedWordHandler> {
+class MatchedWordHandler : public engine::SingleInstance<MatchedWordHandler> {
  public:
   static constexpr double kStartUpCheckDelay = 0.15;
   static constexpr double kStartUpOneWordToGoDelay = 2.85;

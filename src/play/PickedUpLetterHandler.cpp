@@ -13,7 +13,7 @@ namespace letterfall {
 PickedUpLetterHandler::PickedUpLetterHandler(GameData& data, GameEventController& hub,
                                              GameInfoHolder& holder, MatchedWordHandler& record,
                                              Sources sources)
-    : RegisteredInstance("PickedUpLetterHandler"),
+    : SingleInstance("PickedUpLetterHandler"),
       data_(data),
       hub_(hub),
       holder_(holder),

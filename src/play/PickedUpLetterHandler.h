@@ -17,7 +17,7 @@
 
 #include "engine/Signal.h"
 #include "play/PlaySound.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
@@ -26,7 +26,7 @@ class GameEventController;
 class GameInfoHolder;
 class MatchedWordHandler;
 
-class PickedUpLetterHandler : public RegisteredInstance<PickedUpLetterHandler> {
+class PickedUpLetterHandler : public engine::SingleInstance<PickedUpLetterHandler> {
  public:
   static constexpr std::string_view tempPlayingBrilliancePointKey =
       "temp_Playing_BrilliancePointKey";

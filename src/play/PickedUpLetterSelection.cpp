@@ -8,7 +8,7 @@
 namespace letterfall {
 
 PickedUpLetterSelection::PickedUpLetterSelection(PlayOverlaySignals overlay)
-    : RegisteredInstance("PickedUpLetterSelection"), overlay_(overlay) {}
+    : SingleInstance("PickedUpLetterSelection"), overlay_(overlay) {}
 
 void PickedUpLetterSelection::OnStart() {
   if (GameEventController* hub = GameEventController::Instance) {

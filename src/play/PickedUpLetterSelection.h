@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/SingleInstance.h"
 #include "play/PlayOverlaySignals.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
 class WordGestureReceiver;
 
-class PickedUpLetterSelection : public RegisteredInstance<PickedUpLetterSelection> {
+class PickedUpLetterSelection : public engine::SingleInstance<PickedUpLetterSelection> {
  public:
   explicit PickedUpLetterSelection(PlayOverlaySignals overlay = {});
 

@@ -12,7 +12,7 @@
 namespace letterfall {
 
 PickupLetterTextController::PickupLetterTextController(PlayOverlaySignals overlay)
-    : RegisteredInstance("PickupLetterTextController"), overlay_(overlay) {
+    : SingleInstance("PickupLetterTextController"), overlay_(overlay) {
   SetSize({900, kStripHeight});
   PickupLetterTray =
       CreateChild<engine::RoundedRect>("PickupLetterTray", engine::Paint{}, kStripHeight * 0.5f);

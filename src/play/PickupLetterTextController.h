@@ -8,13 +8,13 @@
 
 #include "engine/Label.h"
 #include "engine/RoundedRect.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "play/PlayOverlaySignals.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
-class PickupLetterTextController : public RegisteredInstance<PickupLetterTextController> {
+class PickupLetterTextController : public engine::SingleInstance<PickupLetterTextController> {
  public:
   static constexpr double kCorrectFade = 0.09;
   static constexpr double kCorrectClear = 0.1;

@@ -30,7 +30,7 @@ constexpr float kStripY = 778;
 PlayGameView::PlayGameView(PlayGameViewController& controller, GameEventController& hub,
                            GameData& data, GameInfoHolder& holder, MatchedWordHandler& record,
                            WordDictionary& dictionary, Sources sources)
-    : RegisteredInstance("PlayGameView"),
+    : SingleInstance("PlayGameView"),
       controller_(controller),
       hub_(hub),
       data_(data),

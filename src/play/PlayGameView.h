@@ -18,12 +18,12 @@
 #include "engine/KeyValueStore.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
 #include "play/LetterTray.h"
 #include "play/PlayOverlaySignals.h"
 #include "play/PlayScreenLayout.h"
 #include "play/PlaySound.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
@@ -39,7 +39,7 @@ class PickupLetterTextController;
 class FlyWordController;
 class FlyBonusWordController;
 
-class PlayGameView : public RegisteredInstance<PlayGameView> {
+class PlayGameView : public engine::SingleInstance<PlayGameView> {
  public:
   static constexpr double kAaSlideDuration = 0.35;
 

@@ -6,7 +6,7 @@
 namespace letterfall {
 
 PlayGameViewController::PlayGameViewController(Sources sources)
-    : RegisteredInstance("PlayGameScreen"), sources_(std::move(sources)) {
+    : SingleInstance("PlayGameScreen"), sources_(std::move(sources)) {
   StretchToParent();
 }
 

@@ -7,11 +7,11 @@
 #include <functional>
 
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
-class PlayGameViewController : public RegisteredInstance<PlayGameViewController> {
+class PlayGameViewController : public engine::SingleInstance<PlayGameViewController> {
  public:
   static constexpr double kFadeDuration = 0.5;
 

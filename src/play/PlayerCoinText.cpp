@@ -12,7 +12,7 @@ namespace letterfall {
 
 PlayerCoinText::PlayerCoinText(engine::Label* text, engine::Node* counter,
                                std::function<bool()> configReady)
-    : RegisteredInstance("PlayerCoinText"),
+    : SingleInstance("PlayerCoinText"),
       coinText(text),
       rt(counter),
       configReady_(std::move(configReady)) {}

@@ -6,12 +6,12 @@
 #include <functional>
 
 #include "engine/Label.h"
+#include "engine/SingleInstance.h"
 #include "engine/Tween.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
-class PlayerCoinText : public RegisteredInstance<PlayerCoinText> {
+class PlayerCoinText : public engine::SingleInstance<PlayerCoinText> {
  public:
   PlayerCoinText(engine::Label* coinText, engine::Node* counter,
                  std::function<bool()> configReady = {});

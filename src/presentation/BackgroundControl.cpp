@@ -20,7 +20,7 @@ std::string WordOf(const std::string& resource, const char* prefix) {
 BackgroundControl::BackgroundControl() : BackgroundControl(Sources{}) {}
 
 BackgroundControl::BackgroundControl(Sources sources)
-    : RegisteredInstance("BackgroundControl"), sources_(std::move(sources)) {
+    : SingleInstance("BackgroundControl"), sources_(std::move(sources)) {
   StretchToParent();
 }
 

@@ -10,11 +10,11 @@
 #include <string>
 
 #include "engine/Node.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
-class BackgroundControl : public RegisteredInstance<BackgroundControl> {
+class BackgroundControl : public engine::SingleInstance<BackgroundControl> {
  public:
   static constexpr const char* kAnimatedPrefix = "DynamicBG/Templates/";
   static constexpr const char* kPicturePrefix = "bg/";

@@ -27,7 +27,7 @@ constexpr const char* kDarkVariant[] = {
 }  // namespace
 
 ColorConfig::ColorConfig(Sources sources)
-    : RegisteredInstance("ColorConfig"), sources_(std::move(sources)) {}
+    : SingleInstance("ColorConfig"), sources_(std::move(sources)) {}
 
 void ColorConfig::OnCreate() {
   InitDictionary();

@@ -15,11 +15,11 @@
 #include "content/WordSeries.h"
 #include "engine/Color.h"
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
-class ColorConfig : public RegisteredInstance<ColorConfig> {
+class ColorConfig : public engine::SingleInstance<ColorConfig> {
  public:
   static constexpr int kThemedSeriesCount = 48;
   // Chapters from this position on carry their own fill colours.

@@ -13,7 +13,7 @@ namespace letterfall {
 
 GameData::GameData(engine::KeyValueStore& store, const ConfigClass& config,
                    const engine::LocalClock& clock, const ProgressContext& context)
-    : RegisteredInstance("GameData"),
+    : SingleInstance("GameData"),
       store_(&store),
       config_(config),
       clock_(clock),

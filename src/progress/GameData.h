@@ -26,7 +26,7 @@
 #include "engine/Signal.h"
 #include "progress/GUICountDown.h"
 #include "progress/GameMode.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
@@ -54,7 +54,7 @@ struct FixedProgressContext final : ProgressContext {
   int LevelCount() const override { return levelCount; }
 };
 
-class GameData : public RegisteredInstance<GameData> {
+class GameData : public engine::SingleInstance<GameData> {
  public:
   // `config` is the configuration record in force (init_coins, hint_coins,
   // brilliance_number), read at each use; `clock` the local wall time the

@@ -3,7 +3,7 @@
 namespace letterfall {
 
 GameSetting::GameSetting(engine::KeyValueStore& store)
-    : RegisteredInstance("GameSetting"), store_(store) {}
+    : SingleInstance("GameSetting"), store_(store) {}
 
 bool GameSetting::Read(std::string_view key) const {
   // Absent means on; a stored value is on only when it is exactly 1.

@@ -9,11 +9,11 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
-class GameSetting : public RegisteredInstance<GameSetting> {
+class GameSetting : public engine::SingleInstance<GameSetting> {
  public:
   static constexpr std::string_view kSoundKey = "letterfall_sound_setting";
   static constexpr std::string_view kMusicKey = "letterfall_music_setting";

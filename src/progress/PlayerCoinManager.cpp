@@ -7,7 +7,7 @@ namespace letterfall {
 
 PlayerCoinManager::PlayerCoinManager(GameData& data, const ConfigClass& config,
                                      const ProgressContext& context)
-    : RegisteredInstance("PlayerCoinManager"), data_(data), config_(config), context_(context) {}
+    : SingleInstance("PlayerCoinManager"), data_(data), config_(config), context_(context) {}
 
 void PlayerCoinManager::PlayerUseAHint() {
   GameData& data = data_;

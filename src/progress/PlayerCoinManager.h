@@ -4,7 +4,7 @@
 // into changes of the balance kept by GameData, with the amounts of the
 // configuration record in force. No state of its own; one instance for the
 // whole run, registered as PlayerCoinManager::Instance.
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
@@ -12,7 +12,7 @@ struct ConfigClass;
 class GameData;
 class ProgressContext;
 
-class PlayerCoinManager : public RegisteredInstance<PlayerCoinManager> {
+class PlayerCoinManager : public engine::SingleInstance<PlayerCoinManager> {
  public:
   // The balance is `data`'s, the amounts `config`'s (read at each use); the
   // level count is `context`'s. All three outlive the object. Wiring connects

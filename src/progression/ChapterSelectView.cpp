@@ -9,7 +9,7 @@
 namespace letterfall {
 
 ChapterSelectView::ChapterSelectView(Sources sources)
-    : RegisteredInstance("ChapterSelectView"), sources_(std::move(sources)) {
+    : SingleInstance("ChapterSelectView"), sources_(std::move(sources)) {
   StretchToParent();
 }
 

@@ -8,14 +8,14 @@
 #include <functional>
 #include <vector>
 
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 #include "progression/ChapterSelectViewCell.h"
 #include "progression/LoopScrollList.h"
 #include "progression/WordSetObjectPool.h"
 
 namespace letterfall {
 
-class ChapterSelectView : public RegisteredInstance<ChapterSelectView> {
+class ChapterSelectView : public engine::SingleInstance<ChapterSelectView> {
  public:
   static constexpr int kPictureCount = 10;
   static constexpr double kBlockTime = 2.2;

@@ -5,7 +5,7 @@
 namespace letterfall {
 
 CompleteLevelViewController::CompleteLevelViewController(Sources sources)
-    : RegisteredInstance("CompleteLevelViewController"), sources_(std::move(sources)) {}
+    : SingleInstance("CompleteLevelViewController"), sources_(std::move(sources)) {}
 
 void CompleteLevelViewController::OnCreate() {
   view_ = CanvasObject()->CreateChild<CompleteGameView>(sources_.view);

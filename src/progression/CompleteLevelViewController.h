@@ -5,14 +5,14 @@
 // the main dictionary. Registered as Instance; owned by the screens layer.
 #include <functional>
 
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 #include "progression/CompleteGameView.h"
 #include "progression/ProgressionScreen.h"
 
 namespace letterfall {
 
 class CompleteLevelViewController
-    : public RegisteredInstance<CompleteLevelViewController, ProgressionScreen> {
+    : public engine::SingleInstance<CompleteLevelViewController, ProgressionScreen> {
  public:
   struct Sources {
     CompleteGameView::Sources view;

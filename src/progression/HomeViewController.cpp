@@ -11,7 +11,7 @@
 namespace letterfall {
 
 HomeViewController::HomeViewController(Sources sources)
-    : RegisteredInstance("HomeViewController"), sources_(std::move(sources)) {}
+    : SingleInstance("HomeViewController"), sources_(std::move(sources)) {}
 
 void HomeViewController::BuildArt() {
   engine::Node* canvas = CanvasObject();

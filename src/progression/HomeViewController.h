@@ -8,13 +8,13 @@
 #include <functional>
 #include <vector>
 
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 #include "progression/HomeViewManager.h"
 #include "progression/ProgressionScreen.h"
 
 namespace letterfall {
 
-class HomeViewController : public RegisteredInstance<HomeViewController, ProgressionScreen> {
+class HomeViewController : public engine::SingleInstance<HomeViewController, ProgressionScreen> {
  public:
   static constexpr double kLaunchPopupDelay = 0.5;
 

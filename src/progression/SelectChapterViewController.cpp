@@ -7,7 +7,7 @@
 namespace letterfall {
 
 SelectChapterViewController::SelectChapterViewController(Sources sources)
-    : RegisteredInstance("SelectChapterViewController"), sources_(std::move(sources)) {}
+    : SingleInstance("SelectChapterViewController"), sources_(std::move(sources)) {}
 
 void SelectChapterViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();

@@ -3,14 +3,14 @@
 // a title. Appears at once (its state machine skips the usual delay), fades
 // in 0.1 s later; back goes home. Registered as Instance; owned by the
 // screens layer.
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 #include "progression/ChapterSelectView.h"
 #include "progression/ProgressionScreen.h"
 
 namespace letterfall {
 
 class SelectChapterViewController
-    : public RegisteredInstance<SelectChapterViewController, ProgressionScreen> {
+    : public engine::SingleInstance<SelectChapterViewController, ProgressionScreen> {
  public:
   struct Sources {
     ChapterSelectView::Sources view;

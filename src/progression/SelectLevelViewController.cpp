@@ -6,7 +6,7 @@
 namespace letterfall {
 
 SelectLevelViewController::SelectLevelViewController(Sources sources)
-    : RegisteredInstance("SelectLevelViewController"), sources_(std::move(sources)) {}
+    : SingleInstance("SelectLevelViewController"), sources_(std::move(sources)) {}
 
 void SelectLevelViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();

@@ -8,14 +8,14 @@
 
 #include "engine/Label.h"
 #include "engine/RoundedRect.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 #include "progression/LevelSelectCell.h"
 #include "progression/ProgressionScreen.h"
 
 namespace letterfall {
 
 class SelectLevelViewController
-    : public RegisteredInstance<SelectLevelViewController, ProgressionScreen> {
+    : public engine::SingleInstance<SelectLevelViewController, ProgressionScreen> {
  public:
   static constexpr int kColumns = 3;
   static constexpr double kCellStagger = 0.05;

@@ -5,15 +5,15 @@
 // Instance; the buttons are its children while free.
 #include <vector>
 
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 #include "progression/WordSetBtn.h"
 
 namespace letterfall {
 
-class WordSetObjectPool : public RegisteredInstance<WordSetObjectPool> {
+class WordSetObjectPool : public engine::SingleInstance<WordSetObjectPool> {
  public:
   explicit WordSetObjectPool(const ProgressionContext* context)
-      : RegisteredInstance("WordSetObjectPool"), context_(context) {}
+      : SingleInstance("WordSetObjectPool"), context_(context) {}
 
   WordSetBtn* New(engine::Node* parent);
   void Return(WordSetBtn* button);

@@ -10,7 +10,7 @@ namespace letterfall {
 
 ApplicationController::ApplicationController(ApplicationSceneManager& scenes,
                                              UIViewController& views)
-    : RegisteredInstance("ApplicationController"), scenes_(scenes), views_(views) {}
+    : SingleInstance("ApplicationController"), scenes_(scenes), views_(views) {}
 
 void ApplicationController::OnStart() {
   connections_ += scenes_.onPresentingSceneChange.Connect([this](SceneType, SceneType) {

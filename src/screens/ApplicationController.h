@@ -5,14 +5,14 @@
 // presented screen's state machine; after every screen switch it rests for
 // 0.7 s. One instance, registered as Instance.
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 
 namespace letterfall {
 
 class ApplicationSceneManager;
 class UIViewController;
 
-class ApplicationController : public RegisteredInstance<ApplicationController> {
+class ApplicationController : public engine::SingleInstance<ApplicationController> {
  public:
   static constexpr double kEscapePauseAfterSwitch = 0.7;
 

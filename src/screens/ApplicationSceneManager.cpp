@@ -10,7 +10,7 @@ size_t Index(SceneType type) { return static_cast<size_t>(type); }
 }  // namespace
 
 ApplicationSceneManager::ApplicationSceneManager(const PlayModes& modes)
-    : RegisteredInstance("ApplicationSceneManager"), modes_(modes) {
+    : SingleInstance("ApplicationSceneManager"), modes_(modes) {
   persistent = true;
 }
 

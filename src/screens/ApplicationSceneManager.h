@@ -15,14 +15,14 @@
 
 #include "engine/Node.h"
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 #include "screens/PlayModes.h"
 #include "screens/SceneType.h"
 #include "screens/UISceneStateMachine.h"
 
 namespace letterfall {
 
-class ApplicationSceneManager : public RegisteredInstance<ApplicationSceneManager> {
+class ApplicationSceneManager : public engine::SingleInstance<ApplicationSceneManager> {
  public:
   static constexpr double kChangingSceneGuard = 0.6;
   static constexpr double kBackgroundFade = 0.5;

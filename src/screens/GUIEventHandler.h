@@ -3,14 +3,14 @@
 // (videos, interstitials, rating, banner, ad removal). Each raise does
 // nothing without listeners. One instance, registered as Instance.
 #include "engine/Signal.h"
+#include "engine/SingleInstance.h"
 #include "progress/GameData.h"
-#include "progress/RegisteredInstance.h"
 
 namespace letterfall {
 
-class GUIEventHandler : public RegisteredInstance<GUIEventHandler> {
+class GUIEventHandler : public engine::SingleInstance<GUIEventHandler> {
  public:
-  GUIEventHandler() : RegisteredInstance("GUIEventHandler") {}
+  GUIEventHandler() : SingleInstance("GUIEventHandler") {}
 
   engine::Signal<void()> onFinishSeriesAtChapterSelectPage;
   engine::Signal<void()> onEnterPlayGameView;

@@ -10,7 +10,7 @@ namespace letterfall {
 
 UIViewController::UIViewController(ApplicationSceneManager& scenes, const PlayModes& modes,
                                    ViewControllerContext& context)
-    : RegisteredInstance("UIViewController"), scenes_(scenes), modes_(modes), context_(context) {
+    : SingleInstance("UIViewController"), scenes_(scenes), modes_(modes), context_(context) {
   StretchToParent();
   ButtonIndexArrayForScene = {{
       {0, 1, 3},           // Home

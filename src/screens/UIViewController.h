@@ -13,7 +13,7 @@
 
 #include "engine/Node.h"
 #include "engine/Signal.h"
-#include "progress/RegisteredInstance.h"
+#include "engine/SingleInstance.h"
 #include "screens/IPopupView.h"
 #include "screens/PlayModes.h"
 #include "screens/SceneType.h"
@@ -35,7 +35,7 @@ class ViewControllerContext {
   virtual std::string CurrentViewName() const = 0;  // GameData.CurrentView
 };
 
-class UIViewController : public RegisteredInstance<UIViewController> {
+class UIViewController : public engine::SingleInstance<UIViewController> {
  public:
   static constexpr int kButtonCount = 9;
   static constexpr int kShuffleButton = 4;

@@ -30,7 +30,7 @@ struct AdFixture : ProgressFixture {
     network = world.Root().CreateChild<SimulatedAdNetwork>(settings, [] {
       return engine::Vector2{1080, 1920};
     });
-    ADClient::Instance().Init(
+    world.Root().CreateChild<ADClient>()->Init(
         &world.Root(),
         std::make_unique<ConfigUtilityClient>(*network, ConfigUtilityClient::Units{}),
         ADClient::Sources{.store = &store,

@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
+#include "monetisation/ADClient.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
 #include "progress/GameData.h"
@@ -69,6 +70,7 @@ class ProgressionFixture {
     ContentStores* c = content.get();
     ConfigRecord* cfg = &config;
     engine::Node& root = world.Root();
+    root.CreateChild<ADClient>();  // built first, as the start-up does
     clock.StartAt(*engine::DateTime::FromParts(2026, 12, 23, 13, 0, 0));
     progress = std::make_unique<ContentProgress>(*c);
     auto* data = root.CreateChild<GameData>(store, cfg->config(), clock, *progress);

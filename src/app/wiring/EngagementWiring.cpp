@@ -22,7 +22,6 @@
 #include "engagement/RateView.h"
 #include "engagement/SecondSeriesRoute.h"
 #include "engagement/ToolkitManager.h"
-#include "engine/LiveInstances.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
@@ -149,7 +148,7 @@ class GameReminderFacts : public ReminderFacts {
 };
 
 // The engagement objects that are not nodes, kept by one node of the tree.
-class EngagementServices : public RegisteredInstance<EngagementServices> {
+class EngagementServices : public engine::SingleInstance<EngagementServices> {
  public:
   EngagementServices(Wiring& w);
 
@@ -195,7 +194,7 @@ ToolkitManager::Facts DeviceFacts(GameHost& host, ContentStores& content, GameDa
 }
 
 EngagementServices::EngagementServices(Wiring& w)
-    : RegisteredInstance("EngagementServices"),
+    : SingleInstance("EngagementServices"),
       host(w.host),
       settings(engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir())),
       content_(w.content) {
@@ -364,7 +363,7 @@ void EngagementWiring::Hooks(Wiring& w) {
       Services()->storePages->Update();
   };
   screens.showNotification = [](const std::string& text) {
-    if (GameNotification* banner = GameNotification::Instance()) banner->Show(text);
+    if (GameNotification* banner = GameNotification::Instance) banner->Show(text);
   };
   screens.sendSupportMail = [] {
     if (ToolkitManager::Instance) ToolkitManager::Instance->SendSupportMail(false);
@@ -404,10 +403,7 @@ void EngagementWiring::FillDump(DumpValue& dump) {
   dump["guide"] =
       GuideViewController::Instance ? GuideViewController::Instance->GuideOnScreen() : "";
   std::string banner;
-  if (engine::World* world = engine::World::Current()) {
-    for (GameNotification* found : engine::LiveInstancesOf<GameNotification>(*world))
-      banner = found->TextOnScreen();
-  }
+  if (GameNotification::Instance) banner = GameNotification::Instance->TextOnScreen();
   dump["banner"] = banner;
 }
 

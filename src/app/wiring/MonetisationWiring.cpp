@@ -342,6 +342,10 @@ class ClientOpenAd final : public OpenAdvert {
 
 std::unique_ptr<OpenAdvert> MonetisationWiring::OpenAd(GameHost& host) {
   DesktopAdNetwork(host);
+  // The advert policy is built here, first: the start-up asks it for the
+  // app-open advert, and the screens built before the adverts (the ad-removal
+  // flag, the placements) ask it too; BuildAdverts gives it its bridge.
+  host.GetWorld().Root().CreateChild<ADClient>();
   return std::make_unique<ClientOpenAd>();
 }
 

@@ -13,8 +13,8 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/RoundedRect.h"
-#include "play/BoardWordFlight.h"
 #include "engine/SingleInstance.h"
+#include "play/BoardWordFlight.h"
 
 namespace letterfall {
 

@@ -29,11 +29,11 @@
 #include "engine/Node.h"
 #include "engine/ObjectPoolSimple.h"
 #include "engine/Signal.h"
+#include "engine/SingleInstance.h"
 #include "play/BoardWordFlight.h"
 #include "play/Coordinate2D.h"
 #include "play/GameLetterGridCell.h"
 #include "play/PlaySound.h"
-#include "engine/SingleInstance.h"
 
 namespace letterfall {
 

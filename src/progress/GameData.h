@@ -24,9 +24,9 @@
 #include "engine/LocalClock.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
+#include "engine/SingleInstance.h"
 #include "progress/GUICountDown.h"
 #include "progress/GameMode.h"
-#include "engine/SingleInstance.h"
 
 namespace letterfall {
 

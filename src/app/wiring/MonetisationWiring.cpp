@@ -183,9 +183,9 @@ void BuildBottomArea(Wiring& w) {
   if (!views) return;
   auto area = std::make_unique<BottomArea>(BuildBottomViewRect(*views), *w.modes, *w.banner,
                                            w.Keep<RootShape>(w.root));
-  w.connections += area->CrossPromotionRoom().Connect([] {
-    if (PushManager::Instance) PushManager::Instance->Pull();
-  });
+  // The cross-promotion of the launch, when this run made one (PromoWiring).
+  if (PushManager* promo = PushManager::Instance)
+    w.connections += area->CrossPromotionRoom().Connect([promo] { promo->Pull(); });
   auto* state = w.root.CreateChild<MonetisationState>(w.configReady, std::move(area));
   BottomArea* bottom = state->Bottom();
   views->bottomArea = bottom;

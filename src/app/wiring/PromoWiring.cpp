@@ -99,6 +99,10 @@ void PromoWiring::Hooks(Wiring& w) {
 }
 
 void PromoWiring::Build(Wiring& w) {
+  // The cross-promotion is made at launch with the loading screen and
+  // outlives the main screens; a bare build of the main screens (the bench,
+  // some tests) has none, and then nothing is connected to it.
+  PushManager* promo = PushManager::Instance;
   LiftHandle lift = w.Take<LiftHandle>();
   CompleteLevelViewController* complete = w.progression.complete;
   if (lift && complete && complete->view()) {
@@ -107,15 +111,13 @@ void PromoWiring::Build(Wiring& w) {
     // of the buttons.
     lift->bottom = std::make_unique<BottomArea>(complete->view()->bottomViewRect, *w.modes,
                                                 *w.banner, w.Keep<HostShape>(w.host, w.root));
-    w.connections += lift->bottom->CrossPromotionRoom().Connect([] {
-      if (PushManager::Instance) PushManager::Instance->Pull();
-    });
+    if (promo)
+      w.connections += lift->bottom->CrossPromotionRoom().Connect([promo] { promo->Pull(); });
   }
   ApplicationSceneManager* scenes = w.scenes;
-  if (!scenes) return;
-  w.connections += scenes->onPresentingSceneChange.Connect([scenes](SceneType, SceneType to) {
-    if (PushManager::Instance) PushManager::Instance->OnScreenChange(scenes->SceneRoot(to));
-  });
+  if (!scenes || !promo) return;
+  w.connections += scenes->onPresentingSceneChange.Connect(
+      [scenes, promo](SceneType, SceneType to) { promo->OnScreenChange(scenes->SceneRoot(to)); });
 }
 
 void PromoWiring::FillDump(DumpValue& dump) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "clue/ClueGameModeStrategy.h"
 #include "engine/DrawLayers.h"
 #include "engine/InputDispatcher.h"
 #include "engine/World.h"
@@ -15,8 +16,13 @@
 
 namespace letterfall {
 
-ClueCardLayout::ClueCardLayout(Sources sources)
-    : SingleInstance("ClueCardLayout"), sources_(std::move(sources)) {
+ClueCardLayout::ClueCardLayout(Play play, engine::Sink<void(const std::string&)> guidePresent,
+                               engine::Sink<void(const std::string&)> guideDismiss)
+    : SingleInstance("ClueCardLayout"),
+      letterLayout(&play.board),
+      play_(play),
+      guidePresent_(guidePresent),
+      guideDismiss_(guideDismiss) {
   isGuidePlaying = false;
   isAnimPlaying = false;
   selectWordIndex = kNoSelection;
@@ -110,35 +116,30 @@ void ClueCardLayout::MoveToFront(int index) {
 
 void ClueCardLayout::OnStart() {
   // The play screen lays the board out first (its handler connected earlier).
-  if (PlayGameViewController* view = PlayGameViewController::Instance) {
-    connections_ += view->onViewWillAppear.Connect([this] {
-      if (IsClueMode()) {
-        LayoutClueCard();
-      } else {
-        cardPanelTrans->SetActive(false);
-      }
-    });
-    connections_ += view->onViewWillDisAppear.Connect([this] { ViewWillDisappear(); });
-  }
-  if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance)
-    connections_ += judge->onPickupNewLevelWord.Connect(
-        [this](const std::string& word) { OnNewWordMatch(word); });
-  if (GameEventController* hub = GameEventController::Instance) {
-    connections_ += hub->onSelectIndexChange.Connect([this](int index) {
-      if (cardPanelTrans->ActiveSelf()) OnSelectIndexChange(index);
-    });
-    // Letters of a found word land in crossing words too.
-    connections_ += hub->afterAddWordAnimation.Connect([this] {
-      if (cardPanelTrans->ActiveSelf()) UpdateClueCardState();
-    });
-  }
-  if (sources_.guideViewPresent)
-    connections_ += sources_.guideViewPresent->Connect(
-        [this](const std::string& type) { OnGuideViewPresent(type); });
-  if (sources_.guideViewDismiss)
-    connections_ += sources_.guideViewDismiss->Connect(
-        [this](const std::string& type) { OnGuideViewDismiss(type); });
+  connections_ += play_.view.onViewWillAppear.Connect([this] {
+    if (IsClueMode()) {
+      LayoutClueCard();
+    } else {
+      cardPanelTrans->SetActive(false);
+    }
+  });
+  connections_ += play_.view.onViewWillDisAppear.Connect([this] { ViewWillDisappear(); });
+  connections_ += play_.judge.onPickupNewLevelWord.Connect(
+      [this](const std::string& word) { OnNewWordMatch(word); });
+  connections_ += play_.hub.onSelectIndexChange.Connect([this](int index) {
+    if (cardPanelTrans->ActiveSelf()) OnSelectIndexChange(index);
+  });
+  // Letters of a found word land in crossing words too.
+  connections_ += play_.hub.afterAddWordAnimation.Connect([this] {
+    if (cardPanelTrans->ActiveSelf()) UpdateClueCardState();
+  });
+  connections_ +=
+      guidePresent_.Connect([this](const std::string& type) { OnGuideViewPresent(type); });
+  connections_ +=
+      guideDismiss_.Connect([this](const std::string& type) { OnGuideViewDismiss(type); });
 }
+
+bool ClueCardLayout::IsClueMode() { return ClueGameModeStrategy::IsShowClueGameMode(); }
 
 void ClueCardLayout::OnDisable() {
   running_.clear();  // the scheduler drops the sequences of an inactive owner
@@ -183,9 +184,7 @@ void ClueCardLayout::LayoutClueCard() {
   while (cardPanelTrans->ChildCount() > 0)
     ReturnCard(static_cast<ClueCard*>(cardPanelTrans->ChildAt(0)));
 
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  curLevel = holder ? holder->currentLevel() : nullptr;
-  if (!letterLayout) letterLayout = LetterGridLayout::Instance;
+  curLevel = play_.holder.currentLevel();
   if (!curLevel) {
     AnimStop();
     return;
@@ -203,14 +202,12 @@ void ClueCardLayout::LayoutClueCard() {
     cardOrderList.push_back(static_cast<int>(k));
   }
   // Words found earlier in this level leave the stack at once.
-  if (MatchedWordHandler* record = MatchedWordHandler::Instance) {
-    for (size_t k = 0; k < items.size(); ++k) {
-      const auto& found = record->matchedLevelWord;
-      if (std::find(found.begin(), found.end(), items[k].puzzle) == found.end()) continue;
-      ReturnCard(clueCardList[k]);
-      clueCardList[k] = nullptr;
-      RemoveFromOrder(static_cast<int>(k));
-    }
+  for (size_t k = 0; k < items.size(); ++k) {
+    const auto& found = play_.record.matchedLevelWord;
+    if (std::find(found.begin(), found.end(), items[k].puzzle) == found.end()) continue;
+    ReturnCard(clueCardList[k]);
+    clueCardList[k] = nullptr;
+    RemoveFromOrder(static_cast<int>(k));
   }
   UpdateClueCardState();
   if (cardOrderList.empty()) {
@@ -219,11 +216,7 @@ void ClueCardLayout::LayoutClueCard() {
     return;
   }
   selectWordIndex = kNoSelection;
-  if (GameEventController* hub = GameEventController::Instance) {
-    hub->OnSelectIndexChange(cardOrderList.front());
-  } else {
-    OnSelectIndexChange(cardOrderList.front());
-  }
+  play_.hub.OnSelectIndexChange(cardOrderList.front());
   Run(CardInSequence());
 }
 
@@ -371,7 +364,7 @@ void ClueCardLayout::OnClueCardTap() {
   selectWordIndex = next;
   Run(FocusBoard(next, 0, true));
   Run(SendBackSequence(front));
-  if (GameEventController* hub = GameEventController::Instance) hub->OnTapClueCard(next);
+  play_.hub.OnTapClueCard(next);
 }
 
 engine::Co ClueCardLayout::SendBackSequence(int back) {
@@ -416,21 +409,16 @@ void ClueCardLayout::MatchWordByOtherWay(const std::vector<std::string>& wordLis
 }
 
 void ClueCardLayout::RetireCard(int index) {
-  MatchedWordHandler* record = MatchedWordHandler::Instance;
   RemoveFromOrder(index);
   if (ClueCard* card = CardOf(index)) card->SetAsLastSibling();  // seen turning green
-  if (record && record->levelCompleted()) {
+  if (play_.record.levelCompleted()) {
     Run(LastWordSequence(index));
     return;
   }
   Run(FindSequence(index));
   if (cardOrderList.empty()) return;
   selectWordIndex = kJustFound;
-  if (GameEventController* hub = GameEventController::Instance) {
-    hub->OnSelectIndexChange(cardOrderList.front());
-  } else {
-    OnSelectIndexChange(cardOrderList.front());
-  }
+  play_.hub.OnSelectIndexChange(cardOrderList.front());
   UpdateClueCardState();
 }
 

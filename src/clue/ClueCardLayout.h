@@ -11,9 +11,10 @@
 // clue mode is off (its card panel is then hidden). It connects itself to the
 // play screen's appear/disappear notifications, the judge's new-word
 // notification, the hub's selection notification and the guide
-// notifications when it starts; the board reaches it through the static
-// selection and its hooks. Owns its cards through the pool. Registered as
-// ClueCardLayout::Instance.
+// notifications when it starts, all given at construction; the board
+// reaches it through the static selection and its hooks. Owns its cards
+// through the pool. Registered as ClueCardLayout::Instance for the dump,
+// the guides and the tests.
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,7 +31,12 @@
 
 namespace letterfall {
 
+class GameEventController;
+class GameInfoHolder;
 class LetterGridLayout;
+class MatchedWordHandler;
+class PickedUpLetterHandler;
+class PlayGameViewController;
 
 class ClueCardLayout : public engine::SingleInstance<ClueCardLayout> {
  public:
@@ -47,10 +53,14 @@ class ClueCardLayout : public engine::SingleInstance<ClueCardLayout> {
   static constexpr int kNoSelection = -1;
   static constexpr int kJustFound = -2;
 
-  struct Sources {
-    std::function<bool()> isClueMode;  // empty: never
-    engine::Signal<void(const std::string&)>* guideViewPresent = nullptr;
-    engine::Signal<void(const std::string&)>* guideViewDismiss = nullptr;
+  // The play objects the card board follows and drives; all outlive it.
+  struct Play {
+    PlayGameViewController& view;  // the play screen's appear / disappear
+    PickedUpLetterHandler& judge;  // a new level word found
+    GameEventController& hub;      // the selection, card taps, letters landed
+    GameInfoHolder& holder;        // the level in play
+    MatchedWordHandler& record;    // the words found so far
+    LetterGridLayout& board;       // the cells of each word
   };
 
   // Stack slots for a card count, front slot first.
@@ -59,7 +69,9 @@ class ClueCardLayout : public engine::SingleInstance<ClueCardLayout> {
     std::vector<engine::Vector2> scales;
   };
 
-  explicit ClueCardLayout(Sources sources);
+  // The guide notifications say which guides hold or lift the cards.
+  ClueCardLayout(Play play, engine::Sink<void(const std::string&)> guidePresent,
+                 engine::Sink<void(const std::string&)> guideDismiss);
 
   static inline bool isGuidePlaying = false;
   static inline bool isAnimPlaying = false;
@@ -94,7 +106,7 @@ class ClueCardLayout : public engine::SingleInstance<ClueCardLayout> {
   void OnGuideViewDismiss(const std::string& type);
   void ViewWillDisappear();
 
-  bool IsClueMode() const { return sources_.isClueMode && sources_.isClueMode(); }
+  static bool IsClueMode();
   ClueCard* CardOf(int index) const;
   ClueCard* FrontCard() const { return cardOrderList.empty() ? nullptr : CardOf(cardOrderList[0]); }
   // The cards in play, front first.
@@ -129,7 +141,9 @@ class ClueCardLayout : public engine::SingleInstance<ClueCardLayout> {
   engine::Co LastWordSequence(int index);
   engine::Co CardOutSequence();
 
-  Sources sources_;
+  Play play_;
+  engine::Sink<void(const std::string&)> guidePresent_;
+  engine::Sink<void(const std::string&)> guideDismiss_;
   std::vector<engine::CoroutineId> running_;
   std::set<std::string> guidesHoldingCards_;  // tracing guides during which taps are ignored
   std::set<std::string> guidesLiftingCards_;  // guides over which the cards are drawn

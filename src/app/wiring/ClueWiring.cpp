@@ -22,6 +22,7 @@
 #include "play/GestureController.h"
 #include "play/LetterGridLayout.h"
 #include "play/MatchedWordHandler.h"
+#include "play/PickedUpLetterHandler.h"
 #include "play/PickupLetterTextController.h"
 #include "play/PlayGameView.h"
 #include "play/PlayGameViewController.h"
@@ -133,22 +134,26 @@ void ClueWiring::Hooks(Wiring& w) {
 void ClueWiring::Build(Wiring& w) {
   ContentStores* content = w.content;
 
-  ClueCardLayout::Sources cards;
-  cards.isClueMode = Shown;
-  cards.guideViewPresent = w.overlay.guideViewPresent;
-  cards.guideViewDismiss = w.overlay.guideViewDismiss;
-  auto* layout = w.Create<ClueCardLayout>(w.playView, std::move(cards));
-  layout->letterLayout = w.board;
+  MatchedWordHandler* record = w.play->FindOfType<MatchedWordHandler>();
+  PickedUpLetterHandler* judge = w.play->FindOfType<PickedUpLetterHandler>();
+  w.playView->CreateChild<ClueCardLayout>(
+      ClueCardLayout::Play{.view = *w.play,
+                           .judge = *judge,
+                           .hub = *w.hub,
+                           .holder = *w.holder,
+                           .record = *record,
+                           .board = *w.board},
+      engine::Sink<void(const std::string&)>(*w.overlay.guideViewPresent),
+      engine::Sink<void(const std::string&)>(*w.overlay.guideViewDismiss));
 
   // The dots fly on above the completion screen, under the popups.
   auto* parked = w.root.CreateChild<engine::Node>("CompleteDots");
   parked->StretchToParent();
   parked->overrideSorting = true;
   parked->sortingOrder = 14;
-  w.playView->CreateChild<ParticleDotLayout>(
-      *w.board, *GameInfoHolder::Instance, *GameData::Instance, *parked,
-      engine::Sink<void()>(w.play->onViewWillDisAppear),
-      engine::Sink<void()>(GameEventController::Instance->onWordCollectCompleted));
+  w.playView->CreateChild<ParticleDotLayout>(*w.board, *w.holder, *w.data, *parked,
+                                             engine::Sink<void()>(w.play->onViewWillDisAppear),
+                                             engine::Sink<void()>(w.hub->onWordCollectCompleted));
 
   // In clue mode the tray, and the strip the word flight starts from, keep
   // clear of the banner each time the play screen lays itself out (its

@@ -70,7 +70,7 @@ class GiftVideo final : public DailyRewardViewController::Video {
 // that use them check first).
 class DailyState : public engine::Node {
  public:
-  DailyState(GameHost& host, ContentStores& content, engine::KeyValueStore& store)
+  DailyState(GameHost& host, ContentStores& content, engine::KeyValueStore& store, GameData& data)
       : Node("DailyState") {
     persistent = true;
     engine::LocalClock* clock = &host.Clock();
@@ -81,7 +81,7 @@ class DailyState : public engine::Node {
             [languages] { return std::string(languages->Language().GetLanguageName()); },
         .now = [clock] { return clock->Now(); }});
     newDay = std::make_unique<GUIDateTime>(store, clock->Now());
-    purse = std::make_unique<GiftPurse>(*GameData::Instance, *newDay, *clock, store);
+    purse = std::make_unique<GiftPurse>(data, *newDay, *clock, store);
     video = std::make_unique<GiftVideo>(ADClient::Instance());
   }
   ~DailyState() override {
@@ -137,14 +137,10 @@ void DailyWiring::Hooks(Wiring& w) {
 }
 
 void DailyWiring::Build(Wiring& w) {
-  auto* state = w.root.CreateChild<DailyState>(w.host, *w.content, w.store);
+  auto* state = w.root.CreateChild<DailyState>(w.host, *w.content, w.store, *w.data);
   const ProgressionContext* ctx = w.progression.context.get();
-  engine::KeyValueStore* store = &w.store;
-  engine::LocalClock* clock = &w.host.Clock();
-  GUIDateTime* newDay = state->newDay.get();
-  auto addCoins = [](float amount) {
-    if (GameData::Instance) GameData::Instance->GetCoin(amount);
-  };
+  GameData* data = w.data;
+  auto addCoins = [data](float amount) { data->GetCoin(amount); };
   auto randomRange = [](float lo, float hi) { return engine::Random::Current().Range(lo, hi); };
 
   // ---- The calendar screen ----
@@ -159,20 +155,16 @@ void DailyWiring::Build(Wiring& w) {
   calendar.manager.reportTap = [](const std::string& type) {
     if (FlurryManager::Instance) FlurryManager::Instance->DailyModeReport(type == "daily");
   };
-  calendar.hideSharedBackground = [] {
-    if (ApplicationSceneManager::Instance)
-      ApplicationSceneManager::Instance->HideBackgroundCanvas();
-  };
+  ApplicationSceneManager* scenes = w.scenes;
+  calendar.hideSharedBackground = [scenes] { scenes->HideBackgroundCanvas(); };
   auto* screen = w.Create<CalendarViewController>(w.screensLayer, calendar);
   screen->CanvasObject()->SetActive(false);
-  if (ApplicationSceneManager* scenes = w.scenes) {
-    scenes->RegisterScene(SceneType::Calendar, screen, [scenes, screen] {
-      return std::make_unique<CalendarStateMachine>(
-          *scenes, std::make_unique<DelegatingViewController>(
-                       screen, [screen] { screen->ViewWillAppear(); },
-                       [screen] { screen->ViewWillDisappear(); }));
-    });
-  }
+  scenes->RegisterScene(SceneType::Calendar, screen, [scenes, screen] {
+    return std::make_unique<CalendarStateMachine>(
+        *scenes, std::make_unique<DelegatingViewController>(
+                     screen, [screen] { screen->ViewWillAppear(); },
+                     [screen] { screen->ViewWillDisappear(); }));
+  });
   state->connections += w.content->Language().ChangeLanguageEvent().Connect(
       [screen] { screen->OnLanguageChanged(); });
 

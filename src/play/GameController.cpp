@@ -7,14 +7,13 @@
 
 namespace letterfall {
 
-GameController::GameController(Sources sources)
-    : SingleInstance("GameController"), sources_(std::move(sources)) {
+GameController::GameController(GameEventController& hub, Sources sources)
+    : SingleInstance("GameController"), hub_(hub), sources_(std::move(sources)) {
   persistent = true;
 }
 
 void GameController::OnStart() {
-  afterAddWord_ = GameEventController::Instance->afterAddWordAnimation.Connect(
-      [this] { checkCompletedWord(); });
+  afterAddWord_ = hub_.afterAddWordAnimation.Connect([this] { checkCompletedWord(); });
 }
 
 void GameController::checkCompletedWord() {
@@ -24,7 +23,7 @@ void GameController::checkCompletedWord() {
   if (!record || !record->levelCompleted() || record->completionRaised) return;
   record->completionRaised = true;
   Play(sources_.playSound, "win");
-  GameEventController::Instance->LevelCompleted();
+  hub_.LevelCompleted();
   const bool clue = sources_.isClueMode && sources_.isClueMode();
   Invoke("SwitchToCompleteGameScene", clue ? kClueCompleteSceneDelay : kCompleteSceneDelay, [this] {
     if (sources_.switchToCompleteScene) sources_.switchToCompleteScene();

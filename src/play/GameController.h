@@ -2,7 +2,10 @@
 // GameController: turns "every level word found" into the completion of the
 // level once the last found word has landed on the board: plays "win", raises
 // onLevelCompleted and switches to the completion screen shortly after. One
-// instance for the whole run, registered as GameController::Instance.
+// instance for the whole run, built with the hub (which outlives it); it
+// judges the word record of the play screen in use (MatchedWordHandler's
+// Instance, which the active screen claims). Registered as
+// GameController::Instance.
 #include <functional>
 
 #include "engine/Signal.h"
@@ -10,6 +13,8 @@
 #include "play/PlaySound.h"
 
 namespace letterfall {
+
+class GameEventController;
 
 class GameController : public engine::SingleInstance<GameController> {
  public:
@@ -22,7 +27,7 @@ class GameController : public engine::SingleInstance<GameController> {
     std::function<void()> switchToCompleteScene;  // SwitchToCompleteGameScene
   };
 
-  explicit GameController(Sources sources);
+  GameController(GameEventController& hub, Sources sources);
 
   // Handler of afterAddWordAnimation; also run for a level that was already
   // complete when it was entered.
@@ -32,6 +37,7 @@ class GameController : public engine::SingleInstance<GameController> {
   void OnStart() override;
 
  private:
+  GameEventController& hub_;
   Sources sources_;
   engine::Connection afterAddWord_;
 };

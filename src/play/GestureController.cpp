@@ -7,16 +7,13 @@
 
 namespace letterfall {
 
-GestureController::GestureController(Sources sources)
-    : SingleInstance("GestureController"), sources_(std::move(sources)) {}
+GestureController::GestureController(GameEventController& hub, PlayGameViewController& view,
+                                     Sources sources)
+    : SingleInstance("GestureController"), hub_(hub), view_(view), sources_(std::move(sources)) {}
 
 void GestureController::OnStart() {
-  if (GameEventController* hub = GameEventController::Instance) {
-    standing_ += hub->onLevelCompleted.Connect([this] { dg_ = true; });
-  }
-  if (PlayGameViewController* view = PlayGameViewController::Instance) {
-    standing_ += view->onViewWillDisAppear.Connect([this] { dg_ = true; });
-  }
+  standing_ += hub_.onLevelCompleted.Connect([this] { dg_ = true; });
+  standing_ += view_.onViewWillDisAppear.Connect([this] { dg_ = true; });
 }
 
 void GestureController::OnEnable() {
@@ -40,9 +37,7 @@ void GestureController::OnEnable() {
       if (!PlayOverlaySignals::IsFirstPlayGuide(type)) dg_ = false;
     });
   }
-  if (GameEventController* hub = GameEventController::Instance) {
-    whileEnabled_ += hub->onWordCollectCompleted.Connect([this] { dg_ = true; });
-  }
+  whileEnabled_ += hub_.onWordCollectCompleted.Connect([this] { dg_ = true; });
 }
 
 void GestureController::OnDisable() { whileEnabled_.Clear(); }
@@ -67,8 +62,8 @@ engine::Vector2 GestureController::ToTarget(engine::Vector2 canvasPoint) const {
 void GestureController::OnUpdate(float) {
   if (dg_) return;
   engine::InputDispatcher* input = engine::InputDispatcher::Current();
-  GameEventController* hub = GameEventController::Instance;
-  if (!input || !hub) return;
+  GameEventController* hub = &hub_;
+  if (!input) return;
   if (input->PointerWentDown()) {
     if ((sources_.isClueAnimating && sources_.isClueAnimating()) || PointerOverInterface()) return;
     pressed_ = true;

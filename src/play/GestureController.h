@@ -5,7 +5,8 @@
 // release (the judge runs, then the line clears). Input stops while a popup
 // or a guide other than the first-play steps is on screen, once the level's
 // last word is found and while the play screen disappears. One per play
-// screen, published as Instance when created and when enabled.
+// screen, built with the hub and the play screen's controller (both outlive
+// it); published as Instance when created and when enabled (for the keys).
 #include <functional>
 
 #include "engine/Node.h"
@@ -15,6 +16,9 @@
 
 namespace letterfall {
 
+class GameEventController;
+class PlayGameViewController;
+
 class GestureController : public engine::SingleInstance<GestureController> {
  public:
   struct Sources {
@@ -23,7 +27,7 @@ class GestureController : public engine::SingleInstance<GestureController> {
     std::function<bool()> isClueAnimating;
   };
 
-  explicit GestureController(Sources sources = {});
+  GestureController(GameEventController& hub, PlayGameViewController& view, Sources sources);
 
   // The rectangle whose local space finger points are reported in (the
   // parent of the tray keys, so points and key positions line up).
@@ -49,6 +53,8 @@ class GestureController : public engine::SingleInstance<GestureController> {
   void OnUpdate(float dt) override;
 
  private:
+  GameEventController& hub_;
+  PlayGameViewController& view_;
   Sources sources_;
   bool pressed_ = false;
   bool dg_ = false;

@@ -146,7 +146,7 @@ struct PlayFixture {
     control.playSound = [this](std::string_view s) { sounds.emplace_back(s); };
     control.isClueMode = [this] { return clueMode; };
     control.switchToCompleteScene = [this] { ++sceneSwitches; };
-    controller = world.Root().CreateChild<GameController>(std::move(control));
+    controller = world.Root().CreateChild<GameController>(*hub, std::move(control));
     world.StepFrames(1);
   }
 

@@ -141,7 +141,7 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
   GameController::Sources control;
   control.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
   control.switchToCompleteScene = [&] { ++completionScreens; };
-  auto* controller = world.Root().CreateChild<GameController>(std::move(control));
+  auto* controller = world.Root().CreateChild<GameController>(*hub, std::move(control));
   world.StepFrames(1);
   ASSERT_EQ(holder->currentLevel()->order, order);
   const WordLevel level = *holder->currentLevel();

@@ -13,8 +13,8 @@
 #include "play/GameEventController.h"
 #include "play/GestureController.h"
 #include "play/LetterTray.h"
-#include "play/PickupLetterTextController.h"
 #include "play/PickedUpLetterSelection.h"
+#include "play/PickupLetterTextController.h"
 #include "play/PlayGameViewController.h"
 #include "play/WordGestureReceiver.h"
 
@@ -28,7 +28,8 @@ class SwipeFixture {
     view = root.CreateChild<PlayGameViewController>();
     overlay.popupViewClear = &popupClear;
     overlay.popupViewOnScreen = &popupOnScreen;
-    gesture = view->CreateChild<GestureController>(GestureController::Sources{overlay, {}});
+    gesture =
+        view->CreateChild<GestureController>(*hub, *view, GestureController::Sources{overlay, {}});
     selection = view->CreateChild<PickedUpLetterSelection>(overlay);
     tray = view->CreateChild<LetterTray>(LetterTray::Sources{
         [this] { return letters_; }, [this](std::string_view name) { sounds.emplace_back(name); }});

@@ -133,7 +133,8 @@ void BuildPuzzleCore(Wiring& w) {
   auto controller = w.Take<GameController::Sources>();
   controller.playSound = PlayEffect;
   controller.switchToCompleteScene = [scenes] { scenes->SwitchToCompleteGameScene(); };
-  w.controller = w.Create<GameController>(&w.root, std::move(controller));
+  engine::HookAudit::Check(controller);
+  w.controller = w.root.CreateChild<GameController>(*w.hub, std::move(controller));
   auto* hub = w.root.CreateChild<GUIEventHandler>();
   PlayerCoinManager* coins = w.coins;
   w.connections += hub->onRateCompleted.Connect([data] { data->RateCompleted(); });

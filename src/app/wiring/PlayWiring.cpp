@@ -229,7 +229,8 @@ void PlayWiring::Build(Wiring& w) {
   const Judging judging = BuildJudging(w, play);
   auto gesture = w.Take<GestureController::Sources>();
   gesture.overlay = w.overlay;
-  auto* gestures = w.Create<GestureController>(play, std::move(gesture));
+  engine::HookAudit::Check(gesture);
+  auto* gestures = play->CreateChild<GestureController>(*w.hub, *play, std::move(gesture));
   play->CreateChild<PickedUpLetterSelection>(w.overlay);
   // Coin sounds play on every screen that flies coins.
   w.coinSounds = w.views->CreateChild<CoinSoundControl>(PlaySound(PlayEffect), [] {

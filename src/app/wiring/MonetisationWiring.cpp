@@ -196,14 +196,13 @@ void BuildBottomArea(Wiring& w) {
     bottom->handleBannerAdLayout();
     if (play) play->handleBannerAdLayout();
   };
-  if (GUIEventHandler* events = GUIEventHandler::Instance) {
-    state->connections += events->onBannerADAboutToShow.Connect(relayout);
-    state->connections += events->onUserBuyRemoveAd.Connect(relayout);
-    state->connections += events->testOnAdHeightChange.Connect([bottom, relayout] {
-      bottom->layoutBottomViewRect();
-      relayout();
-    });
-  }
+  GUIEventHandler& events = *GUIEventHandler::Instance;  // built by the core
+  state->connections += events.onBannerADAboutToShow.Connect(relayout);
+  state->connections += events.onUserBuyRemoveAd.Connect(relayout);
+  state->connections += events.testOnAdHeightChange.Connect([bottom, relayout] {
+    bottom->layoutBottomViewRect();
+    relayout();
+  });
 }
 
 constexpr double kReceiptCheckSeconds = 10;

@@ -9,8 +9,10 @@
 
 namespace letterfall {
 
-ClueModeDictionary::ClueModeDictionary(TextLookup text)
-    : GUIShadowViewController("ClueDictionaryPopup", "", {980, 1400}), text_(std::move(text)) {
+ClueModeDictionary::ClueModeDictionary(const MatchedWordHandler& record, TextLookup text)
+    : GUIShadowViewController("ClueDictionaryPopup", "", {980, 1400}),
+      record_(record),
+      text_(std::move(text)) {
   closeFade = kCloseFade;
 }
 
@@ -64,14 +66,12 @@ void ClueModeDictionary::BuildEntries() {
   for (DicClueCard* card : cards_) card->Destroy();
   cards_.clear();
   entries_.clear();
-  if (MatchedWordHandler* record = MatchedWordHandler::Instance) {
-    for (const std::string& word : record->matchedLevelWord) {
-      for (size_t k = 0; k < record->levelWord.size(); ++k) {
-        if (record->levelWord[k] != word) continue;
-        const std::string clue =
-            k < record->wordClueList.size() ? record->wordClueList[k] : std::string();
-        entries_.emplace_back(word, clue);
-      }
+  for (const std::string& word : record_.matchedLevelWord) {
+    for (size_t k = 0; k < record_.levelWord.size(); ++k) {
+      if (record_.levelWord[k] != word) continue;
+      const std::string clue =
+          k < record_.wordClueList.size() ? record_.wordClueList[k] : std::string();
+      entries_.emplace_back(word, clue);
     }
   }
   const float width = Body()->Size().x;

@@ -14,6 +14,8 @@
 
 namespace letterfall {
 
+class MatchedWordHandler;
+
 class ClueModeDictionary : public GUIShadowViewController, public IDictionaryPopup {
  public:
   static constexpr double kScrollLock = 0.5;
@@ -23,7 +25,9 @@ class ClueModeDictionary : public GUIShadowViewController, public IDictionaryPop
   using TextLookup =
       std::function<std::string(const std::string& key, const std::string& fallback)>;
 
-  explicit ClueModeDictionary(TextLookup text = {});
+  // `record` holds the level's words, the found ones and their clues; it
+  // outlives the page.
+  ClueModeDictionary(const MatchedWordHandler& record, TextLookup text);
 
   engine::Node* ScrolCtr = nullptr;  // the list's viewport
   engine::Node* cardPanelTrans = nullptr;
@@ -50,6 +54,7 @@ class ClueModeDictionary : public GUIShadowViewController, public IDictionaryPop
   void Place();
   std::string Text(const std::string& key, const std::string& fallback) const;
 
+  const MatchedWordHandler& record_;
   TextLookup text_;
   engine::Label* empty_ = nullptr;
   std::vector<DicClueCard*> cards_;

@@ -1,5 +1,6 @@
 #include "clue/LetterTrayClue.h"
 
+#include "clue/ClueGameModeStrategy.h"
 #include "content/Utf8Text.h"
 #include "engine/DrawLayers.h"
 #include "engine/Random.h"
@@ -14,21 +15,20 @@
 
 namespace letterfall {
 
-LetterTrayClue::LetterTrayClue(Sources sources, std::function<bool()> isClueMode)
-    : LetterTray(std::move(sources)), isClueMode_(std::move(isClueMode)) {}
+LetterTrayClue::LetterTrayClue(Sources sources, Play play)
+    : LetterTray(std::move(sources)), play_(play) {}
+
+bool LetterTrayClue::IsClueMode() { return ClueGameModeStrategy::IsShowClueGameMode(); }
 
 void LetterTrayClue::OnStart() {
   LetterTray::OnStart();
-  if (GameEventController* hub = GameEventController::Instance) {
-    clueConnections_ += hub->onSelectIndexChange.Connect([this](int index) {
-      if (IsClueMode()) OnSelectIndexChange(index);
-    });
-    clueConnections_ += hub->onTapClueCard.Connect([this](int index) {
-      if (IsClueMode()) OnSelectIndexChange(index);
-    });
-  }
-  if (PlayGameViewController* view = PlayGameViewController::Instance)
-    clueConnections_ += view->onViewWillDisAppear.Connect([this] { Revert(); });
+  clueConnections_ += play_.hub.onSelectIndexChange.Connect([this](int index) {
+    if (IsClueMode()) OnSelectIndexChange(index);
+  });
+  clueConnections_ += play_.hub.onTapClueCard.Connect([this](int index) {
+    if (IsClueMode()) OnSelectIndexChange(index);
+  });
+  clueConnections_ += play_.view.onViewWillDisAppear.Connect([this] { Revert(); });
 }
 
 void LetterTrayClue::OnDisable() {
@@ -46,13 +46,10 @@ void LetterTrayClue::LayoutLetterAtTray() {
 }
 
 void LetterTrayClue::InitWordClueList() {
-  MatchedWordHandler* record = MatchedWordHandler::Instance;
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  if (!record) return;
-  record->wordClueList.clear();
-  if (!holder || !holder->currentLevel()) return;
-  for (const auto& item : holder->currentLevel()->PuzzleItems)
-    record->wordClueList.push_back(item.wordclue);
+  play_.record.wordClueList.clear();
+  if (!play_.holder.currentLevel()) return;
+  for (const auto& item : play_.holder.currentLevel()->PuzzleItems)
+    play_.record.wordClueList.push_back(item.wordclue);
 }
 
 void LetterTrayClue::Revert() {
@@ -80,12 +77,10 @@ void LetterTrayClue::ReturnKeys() {
 }
 
 void LetterTrayClue::CreatKey() {
-  MatchedWordHandler* record = MatchedWordHandler::Instance;
-  if (!record || selectWordIndex < 0 ||
-      selectWordIndex >= static_cast<int>(record->levelWord.size()))
-    return;
+  const MatchedWordHandler& record = play_.record;
+  if (selectWordIndex < 0 || selectWordIndex >= static_cast<int>(record.levelWord.size())) return;
   const std::vector<std::string> letters =
-      SplitCharacters(record->levelWord[static_cast<size_t>(selectWordIndex)]);
+      SplitCharacters(record.levelWord[static_cast<size_t>(selectWordIndex)]);
   const int n = static_cast<int>(letters.size());
   const std::vector<engine::Vector2> units =
       engine::RoundPositionCalculator::positionForItemCount(n);
@@ -102,8 +97,7 @@ void LetterTrayClue::CreatKey() {
     letterKeyList.push_back(key);
   }
   // The first level teaches the game: its word reads in order.
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  const bool firstLevel = holder && holder->currentLevel() && holder->currentLevel()->order == 1;
+  const bool firstLevel = play_.holder.currentLevel() && play_.holder.currentLevel()->order == 1;
   if (!firstLevel && n > 1) {
     engine::Random& random = engine::Random::Current();
     for (size_t k = static_cast<size_t>(n); k >= 2; --k) {

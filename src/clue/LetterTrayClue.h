@@ -15,11 +15,26 @@
 
 namespace letterfall {
 
+class GameEventController;
+class GameInfoHolder;
+class MatchedWordHandler;
+class PlayGameViewController;
+
 class LetterTrayClue : public LetterTray {
  public:
   static constexpr double kSwapWait = 0.4;
 
-  LetterTrayClue(Sources sources, std::function<bool()> isClueMode);
+  // The play objects the clue tray follows: the hub's selection and card
+  // taps, the play screen's leaving, the level's words and clues. All
+  // outlive the tray.
+  struct Play {
+    GameEventController& hub;
+    PlayGameViewController& view;
+    MatchedWordHandler& record;
+    GameInfoHolder& holder;
+  };
+
+  LetterTrayClue(Sources sources, Play play);
 
   std::vector<WordGestureReceiver*> letterKeyList;  // the shown word's keys, in letter order
   int selectWordIndex = -1;                         // board word shown; -1: none
@@ -32,7 +47,7 @@ class LetterTrayClue : public LetterTray {
   void CreatKey();
   void CreatKeyLayout();
   void Revert();
-  bool IsClueMode() const { return isClueMode_ && isClueMode_(); }
+  static bool IsClueMode();
   bool Swapping() const { return swapping_; }
 
  protected:
@@ -43,7 +58,7 @@ class LetterTrayClue : public LetterTray {
   engine::Co CreatKeyLayoutWithAnim();
   void ReturnKeys();
 
-  std::function<bool()> isClueMode_;
+  Play play_;
   engine::ScopedConnections clueConnections_;
   engine::CoroutineId swap_;
   bool swapping_ = false;

@@ -82,8 +82,15 @@ void PlayHooks(Wiring& w) {
 
   auto& view = w.Pending<PlayGameView::Sources>();
   view.isClueMode = Shown;
-  view.makeTray = [](LetterTray::Sources sources) -> std::unique_ptr<LetterTray> {
-    return std::make_unique<LetterTrayClue>(std::move(sources), Shown);
+  // Called once, while the play unit builds the screen.
+  Wiring* built = &w;
+  view.makeTray = [built](LetterTray::Sources sources) -> std::unique_ptr<LetterTray> {
+    return std::make_unique<LetterTrayClue>(
+        std::move(sources),
+        LetterTrayClue::Play{.hub = *built->hub,
+                             .view = *built->play,
+                             .record = *built->play->FindOfType<MatchedWordHandler>(),
+                             .holder = *built->holder});
   };
 }
 
@@ -169,7 +176,7 @@ void ClueWiring::Build(Wiring& w) {
   room->Follow(view->Prepared());
 
   auto* page = w.popupsLayer->CreateChild<ClueModeDictionary>(
-      [content](const std::string& key, const std::string& fallback) {
+      *record, [content](const std::string& key, const std::string& fallback) {
         return Text(content, key, fallback);
       });
   page->SetActive(false);

@@ -12,6 +12,7 @@
 #include "play/LetterGridLayout.h"
 #include "play/MatchedWordHandler.h"
 #include "play/PlayGameView.h"
+#include "play/PlayGameViewController.h"
 #include "screens/UIViewAnimatableButton.h"
 #include "screens/UIViewController.h"
 
@@ -48,9 +49,9 @@ UIViewButton* AddCompletionButton(UIViewController& views) {
   slot->slideOffset = {0, 300};
   slot->SetEntered(false);
   views.ButtonAnimationController[kCompleteDictionarySlot] = slot;
-  auto* button = slot->CreateChild<UIViewButton>(
-      "DictionaryButton", engine::Vector2{116, 116}, engine::Color::FromBytes(64, 150, 230),
-      "\xEF\x80\xAD");  // U+F02D book
+  auto* button = slot->CreateChild<UIViewButton>("DictionaryButton", engine::Vector2{116, 116},
+                                                 engine::Color::FromBytes(64, 150, 230),
+                                                 "\xEF\x80\xAD");  // U+F02D book
   UIViewController* target = &views;
   button->onTap.Connect([target] { target->OpenDictionary(); }).Release();
   return button;
@@ -71,27 +72,26 @@ void DictionaryWiring::Build(Wiring& w) {
   UIViewController* views = w.views;
   engine::Node* popups = w.popupsLayer;
 
-  auto* main = w.Create<DictionaryViewController>(popups, DictionaryViewController::Sources{
-      .foundWords =
-          [] {
-            MatchedWordHandler* record = MatchedWordHandler::Instance;
-            return record ? record->matchedLevelWord : std::vector<std::string>{};
-          },
-      .lookup = MeaningLookup(content),
-      .text = Texts(content)});
+  const MatchedWordHandler* record = w.play->FindOfType<MatchedWordHandler>();
+  auto* main = w.Create<DictionaryViewController>(
+      popups,
+      DictionaryViewController::Sources{.foundWords = [record] { return record->matchedLevelWord; },
+                                        .lookup = MeaningLookup(content),
+                                        .text = Texts(content)});
   main->SetActive(false);  // each one off before the next: a popup opens on activation
   auto* simple = w.Create<SimpleDictionaryViewController>(
       popups, SimpleDictionaryViewController::Sources{.lookup = MeaningLookup(content),
-                                              .text = Texts(content)});
+                                                      .text = Texts(content)});
   simple->SetActive(false);
-  auto* bonus =
-      w.Create<BonusDictionaryViewController>(popups, BonusDictionaryViewController::Sources{
-          .foundBonusWords = [content] { return content->Dictionary().playerDiscoveredBonusWord(); },
-          .text = Texts(content)});
+  auto* bonus = w.Create<BonusDictionaryViewController>(
+      popups, BonusDictionaryViewController::Sources{
+                  .foundBonusWords =
+                      [content] { return content->Dictionary().playerDiscoveredBonusWord(); },
+                  .text = Texts(content)});
   bonus->SetActive(false);
   auto* detail = w.Create<BonusDictionaryDetailViewController>(
       popups, BonusDictionaryDetailViewController::Sources{.lookup = MeaningLookup(content),
-                                                   .text = Texts(content)});
+                                                           .text = Texts(content)});
   detail->SetActive(false);
   bonus->detailObject = detail;
   views->MainDictionaryPage = main;

@@ -67,6 +67,31 @@ void AddSettingsButton(UIViewController& views) {
 
 }  // namespace
 
+namespace {
+
+// The launch's circumstances as the screens' sources give them; the advert
+// removal is the advert client's.
+class LaunchSetting final : public LaunchCircumstances, public PlayModes {
+ public:
+  LaunchSetting(std::function<bool()> isNewDay, std::function<engine::DateTime()> now,
+                std::function<bool()> clue)
+      : isNewDay_(std::move(isNewDay)), now_(std::move(now)), clue_(std::move(clue)) {}
+  bool IsNewDay() const override { return isNewDay_ && isNewDay_(); }
+  engine::DateTime Now() const override {
+    return now_ ? now_() : engine::LocalClock::SystemNow();
+  }
+  int RandomInt(int min, int max) override { return engine::Random::Current().Range(min, max); }
+  bool ClueMode() const override { return clue_ && clue_(); }
+  bool AdRemoved() const override { return ADClient::Instance().DontShowADEveryAgain(); }
+
+ private:
+  std::function<bool()> isNewDay_;
+  std::function<engine::DateTime()> now_;
+  std::function<bool()> clue_;
+};
+
+}  // namespace
+
 ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   Built built;
   built.context = std::make_unique<ProgressionContext>();
@@ -95,38 +120,12 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   };
 
   // ---- Launch offers ----
-  LaunchPopupChooser::Sources launchSources{
-      .isNewDay = in.isNewDay,
-      .adRemovalBought = ctx->adRemovalBought,
-      .now = in.now ? in.now : [] { return engine::LocalClock::SystemNow(); },
-      .randomInt = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); },
-      .config = in.config,
-      .showDailyReward =
-          [] {
-            if (UIViewController::Instance) UIViewController::Instance->ShowDailyReward();
-          },
-      .showOnSaleView =
-          [] {
-            if (UIViewController::Instance) UIViewController::Instance->ShowOnSaleView();
-          },
-      .canShowDailyReward =
-          [] { return UIViewController::Instance && UIViewController::Instance->dailyRewardPanel; },
-      .canShowOnSale =
-          [] {
-            return UIViewController::Instance && UIViewController::Instance->onSaleViewObject;
-          }};
-  engine::HookAudit::Check(launchSources);
-  built.launchPopups = std::make_unique<LaunchPopupChooser>(std::move(launchSources));
-  OnSaleChecker::Sources onSaleSources{
-      .store = in.store,
-      .coinBalance = [] { return GameData::Instance ? GameData::Instance->CoinBalance() : 0.0f; },
-      .config = in.config,
-      .showOnSaleView =
-          [] {
-            if (UIViewController::Instance) UIViewController::Instance->ShowOnSaleView();
-          }};
-  engine::HookAudit::Check(onSaleSources);
-  built.onSale = std::make_unique<OnSaleChecker>(std::move(onSaleSources));
+  built.launchSetting = std::make_unique<LaunchSetting>(in.isNewDay, in.now, in.isClueMode);
+  auto* setting = static_cast<LaunchSetting*>(built.launchSetting.get());
+  built.launchPopups =
+      std::make_unique<LaunchPopupChooser>(*setting, in.config(), *setting, *views);
+  built.onSale =
+      std::make_unique<OnSaleChecker>(*in.store, *GameData::Instance, in.config(), *views);
   if (GUIEventHandler::Instance) {
     OnSaleChecker* onSale = built.onSale.get();
     built.levelStart = GUIEventHandler::Instance->onEnterPlayGameView.Connect(

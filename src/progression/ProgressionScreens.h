@@ -82,6 +82,7 @@ class ProgressionScreens {
     LanguageDialogController* languagePopup = nullptr;
     UpdateDialogController* updatePopup = nullptr;
     QuitDialogController* quitPopup = nullptr;
+    std::unique_ptr<LaunchCircumstances> launchSetting;  // of the two below
     std::unique_ptr<LaunchPopupChooser> launchPopups;
     std::unique_ptr<OnSaleChecker> onSale;
     engine::Connection levelStart;

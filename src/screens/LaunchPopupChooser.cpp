@@ -25,23 +25,22 @@ int LaunchPopupChooser::FiringEntry(const std::vector<SpecialOfferInLaunchConfig
 
 bool LaunchPopupChooser::LaunchOfferFires() {
   if (launchOffer_) return *launchOffer_;
-  if (!sources_.config) return false;
-  engine::DateTime now = sources_.now ? sources_.now() : engine::DateTime();
-  auto draw = [this] { return sources_.randomInt ? sources_.randomInt(0, 1000) : 999; };
-  launchOffer_ = FiringEntry(sources_.config().special_offer.popup_in_launch, IsoWeekday(now),
-                             now.Hour(), draw) >= 0;
+  engine::DateTime now = circumstances_.Now();
+  auto draw = [this] { return circumstances_.RandomInt(0, 1000); };
+  launchOffer_ =
+      FiringEntry(config_.special_offer.popup_in_launch, IsoWeekday(now), now.Hour(), draw) >= 0;
   return *launchOffer_;
 }
 
 bool LaunchPopupChooser::OnSaleWillOpen() {
-  if (launchChecked_ || (sources_.adRemovalBought && sources_.adRemovalBought())) return false;
+  if (launchChecked_ || modes_.AdRemoved()) return false;
   return OnSaleCanShow() && LaunchOfferFires();
 }
 
 void LaunchPopupChooser::TryShowPopupViewOnLaunch(engine::Node* owner) {
   auto choose = [this] {
     if (DailyRewardComes()) {
-      if (sources_.showDailyReward) sources_.showDailyReward();
+      popups_.ShowDailyReward();
     } else {
       OnSalePopupCheckOnLaunch();
     }
@@ -53,22 +52,17 @@ void LaunchPopupChooser::TryShowPopupViewOnLaunch(engine::Node* owner) {
 }
 
 void LaunchPopupChooser::OnSalePopupCheckOnLaunch() {
-  if (!OnSaleWillOpen() || !sources_.showOnSaleView) return;
+  if (!OnSaleWillOpen()) return;
   launchChecked_ = true;  // announced once, opened once
-  sources_.showOnSaleView();
+  popups_.ShowOnSaleView();
 }
 
 bool LaunchPopupChooser::DailyRewardComes() const {
-  return sources_.isNewDay && sources_.isNewDay() &&
-         (!sources_.canShowDailyReward || sources_.canShowDailyReward());
+  return circumstances_.IsNewDay() && popups_.CanShowDailyReward();
 }
 
-bool LaunchPopupChooser::OnSaleCanShow() const {
-  return !sources_.canShowOnSale || sources_.canShowOnSale();
-}
+bool LaunchPopupChooser::OnSaleCanShow() const { return popups_.CanShowOnSale(); }
 
-bool LaunchPopupChooser::isPopupViewAboutToShow() {
-  return DailyRewardComes() || OnSaleWillOpen();
-}
+bool LaunchPopupChooser::isPopupViewAboutToShow() { return DailyRewardComes() || OnSaleWillOpen(); }
 
 }  // namespace letterfall

@@ -10,29 +10,40 @@
 
 #include "engine/DateTime.h"
 #include "engine/Node.h"
+#include "screens/PlayModes.h"
 #include "services/ConfigClass.h"
 
 namespace letterfall {
+
+// The launch popups (the top-level view controller's).
+class LaunchPopups {
+ public:
+  virtual ~LaunchPopups() = default;
+  virtual void ShowDailyReward() = 0;
+  virtual void ShowOnSaleView() = 0;
+  // Whether each popup exists in this build. A popup that cannot open is
+  // never announced, so nothing waits for it.
+  virtual bool CanShowDailyReward() const = 0;
+  virtual bool CanShowOnSale() const = 0;
+};
+
+// The circumstances of the launch: the calendar day, the time, the draws.
+class LaunchCircumstances {
+ public:
+  virtual ~LaunchCircumstances() = default;
+  virtual bool IsNewDay() const = 0;
+  virtual engine::DateTime Now() const = 0;     // local time
+  virtual int RandomInt(int min, int max) = 0;  // [min, max)
+};
 
 class LaunchPopupChooser {
  public:
   static constexpr double kLaunchDelay = 1.0;
 
-  struct Sources {
-    std::function<bool()> isNewDay;          // GUIDateTime.isNewDay
-    std::function<bool()> adRemovalBought;   // "DontShowADEveryAgain" is 1
-    std::function<engine::DateTime()> now;   // local time
-    std::function<int(int, int)> randomInt;  // [min, max)
-    std::function<const ConfigClass&()> config;
-    std::function<void()> showDailyReward;
-    std::function<void()> showOnSaleView;
-    // Whether each popup exists in this build (empty: it does). A popup
-    // that cannot open is never announced, so nothing waits for it.
-    std::function<bool()> canShowDailyReward;
-    std::function<bool()> canShowOnSale;
-  };
-
-  explicit LaunchPopupChooser(Sources sources) : sources_(std::move(sources)) {}
+  // `config` is the record in force (read at each use); all outlive the object.
+  LaunchPopupChooser(const PlayModes& modes, const ConfigClass& config,
+                     LaunchCircumstances& circumstances, LaunchPopups& popups)
+      : modes_(modes), config_(config), circumstances_(circumstances), popups_(popups) {}
 
   // 1 s later (on `owner`'s clock): the daily gift, else the on-sale check.
   void TryShowPopupViewOnLaunch(engine::Node* owner);
@@ -54,7 +65,10 @@ class LaunchPopupChooser {
   bool DailyRewardComes() const;
   bool OnSaleCanShow() const;
 
-  Sources sources_;
+  const PlayModes& modes_;
+  const ConfigClass& config_;
+  LaunchCircumstances& circumstances_;
+  LaunchPopups& popups_;
   std::optional<bool> launchOffer_;  // this launch's draw, made once
   bool launchChecked_ = false;       // the launch offer has opened
 };

@@ -3,9 +3,8 @@
 namespace letterfall {
 
 bool OnSaleChecker::OnSalePopupCheckOnLevelStart(engine::Node* owner) {
-  if (!sources_.config) return false;
-  const SpecialOfferInGameConfig& rule = sources_.config().special_offer.popup_in_game;
-  float balance = sources_.coinBalance ? sources_.coinBalance() : 0;
+  const SpecialOfferInGameConfig& rule = config_.special_offer.popup_in_game;
+  float balance = data_.CoinBalance();
   if (balance >= rule.coins_less_than) {
     SetLastXLevels(0);
     return false;
@@ -15,9 +14,7 @@ bool OnSaleChecker::OnSalePopupCheckOnLevelStart(engine::Node* owner) {
   for (int value : rule.last_x_levels) {
     if (value > count) return false;
     if (value == count) {
-      auto show = [this] {
-        if (sources_.showOnSaleView) sources_.showOnSaleView();
-      };
+      auto show = [this] { popups_.ShowOnSaleView(); };
       if (owner && owner->ActiveInHierarchy())
         owner->Invoke("ShowOnSaleView", kShowDelay, show);
       else

@@ -4,11 +4,12 @@
 // "lastxLevelLessThanParticularValue") and opens the offer 0.2 s after the
 // start whose count is listed in `last_x_levels`. Owned by the top-level
 // view controller; listens to onEnterPlayGameView through it.
-#include <functional>
 #include <string_view>
 
 #include "engine/KeyValueStore.h"
 #include "engine/Node.h"
+#include "progress/GameData.h"
+#include "screens/LaunchPopupChooser.h"
 #include "services/ConfigClass.h"
 
 namespace letterfall {
@@ -18,24 +19,24 @@ class OnSaleChecker {
   static constexpr std::string_view kCounterKey = "lastxLevelLessThanParticularValue";
   static constexpr double kShowDelay = 0.2;
 
-  struct Sources {
-    engine::KeyValueStore* store = nullptr;  // required
-    std::function<float()> coinBalance;
-    std::function<const ConfigClass&()> config;
-    std::function<void()> showOnSaleView;
-  };
+  // The balance is `data`'s, the rule `config`'s (read at each use), the
+  // offer `popups`'; all outlive the object.
+  OnSaleChecker(engine::KeyValueStore& store, GameData& data, const ConfigClass& config,
+                LaunchPopups& popups)
+      : store_(store), data_(data), config_(config), popups_(popups) {}
 
-  explicit OnSaleChecker(Sources sources) : sources_(std::move(sources)) {}
-
-  int lastXLevels() const { return sources_.store->GetInt(kCounterKey, 0); }
-  void SetLastXLevels(int value) { sources_.store->SetInt(kCounterKey, value); }
+  int lastXLevels() const { return store_.GetInt(kCounterKey, 0); }
+  void SetLastXLevels(int value) { store_.SetInt(kCounterKey, value); }
 
   // One level start; schedules the offer on `owner` when it is due. Returns
   // whether it was scheduled.
   bool OnSalePopupCheckOnLevelStart(engine::Node* owner);
 
  private:
-  Sources sources_;
+  engine::KeyValueStore& store_;
+  GameData& data_;
+  const ConfigClass& config_;
+  LaunchPopups& popups_;
 };
 
 }  // namespace letterfall

@@ -15,6 +15,7 @@
 #include "engine/Signal.h"
 #include "engine/SingleInstance.h"
 #include "screens/IPopupView.h"
+#include "screens/LaunchPopupChooser.h"
 #include "screens/PlayModes.h"
 #include "screens/SceneType.h"
 #include "screens/UIViewAnimatableButton.h"
@@ -35,7 +36,7 @@ class ViewControllerContext {
   virtual std::string CurrentViewName() const = 0;  // GameData.CurrentView
 };
 
-class UIViewController : public engine::SingleInstance<UIViewController> {
+class UIViewController : public engine::SingleInstance<UIViewController>, public LaunchPopups {
  public:
   static constexpr int kButtonCount = 9;
   static constexpr int kShuffleButton = 4;
@@ -114,8 +115,10 @@ class UIViewController : public engine::SingleInstance<UIViewController> {
   void OpenSimpleDictionary();
   void ShowIAPViewOnCoinNotEnough();
   void DisplayRateView();
-  void ShowDailyReward();
-  void ShowOnSaleView();
+  void ShowDailyReward() override;
+  void ShowOnSaleView() override;
+  bool CanShowDailyReward() const override { return dailyRewardPanel; }
+  bool CanShowOnSale() const override { return onSaleViewObject; }
 
   // ---- Guides ----
   void onGuideViewPresent(const std::string& type);

@@ -1,8 +1,10 @@
 // The launch popup choice and the on-sale offer for players short of coins.
 #include <gtest/gtest.h>
 
+#include "engine/LocalClock.h"
 #include "engine/MemoryStore.h"
 #include "engine/World.h"
+#include "progress/GameData.h"
 #include "screens/LaunchPopupChooser.h"
 #include "screens/OnSaleChecker.h"
 
@@ -54,22 +56,27 @@ TEST(LaunchPopupChooserTest, SundayIsSeven) {
   EXPECT_EQ(LaunchPopupChooser::IsoWeekday(sunday->AddDays(1)), 1);
 }
 
-struct LaunchFixture : ::testing::Test {
+// A Wednesday launch at 10:00 whose draws are the fixture's; the popups
+// count their openings.
+struct LaunchFixture : ::testing::Test, LaunchCircumstances, LaunchPopups {
   engine::World world;
   ConfigClass config;
-  bool newDay = false, adRemoved = false;
+  FixedPlayModes modes;
+  bool newDay = false;
+  bool& adRemoved = modes.adRemoved;
   bool dailyExists = true, onSaleExists = true;
   int daily = 0, onSale = 0;
-  LaunchPopupChooser chooser{LaunchPopupChooser::Sources{
-      .isNewDay = [this] { return newDay; },
-      .adRemovalBought = [this] { return adRemoved; },
-      .now = [] { return *engine::DateTime::FromParts(2026, 12, 23, 10); },  // Wednesday
-      .randomInt = [](int, int) { return 0; },
-      .config = [this]() -> const ConfigClass& { return config; },
-      .showDailyReward = [this] { ++daily; },
-      .showOnSaleView = [this] { ++onSale; },
-      .canShowDailyReward = [this] { return dailyExists; },
-      .canShowOnSale = [this] { return onSaleExists; }}};
+  std::function<int()> draw = [] { return 0; };
+
+  bool IsNewDay() const override { return newDay; }
+  engine::DateTime Now() const override { return *engine::DateTime::FromParts(2026, 12, 23, 10); }
+  int RandomInt(int, int) override { return draw(); }
+  void ShowDailyReward() override { ++daily; }
+  void ShowOnSaleView() override { ++onSale; }
+  bool CanShowDailyReward() const override { return dailyExists; }
+  bool CanShowOnSale() const override { return onSaleExists; }
+
+  LaunchPopupChooser chooser{modes, config, *this, *this};
   engine::Node* owner = world.Root().CreateChild<engine::Node>("Owner");
   LaunchFixture() { config.special_offer.popup_in_launch = {Entry({3}, 0, 24, 1)}; }
 };
@@ -102,12 +109,8 @@ TEST_F(LaunchFixture, TheAnnouncedOfferIsTheOneThatOpens) {
   config.special_offer.popup_in_launch = {Entry({3}, 0, 24, 0.5f)};
   int draws = 0;
   for (int launch = 0; launch < 6; ++launch) {
-    LaunchPopupChooser fresh{LaunchPopupChooser::Sources{
-        .isNewDay = [] { return false; },
-        .now = [] { return *engine::DateTime::FromParts(2026, 12, 23, 10); },
-        .randomInt = [&draws](int, int) { return ++draws % 2 ? 100 : 900; },
-        .config = [this]() -> const ConfigClass& { return config; },
-        .showOnSaleView = [this] { ++onSale; }}};
+    draw = [&draws] { return ++draws % 2 ? 100 : 900; };
+    LaunchPopupChooser fresh{modes, config, *this, *this};
     const int before = onSale;
     const bool announced = fresh.isPopupViewAboutToShow();
     fresh.TryShowPopupViewOnLaunch(owner);
@@ -136,19 +139,22 @@ TEST_F(LaunchFixture, APopupThatCannotOpenIsNeverAnnounced) {
   EXPECT_EQ(onSale, 1);
 }
 
-struct OnSaleFixture : ::testing::Test {
+struct OnSaleFixture : ::testing::Test, LaunchPopups {
   engine::World world;
   engine::MemoryStore store;
   ConfigClass config;
-  float balance = 10;
+  engine::LocalClock clock;
+  FixedProgressContext progress;
+  GameData* data = world.Root().CreateChild<GameData>(store, config, clock, progress);
   int shown = 0;
-  OnSaleChecker checker{
-      OnSaleChecker::Sources{.store = &store,
-                             .coinBalance = [this] { return balance; },
-                             .config = [this]() -> const ConfigClass& { return config; },
-                             .showOnSaleView = [this] { ++shown; }}};
+  void ShowDailyReward() override {}
+  void ShowOnSaleView() override { ++shown; }
+  bool CanShowDailyReward() const override { return true; }
+  bool CanShowOnSale() const override { return true; }
+  OnSaleChecker checker{store, *data, config, *this};
   engine::Node* owner = world.Root().CreateChild<engine::Node>("Owner");
   OnSaleFixture() {
+    data->SetCoinBalance(10);
     config.special_offer.popup_in_game.coins_less_than = 50;
     config.special_offer.popup_in_game.last_x_levels = {3, 10};
   }
@@ -169,10 +175,10 @@ TEST_F(OnSaleFixture, OfferAtTheThirdAndTenthStartInARow) {
 TEST_F(OnSaleFixture, EnoughCoinsResetTheCounter) {
   checker.OnSalePopupCheckOnLevelStart(owner);
   checker.OnSalePopupCheckOnLevelStart(owner);
-  balance = 50;  // at the threshold counts as enough
+  data->SetCoinBalance(50);  // at the threshold counts as enough
   EXPECT_FALSE(checker.OnSalePopupCheckOnLevelStart(owner));
   EXPECT_EQ(checker.lastXLevels(), 0);
-  balance = 10;
+  data->SetCoinBalance(10);
   checker.OnSalePopupCheckOnLevelStart(owner);
   checker.OnSalePopupCheckOnLevelStart(owner);
   EXPECT_TRUE(checker.OnSalePopupCheckOnLevelStart(owner));

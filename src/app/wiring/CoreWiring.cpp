@@ -159,7 +159,7 @@ void BuildScreensAndPopups(Wiring& w) {
   w.screensLayer = w.root.CreateChild<engine::Node>("Screens");
   w.screensLayer->StretchToParent();
 
-  auto& context = w.Keep<ViewContext>(*w.data, *GameInfoHolder::Instance);
+  auto& context = w.Keep<ViewContext>(*w.data, *w.holder);
   auto* views = w.root.CreateChild<UIViewController>(*w.scenes, *w.modes, context);
   w.views = views;
   views->overrideSorting = true;

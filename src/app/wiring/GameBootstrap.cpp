@@ -116,6 +116,8 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store) {
   }
 }
 
+ApplicationSceneManager& GameBootstrap::Scenes() { return *wiring_->scenes; }
+
 // ---- Probe ----
 
 void GameBootstrap::FillDump(DumpValue& dump) const {

@@ -21,6 +21,7 @@
 #include "engine/KeyValueStore.h"
 
 namespace letterfall {
+class ApplicationSceneManager;
 class ContentStores;
 class ConfigRecord;
 struct ConfigClass;
@@ -59,6 +60,8 @@ class GameBootstrap : public GameProbe {
   std::vector<TrayKeyInfo> TrayKeys() const override;
 
   ContentStores& Content() { return *content_; }
+  // The scene manager of the run (Ready() only).
+  ApplicationSceneManager& Scenes();
   // The empty hooks of the start-up against the table of unwired hooks.
   const HookReport& Hooks() const { return hookReport_; }
 

@@ -121,7 +121,7 @@ void GameStartup::ActivateMainScreens() {
   switched_ = true;
   loading_->Destroy();
   loading_ = nullptr;
-  ApplicationSceneManager::Instance->SwitchToHomeScene();
+  game_->Scenes().SwitchToHomeScene();
 }
 
 std::string GameStartup::Text(const std::string& key, const std::string& fallback) const {

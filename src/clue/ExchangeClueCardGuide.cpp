@@ -5,16 +5,19 @@
 
 namespace letterfall {
 
-ExchangeClueCardGuide::ExchangeClueCardGuide(std::string message, std::function<void()> showNext)
-    : ExchangeGuideView(kName, kType, std::move(message)), showNext_(std::move(showNext)) {}
+ExchangeClueCardGuide::ExchangeClueCardGuide(std::string message, std::function<void()> showNext,
+                                             ClueCardLayout& cards, GameEventController& hub)
+    : ExchangeGuideView(kName, kType, std::move(message)),
+      showNext_(std::move(showNext)),
+      cards_(cards),
+      hub_(hub) {}
 
 void ExchangeClueCardGuide::OnStart() {
   ShowMessage();
-  if (ClueCard* front = ClueCardLayout::Instance ? ClueCardLayout::Instance->FrontCard() : nullptr)
+  if (ClueCard* front = cards_.FrontCard())
     fingerImage->PointAt(front->WorldPosition() + engine::Vector2{250, -125});
   fingerImage->FadeTo(1);
-  if (GameEventController* hub = GameEventController::Instance)
-    listening_ += hub->onTapClueCard.Connect([this](int) { OnTapClueCard(); });
+  listening_ += hub_.onTapClueCard.Connect([this](int) { OnTapClueCard(); });
 }
 
 void ExchangeClueCardGuide::OnTapClueCard() {

@@ -11,6 +11,9 @@
 
 namespace letterfall {
 
+class ClueCardLayout;
+class GameEventController;
+
 class ExchangeClueCardGuide : public ExchangeGuideView {
  public:
   static constexpr const char* kName = "ExchangeClueCardGuide_1";
@@ -19,7 +22,10 @@ class ExchangeClueCardGuide : public ExchangeGuideView {
   static constexpr double kRemoveDelay = 0.5;
 
   // `showNext` shows the second guide (the guide controller's step).
-  ExchangeClueCardGuide(std::string message, std::function<void()> showNext);
+  // Points at the front card of `cards` and waits for a card tap on `hub`;
+  // both outlive the guide.
+  ExchangeClueCardGuide(std::string message, std::function<void()> showNext, ClueCardLayout& cards,
+                        GameEventController& hub);
 
  protected:
   void OnStart() override;
@@ -29,6 +35,8 @@ class ExchangeClueCardGuide : public ExchangeGuideView {
   void OnTapClueCard();
 
   std::function<void()> showNext_;
+  ClueCardLayout& cards_;
+  GameEventController& hub_;
   engine::ScopedConnections listening_;
   bool tapped_ = false;
 };

@@ -6,24 +6,23 @@
 
 namespace letterfall {
 
-ExchangeClueCardGuide2::ExchangeClueCardGuide2(std::string message)
-    : ExchangeGuideView(kName, kType, std::move(message)) {}
+ExchangeClueCardGuide2::ExchangeClueCardGuide2(std::string message, LetterGridLayout& board,
+                                               GameEventController& hub)
+    : ExchangeGuideView(kName, kType, std::move(message)), board_(board), hub_(hub) {}
 
-int ExchangeClueCardGuide2::WordToLift() {
-  LetterGridLayout* board = LetterGridLayout::Instance;
-  if (!board || !board->levelData) return -1;
-  const int words = static_cast<int>(board->levelData->PuzzleItems.size());
+int ExchangeClueCardGuide2::WordToLift() const {
+  if (!board_.levelData) return -1;
+  const int words = static_cast<int>(board_.levelData->PuzzleItems.size());
   for (int k = 0; k < words; ++k)
-    if (k != ClueCardLayout::selectWordIndex && board->IsUnfoundWordIndex(k)) return k;
+    if (k != ClueCardLayout::selectWordIndex && board_.IsUnfoundWordIndex(k)) return k;
   return -1;
 }
 
 void ExchangeClueCardGuide2::OnStart() {
   ShowMessage();
-  LetterGridLayout* board = LetterGridLayout::Instance;
   const int word = WordToLift();
   const LetterGridLayout::CellList* cells =
-      board && word >= 0 ? board->CellsOf(board->levelData->PuzzleItems[word].puzzle) : nullptr;
+      word >= 0 ? board_.CellsOf(board_.levelData->PuzzleItems[word].puzzle) : nullptr;
   if (!cells || cells->empty()) {
     Remove();
     return;
@@ -37,13 +36,12 @@ void ExchangeClueCardGuide2::OnStart() {
   cells->front()->GetWorldCorners(corners);
   fingerImage->PointAt((corners[0] + corners[2]) * 0.5f);
   fingerImage->FadeTo(1);
-  if (GameEventController* hub = GameEventController::Instance)
-    listening_ += hub->onSelectIndexChange.Connect([this](int) {
-      if (changed_) return;
-      changed_ = true;
-      PutCellsBack();
-      Invoke("Remove", kRemoveDelay, [this] { Remove(); });
-    });
+  listening_ += hub_.onSelectIndexChange.Connect([this](int) {
+    if (changed_) return;
+    changed_ = true;
+    PutCellsBack();
+    Invoke("Remove", kRemoveDelay, [this] { Remove(); });
+  });
 }
 
 void ExchangeClueCardGuide2::PutCellsBack() {

@@ -12,7 +12,9 @@
 
 namespace letterfall {
 
+class GameEventController;
 class GameLetterGridCell;
+class LetterGridLayout;
 
 class ExchangeClueCardGuide2 : public ExchangeGuideView {
  public:
@@ -20,13 +22,15 @@ class ExchangeClueCardGuide2 : public ExchangeGuideView {
   static constexpr const char* kType = "ExchangeClueCardGuide2";
   static constexpr double kRemoveDelay = 0.05;
 
-  explicit ExchangeClueCardGuide2(std::string message);
+  // Lifts the cells of another unfound word of `board` and waits for the
+  // selection to change on `hub`; both outlive the guide.
+  ExchangeClueCardGuide2(std::string message, LetterGridLayout& board, GameEventController& hub);
 
   std::vector<GameLetterGridCell*> letterGridList;  // the board cells lifted
 
   // The word whose cells the guide lifts: board word 0, or, when that one is
   // found or selected, the first unfound word that is not selected; -1: none.
-  static int WordToLift();
+  int WordToLift() const;
 
  protected:
   void OnStart() override;
@@ -35,6 +39,8 @@ class ExchangeClueCardGuide2 : public ExchangeGuideView {
  private:
   void PutCellsBack();
 
+  LetterGridLayout& board_;
+  GameEventController& hub_;
   engine::ScopedConnections listening_;
   bool changed_ = false;
 };

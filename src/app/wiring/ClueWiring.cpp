@@ -94,8 +94,18 @@ void PlayHooks(Wiring& w) {
   };
 }
 
+// The clue pieces the exchange guides point at, built after the guides'
+// factory is handed over; kept for the whole run.
+struct GuideTargets {
+  ClueCardLayout* cards = nullptr;
+  LetterGridLayout* board = nullptr;
+  GameEventController* hub = nullptr;
+};
+
 void ScreenHooks(Wiring& w) {
   ContentStores* content = w.content;
+  GuideTargets* targets = &w.Keep<GuideTargets>();
+  w.Pending<GuideTargets*>() = targets;
   auto& screens = w.Pending<ProgressionScreens::Sources>();
   screens.isClueMode = Shown;
   screens.changeClueMode = [content] {
@@ -109,14 +119,17 @@ void ScreenHooks(Wiring& w) {
   auto& guides = w.Pending<GuideViewController::ClueGuides>();
   guides.isClueMode = Shown;
   guides.exchangeCardGuide =
-      [content](int which, GuideViewController& controller) -> std::unique_ptr<GuideViewScript> {
+      [content, targets](int which,
+                         GuideViewController& controller) -> std::unique_ptr<GuideViewScript> {
     if (which == 1) {
       return std::make_unique<ExchangeClueCardGuide>(
           Text(content, "ExchangeGuide1", "Tap the cards to change the clue."),
-          [&controller] { controller.ShowExchangeClueCardGuide_2(); });
+          [&controller] { controller.ShowExchangeClueCardGuide_2(); }, *targets->cards,
+          *targets->hub);
     }
     return std::make_unique<ExchangeClueCardGuide2>(
-        Text(content, "ExchangeGuide2", "Or tap a square of another word."));
+        Text(content, "ExchangeGuide2", "Or tap a square of another word."), *targets->board,
+        *targets->hub);
   };
 }
 
@@ -143,7 +156,7 @@ void ClueWiring::Build(Wiring& w) {
 
   MatchedWordHandler* record = w.play->FindOfType<MatchedWordHandler>();
   PickedUpLetterHandler* judge = w.play->FindOfType<PickedUpLetterHandler>();
-  w.playView->CreateChild<ClueCardLayout>(
+  auto* cards = w.playView->CreateChild<ClueCardLayout>(
       ClueCardLayout::Play{.view = *w.play,
                            .judge = *judge,
                            .hub = *w.hub,
@@ -152,6 +165,7 @@ void ClueWiring::Build(Wiring& w) {
                            .board = *w.board},
       engine::Sink<void(const std::string&)>(*w.overlay.guideViewPresent),
       engine::Sink<void(const std::string&)>(*w.overlay.guideViewDismiss));
+  *w.Take<GuideTargets*>() = GuideTargets{.cards = cards, .board = w.board, .hub = w.hub};
 
   // The dots fly on above the completion screen, under the popups.
   auto* parked = w.root.CreateChild<engine::Node>("CompleteDots");

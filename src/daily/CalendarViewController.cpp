@@ -7,8 +7,8 @@
 
 namespace letterfall {
 
-CalendarViewController::CalendarViewController(Sources sources)
-    : SingleInstance("CalendarViewController"), sources_(std::move(sources)) {}
+CalendarViewController::CalendarViewController(Sources sources, CalendarViewManager::Play play)
+    : SingleInstance("CalendarViewController"), sources_(std::move(sources)), play_(play) {}
 
 void CalendarViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();
@@ -34,7 +34,7 @@ void CalendarViewController::OnCreate() {
   title->style.fontSize = 96;
   title->style.color = engine::Color::White();
   title->text = sources_.manager.context->Text("Daily", "DAILY");
-  manager_ = canvas->CreateChild<CalendarViewManager>(sources_.manager);
+  manager_ = canvas->CreateChild<CalendarViewManager>(sources_.manager, play_);
   connections_ += manager_->LeftForPlay().Connect([this] { Background->SetActive(false); });
   manager_->calendarPanel->SetWeekdayNames(
       sources_.manager.context->Text("DailyWeekdays", "S,M,T,W,T,F,S"));

@@ -22,7 +22,7 @@ class CalendarViewController
     std::function<void()> hideSharedBackground;  // the play screens' backdrop
   };
 
-  explicit CalendarViewController(Sources sources);
+  CalendarViewController(Sources sources, CalendarViewManager::Play play);
 
   void ViewWillAppear() override;
   void ViewWillDisappear() override;
@@ -36,6 +36,7 @@ class CalendarViewController
 
  private:
   Sources sources_;
+  CalendarViewManager::Play play_;
   CalendarViewManager* manager_ = nullptr;
   engine::ScopedConnections connections_;
 };

@@ -13,25 +13,21 @@
 
 namespace letterfall {
 
-namespace {
+bool CalendarViewManager::TodayComplete() const { return play_.data.IsNewDailyComplete(); }
 
-bool TodayComplete() { return GameData::Instance && GameData::Instance->IsNewDailyComplete(); }
-
-void MakeLevelCurrent(const std::shared_ptr<WordLevel>& level, const ProgressionContext& ctx) {
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  if (!holder || !level) return;
-  holder->SetCurrentLevel(level);
+void CalendarViewManager::MakeLevelCurrent(const std::shared_ptr<WordLevel>& level) {
+  if (!level) return;
+  GameInfoHolder& holder = play_.holder;
+  const ProgressionContext& ctx = *sources_.context;
+  holder.SetCurrentLevel(level);
   if (ctx.chapters) {
-    holder->currentSeries = level->Series(*ctx.chapters);
-    if (holder->currentSeries)
-      holder->currentChapter = holder->currentSeries->Chapter(*ctx.chapters);
+    holder.currentSeries = level->Series(*ctx.chapters);
+    if (holder.currentSeries) holder.currentChapter = holder.currentSeries->Chapter(*ctx.chapters);
   }
 }
 
-}  // namespace
-
-CalendarViewManager::CalendarViewManager(Sources sources)
-    : Node("CalendarViewManager"), sources_(std::move(sources)) {
+CalendarViewManager::CalendarViewManager(Sources sources, Play play)
+    : Node("CalendarViewManager"), sources_(std::move(sources)), play_(play) {
   StretchToParent();
   auto* card = CreateChild<engine::RoundedRect>(
       "MonthCard",
@@ -103,13 +99,12 @@ void CalendarViewManager::OnViewWillDisAppear() {
 void CalendarViewManager::OnPlayBtnClick() {
   if (playBtnClick) return;
   playBtnClick = true;
-  GameData* data = GameData::Instance;
-  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-  if (!data || !scenes) return;
+  GameData* data = &play_.data;
+  ApplicationSceneManager* scenes = &play_.scenes;
   if (data->UnlockLevel() >= HomeViewManager::kDailyUnlockLevel && sources_.reportTap)
     sources_.reportTap("daily");
   const ProgressionContext& ctx = *sources_.context;
-  if (ctx.levels) MakeLevelCurrent(ctx.levels->Level(data->UnlockLevel()), ctx);
+  if (ctx.levels) MakeLevelCurrent(ctx.levels->Level(data->UnlockLevel()));
   if (data->IsNewDailyComplete()) {
     data->SetCurGameMode(GameMode::Normal);
     scenes->SwitchToHomeScene();
@@ -118,7 +113,7 @@ void CalendarViewManager::OnPlayBtnClick() {
   data->SetCurGameMode(GameMode::Daily);
   if (ctx.levels && !ctx.levels->allLevelsData().empty() && sources_.dailyLevelIndex) {
     const int index = sources_.dailyLevelIndex();
-    if (index >= 0) MakeLevelCurrent(ctx.levels->allLevelsData()[index], ctx);
+    if (index >= 0) MakeLevelCurrent(ctx.levels->allLevelsData()[index]);
   }
   scenes->SwitchToPlayGameScene();
   leftForPlay_.Raise();

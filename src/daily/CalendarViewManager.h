@@ -19,6 +19,10 @@
 
 namespace letterfall {
 
+class ApplicationSceneManager;
+class GameData;
+class GameInfoHolder;
+
 class CalendarViewManager : public engine::Node {
  public:
   static constexpr double kStarDelay = 0.3;
@@ -36,7 +40,14 @@ class CalendarViewManager : public engine::Node {
     std::function<void(const std::string&)> reportTap;  // analytics "daily"
   };
 
-  explicit CalendarViewManager(Sources sources);
+  // The game objects the play button reads and drives; all outlive it.
+  struct Play {
+    GameData& data;                   // the unlocked level, today's completion, the mode
+    GameInfoHolder& holder;           // the level to play
+    ApplicationSceneManager& scenes;  // home or the play screen
+  };
+
+  CalendarViewManager(Sources sources, Play play);
 
   // The star handed over by the completion screen (a node it gave up).
   static inline engine::NodeRef<engine::Node> completeStar;
@@ -66,7 +77,11 @@ class CalendarViewManager : public engine::Node {
 
  private:
   void RefreshButton();
+  bool TodayComplete() const;
+  void MakeLevelCurrent(const std::shared_ptr<WordLevel>& level);
+
   Sources sources_;
+  Play play_;
   engine::Signal<void()> leftForPlay_;
 };
 

@@ -157,7 +157,9 @@ void DailyWiring::Build(Wiring& w) {
   };
   ApplicationSceneManager* scenes = w.scenes;
   calendar.hideSharedBackground = [scenes] { scenes->HideBackgroundCanvas(); };
-  auto* screen = w.Create<CalendarViewController>(w.screensLayer, calendar);
+  auto* screen = w.Create<CalendarViewController>(
+      w.screensLayer, calendar,
+      CalendarViewManager::Play{.data = *w.data, .holder = *w.holder, .scenes = *w.scenes});
   screen->CanvasObject()->SetActive(false);
   scenes->RegisterScene(SceneType::Calendar, screen, [scenes, screen] {
     return std::make_unique<CalendarStateMachine>(

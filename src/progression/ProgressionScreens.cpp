@@ -267,7 +267,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
   // ---- Popups ----
   if (in.popupsLayer) {
     built.languagePopup =
-        in.popupsLayer->CreateChild<LanguageDialogController>(in.content->Language());
+        in.popupsLayer->CreateChild<LanguageDialogController>(in.content->Language(), *views);
     built.languagePopup->SetActive(false);
     if (views) views->LanguageDialogObj = built.languagePopup;
     if (in.settings) {

@@ -1,15 +1,9 @@
 #include "screens/GuiPopStackView.h"
 
-#include "screens/UIViewController.h"
-
 namespace letterfall {
 
-void GuiPopStackView::OnEnable() {
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
-}
+void GuiPopStackView::OnEnable() { stack_.PushViewToPresentingStack(this); }
 
-void GuiPopStackView::OnDisable() {
-  if (UIViewController* views = UIViewController::Instance) views->PopPresentingViewMatchNode(this);
-}
+void GuiPopStackView::OnDisable() { stack_.PopPresentingViewMatchNode(this); }
 
 }  // namespace letterfall

@@ -8,13 +8,17 @@ namespace letterfall {
 
 class GuiPopStackView : public engine::Node, public IPopupView {
  public:
-  explicit GuiPopStackView(std::string name = "GuiPopStackView") : Node(std::move(name)) {}
+  explicit GuiPopStackView(PopupStack& stack, std::string name = "GuiPopStackView")
+      : Node(std::move(name)), stack_(stack) {}
   void CloseView() override {}
   engine::Node* PopupNode() override { return this; }
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  PopupStack& stack_;
 };
 
 }  // namespace letterfall

@@ -16,4 +16,13 @@ class IPopupView {
   virtual engine::Node* PopupNode() = 0;
 };
 
+// The stack of open popups (the top-level view controller keeps it).
+class PopupStack {
+ public:
+  virtual ~PopupStack() = default;
+  virtual void PushViewToPresentingStack(IPopupView* view) = 0;
+  virtual void PopPresentingViewMatchNode(IPopupView* view) = 0;
+  virtual IPopupView* FrontPopup() const = 0;
+};
+
 }  // namespace letterfall

@@ -19,8 +19,8 @@ constexpr const char* kNames[kLanguageCount] = {
 
 }  // namespace
 
-LanguageDialogController::LanguageDialogController(LanguageService& language)
-    : Node("LanguagePopup"), language_(language) {
+LanguageDialogController::LanguageDialogController(LanguageService& language, PopupStack& stack)
+    : Node("LanguagePopup"), language_(language), stack_(stack) {
   StretchToParent();
 }
 
@@ -86,15 +86,14 @@ void LanguageDialogController::OnEnable() {
   } else {
     didCloseSetting = false;
   }
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
+  stack_.PushViewToPresentingStack(this);
 }
 
 void LanguageDialogController::OnDisable() {
   // Switched off from outside (or when built): never left on the stack.
   didCloseSetting = true;
   closing_ = true;
-  UIViewController* views = UIViewController::Instance;
-  if (views && views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
+  if (stack_.FrontPopup() == this) stack_.PopPresentingViewMatchNode(this);
 }
 
 void LanguageDialogController::SelectLanguage(LanguageType language) {
@@ -105,18 +104,18 @@ void LanguageDialogController::SelectLanguage(LanguageType language) {
 }
 
 void LanguageDialogController::CloseView() {
-  UIViewController* views = UIViewController::Instance;
+  PopupStack* views = &stack_;
   if (didCloseSetting) {
     // The back key pops the stack before asking; a refused close stays open
     // and therefore stays on the stack.
-    if (views && !closing_ && ActiveSelf() && views->FrontPopup() != this)
+    if (!closing_ && ActiveSelf() && views->FrontPopup() != this)
       views->PushViewToPresentingStack(this);
     return;
   }
   didCloseSetting = true;
   closing_ = true;
   language_.SetCurrentLanguage(languageType);
-  if (views && views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
+  if (views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
   PopupFrame::FadeOut(*this, *shadow_, kFade);
 }
 

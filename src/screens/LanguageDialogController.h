@@ -23,7 +23,8 @@ class LanguageDialogController : public engine::Node, public IPopupView {
   static constexpr float kCellHeight = 130;
   static constexpr float kSpacing = 22;
 
-  explicit LanguageDialogController(LanguageService& language);
+  // Opens on and leaves `stack`; both outlive the popup.
+  LanguageDialogController(LanguageService& language, PopupStack& stack);
 
   LanguageType languageType = LanguageType::EN;
   bool didCloseSetting = false;
@@ -49,6 +50,7 @@ class LanguageDialogController : public engine::Node, public IPopupView {
 
  private:
   LanguageService& language_;
+  PopupStack& stack_;
   bool closing_ = false;
   engine::RoundedRect* shadow_ = nullptr;
   engine::RoundedRect* panel_ = nullptr;

@@ -36,7 +36,9 @@ class ViewControllerContext {
   virtual std::string CurrentViewName() const = 0;  // GameData.CurrentView
 };
 
-class UIViewController : public engine::SingleInstance<UIViewController>, public LaunchPopups {
+class UIViewController : public engine::SingleInstance<UIViewController>,
+                         public LaunchPopups,
+                         public PopupStack {
  public:
   static constexpr int kButtonCount = 9;
   static constexpr int kShuffleButton = 4;
@@ -79,11 +81,11 @@ class UIViewController : public engine::SingleInstance<UIViewController>, public
   BottomArea* bottomArea = nullptr;
 
   // ---- Popup stack ----
-  void PushViewToPresentingStack(IPopupView* view);
-  void PopPresentingViewMatchNode(IPopupView* view);
+  void PushViewToPresentingStack(IPopupView* view) override;
+  void PopPresentingViewMatchNode(IPopupView* view) override;
   void PopViewFromPresentingStack();
   bool TryHidePresentingView();
-  IPopupView* FrontPopup() const {
+  IPopupView* FrontPopup() const override {
     return currentPresentingViewStack_.empty() ? nullptr : currentPresentingViewStack_.back();
   }
   size_t PopupCount() const { return currentPresentingViewStack_.size(); }

@@ -428,7 +428,8 @@ void DailyRewardViewController::PlayCoinAnimation() {
   CoinShower::Sources coins;
   engine::Random* random = &random_;
   coins.randomRange = [random](float lo, float hi) { return random->Range(lo, hi); };
-  coins.playSound = context_.playSound;
+  const ProgressionContext* context = &context_;
+  coins.playSound = [context](const std::string& name) { context->Play(name); };
   coins.makeCoin = [] { return MakeCoin(110); };
   engine::Node* parent = frame_.panel;
   CoinShower::Play(parent, parent->InverseTransformPoint(coinGeneratePlace->WorldPosition()),

@@ -14,8 +14,8 @@ const char* const kKeyboardKeys =
     "Esc cancels it, Space shuffles, Tab gives a hint, F11 full screen, F12 screenshot";
 }  // namespace
 
-SettingViewController::SettingViewController(Sources sources)
-    : Node("SettingsPopup"), sources_(std::move(sources)) {
+SettingViewController::SettingViewController(const Needs& needs)
+    : Node("SettingsPopup"), needs_(needs) {
   StretchToParent();
 }
 
@@ -30,7 +30,7 @@ engine::RoundedRect* SettingViewController::AddButton(const std::string& name,
   button->anchoredPosition = at;
   button->touchable = true;
   auto* label =
-      texts_.Bind(button->CreateChild<engine::Label>("Caption"), key, fallback, sources_.text);
+      texts_.Bind(button->CreateChild<engine::Label>("Caption"), key, fallback, TextSource());
   label->StretchToParent();
   label->style.fontSize = 42;
   label->style.color = engine::Color::White();
@@ -43,7 +43,7 @@ UISwitchButton* SettingViewController::AddSwitch(const std::string& name, const 
                                                  const std::string& fallback, float y,
                                                  std::function<void()> action) {
   auto* label =
-      texts_.Bind(panel_->CreateChild<engine::Label>(name + "Label"), key, fallback, sources_.text);
+      texts_.Bind(panel_->CreateChild<engine::Label>(name + "Label"), key, fallback, TextSource());
   label->SetSize({440, 90});
   label->anchoredPosition = {-170, y};
   label->style.fontSize = 50;
@@ -60,7 +60,7 @@ void SettingViewController::OnCreate() {
   shadow_ = frame.shadow;
   panel_ = frame.panel;
   auto* title = texts_.Bind(panel_->CreateChild<engine::Label>("Title"), "Settings", "SETTINGS",
-                            sources_.text);
+                            TextSource());
   title->SetSize({700, 120});
   title->anchoredPosition = {0, 550};
   title->style.face = engine::FontFace::Display;
@@ -71,23 +71,20 @@ void SettingViewController::OnCreate() {
   NotificationBtn = AddSwitch("NotificationSwitch", "Notification", "Notifications", 110,
                               [this] { ChangeNotification(); });
   AddButton("StoreButton", "Shop", "SHOP", {-200, -70}, [this] { OpenShop(); });
-  AddButton("LanguageButton", "Language", "Language", {200, -70},
-            [this] { OpenLanguageDialog(); });
+  AddButton("LanguageButton", "Language", "Language", {200, -70}, [this] { OpenLanguageDialog(); });
   AddButton("SupportButton", "ContactUs", "Contact Us", {-200, -220}, [this] { GetSupport(); });
   AddButton("PrivacyButton", "Privacy", "Privacy Policy", {200, -220},
             [this] { OnPrivacyPolicyClick(); });
-  if (sources_.restorePurchases) {
-    AddButton("RestoreButton", "Restore", "Restore Purchases", {0, -370},
-              [this] { sources_.restorePurchases(); })
-        ->SetSize({560, 110});
-  }
-  if (sources_.subscribeLanguageChange) {
-    languageChange_ = sources_.subscribeLanguageChange([this] {
-      texts_.Apply(sources_.text);
+  AddButton("RestoreButton", "Restore", "Restore Purchases", {0, -370}, [this] {
+    needs_.actions.RestorePurchases();
+  })->SetSize({560, 110});
+  if (needs_.language) {
+    languageChange_ = needs_.language->ChangeLanguageEvent().Connect([this] {
+      texts_.Apply(TextSource());
       if (keysText) keysText->text = Text("KeyboardKeys", kKeyboardKeys);
     });
   }
-  if (sources_.keyboardKeys) {
+  if (needs_.keyboardKeys) {
     keysText = panel_->CreateChild<engine::Label>("KeyboardKeys");
     keysText->SetSize({820, 190});
     keysText->anchoredPosition = {0, -520};
@@ -120,10 +117,10 @@ void SettingViewController::OnEnable() {
   } else {
     didCloseSetting = false;
   }
-  if (sources_.pushOnStack) sources_.pushOnStack();
+  needs_.actions.PushOnStack();
   updateBtnAppearance();
   if (keysText) keysText->text = Text("KeyboardKeys", kKeyboardKeys);
-  settingChange_ = sources_.settings->SettingChange.Connect(
+  settingChange_ = needs_.settings.SettingChange.Connect(
       [this](const std::string& name, bool value) { onSettingChange(name, value); });
 }
 
@@ -133,13 +130,13 @@ void SettingViewController::OnDisable() {
   bool wasOpen = !closing_;
   closing_ = true;
   didCloseSetting = true;
-  if (wasOpen && sources_.popFromStack) sources_.popFromStack();
+  if (wasOpen) needs_.actions.PopFromStack();
 }
 
 void SettingViewController::updateBtnAppearance() {
-  soundBtn->SetButtonState(sources_.settings->SoundOn());
-  musicBtn->SetButtonState(sources_.settings->MusicOn());
-  NotificationBtn->SetButtonState(sources_.settings->NotificationOn());
+  soundBtn->SetButtonState(needs_.settings.SoundOn());
+  musicBtn->SetButtonState(needs_.settings.MusicOn());
+  NotificationBtn->SetButtonState(needs_.settings.NotificationOn());
 }
 
 void SettingViewController::onSettingChange(const std::string& name, bool value) {
@@ -149,44 +146,40 @@ void SettingViewController::onSettingChange(const std::string& name, bool value)
 }
 
 void SettingViewController::ChangeSound() {
-  sources_.settings->SetSoundOn(!sources_.settings->SoundOn());
+  needs_.settings.SetSoundOn(!needs_.settings.SoundOn());
 }
 void SettingViewController::ChangeMusic() {
-  sources_.settings->SetMusicOn(!sources_.settings->MusicOn());
+  needs_.settings.SetMusicOn(!needs_.settings.MusicOn());
 }
 void SettingViewController::ChangeNotification() {
-  sources_.settings->SetNotificationOn(!sources_.settings->NotificationOn());
+  needs_.settings.SetNotificationOn(!needs_.settings.NotificationOn());
 }
 
 void SettingViewController::OpenShop() {
   CloseView();
-  if (sources_.openShop) sources_.openShop();
+  needs_.actions.OpenShop();
 }
 
 void SettingViewController::OpenLanguageDialog() {
   CloseView();
-  if (sources_.openLanguageDialog) sources_.openLanguageDialog();
+  needs_.actions.OpenLanguageDialog();
 }
 
 void SettingViewController::GetSupport() {
   CloseView();
   // The request outlives this popup's switch-off, so it runs on the parent.
   engine::Node* owner = Parent() ? Parent() : this;
-  auto send = sources_.sendEmailRequest;
-  owner->Invoke("SendEmailRequest", kSupportDelay, [send] {
-    if (send) send();
-  });
+  SettingsActions* actions = &needs_.actions;
+  owner->Invoke("SendEmailRequest", kSupportDelay, [actions] { actions->SendSupportMail(); });
 }
 
-void SettingViewController::OnPrivacyPolicyClick() {
-  if (sources_.openPrivacyPolicy) sources_.openPrivacyPolicy();
-}
+void SettingViewController::OnPrivacyPolicyClick() { needs_.actions.OpenPrivacyPolicy(); }
 
 void SettingViewController::CloseView() {
   if (didCloseSetting || closing_) return;
   closing_ = true;
   didCloseSetting = true;
-  if (sources_.popFromStack) sources_.popFromStack();
+  needs_.actions.PopFromStack();
   PopupFrame::FadeOut(*this, *shadow_, kFade);
 }
 

@@ -3,11 +3,13 @@
 // notifications (the values live in GameSetting; a tap inverts one and the
 // SettingChange event redraws it), and buttons for the store, support mail,
 // language choice and privacy page; on a desktop, the keyboard's keys. It fades its shade in over
-// 0.3 s, during which closing is ignored, and closes once. The popup stack is reached through
-// Sources, so this layer stays below the screens. Owned by the popup layer.
+// 0.3 s, during which closing is ignored, and closes once. The popup stack and the
+// buttons' destinations are reached through SettingsActions, so this layer stays below
+// the screens. Owned by the popup layer.
 #include <functional>
 #include <string>
 
+#include "content/LanguageService.h"
 #include "engine/Label.h"
 #include "engine/RoundedRect.h"
 #include "presentation/TextBindings.h"
@@ -16,27 +18,35 @@
 
 namespace letterfall {
 
+// What the settings popup asks of the screens around it: its place on the
+// popup stack and what its buttons open.
+class SettingsActions {
+ public:
+  virtual ~SettingsActions() = default;
+  virtual void PushOnStack() = 0;
+  virtual void PopFromStack() = 0;
+  virtual void OpenShop() = 0;
+  virtual void OpenLanguageDialog() = 0;
+  virtual void SendSupportMail() = 0;  // screenshot, then the support mail
+  virtual void OpenPrivacyPolicy() = 0;
+  virtual void RestorePurchases() = 0;  // the store brings back ad removal
+};
+
 class SettingViewController : public engine::Node {
  public:
   static constexpr double kFade = 0.3;
   static constexpr double kSupportDelay = 0.35;
 
-  struct Sources {
-    GameSetting* settings = nullptr;  // required
-    std::function<void()> pushOnStack;
-    std::function<void()> popFromStack;
-    std::function<void()> openShop;
-    std::function<void()> openLanguageDialog;
-    std::function<void()> sendEmailRequest;  // screenshot, then the support mail
-    std::function<void()> openPrivacyPolicy;
-    std::function<void()> restorePurchases;  // the store brings back ad removal
-    std::function<std::string(const std::string&, const std::string&)> text;
-    // Connects a handler to the language change (the texts then refresh).
-    std::function<engine::Connection(std::function<void()>)> subscribeLanguageChange;
+  struct Needs {
+    GameSetting& settings;
+    SettingsActions& actions;
+    // The texts, in the language of the moment (refreshed as it changes);
+    // absent: the English defaults.
+    LanguageService* language = nullptr;
     bool keyboardKeys = false;  // list the keyboard's keys (desktop)
   };
 
-  explicit SettingViewController(Sources sources);
+  explicit SettingViewController(const Needs& needs);
 
   void ChangeSound();
   void ChangeMusic();
@@ -68,10 +78,14 @@ class SettingViewController : public engine::Node {
   UISwitchButton* AddSwitch(const std::string& name, const std::string& key,
                             const std::string& fallback, float y, std::function<void()> action);
   std::string Text(const std::string& key, const std::string& fallback) const {
-    return sources_.text ? sources_.text(key, fallback) : fallback;
+    return needs_.language ? needs_.language->GetStringByKey(key, fallback) : fallback;
+  }
+  TextBindings::TextOf TextSource() {
+    return
+        [this](const std::string& key, const std::string& fallback) { return Text(key, fallback); };
   }
 
-  Sources sources_;
+  Needs needs_;
   TextBindings texts_;
   engine::Connection languageChange_;
   bool closing_ = false;

@@ -5,11 +5,14 @@
 #include "engine/RoundedRect.h"
 #include "play/GameInfoHolder.h"
 #include "progress/GameData.h"
+#include "screens/ApplicationController.h"
+#include "screens/GUIEventHandler.h"
+#include "screens/UIViewController.h"
 
 namespace letterfall {
 
-ChapterSelectView::ChapterSelectView(Sources sources)
-    : SingleInstance("ChapterSelectView"), sources_(std::move(sources)) {
+ChapterSelectView::ChapterSelectView(const ScreensContext& context)
+    : SingleInstance("ChapterSelectView"), context_(context) {
   StretchToParent();
 }
 
@@ -20,20 +23,21 @@ float ChapterSelectView::ScrollPosition(int c, int n, float height) {
   return at / range;
 }
 
-int ChapterSelectView::UnlockLevel() const {
-  return GameData::Instance ? GameData::Instance->UnlockLevel() : 1;
-}
+int ChapterSelectView::UnlockLevel() const { return context_.data.UnlockLevel(); }
 
 bool ChapterSelectView::AllComplete() const {
-  GameData* data = GameData::Instance;
-  return data && data->Store().HasKey(data->IsAllLevelComplete());
+  GameData& data = context_.data;
+  return data.Store().HasKey(data.IsAllLevelComplete());
 }
 
 void ChapterSelectView::OnCreate() {
-  CreateChild<WordSetObjectPool>(sources_.context)->SetActive(true);
-  const ProgressionContext* context = sources_.context;
-  scrollRect_loop = CreateChild<LoopScrollList>(
-      ChapterSelectViewCell::kRowHeight, [context] { return new ChapterSelectViewCell(context); });
+  pool_ = CreateChild<WordSetObjectPool>(&context_);
+  pool_->SetActive(true);
+  const ScreensContext* context = &context_;
+  WordSetObjectPool* pool = pool_;
+  scrollRect_loop = CreateChild<LoopScrollList>(ChapterSelectViewCell::kRowHeight, [context, pool] {
+    return new ChapterSelectViewCell(context, *pool);
+  });
   scrollRect_loop->setup = [this](engine::Node* row, int index) { onSetupCell(row, index); };
   scrollRect_loop->reuse = [this](engine::Node* row, int index) { onReuseCell(row, index); };
   scrollRect_loop->sizeDelta = {0, -260};  // room for the screen buttons at the top
@@ -49,9 +53,7 @@ void ChapterSelectView::OnCreate() {
 void ChapterSelectView::OnStart() {
   Invoke("ActivateList", 0.2, [this] {
     scrollRect_loop->totalCount =
-        sources_.context->chapters
-            ? static_cast<int>(sources_.context->chapters->allChapters().size())
-            : 0;
+        context_.chapters ? static_cast<int>(context_.chapters->allChapters().size()) : 0;
     scrollRect_loop->SetActive(true);
     // Rows an arrival already bound (for its unlock animation) stay bound.
     if (!scrollRect_loop->HasRows()) scrollRect_loop->RefillCells();
@@ -67,12 +69,12 @@ void ChapterSelectView::OnDisable() {
 }
 
 void ChapterSelectView::OnUpdate(float) {
-  if (holdEscape_ && sources_.setDisableEscape) sources_.setDisableEscape(true);
+  if (holdEscape_) context_.app.SetDisableEscape(true);
 }
 
 void ChapterSelectView::onSetupCell(engine::Node* row, int index) {
   auto* cell = static_cast<ChapterSelectViewCell*>(row);
-  const auto& chapters = sources_.context->chapters->allChapters();
+  const auto& chapters = context_.chapters->allChapters();
   if (index < 0 || index >= static_cast<int>(chapters.size())) return;
   cell->SetupCellView(chapters[index], true, FinishChapter || FinishSeries, UnlockLevel(),
                       AllComplete(), kPictureCount);
@@ -98,7 +100,7 @@ ChapterSelectViewCell* ChapterSelectView::RowContaining(int level) const {
 
 void ChapterSelectView::FindCurrentPlayingChapter() {
   currentPlayingCell = RowContaining(UnlockLevel());
-  GameInfoHolder* holder = GameInfoHolder::Instance;
+  GameInfoHolder* holder = &context_.holder;
   std::string series = holder && holder->currentSeries ? holder->currentSeries->name : "";
   if (!currentPlayingCell || FinishChapter) return;
   if (FinishSeries)
@@ -109,7 +111,7 @@ void ChapterSelectView::FindCurrentPlayingChapter() {
 
 void ChapterSelectView::FindLastPlayingChapter() {
   currentPlayingCell = RowContaining(UnlockLevel() - 1);
-  GameInfoHolder* holder = GameInfoHolder::Instance;
+  GameInfoHolder* holder = &context_.holder;
   std::string series = holder && holder->currentSeries ? holder->currentSeries->name : "";
   if (!currentPlayingCell || FinishChapter) return;
   if (FinishSeries)
@@ -125,16 +127,14 @@ void ChapterSelectView::ScrollToChapter(int index) {
 
 void ChapterSelectView::ActionOnViewWillAppear() {
   blockLayer->SetActive(false);
-  GameInfoHolder* holder = GameInfoHolder::Instance;
+  GameInfoHolder* holder = &context_.holder;
   int current = holder && holder->currentChapter ? holder->currentChapter->indexOfAllChapter : 0;
   // The rows are rebuilt for the state as it is now (the finish layouts
   // draw the just-finished series in its before-state).
   scrollRect_loop->totalCount =
-      sources_.context->chapters
-          ? static_cast<int>(sources_.context->chapters->allChapters().size())
-          : 0;
+      context_.chapters ? static_cast<int>(context_.chapters->allChapters().size()) : 0;
   if (FinishSeries || FinishChapter) {
-    if (sources_.disableButtonFor) sources_.disableButtonFor(kButtonLock);
+    context_.views.DisableButtonFor(kButtonLock);
     WordSetBtn::buttonCanResponse = false;
     Invoke("EnableWordSetBtnResponse", kButtonLock, [this] { EnableWordSetBtnResponse(); });
     if (FinishChapter && !AllComplete()) {
@@ -156,7 +156,7 @@ void ChapterSelectView::ActionOnViewWillAppear() {
 }
 
 void ChapterSelectView::PrepareForFinishSeriesAnimation() {
-  GameInfoHolder* holder = GameInfoHolder::Instance;
+  GameInfoHolder* holder = &context_.holder;
   int current = holder && holder->currentChapter ? holder->currentChapter->indexOfAllChapter : 0;
   ScrollToChapter(current);
   scrollRect_loop->RefillCells();
@@ -167,7 +167,7 @@ void ChapterSelectView::PrepareForFinishSeriesAnimation() {
 }
 
 void ChapterSelectView::PrepareForFinishChapterAnimation() {
-  GameInfoHolder* holder = GameInfoHolder::Instance;
+  GameInfoHolder* holder = &context_.holder;
   int current = holder && holder->currentChapter ? holder->currentChapter->indexOfAllChapter : 0;
   ScrollToChapter(std::max(0, current - 1));
   scrollRect_loop->RefillCells();
@@ -183,14 +183,14 @@ void ChapterSelectView::UnlockNextChapterOrSeriesOnShow() {
     if (currentPlayingCell) {
       ChapterSelectViewCell* finished = currentPlayingCell;
       finished->playCompletedChapterAnimation();
-      const auto& chapters = sources_.context->chapters->allChapters();
+      const auto& chapters = context_.chapters->allChapters();
       bool last = finished->chapter &&
                   finished->chapter->indexOfAllChapter + 1 >= static_cast<int>(chapters.size());
       if (!last) {
         finished->currentPlayingSetBtn = nullptr;
         currentPlayingCell = RowContaining(UnlockLevel());
         if (currentPlayingCell) {
-          GameInfoHolder* holder = GameInfoHolder::Instance;
+          GameInfoHolder* holder = &context_.holder;
           currentPlayingCell->FindCurrentPlayingSeries(
               holder && holder->currentSeries ? holder->currentSeries->name : "");
           ChapterSelectViewCell* next = currentPlayingCell;
@@ -201,7 +201,7 @@ void ChapterSelectView::UnlockNextChapterOrSeriesOnShow() {
     FinishChapter = false;
   } else if (FinishSeries) {
     DisableApplicationEscapeFor(1.5);
-    if (sources_.finishSeriesAtChapterSelectPage) sources_.finishSeriesAtChapterSelectPage();
+    context_.events.FinishSeriesAtChapterSelectPage();
     if (currentPlayingCell) currentPlayingCell->unlockNextSeries();
     FinishSeries = false;
   }
@@ -209,13 +209,13 @@ void ChapterSelectView::UnlockNextChapterOrSeriesOnShow() {
 
 void ChapterSelectView::DisableApplicationEscapeFor(double delay) {
   holdEscape_ = true;
-  if (sources_.setDisableEscape) sources_.setDisableEscape(true);
+  context_.app.SetDisableEscape(true);
   Invoke("EnableApplicationEscape", delay, [this] { EnableApplicationEscape(); });
 }
 
 void ChapterSelectView::EnableApplicationEscape() {
   holdEscape_ = false;
-  if (sources_.setDisableEscape) sources_.setDisableEscape(false);
+  context_.app.SetDisableEscape(false);
 }
 
 void ChapterSelectView::onViewWillAppear() {

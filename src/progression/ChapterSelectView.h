@@ -5,7 +5,6 @@
 // the unlock: the finished series turns complete and the next unlocks, or
 // the finished chapter shows its badge and the next chapter lights up.
 // Registered as Instance; owns the recycling list and the button pool.
-#include <functional>
 #include <vector>
 
 #include "engine/SingleInstance.h"
@@ -21,14 +20,7 @@ class ChapterSelectView : public engine::SingleInstance<ChapterSelectView> {
   static constexpr double kBlockTime = 2.2;
   static constexpr double kButtonLock = 2.0;
 
-  struct Sources {
-    const ProgressionContext* context = nullptr;            // required
-    std::function<void(double)> disableButtonFor;           // UIViewController.DisableButtonFor
-    std::function<void(bool)> setDisableEscape;             // ApplicationController.disableEscape
-    std::function<void()> finishSeriesAtChapterSelectPage;  // GUIEventHandler
-  };
-
-  explicit ChapterSelectView(Sources sources);
+  explicit ChapterSelectView(const ScreensContext& context);
 
   static inline bool FinishSeries = false;
   static inline bool FinishChapter = false;
@@ -67,7 +59,8 @@ class ChapterSelectView : public engine::SingleInstance<ChapterSelectView> {
   ChapterSelectViewCell* RowContaining(int level) const;
   int UnlockLevel() const;
   bool AllComplete() const;
-  Sources sources_;
+  const ScreensContext& context_;
+  WordSetObjectPool* pool_ = nullptr;
   bool holdEscape_ = false;
 };
 

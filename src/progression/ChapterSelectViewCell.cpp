@@ -26,8 +26,8 @@ engine::Paint PictureFor(int index) {
 
 }  // namespace
 
-ChapterSelectViewCell::ChapterSelectViewCell(const ProgressionContext* context)
-    : Node("ChapterRow"), context_(context) {
+ChapterSelectViewCell::ChapterSelectViewCell(const ScreensContext* context, WordSetObjectPool& pool)
+    : Node("ChapterRow"), context_(context), pool_(pool) {
   SetSize({1040, kRowHeight - 20});
   Build();
 }
@@ -111,8 +111,7 @@ std::string ChapterSelectViewCell::RangeText() const {
 
 void ChapterSelectViewCell::AddButton(std::shared_ptr<WordSeries> series, WordSetState state,
                                       bool onEnter) {
-  if (!WordSetObjectPool::Instance) return;
-  WordSetBtn* button = WordSetObjectPool::Instance->New(wordsetGrid);
+  WordSetBtn* button = pool_.New(wordsetGrid);
   button->localScale = onEnter ? engine::Vector2{0, 0} : engine::Vector2{1, 1};
   button->setView(std::move(series), state);
   setOnTray.push_back(button);
@@ -180,7 +179,7 @@ void ChapterSelectViewCell::setOnTrayScaleToOne() {
 void ChapterSelectViewCell::BeforeReuseCell() {
   for (WordSetBtn* button : setOnTray) {
     button->disableAnimationObject();
-    if (WordSetObjectPool::Instance) WordSetObjectPool::Instance->Return(button);
+    pool_.Return(button);
   }
   setOnTray.clear();
   currentPlayingSetBtn = nullptr;

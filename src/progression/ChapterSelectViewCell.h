@@ -17,6 +17,8 @@
 
 namespace letterfall {
 
+class WordSetObjectPool;
+
 class ChapterSelectViewCell : public engine::Node {
  public:
   static constexpr float kRowHeight = 452;
@@ -24,7 +26,7 @@ class ChapterSelectViewCell : public engine::Node {
   static constexpr engine::Vector2 kBadgePosition{-31, 66};
   static constexpr engine::Vector2 kNarrowBadgePosition{-190, 66};
 
-  explicit ChapterSelectViewCell(const ProgressionContext* context);
+  ChapterSelectViewCell(const ScreensContext* context, WordSetObjectPool& pool);
 
   // Picture of chapter `index` among `count` pictures.
   static int BackgroundIndex(int index, int count);
@@ -65,7 +67,8 @@ class ChapterSelectViewCell : public engine::Node {
   void AddButton(std::shared_ptr<WordSeries> series, WordSetState state, bool onEnter);
   void LayoutButtons();
   std::string RangeText() const;
-  const ProgressionContext* context_;
+  const ScreensContext* context_;
+  WordSetObjectPool& pool_;
 };
 
 }  // namespace letterfall

@@ -5,7 +5,6 @@
 #include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 #include "engine/Star.h"
-#include "play/BonusWordBtn.h"
 #include "play/GameInfoHolder.h"
 #include "presentation/GUIElementScaleSequenceAnimation.h"
 #include "progress/GameData.h"
@@ -18,15 +17,15 @@
 
 namespace letterfall {
 
-CompleteGameView::CompleteGameView(Sources sources)
-    : Node("CompleteGameView"), sources_(std::move(sources)) {
+CompleteGameView::CompleteGameView(const ScreensContext& context, ScreensDaily& daily,
+                                   engine::Node& coinTarget)
+    : Node("CompleteGameView"), context_(context), daily_(daily), coinTarget_(coinTarget) {
   StretchToParent();
 }
 
 void CompleteGameView::OnCreate() {
-  const ProgressionContext& ctx = *sources_.context;
   TextBindings::TextOf text = [this](const std::string& key, const std::string& fallback) {
-    return sources_.context->Text(key, fallback);
+    return context_.Text(key, fallback);
   };
   // The title over a dark copy of itself a little lower, which keeps it
   // legible where it crosses the sun and the clouds.
@@ -63,7 +62,7 @@ void CompleteGameView::OnCreate() {
   pointsText->style.fontSize = 56;
   pointsText->style.color = engine::palette::kPointsText;
   objects[1] = points;
-  progress = CreateChild<CompletedLevelProgress>(sources_.context);
+  progress = CreateChild<CompletedLevelProgress>(&context_);
   progress->anchoredPosition = {0, 120};
   objects[2] = progress;
   // The buttons sit in the bottom area, which rises out of the way of the
@@ -72,7 +71,7 @@ void CompleteGameView::OnCreate() {
   bottomViewRect->SetAnchors({0, 0}, {1, 0});
   bottomViewRect->pivot = {0.5f, 0.0f};
   bottomViewRect->sizeDelta = {0, 858};
-  nextBtn = bottomViewRect->CreateChild<NextBtn>(sources_.buttons);
+  nextBtn = bottomViewRect->CreateChild<NextBtn>(context_, coinTarget_);
   nextBtn->SetAnchors({0.5f, 0}, {0.5f, 0});
   nextBtn->anchoredPosition = {0, 960 - 420};
   objects[3] = nextBtn;
@@ -109,18 +108,15 @@ void CompleteGameView::OnCreate() {
 
 void CompleteGameView::OnEnable() {
   texts_.Apply([this](const std::string& key, const std::string& fallback) {
-    return sources_.context->Text(key, fallback);
+    return context_.Text(key, fallback);
   });
-  if (GUIEventHandler* events = GUIEventHandler::Instance) {
-    videoEvents_ += events->onRewardVideoCompleted.Connect([this] {
-      if (!sources_.rewardIsForLevelComplete || sources_.rewardIsForLevelComplete())
-        OnRewardSuccess();
-    });
-    videoEvents_ += events->onRewardVideoInterrupted.Connect([this] {
-      if (!sources_.rewardIsForLevelComplete || sources_.rewardIsForLevelComplete())
-        OnRewardInterrupted();
-    });
-  }
+  GUIEventHandler& events = context_.events;
+  videoEvents_ += events.onRewardVideoCompleted.Connect([this] {
+    if (context_.shop.RewardIsForLevelComplete()) OnRewardSuccess();
+  });
+  videoEvents_ += events.onRewardVideoInterrupted.Connect([this] {
+    if (context_.shop.RewardIsForLevelComplete()) OnRewardInterrupted();
+  });
 }
 
 void CompleteGameView::OnDisable() {
@@ -132,13 +128,13 @@ void CompleteGameView::OnDisable() {
 
 CompletionFacts CompleteGameView::Facts() const {
   CompletionFacts facts;
-  GameData* data = GameData::Instance;
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  const ProgressionContext& ctx = *sources_.context;
-  facts.dailyMode = data && data->curGameMode() == GameMode::Daily;
+  GameData* data = &context_.data;
+  GameInfoHolder* holder = &context_.holder;
+  const ScreensContext& ctx = context_;
+  facts.dailyMode = data->curGameMode() == GameMode::Daily;
   facts.clueMode = ctx.Clue();
-  facts.allLevelsComplete = data && data->Store().HasKey(data->IsAllLevelComplete());
-  if (holder && holder->completedLevel) {
+  facts.allLevelsComplete = data->Store().HasKey(data->IsAllLevelComplete());
+  if (holder->completedLevel) {
     // The completion itself may have set the mark with the series reward.
     facts.allLevelsComplete = holder->payout.allLevelsCompleteBefore;
     facts.order = holder->completedLevel->order;
@@ -153,10 +149,9 @@ CompletionFacts CompleteGameView::Facts() const {
 
 void CompleteGameView::prepareGameView() {
   facts_ = Facts();
-  if (sources_.context->setBackground) sources_.context->setBackground();
+  context_.look.SetBackground();
   // The level's points were added with the completion; they show at the points update.
-  if (GameInfoHolder* holder = GameInfoHolder::Instance; holder && pointsText)
-    pointsText->text = std::to_string(holder->payout.brilliancePointBefore);
+  if (pointsText) pointsText->text = std::to_string(context_.holder.payout.brilliancePointBefore);
   StopAllCoroutines();
   StartCoroutine(Sequence(facts_));
   Invoke("CheckBonusWord", kCheckBonusWordDelay, [this] { CheckBonusWord(); });
@@ -169,15 +164,14 @@ engine::Co CompleteGameView::Sequence(CompletionFacts facts) {
       if (objects[part]) objects[part]->SetActive(true);
     switch (step.action) {
       case A::PointsUpdate:
-        sources_.context->Play("welldone");
-        if (GameData* data = GameData::Instance; data && pointsText)
-          pointsText->text = std::to_string(data->BrilliancePoint());
+        context_.Play("welldone");
+        if (pointsText) pointsText->text = std::to_string(context_.data.BrilliancePoint());
         break;
       case A::DailyStar:
         dailyStarObj->SetActive(true);
         break;
       case A::Interstitial:
-        if (sources_.tryInterstitial) sources_.tryInterstitial();
+        context_.shop.TryInterstitial();
         break;
       case A::Buttons:
         switch (CompletionCase::ButtonsFor(facts)) {
@@ -199,10 +193,10 @@ engine::Co CompleteGameView::Sequence(CompletionFacts facts) {
         break;
     }
     if (step.action == A::None || step.wait > 0) {
-      if (step.parts.size() == 1 && step.parts[0] == 2 && GameInfoHolder::Instance &&
-          GameInfoHolder::Instance->completedLevel && sources_.context->chapters) {
-        if (auto series =
-                GameInfoHolder::Instance->completedLevel->Series(*sources_.context->chapters))
+      GameInfoHolder& holder = context_.holder;
+      if (step.parts.size() == 1 && step.parts[0] == 2 && holder.completedLevel &&
+          context_.chapters) {
+        if (auto series = holder.completedLevel->Series(*context_.chapters))
           progress->Show(*series, facts.order, facts.Kind() == CompletionKind::New);
       }
       if (step.wait > 0) co_await engine::Wait(step.wait);
@@ -213,22 +207,18 @@ engine::Co CompleteGameView::Sequence(CompletionFacts facts) {
 // The coins were paid with the completion; this only flies them.
 void CompleteGameView::CheckBonusWord() {
   if (facts_.Kind() != CompletionKind::New) return;
-  BonusWordBtn* bonus = BonusWordBtn::Instance;
-  if (bonus && bonus->BonusWordNumber > 0) bonus->DeliverBonusCredit();
+  bonusCheck_.Raise();
 }
 
 void CompleteGameView::RateCheck() {
-  GameData* data = GameData::Instance;
-  if (!data || data->isRated() || !sources_.context->config) return;
-  const auto& levels = sources_.context->config().review_level;
+  if (context_.data.isRated() || !context_.config) return;
+  const auto& levels = context_.config().review_level;
   if (std::find(levels.begin(), levels.end(), facts_.order) == levels.end()) return;
-  if (sources_.displayRateView) sources_.displayRateView();
+  context_.events.DisplayRateView();
 }
 
 void CompleteGameView::GoToChapterSelect() {
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  if (!holder) return;
-  switch (holder->GoToChapterSelectAction()) {
+  switch (context_.holder.GoToChapterSelectAction()) {
     case GameInfoHolder::ChapterFinish::FinishSeries:
       ChapterSelectView::FinishSeries = true;
       break;
@@ -243,10 +233,9 @@ void CompleteGameView::GoToChapterSelect() {
 void CompleteGameView::Continue() {
   if (!nextBtn->Interactive()) return;
   nextBtn->SetInteractive(false);
-  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  if (!scenes || !holder) return;
-  const ProgressionContext& ctx = *sources_.context;
+  ApplicationSceneManager* scenes = &context_.scenes;
+  GameInfoHolder* holder = &context_.holder;
+  const ScreensContext& ctx = context_;
   bool last = facts_.LastOfSeries();
   if (facts_.Kind() == CompletionKind::New && last) {
     // The reward was paid with the completion (see GameInfoHolder::PayCompletion).
@@ -276,7 +265,7 @@ void CompleteGameView::Continue() {
 void CompleteGameView::OnRewardBtnClick() {
   if (!nextBtn->Interactive()) return;
   nextBtn->SetInteractive(false);
-  if (sources_.showRewardVideo) sources_.showRewardVideo();
+  context_.shop.ShowLevelCompleteVideo();
 }
 
 void CompleteGameView::OnRewardInterrupted() {
@@ -285,18 +274,16 @@ void CompleteGameView::OnRewardInterrupted() {
 }
 
 void CompleteGameView::OnRewardSuccess() {
-  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  GameData* data = GameData::Instance;
-  if (!scenes || !holder) return;
-  const ProgressionContext& ctx = *sources_.context;
+  ApplicationSceneManager* scenes = &context_.scenes;
+  GameInfoHolder* holder = &context_.holder;
+  GameData* data = &context_.data;
+  const ScreensContext& ctx = context_;
   bool last = facts_.LastOfSeries();
   bool isNew = facts_.Kind() == CompletionKind::New;
   if (isNew && last) {
     nextBtn->PlayCoinAnimation(2);
     // Double the reward: the completion has paid it once already.
-    if (PlayerCoinManager::Instance)
-      PlayerCoinManager::Instance->PlayerFinishChapter(!holder->payout.seriesRewardPaid);
+    context_.coins.PlayerFinishChapter(!holder->payout.seriesRewardPaid);
     ctx.Play("click");
     GoToChapterSelect();
     Invoke("RateCheck", 0.55, [this] { RateCheck(); });
@@ -304,7 +291,7 @@ void CompleteGameView::OnRewardSuccess() {
     return;
   }
   nextBtn->PlayCoinAnimation(0);
-  if (data) data->GetCoin(10);
+  data->GetCoin(10);
   if (last) {
     ctx.Play("click");
     GoToChapterSelect();
@@ -320,12 +307,11 @@ void CompleteGameView::OnRewardSuccess() {
 void CompleteGameView::OnDailyBtnClick() {
   if (!nextBtn->Interactive()) return;
   nextBtn->SetInteractive(false);
-  sources_.context->Play("play");
+  context_.Play("play");
   HomeViewManager::isBackFromDaily = true;
-  if (GameData* data = GameData::Instance) data->SetCurGameMode(GameMode::Normal);
-  if (sources_.handStarToCalendar) sources_.handStarToCalendar(dailyStarObj);
-  if (ApplicationSceneManager* scenes = ApplicationSceneManager::Instance)
-    scenes->SwitchToCalendarScene();
+  context_.data.SetCurGameMode(GameMode::Normal);
+  daily_.HandStarToCalendar(dailyStarObj);
+  context_.scenes.SwitchToCalendarScene();
 }
 
 }  // namespace letterfall

@@ -6,10 +6,10 @@
 // series (with the series reward), or the calendar after a daily level.
 // Owned by CompleteLevelViewController.
 #include <array>
-#include <functional>
 
 #include "engine/Coroutine.h"
 #include "engine/Label.h"
+#include "engine/Signal.h"
 #include "presentation/TextBindings.h"
 #include "progression/CompletedLevelProgress.h"
 #include "progression/CompletionCase.h"
@@ -21,18 +21,13 @@ class CompleteGameView : public engine::Node {
  public:
   static constexpr double kCheckBonusWordDelay = 0.8;
 
-  struct Sources {
-    const ProgressionContext* context = nullptr;  // required
-    NextBtn::Sources buttons;
-    std::function<void()> tryInterstitial;
-    std::function<void()> showRewardVideo;  // sets the LevelComplete placement first
-    std::function<bool()> rewardIsForLevelComplete;
-    std::function<void()> displayRateView;  // onRateViewDisplay
-    // Takes the daily star over to the calendar (the star node is passed).
-    std::function<void(engine::Node*)> handStarToCalendar;
-  };
+  // The buttons' coins fly to `coinTarget`; the daily star goes over to
+  // the calendar through `daily`.
+  CompleteGameView(const ScreensContext& context, ScreensDaily& daily, engine::Node& coinTarget);
 
-  explicit CompleteGameView(Sources sources);
+  // Raised after a new level's sequence started: the bonus words found on
+  // the way may pay out now.
+  engine::Sink<void()> BonusCheck() { return bonusCheck_.AsSink(); }
 
   // The facts of the level just completed, as the level holder recorded them.
   CompletionFacts Facts() const;
@@ -63,7 +58,10 @@ class CompleteGameView : public engine::Node {
  private:
   engine::Co Sequence(CompletionFacts facts);
   void GoToChapterSelect();
-  Sources sources_;
+  const ScreensContext& context_;
+  ScreensDaily& daily_;
+  engine::Node& coinTarget_;
+  engine::Signal<void()> bonusCheck_;
   CompletionFacts facts_;
   engine::ScopedConnections videoEvents_;
   TextBindings texts_;  // shown again in the language of the moment on every showing

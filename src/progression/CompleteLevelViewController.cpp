@@ -1,46 +1,53 @@
 #include "progression/CompleteLevelViewController.h"
 
 #include "progress/GameData.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/UIViewController.h"
 
 namespace letterfall {
 
-CompleteLevelViewController::CompleteLevelViewController(Sources sources)
-    : SingleInstance("CompleteLevelViewController"), sources_(std::move(sources)) {}
+CompleteLevelViewController::CompleteLevelViewController(const Needs& needs)
+    : SingleInstance("CompleteLevelViewController"), needs_(needs) {}
 
 void CompleteLevelViewController::OnCreate() {
-  view_ = CanvasObject()->CreateChild<CompleteGameView>(sources_.view);
+  view_ = CanvasObject()->CreateChild<CompleteGameView>(needs_.context, needs_.daily,
+                                                        needs_.coinTarget);
   onViewWillAppear.Connect([this] { view_->prepareGameView(); }).Release();
 }
 
 void CompleteLevelViewController::ViewWillAppear() {
-  GameData* data = GameData::Instance;
-  if (data && data->curGameMode() == GameMode::Daily && sources_.analytics)
-    sources_.analytics("DailyChallengeDone");
-  if (sources_.showBackground) sources_.showBackground();
+  const ScreensContext& ctx = needs_.context;
+  GameData& data = ctx.data;
+  if (data.curGameMode() == GameMode::Daily) needs_.analytics.DailyChallengeDone();
+  ctx.scenes.ShowBackgroundCanvas();
   FadeIn();
   view_->SetActive(false);
   view_->SetActive(true);
   onViewWillAppear.Raise();
 
   lifted_ = false;
-  if (sources_.setOriPos) sources_.setOriPos();
-  const ProgressionContext& ctx = *sources_.view.context;
-  int u = data ? data->UnlockLevel() : 0;
+  ScreensPromotion& promotion = needs_.promotion;
+  promotion.SetOriPos();
+  int u = data.UnlockLevel();
   int bannerAfter = ctx.config ? ctx.config().banner_ads.after_level : 0;
   if (CompletionCase::ShouldAskCrossPromotion(u, bannerAfter, ctx.AdRemoved()) &&
-      sources_.pushCrossPromotion && sources_.pushCrossPromotion() != -1) {
+      promotion.PushCrossPromotion()) {
     lifted_ = true;
-    if (sources_.upByPush) sources_.upByPush();
-    if (sources_.setBannerPM) sources_.setBannerPM(false);
+    promotion.UpByPush();
+    ctx.shop.SetBannerShown(false);
   }
 }
 
 void CompleteLevelViewController::ViewWillDisappear() {
   FadeOut();
   onViewWillDisAppear.Raise();
-  if (sources_.resetByPull) sources_.resetByPull();
-  if (sources_.pullCrossPromotion) sources_.pullCrossPromotion();
-  if (sources_.setBannerPM) sources_.setBannerPM(true);
+  needs_.promotion.ResetByPull();
+  needs_.promotion.PullCrossPromotion();
+  needs_.context.shop.SetBannerShown(true);
+}
+
+void CompleteLevelViewController::OnDictionaryBtnTap() {
+  needs_.context.views.OpenMainDictionary();
 }
 
 }  // namespace letterfall

@@ -3,8 +3,6 @@
 // starts CompleteGameView's sequence when it appears, and lifts the bottom
 // area when the cross-promotion strip is pushed. The dictionary button opens
 // the main dictionary. Registered as Instance; owned by the screens layer.
-#include <functional>
-
 #include "engine/SingleInstance.h"
 #include "progression/CompleteGameView.h"
 #include "progression/ProgressionScreen.h"
@@ -14,24 +12,19 @@ namespace letterfall {
 class CompleteLevelViewController
     : public engine::SingleInstance<CompleteLevelViewController, ProgressionScreen> {
  public:
-  struct Sources {
-    CompleteGameView::Sources view;
-    std::function<void()> showBackground;
-    std::function<void(const std::string&)> analytics;       // "DailyChallengeDone"
-    std::function<int()> pushCrossPromotion;                 // PushManager.Push
-    std::function<void()> pullCrossPromotion;                // PushManager.Pull
-    std::function<void(bool)> setBannerPM;                   // ADClient.SetBannerPM
-    std::function<void()> setOriPos, upByPush, resetByPull;  // the bottom area
-    std::function<void()> openMainDictionary;
+  struct Needs {
+    const ScreensContext& context;
+    ScreensDaily& daily;
+    ScreensAnalytics& analytics;
+    ScreensPromotion& promotion;  // the strip and the bottom area around it
+    engine::Node& coinTarget;     // the coin counter
   };
 
-  explicit CompleteLevelViewController(Sources sources);
+  explicit CompleteLevelViewController(const Needs& needs);
 
   void ViewWillAppear() override;
   void ViewWillDisappear() override;
-  void OnDictionaryBtnTap() {
-    if (sources_.openMainDictionary) sources_.openMainDictionary();
-  }
+  void OnDictionaryBtnTap();
   CompleteGameView* view() const { return view_; }
   bool liftedByPush() const { return lifted_; }
 
@@ -39,7 +32,7 @@ class CompleteLevelViewController
   void OnCreate() override;
 
  private:
-  Sources sources_;
+  Needs needs_;
   CompleteGameView* view_ = nullptr;
   bool lifted_ = false;
 };

@@ -6,7 +6,7 @@
 
 namespace letterfall {
 
-CompletedLevelProgress::CompletedLevelProgress(const ProgressionContext* context)
+CompletedLevelProgress::CompletedLevelProgress(const ScreensContext* context)
     : Node("SeriesProgress"), context_(context) {
   SetSize({800, 160});
   Build();

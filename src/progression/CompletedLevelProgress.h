@@ -14,7 +14,7 @@ namespace letterfall {
 
 class CompletedLevelProgress : public engine::Node {
  public:
-  explicit CompletedLevelProgress(const ProgressionContext* context);
+  explicit CompletedLevelProgress(const ScreensContext* context);
 
   // New case: animate from cur - 1 to cur; replayed: show cur at once.
   void Show(const WordSeries& series, int order, bool animate);
@@ -35,7 +35,7 @@ class CompletedLevelProgress : public engine::Node {
   // Parts are made with the node, so a copy made under a switched-off
   // parent can be set up before it is first shown.
   void Build();
-  const ProgressionContext* context_;
+  const ScreensContext* context_;
   std::string seriesName_;
   engine::Tween fill_;
 };

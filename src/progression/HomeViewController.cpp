@@ -6,12 +6,14 @@
 #include "engine/RoundedRect.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
+#include "screens/ApplicationSceneManager.h"
+#include "screens/UIViewController.h"
 #include "services/GameConfig.h"
 
 namespace letterfall {
 
-HomeViewController::HomeViewController(Sources sources)
-    : SingleInstance("HomeViewController"), sources_(std::move(sources)) {}
+HomeViewController::HomeViewController(const Needs& needs)
+    : SingleInstance("HomeViewController"), needs_(needs), context_(needs.manager.context) {}
 
 void HomeViewController::BuildArt() {
   engine::Node* canvas = CanvasObject();
@@ -61,26 +63,24 @@ void HomeViewController::BuildArt() {
 
 void HomeViewController::OnCreate() {
   BuildArt();
-  float aspect = sources_.screenAspect ? sources_.screenAspect() : 1080.0f / 1920.0f;
+  float aspect = needs_.host.ScreenAspect();
   waterFallIndex = aspect > 0.5625f ? 1 : 0;
   waterFall[1 - waterFallIndex]->SetActive(false);
-  manager_ = CanvasObject()->CreateChild<HomeViewManager>(sources_.manager);
+  manager_ = CanvasObject()->CreateChild<HomeViewManager>(needs_.manager);
   waitForPresentObjects.push_back(manager_);
   BuildModeButton();
-  engine::KeyValueStore* store = sources_.store;
-  bool installPlay = sources_.isInstallPlay ? sources_.isInstallPlay() : GameConfig::IsInstallPlay;
-  if (store && installPlay && store->GetInt(GameConfig::IsFirstIn) == 1) {
-    store->SetInt(GameConfig::IsFirstIn, 2);
-    if (sources_.reportFirstHome) sources_.reportFirstHome();
+  engine::KeyValueStore& store = needs_.store;
+  if (GameConfig::IsInstallPlay && store.GetInt(GameConfig::IsFirstIn) == 1) {
+    store.SetInt(GameConfig::IsFirstIn, 2);
+    needs_.manager.analytics.FirstHome();
   }
 }
 
 void HomeViewController::OnStart() {
-  if (sources_.isShowUpdateDialog && sources_.isShowUpdateDialog()) return;
+  if (needs_.update && needs_.update->IsShowUpdateDialog()) return;
   launchScheduled_ = true;
-  Invoke("TryShowPopupViewOnLaunch", kLaunchPopupDelay, [this] {
-    if (sources_.tryShowPopupViewOnLaunch) sources_.tryShowPopupViewOnLaunch();
-  });
+  Invoke("TryShowPopupViewOnLaunch", kLaunchPopupDelay,
+         [this] { needs_.manager.launch.TryShowPopupViewOnLaunch(&context_.views); });
 }
 
 void HomeViewController::ViewWillAppear() {
@@ -94,7 +94,7 @@ void HomeViewController::ViewWillAppear() {
       MaskObj->SetActive(true);
     });
   }
-  if (sources_.hideBackground) sources_.hideBackground();
+  context_.scenes.HideBackgroundCanvas();
   for (engine::Node* node : waitForPresentObjects) {
     node->SetActive(false);
     node->SetActive(true);
@@ -120,37 +120,34 @@ void HomeViewController::OnLanguageChanged() {
 }
 
 void HomeViewController::BuildModeButton() {
-  if (!sources_.changeMode) return;
   modeBtn_ = manager_->CreateChild<UIViewButton>("ModeButton", engine::Vector2{420, 110},
                                                  engine::palette::kModeButton, "");
   modeBtn_->anchoredPosition = {0, -710};
   modeBtn_->cornerRadius = 55;
   modeBtn_->iconLabel()->style.fontSize = 44;
   modeBtn_->onTap.Connect([this] { ChangeMode(); }).Release();
-  if (const ProgressionContext* ctx = sources_.manager.context; ctx && ctx->language)
-    modeLanguage_ = ctx->language->ChangeLanguageEvent().Connect([this] { UpdateModeButton(); });
+  if (context_.language)
+    modeLanguage_ =
+        context_.language->ChangeLanguageEvent().Connect([this] { UpdateModeButton(); });
   UpdateModeButton();
 }
 
 int HomeViewController::ChangeMode() {
-  if (!sources_.changeMode) return 0;
-  const int mode = sources_.changeMode();
-  if (const ProgressionContext* ctx = sources_.manager.context) ctx->Play("click");
+  const int mode = context_.clue.ChangeMode();
+  context_.Play("click");
   UpdateModeButton();
   return mode;
 }
 
 void HomeViewController::UpdateModeButton() {
   if (!modeBtn_) return;
-  const ProgressionContext* ctx = sources_.manager.context;
+  const ScreensContext& ctx = context_;
   // The clue levels are English: elsewhere the game plays normally.
-  const bool english =
-      !ctx || !ctx->language || ctx->language->CurrentLanguage() == LanguageType::EN;
+  const bool english = !ctx.language || ctx.language->CurrentLanguage() == LanguageType::EN;
   modeBtn_->SetActive(english);
-  const bool clue = ctx && ctx->Clue();
+  const bool clue = ctx.Clue();
   modeBtn_->iconLabel()->text =
-      ctx ? (clue ? ctx->Text("ClueModeOn", "CLUES: ON") : ctx->Text("ClueModeOff", "CLUES: OFF"))
-          : std::string();
+      clue ? ctx.Text("ClueModeOn", "CLUES: ON") : ctx.Text("ClueModeOff", "CLUES: OFF");
   const engine::Color face = clue ? engine::palette::kModeButtonOn : engine::palette::kModeButton;
   modeBtn_->paint = engine::Paint::Gradient(
       engine::GradientKind::Vertical, engine::Color::Lerp(face, engine::Color::Black(), 0.18f),

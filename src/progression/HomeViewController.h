@@ -5,12 +5,12 @@
 // starts unless the update reminder shows. Registered as Instance; owned by
 // the screens layer.
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "engine/SingleInstance.h"
 #include "progression/HomeViewManager.h"
 #include "progression/ProgressionScreen.h"
+#include "progression/UpdateDialogController.h"
 
 namespace letterfall {
 
@@ -18,21 +18,16 @@ class HomeViewController : public engine::SingleInstance<HomeViewController, Pro
  public:
   static constexpr double kLaunchPopupDelay = 0.5;
 
-  struct Sources {
-    HomeViewManager::Sources manager;
-    std::function<float()> screenAspect;             // width / height
-    std::function<bool()> isShowUpdateDialog;        // UpdateDialogController.IsShowUpdateDialog
-    std::function<void()> tryShowPopupViewOnLaunch;  // UIViewController's launch choice
-    std::function<void()> hideBackground;
-    std::function<void()> reportFirstHome;  // the first-run funnel's home step
-    engine::KeyValueStore* store = nullptr;
-    std::function<bool()> isInstallPlay;
-    // The clue switch's mode button (ClueGameModeStrategy.ChangeGameMode);
-    // empty: no mode button.
-    std::function<int()> changeMode;
+  struct Needs {
+    HomeViewManager::Needs manager;
+    ScreensHost& host;  // the screen's shape picks the backdrop
+    engine::KeyValueStore& store;
+    // The update reminder, when this run has one; while it shows, the
+    // launch popups wait.
+    UpdateDialogController* update = nullptr;
   };
 
-  explicit HomeViewController(Sources sources);
+  explicit HomeViewController(const Needs& needs);
 
   void ViewWillAppear() override;
   void ViewWillDisappear() override;
@@ -57,7 +52,8 @@ class HomeViewController : public engine::SingleInstance<HomeViewController, Pro
   void BuildArt();
   void BuildModeButton();
   void UpdateModeButton();
-  Sources sources_;
+  Needs needs_;
+  const ScreensContext& context_;
   HomeViewManager* manager_ = nullptr;
   UIViewButton* modeBtn_ = nullptr;
   engine::Connection modeLanguage_;

@@ -8,34 +8,35 @@
 
 namespace letterfall {
 
-namespace {
-
-int UnlockLevel() { return GameData::Instance ? GameData::Instance->UnlockLevel() : 1; }
-
-void MakeLevelCurrent(int order, const ProgressionContext& ctx) {
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  if (!holder || !ctx.levels) return;
-  auto level = ctx.levels->Level(order);
-  if (!level) return;
-  holder->SetCurrentLevel(level);
-  if (ctx.chapters) {
-    holder->currentSeries = level->Series(*ctx.chapters);
-    if (holder->currentSeries)
-      holder->currentChapter = holder->currentSeries->Chapter(*ctx.chapters);
-  }
-}
-
-}  // namespace
-
-HomeViewManager::HomeViewManager(Sources sources)
-    : Node("HomeViewManager"), sources_(std::move(sources)) {
+HomeViewManager::HomeViewManager(const Needs& needs)
+    : Node("HomeViewManager"), needs_(needs), context_(needs.context) {
   StretchToParent();
 }
 
 std::string HomeViewManager::PlayLabel(bool neverPlayed, int unlockLevel,
-                                       const ProgressionContext& ctx) {
-  if (neverPlayed) return ctx.Text("PLAY", "PLAY");
-  return FormatText(ctx.Text("Level", "Level {0}"), std::to_string(unlockLevel));
+                                       const LanguageService* language) {
+  auto text = [language](const std::string& key, const std::string& fallback) {
+    return language ? language->GetStringByKey(key, fallback) : fallback;
+  };
+  if (neverPlayed) return text("PLAY", "PLAY");
+  return FormatText(text("Level", "Level {0}"), std::to_string(unlockLevel));
+}
+
+std::string HomeViewManager::PlayText() const {
+  return PlayLabel(context_.data.NeverPlayBefore(), context_.data.UnlockLevel(), context_.language);
+}
+
+void HomeViewManager::MakeLevelCurrent(int order) {
+  if (!context_.levels) return;
+  auto level = context_.levels->Level(order);
+  if (!level) return;
+  GameInfoHolder& holder = context_.holder;
+  holder.SetCurrentLevel(level);
+  if (context_.chapters) {
+    holder.currentSeries = level->Series(*context_.chapters);
+    if (holder.currentSeries)
+      holder.currentChapter = holder.currentSeries->Chapter(*context_.chapters);
+  }
 }
 
 void HomeViewManager::OnCreate() {
@@ -62,7 +63,7 @@ void HomeViewManager::OnCreate() {
                                        engine::palette::kSecondaryButton, "");
   dailyBtn->anchoredPosition = {0, -550};
   dailyBtn->cornerRadius = 65;
-  dailyBtn->iconLabel()->text = sources_.context->Text("Daily", "DAILY");
+  dailyBtn->iconLabel()->text = context_.Text("Daily", "DAILY");
   dailyBtn->iconLabel()->style.fontSize = 52;
   connections_ += dailyBtn->onTap.Connect([this] { OnDailyBtnClick(); });
   auto* lock = dailyBtn->CreateChild<engine::RoundedRect>(
@@ -80,19 +81,16 @@ void HomeViewManager::OnCreate() {
 void HomeViewManager::OnEnable() {
   playBtnClick = false;
   dailyBtnClick = false;
-  if (LevelText) {
-    bool never = GameData::Instance ? GameData::Instance->NeverPlayBefore() : true;
-    LevelText->text = PlayLabel(never, UnlockLevel(), *sources_.context);
-  }
+  if (LevelText) LevelText->text = PlayText();
   UpdatePadlock();
 }
 
 void HomeViewManager::OnStart() {
-  if (sources_.context->language) {
+  if (context_.language) {
     connections_ +=
-        sources_.context->language->ChangeLanguageEvent().Connect([this] { OnLanguageChanged(); });
+        context_.language->ChangeLanguageEvent().Connect([this] { OnLanguageChanged(); });
   }
-  if (sources_.isPopupViewAboutToShow && sources_.isPopupViewAboutToShow()) {
+  if (needs_.launch.isPopupViewAboutToShow()) {
     playBtn->touchable = false;
     Invoke("EnablePlayBtn", kPlayButtonHold, [this] { EnablePlayBtn(); });
   }
@@ -101,20 +99,18 @@ void HomeViewManager::OnStart() {
 void HomeViewManager::EnablePlayBtn() { playBtn->touchable = true; }
 
 void HomeViewManager::UpdatePadlock() {
-  if (dailyLock) dailyLock->SetActive(DailyLocked(UnlockLevel()) || !DailyBuilt());
+  if (dailyLock) dailyLock->SetActive(DailyLocked(context_.data.UnlockLevel()) || !DailyBuilt());
 }
 
-bool HomeViewManager::DailyBuilt() {
+bool HomeViewManager::DailyBuilt() const {
   // The daily puzzle ends on its calendar; without that screen it stays shut.
-  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-  return scenes && scenes->HasScene(SceneType::Calendar);
+  return context_.scenes.HasScene(SceneType::Calendar);
 }
 
 void HomeViewManager::OnLanguageChanged() {
   if (!LevelText) return;
-  bool never = GameData::Instance ? GameData::Instance->NeverPlayBefore() : true;
-  LevelText->text = PlayLabel(never, UnlockLevel(), *sources_.context);
-  dailyBtn->iconLabel()->text = sources_.context->Text("Daily", "DAILY");
+  LevelText->text = PlayText();
+  dailyBtn->iconLabel()->text = context_.Text("Daily", "DAILY");
   UpdatePadlock();
 }
 
@@ -127,7 +123,7 @@ void HomeViewManager::ShowNotice(const std::string& text) {
 
 void HomeViewManager::Play() {
   if (playBtnClick) return;
-  const ProgressionContext& context = *sources_.context;
+  const ScreensContext& context = context_;
   if (!context.levels || context.levels->allLevelsData().empty()) {
     // Nothing to play in this language (its levels are missing from the
     // archive): say so, and neither enter play nor pay anything.
@@ -135,19 +131,17 @@ void HomeViewManager::Play() {
     return;
   }
   playBtnClick = true;
-  GameData* data = GameData::Instance;
-  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-  if (!data || !scenes) return;
-  if (data->UnlockLevel() >= kDailyUnlockLevel && sources_.reportTap) sources_.reportTap("normal");
+  GameData* data = &context_.data;
+  ApplicationSceneManager* scenes = &context_.scenes;
+  if (data->UnlockLevel() >= kDailyUnlockLevel) needs_.analytics.ModeTapped(false);
   data->SetCurGameMode(GameMode::Normal);
   if (data->NeverPlayBefore()) data->SetNeverPlayBefore(false);
   if (data->Store().HasKey(data->IsAllLevelComplete())) {
     if (!scenes->SwitchToSelectChapterScene()) playBtnClick = false;
     return;
   }
-  const ProgressionContext& ctx = *sources_.context;
-  if (ctx.levels && !ctx.levels->allLevelsData().empty())
-    MakeLevelCurrent(data->UnlockLevel(), ctx);
+  if (context.levels && !context.levels->allLevelsData().empty())
+    MakeLevelCurrent(data->UnlockLevel());
   isBackFromDaily = false;
   // A refused switch (during the rest after the previous one) leaves the
   // button usable.
@@ -156,38 +150,37 @@ void HomeViewManager::Play() {
 
 void HomeViewManager::OnDailyBtnClick() {
   if (dailyBtnClick) return;
-  GameData* data = GameData::Instance;
-  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-  if (!data || !scenes) return;
-  const ProgressionContext& context = *sources_.context;
+  GameData* data = &context_.data;
+  ApplicationSceneManager* scenes = &context_.scenes;
+  const ScreensContext& context = context_;
   if (!context.levels || context.levels->allLevelsData().empty()) {
     ShowNotice(context.Text("NoLevels", "No puzzles in this language yet."));
     return;
   }
   // Below its level the daily button says when it opens, calendar or not.
   if (DailyLocked(data->UnlockLevel())) {
-    std::string text = sources_.context->Text("Unlocked at Level", "Unlocked at Level");
+    std::string text = context_.Text("Unlocked at Level", "Unlocked at Level");
     // The text carries "{0}" for the level in most languages; the English
     // default has none, so the number follows it.
     std::string level = std::to_string(kDailyUnlockLevel);
     text = text.find("{0}") != std::string::npos ? FormatText(text, level) : text + " " + level;
-    if (sources_.showNotification) sources_.showNotification(text);
+    needs_.services.ShowNotification(text);
     return;
   }
   if (!DailyBuilt()) return;  // the padlock shows
   dailyBtnClick = true;
-  if (sources_.reportTap) sources_.reportTap("daily");
-  if (sources_.prepareDailySave) sources_.prepareDailySave();
-  const ProgressionContext& ctx = *sources_.context;
-  MakeLevelCurrent(data->UnlockLevel(), ctx);
+  needs_.analytics.ModeTapped(true);
+  needs_.daily.PrepareSave();
+  MakeLevelCurrent(data->UnlockLevel());
   if (data->IsNewDailyComplete()) {
     data->SetCurGameMode(GameMode::Normal);
     if (!scenes->SwitchToCalendarScene()) dailyBtnClick = false;
     return;
   }
   data->SetCurGameMode(GameMode::Daily);
-  int daily = sources_.dailyLevelIndex ? sources_.dailyLevelIndex() : 0;
-  if (ctx.levels && !ctx.levels->allLevelsData().empty() && daily > 0) MakeLevelCurrent(daily, ctx);
+  int daily = needs_.daily.TodayLevel(context);
+  if (context.levels && !context.levels->allLevelsData().empty() && daily > 0)
+    MakeLevelCurrent(daily);
   if (!scenes->SwitchToPlayGameScene()) {
     dailyBtnClick = false;
     data->SetCurGameMode(GameMode::Normal);

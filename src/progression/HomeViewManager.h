@@ -3,14 +3,14 @@
 // was started, then "Level {0}" with the newest level) and the daily
 // challenge, which opens from level 15 on and shows its padlock below.
 // Each button answers one tap per appearance of the screen. Owned by the
-// home screen's canvas.
-#include <functional>
+// home screen's canvas; what it needs lives as long as the screens.
 #include <string>
 
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
 #include "progression/ProgressionContext.h"
+#include "screens/LaunchPopupChooser.h"
 #include "screens/UIViewButton.h"
 
 namespace letterfall {
@@ -20,18 +20,15 @@ class HomeViewManager : public engine::Node {
   static constexpr int kDailyUnlockLevel = 15;
   static constexpr double kPlayButtonHold = 2.5;
 
-  struct Sources {
-    const ProgressionContext* context = nullptr;  // required
-    std::function<bool()> isPopupViewAboutToShow;
-    // The daily save, back to the present month (DailySave.init, resetCurrent).
-    std::function<void()> prepareDailySave;
-    // Today's daily level number (Part of the calendar's choice); 0: none.
-    std::function<int()> dailyLevelIndex;
-    std::function<void(const std::string&)> showNotification;  // a message banner
-    std::function<void(const std::string&)> reportTap;         // analytics "normal"/"daily"
+  struct Needs {
+    const ScreensContext& context;
+    LaunchPopupChooser& launch;  // holds PLAY off while a launch popup is coming
+    ScreensDaily& daily;
+    ScreensServices& services;  // the message banner
+    ScreensAnalytics& analytics;
   };
 
-  explicit HomeViewManager(Sources sources);
+  explicit HomeViewManager(const Needs& needs);
 
   static inline bool isBackFromDaily = false;
   UIViewButton* playBtn = nullptr;
@@ -45,10 +42,10 @@ class HomeViewManager : public engine::Node {
   bool dailyBtnClick = false;
 
   // "PLAY" while the player never started a level, else "Level {0}".
-  static std::string PlayLabel(bool neverPlayed, int unlockLevel, const ProgressionContext& ctx);
+  static std::string PlayLabel(bool neverPlayed, int unlockLevel, const LanguageService* language);
   static bool DailyLocked(int unlockLevel) { return unlockLevel < kDailyUnlockLevel; }
   // Is the daily puzzle's calendar screen built?
-  static bool DailyBuilt();
+  bool DailyBuilt() const;
 
   void Play();
   void OnDailyBtnClick();
@@ -63,7 +60,10 @@ class HomeViewManager : public engine::Node {
   void OnEnable() override;
 
  private:
-  Sources sources_;
+  void MakeLevelCurrent(int order);
+  std::string PlayText() const;
+  Needs needs_;
+  const ScreensContext& context_;
   engine::ScopedConnections connections_;
 };
 

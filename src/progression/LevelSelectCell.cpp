@@ -18,7 +18,7 @@ namespace {
 const engine::Color kShadow = engine::palette::kShadow;
 }
 
-LevelSelectCell::LevelSelectCell(const ProgressionContext* context)
+LevelSelectCell::LevelSelectCell(const ScreensContext* context)
     : Node("LevelCell"), context_(context) {
   SetSize({250, 250});
   Build();
@@ -76,9 +76,9 @@ void LevelSelectCell::setView(std::shared_ptr<WordLevel> level, std::shared_ptr<
       ParseSeriesColor(wordsetForView->digit_color).value_or(engine::Color::White());
   animateRing->SetActive(false);
   bgImage->touchable = false;
-  GameData* gameData = GameData::Instance;
-  int unlock = gameData ? gameData->UnlockLevel() : 1;
-  bool all = gameData && gameData->Store().HasKey(gameData->IsAllLevelComplete());
+  GameData& gameData = context_->data;
+  int unlock = gameData.UnlockLevel();
+  bool all = gameData.Store().HasKey(gameData.IsAllLevelComplete());
   look = LookFor(unlock, data->order, all);
   switch (look) {
     case LevelCellLook::Locked:
@@ -118,8 +118,7 @@ void LevelSelectCell::setViewForCompleted() {
   levelIndexText->style.fontSize = 48;
   YScale = completeScaleSize;
   SetAlphabetText();
-  engine::Color text = context_->currentSeriesTextColor ? context_->currentSeriesTextColor()
-                                                        : engine::Color::White();
+  engine::Color text = context_->look.CurrentSeriesTextColor();
   SetLetterLook(text, LetterFontSize(look, static_cast<int>(SplitCharacters(data->words).size()),
                                      context_->Clue()));
 }
@@ -191,9 +190,8 @@ void LevelSelectCell::Disappear(double delay) {
 
 void LevelSelectCell::Play() {
   if (look == LevelCellLook::Locked || !data) return;
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-  if (!holder || !scenes) return;
+  GameInfoHolder* holder = &context_->holder;
+  ApplicationSceneManager* scenes = &context_->scenes;
   holder->SetCurrentLevel(data);
   if (wordsetForView) holder->currentSeries = wordsetForView;
   if (context_->chapters && wordsetForView)

@@ -29,7 +29,7 @@ class LevelSelectCell : public engine::Node {
   static constexpr int kLetterSlots = 9;
   static constexpr int kClueLetters = 7;
 
-  explicit LevelSelectCell(const ProgressionContext* context);
+  explicit LevelSelectCell(const ScreensContext* context);
 
   // The look of level `order` with the newest level `unlockLevel`.
   static LevelCellLook LookFor(int unlockLevel, int order, bool allLevelsComplete);
@@ -68,7 +68,7 @@ class LevelSelectCell : public engine::Node {
   // parent can be set up before it is first shown.
   void Build();
   void SetLetterLook(engine::Color color, int fontSize);
-  const ProgressionContext* context_;
+  const ScreensContext* context_;
   engine::Tween pulse_;
   engine::Tween appear_;
 };

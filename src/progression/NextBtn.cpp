@@ -3,6 +3,7 @@
 #include "engine/Circle.h"
 #include "engine/Icons.h"
 #include "engine/Palette.h"
+#include "engine/Random.h"
 #include "progression/CompletionCase.h"
 #include "screens/CoinShower.h"
 
@@ -23,13 +24,14 @@ UIViewButton* MakeButton(engine::Node* parent, const std::string& name, engine::
 
 }  // namespace
 
-NextBtn::NextBtn(Sources sources) : Node("NextBtn"), sources_(std::move(sources)) {
+NextBtn::NextBtn(const ScreensContext& context, engine::Node& coinTarget)
+    : Node("NextBtn"), context_(context), coinTarget_(coinTarget) {
   SetSize({1000, 400});
   Build();
 }
 
 void NextBtn::Build() {
-  const ProgressionContext& ctx = *sources_.context;
+  const ScreensContext& ctx = context_;
   const engine::Color green = engine::palette::kConfirm;
   const engine::Color orange = engine::palette::kNextCollect;
   const engine::Color purple = engine::palette::kNextDaily;
@@ -76,9 +78,9 @@ void NextBtn::ShowOnly(int group) {
 
 void NextBtn::SetViewAsNext() {
   ShowOnly(0);
-  bool ready = sources_.rewardVideoReady && sources_.rewardVideoReady();
+  bool ready = context_.shop.RewardVideoReady();
   RewardAdBtns[0]->SetActive(ready);
-  float coins = sources_.context->config ? sources_.context->config().video_reward_coins : 0;
+  float coins = context_.config ? context_.config().video_reward_coins : 0;
   // The camera says the coins come with a video.
   RewardAdBtns[0]->iconLabel()->text =
       std::string(engine::icons::kVideo) + "  " + CompletionCase::VideoLabel(coins + 10);
@@ -86,10 +88,10 @@ void NextBtn::SetViewAsNext() {
 
 void NextBtn::SetViewAsCollectBonusLevelCompleted() {
   ShowOnly(1);
-  bool ready = sources_.rewardVideoReady && sources_.rewardVideoReady();
+  bool ready = context_.shop.RewardVideoReady();
   RewardAdBtns[1]->SetActive(ready);
-  float coins = sources_.context->config ? sources_.context->config().chapter_reward_coins : 0;
-  collectButton->iconLabel()->text = FormatText(sources_.context->Text("COLLECT", "COLLECT {0}"),
+  float coins = context_.config ? context_.config().chapter_reward_coins : 0;
+  collectButton->iconLabel()->text = FormatText(context_.Text("COLLECT", "COLLECT {0}"),
                                                 CompletionCase::VideoLabel(coins).substr(1));
 }
 
@@ -106,8 +108,9 @@ void NextBtn::PlayCoinAnimation(int place) {
   style.fadeInShare = 0.5;
   style.endScale = 0.7f;
   CoinShower::Sources sources;
-  sources.randomRange = sources_.randomRange;
-  sources.playSound = sources_.context->playSound;
+  sources.randomRange = [](float lo, float hi) { return engine::Random::Current().Range(lo, hi); };
+  const ScreensContext* ctx = &context_;
+  sources.playSound = [ctx](const std::string& name) { ctx->Play(name); };
   sources.makeCoin = [] {
     auto* coin = new engine::Circle(
         "Coin", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kCoinLight,
@@ -115,8 +118,7 @@ void NextBtn::PlayCoinAnimation(int place) {
     coin->SetSize({120, 120});
     return coin;
   };
-  CoinShower::Play(parent, from->anchoredPosition, from->Size().x, sources_.coinTarget, style,
-                   sources);
+  CoinShower::Play(parent, from->anchoredPosition, from->Size().x, &coinTarget_, style, sources);
 }
 
 }  // namespace letterfall

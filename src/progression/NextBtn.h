@@ -5,7 +5,6 @@
 // plus the coin shower from a button. Visible and interactive while its view
 // is active. Owned by the completion screen.
 #include <array>
-#include <functional>
 
 #include "engine/Node.h"
 #include "progression/ProgressionContext.h"
@@ -15,14 +14,8 @@ namespace letterfall {
 
 class NextBtn : public engine::Node {
  public:
-  struct Sources {
-    const ProgressionContext* context = nullptr;
-    std::function<bool()> rewardVideoReady;
-    engine::Node* coinTarget = nullptr;
-    std::function<float(float, float)> randomRange;
-  };
-
-  explicit NextBtn(Sources sources);
+  // The coins of the shower fly to `coinTarget` (the coin counter).
+  NextBtn(const ScreensContext& context, engine::Node& coinTarget);
 
   void SetViewAsNext();
   void SetViewAsLevelCompleted() { SetViewAsNext(); }
@@ -49,7 +42,8 @@ class NextBtn : public engine::Node {
   // parent can be set up before it is first shown.
   void Build();
   void ShowOnly(int group);
-  Sources sources_;
+  const ScreensContext& context_;
+  engine::Node& coinTarget_;
   bool interactive_ = true;
 };
 

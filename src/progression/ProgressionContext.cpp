@@ -4,11 +4,6 @@
 
 namespace letterfall {
 
-engine::Color ProgressionContext::ColorOf(const WordSeries& series) const {
-  if (seriesColor) return seriesColor(series);
-  return ParseSeriesColor(series.fill_color).value_or(engine::palette::kDefaultSeries);
-}
-
 std::string FormatText(std::string pattern, const std::string& a, const std::string& b,
                        const std::string& c) {
   const std::string* values[] = {&a, &b, &c};

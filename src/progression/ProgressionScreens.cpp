@@ -1,11 +1,9 @@
 #include "progression/ProgressionScreens.h"
 
 #include "engine/HookAudit.h"
-#include "engine/LocalClock.h"
 #include "engine/Palette.h"
 #include "engine/Random.h"
-#include "monetisation/ADClient.h"
-#include "presentation/BackgroundControl.h"
+#include "play/GameInfoHolder.h"
 #include "presentation/SettingViewController.h"
 #include "progress/GameData.h"
 #include "screens/ApplicationController.h"
@@ -19,7 +17,6 @@
 #include "screens/LevelStateMachine.h"
 #include "screens/UIViewButton.h"
 #include "screens/UIViewController.h"
-#include "services/PushManager.h"
 
 namespace letterfall {
 
@@ -29,19 +26,49 @@ namespace {
 // its opening fade) leaves it open, so it goes back on the stack.
 class SettingsPopupEntry : public IPopupView {
  public:
-  explicit SettingsPopupEntry(SettingViewController* popup) : popup_(popup) {}
+  SettingsPopupEntry(SettingViewController* popup, UIViewController& views)
+      : popup_(popup), views_(views) {}
   void CloseView() override {
     SettingViewController* popup = popup_.Get();
     if (!popup) return;
     bool refused = popup->didCloseSetting && !popup->IsClosing() && popup->ActiveSelf();
     popup->CloseView();
-    if (refused && UIViewController::Instance && UIViewController::Instance->FrontPopup() != this)
-      UIViewController::Instance->PushViewToPresentingStack(this);
+    if (refused && views_.FrontPopup() != this) views_.PushViewToPresentingStack(this);
   }
   engine::Node* PopupNode() override { return popup_.Get(); }
 
  private:
   engine::NodeRef<SettingViewController> popup_;
+  UIViewController& views_;
+};
+
+// The settings popup's buttons: the view controller's shop and language
+// popups, the outside services and the store's restore.
+class ScreenSettingsActions : public SettingsActions {
+ public:
+  ScreenSettingsActions(UIViewController& views, ScreensServices& services,
+                        ScreensMonetisation& shop)
+      : views_(views), services_(services), shop_(shop) {}
+  // The popup's stack entry, once the popup exists.
+  void SetEntry(IPopupView* entry) { entry_ = entry; }
+
+  void PushOnStack() override {
+    if (entry_) views_.PushViewToPresentingStack(entry_);
+  }
+  void PopFromStack() override {
+    if (entry_) views_.PopPresentingViewMatchNode(entry_);
+  }
+  void OpenShop() override { views_.OpenIAP(); }
+  void OpenLanguageDialog() override { views_.ShowLanguageDialog(); }
+  void SendSupportMail() override { services_.SendSupportMail(); }
+  void OpenPrivacyPolicy() override { services_.OpenPrivacyPolicy(); }
+  void RestorePurchases() override { shop_.RestorePurchases(); }
+
+ private:
+  UIViewController& views_;
+  ScreensServices& services_;
+  ScreensMonetisation& shop_;
+  IPopupView* entry_ = nullptr;
 };
 
 std::unique_ptr<IViewControllerDelegate> Delegate(ProgressionScreen* screen) {
@@ -69,259 +96,145 @@ void AddSettingsButton(UIViewController& views) {
 
 namespace {
 
-// The launch's circumstances as the screens' sources give them; the advert
-// removal is the advert client's.
+// The launch's circumstances as the features tell them.
 class LaunchSetting final : public LaunchCircumstances, public PlayModes {
  public:
-  LaunchSetting(std::function<bool()> isNewDay, std::function<engine::DateTime()> now,
-                std::function<bool()> clue)
-      : isNewDay_(std::move(isNewDay)), now_(std::move(now)), clue_(std::move(clue)) {}
-  bool IsNewDay() const override { return isNewDay_ && isNewDay_(); }
-  engine::DateTime Now() const override {
-    return now_ ? now_() : engine::LocalClock::SystemNow();
-  }
+  LaunchSetting(ScreensDaily& daily, ScreensHost& host, ScreensClue& clue,
+                ScreensMonetisation& shop)
+      : daily_(daily), host_(host), clue_(clue), shop_(shop) {}
+  bool IsNewDay() const override { return daily_.IsNewDay(); }
+  engine::DateTime Now() const override { return host_.Now(); }
   int RandomInt(int min, int max) override { return engine::Random::Current().Range(min, max); }
-  bool ClueMode() const override { return clue_ && clue_(); }
-  bool AdRemoved() const override { return ADClient::Instance().DontShowADEveryAgain(); }
+  bool ClueMode() const override { return clue_.IsClueMode(); }
+  bool AdRemoved() const override { return shop_.AdRemovalBought(); }
 
  private:
-  std::function<bool()> isNewDay_;
-  std::function<engine::DateTime()> now_;
-  std::function<bool()> clue_;
+  ScreensDaily& daily_;
+  ScreensHost& host_;
+  ScreensClue& clue_;
+  ScreensMonetisation& shop_;
 };
 
 }  // namespace
 
-ProgressionScreens::Built ProgressionScreens::Build(const Sources& in) {
+ProgressionScreens::Built ProgressionScreens::Build(const Needs& in) {
   Built built;
-  built.context = std::make_unique<ProgressionContext>();
-  ProgressionContext* ctx = built.context.get();
-  ctx->language = &in.content->Language();
-  ctx->levels = &in.content->Levels();
-  ctx->chapters = &in.content->Chapters();
-  ctx->config = in.config;
-  ctx->playSound = in.playSound;
-  ctx->isClueMode = in.isClueMode;
-  ADClient::Instance().store = in.store;
-  ctx->adRemovalBought = [] { return ADClient::Instance().DontShowADEveryAgain(); };
-  ctx->seriesColor = in.seriesColor;
-  ctx->currentSeriesTextColor = in.currentSeriesTextColor;
-  ctx->setBackground = in.setBackground;
-
-  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-  UIViewController* views = UIViewController::Instance;
-  auto showBackground = [] {
-    if (ApplicationSceneManager::Instance)
-      ApplicationSceneManager::Instance->ShowBackgroundCanvas();
-  };
-  auto hideBackground = [] {
-    if (ApplicationSceneManager::Instance)
-      ApplicationSceneManager::Instance->HideBackgroundCanvas();
-  };
+  built.context = std::make_unique<ScreensContext>(
+      ScreensContext{ProgressionContext{.language = &in.content.Language(),
+                                        .levels = &in.content.Levels(),
+                                        .chapters = &in.content.Chapters(),
+                                        .config = in.config,
+                                        .look = in.look,
+                                        .clue = in.clue,
+                                        .shop = in.shop},
+                     ProgressionGame{.data = in.data,
+                                     .holder = in.holder,
+                                     .coins = in.coins,
+                                     .scenes = in.scenes,
+                                     .views = in.views,
+                                     .app = in.app,
+                                     .events = in.events}});
+  ScreensContext* ctx = built.context.get();
+  built.look = &in.look;
+  ApplicationSceneManager& scenes = in.scenes;
+  UIViewController* views = &in.views;
 
   // ---- Launch offers ----
-  built.launchSetting = std::make_unique<LaunchSetting>(in.isNewDay, in.now, in.isClueMode);
+  built.launchSetting = std::make_unique<LaunchSetting>(in.daily, in.host, in.clue, in.shop);
   auto* setting = static_cast<LaunchSetting*>(built.launchSetting.get());
   built.launchPopups =
       std::make_unique<LaunchPopupChooser>(*setting, in.config(), *setting, *views);
-  built.onSale =
-      std::make_unique<OnSaleChecker>(*in.store, *GameData::Instance, in.config(), *views);
-  if (GUIEventHandler::Instance) {
-    OnSaleChecker* onSale = built.onSale.get();
-    built.levelStart = GUIEventHandler::Instance->onEnterPlayGameView.Connect(
-        [onSale] { onSale->OnSalePopupCheckOnLevelStart(UIViewController::Instance); });
-  }
-  LaunchPopupChooser* launch = built.launchPopups.get();
+  built.onSale = std::make_unique<OnSaleChecker>(in.store, in.data, in.config(), *views);
+  OnSaleChecker* onSale = built.onSale.get();
+  built.levelStart = in.events.onEnterPlayGameView.Connect(
+      [onSale, views] { onSale->OnSalePopupCheckOnLevelStart(views); });
+  LaunchPopupChooser& launch = *built.launchPopups;
 
   // ---- Update reminder (decided when the home screen starts) ----
-  if (in.startup && in.popupsLayer) {
-    LanguageService* language = ctx->language;
-    UpdateDialogController::Sources updateSources{
-        .config = in.startup,
-        .store = in.store,
-        .language = [language] { return language->CurrentLanguage(); },
-        .openStorePage = in.openStorePage,
-        .setDisableEscape =
-            [](bool value) {
-              if (ApplicationController::Instance)
-                ApplicationController::Instance->SetDisableEscape(value);
-            }};
-    engine::HookAudit::Check(updateSources);
-    built.updatePopup =
-        in.popupsLayer->CreateChild<UpdateDialogController>(std::move(updateSources));
+  if (in.startup) {
+    built.updatePopup = in.popupsLayer.CreateChild<UpdateDialogController>(
+        UpdateDialogController::Needs{.config = *in.startup,
+                                      .store = in.store,
+                                      .views = in.views,
+                                      .app = in.app,
+                                      .services = in.services,
+                                      .language = ctx->language});
     built.updatePopup->SetActive(false);
   }
-  UpdateDialogController* update = built.updatePopup;
 
   // ---- Home ----
-  HomeViewController::Sources home;
-  home.manager.context = ctx;
-  home.manager.isPopupViewAboutToShow = [launch] { return launch->isPopupViewAboutToShow(); };
-  home.manager.reportTap = in.reportTap;
-  home.reportFirstHome = in.reportFirstHome;
-  home.manager.prepareDailySave = in.prepareDailySave;
-  if (in.dailyLevelNumber) {
-    auto number = in.dailyLevelNumber;
-    home.manager.dailyLevelIndex = [number, ctx] { return number(*ctx); };
-  }
-  home.screenAspect = in.screenAspect;
-  home.isShowUpdateDialog = in.isShowUpdateDialog;
-  if (update) home.isShowUpdateDialog = [update] { return update->IsShowUpdateDialog(); };
-  home.tryShowPopupViewOnLaunch = [launch] {
-    launch->TryShowPopupViewOnLaunch(UIViewController::Instance);
-  };
-  home.hideBackground = hideBackground;
-  home.store = in.store;
-  home.changeMode = in.changeClueMode;
-  home.manager.showNotification = in.showNotification;
-  engine::HookAudit::Check(home);
-  built.home = in.screensLayer->CreateChild<HomeViewController>(home);
+  built.home = in.screensLayer.CreateChild<HomeViewController>(
+      HomeViewController::Needs{.manager = {.context = *ctx,
+                                            .launch = launch,
+                                            .daily = in.daily,
+                                            .services = in.services,
+                                            .analytics = in.analytics},
+                                .host = in.host,
+                                .store = in.store,
+                                .update = built.updatePopup});
   built.home->CanvasObject()->SetActive(false);
 
-  // ---- Chapter selection ----
-  SelectChapterViewController::Sources chapter;
-  chapter.view.context = ctx;
-  chapter.view.disableButtonFor = [](double delay) {
-    if (UIViewController::Instance) UIViewController::Instance->DisableButtonFor(delay);
-  };
-  chapter.view.setDisableEscape = [](bool value) {
-    if (ApplicationController::Instance) ApplicationController::Instance->SetDisableEscape(value);
-  };
-  chapter.view.finishSeriesAtChapterSelectPage = [] {
-    if (GUIEventHandler::Instance) GUIEventHandler::Instance->FinishSeriesAtChapterSelectPage();
-  };
-  chapter.hideBackground = hideBackground;
-  engine::HookAudit::Check(chapter);
-  built.chapters = in.screensLayer->CreateChild<SelectChapterViewController>(chapter);
+  // ---- Chapter and level selection ----
+  built.chapters = in.screensLayer.CreateChild<SelectChapterViewController>(*ctx);
   built.chapters->CanvasObject()->SetActive(false);
-
-  // ---- Level selection ----
-  SelectLevelViewController::Sources level;
-  level.context = ctx;
-  level.showBackground = showBackground;
-  level.themeColor = in.seriesColor;
-  engine::HookAudit::Check(level);
-  built.levels = in.screensLayer->CreateChild<SelectLevelViewController>(level);
+  built.levels = in.screensLayer.CreateChild<SelectLevelViewController>(*ctx);
   built.levels->CanvasObject()->SetActive(false);
 
   // ---- Completion ----
-  CompleteLevelViewController::Sources complete;
-  complete.view.context = ctx;
-  complete.view.buttons.context = ctx;
-  complete.view.buttons.rewardVideoReady = [] { return ADClient::Instance().RewardVideoReady(); };
-  complete.view.buttons.coinTarget = in.coinTarget;
-  complete.view.buttons.randomRange = [](float lo, float hi) {
-    return engine::Random::Current().Range(lo, hi);
-  };
-  complete.view.tryInterstitial = [] { ADClient::Instance().TryShowInterstitialAD(); };
-  complete.view.showRewardVideo = [] {
-    ADClient::Instance().rewardType = RewardType::LevelComplete;
-    ADClient::Instance().TryShowRewardVideo();
-  };
-  complete.view.rewardIsForLevelComplete = [] {
-    return ADClient::Instance().rewardType == RewardType::LevelComplete;
-  };
-  complete.view.displayRateView = [] {
-    if (GUIEventHandler::Instance) GUIEventHandler::Instance->DisplayRateView();
-  };
-  complete.analytics = in.analytics;
-  complete.view.handStarToCalendar = in.handStarToCalendar;
-  complete.showBackground = showBackground;
-  complete.pushCrossPromotion = [] {
-    return PushManager::Instance ? PushManager::Instance->Push() : -1;
-  };
-  complete.pullCrossPromotion = [] {
-    if (PushManager::Instance) PushManager::Instance->Pull();
-  };
-  complete.setOriPos = in.setOriPos;
-  complete.upByPush = in.upByPush;
-  complete.resetByPull = in.resetByPull;
-  complete.setBannerPM = [](bool show) { ADClient::Instance().SetBannerPM(show); };
-  complete.openMainDictionary = [] {
-    if (UIViewController::Instance) UIViewController::Instance->OpenMainDictionary();
-  };
-  engine::HookAudit::Check(complete);
-  built.complete = in.screensLayer->CreateChild<CompleteLevelViewController>(complete);
+  built.complete = in.screensLayer.CreateChild<CompleteLevelViewController>(
+      CompleteLevelViewController::Needs{.context = *ctx,
+                                         .daily = in.daily,
+                                         .analytics = in.analytics,
+                                         .promotion = in.promotion,
+                                         .coinTarget = in.coinTarget});
   built.complete->CanvasObject()->SetActive(false);
 
-  if (scenes) {
-    HomeViewController* homeScreen = built.home;
-    scenes->RegisterScene(SceneType::Home, homeScreen, [scenes, views, homeScreen] {
-      return std::make_unique<HomeStateMachine>(*scenes, *views, Delegate(homeScreen));
-    });
-    SelectChapterViewController* chapterScreen = built.chapters;
-    scenes->RegisterScene(SceneType::ChapterSelect, chapterScreen, [scenes, chapterScreen] {
-      return std::make_unique<ChapterStateMachine>(*scenes, Delegate(chapterScreen));
-    });
-    SelectLevelViewController* levelScreen = built.levels;
-    scenes->RegisterScene(SceneType::LevelSelect, levelScreen, [scenes, levelScreen] {
-      return std::make_unique<LevelStateMachine>(*scenes, Delegate(levelScreen));
-    });
-    CompleteLevelViewController* completeScreen = built.complete;
-    scenes->RegisterScene(SceneType::GameComplete, completeScreen, [completeScreen] {
-      return std::make_unique<CompleteGameStateMachine>(
-          Delegate(completeScreen), [completeScreen] { completeScreen->OnDictionaryBtnTap(); });
-    });
-  }
+  ApplicationSceneManager* sceneManager = &scenes;
+  HomeViewController* homeScreen = built.home;
+  scenes.RegisterScene(SceneType::Home, homeScreen, [sceneManager, views, homeScreen] {
+    return std::make_unique<HomeStateMachine>(*sceneManager, *views, Delegate(homeScreen));
+  });
+  SelectChapterViewController* chapterScreen = built.chapters;
+  scenes.RegisterScene(SceneType::ChapterSelect, chapterScreen, [sceneManager, chapterScreen] {
+    return std::make_unique<ChapterStateMachine>(*sceneManager, Delegate(chapterScreen));
+  });
+  SelectLevelViewController* levelScreen = built.levels;
+  scenes.RegisterScene(SceneType::LevelSelect, levelScreen, [sceneManager, levelScreen] {
+    return std::make_unique<LevelStateMachine>(*sceneManager, Delegate(levelScreen));
+  });
+  CompleteLevelViewController* completeScreen = built.complete;
+  scenes.RegisterScene(SceneType::GameComplete, completeScreen, [completeScreen] {
+    return std::make_unique<CompleteGameStateMachine>(
+        Delegate(completeScreen), [completeScreen] { completeScreen->OnDictionaryBtnTap(); });
+  });
 
   // ---- Popups ----
-  if (in.popupsLayer) {
-    built.languagePopup =
-        in.popupsLayer->CreateChild<LanguageDialogController>(in.content->Language(), *views);
-    built.languagePopup->SetActive(false);
-    if (views) views->LanguageDialogObj = built.languagePopup;
-    if (in.settings) {
-      auto entry = std::make_shared<SettingsPopupEntry*>(nullptr);
-      SettingViewController::Sources settings;
-      settings.settings = in.settings;
-      settings.pushOnStack = [entry] {
-        if (UIViewController::Instance && *entry)
-          UIViewController::Instance->PushViewToPresentingStack(*entry);
-      };
-      settings.popFromStack = [entry] {
-        if (UIViewController::Instance && *entry)
-          UIViewController::Instance->PopPresentingViewMatchNode(*entry);
-      };
-      settings.openShop = [] {
-        if (UIViewController::Instance) UIViewController::Instance->OpenIAP();
-      };
-      settings.openLanguageDialog = [] {
-        if (UIViewController::Instance) UIViewController::Instance->ShowLanguageDialog();
-      };
-      settings.text = [ctx](const std::string& key, const std::string& fallback) {
-        return ctx->Text(key, fallback);
-      };
-      LanguageService* language = ctx->language;
-      settings.subscribeLanguageChange = [language](std::function<void()> handler) {
-        return language->ChangeLanguageEvent().Connect(std::move(handler));
-      };
-      settings.keyboardKeys = in.keyboardKeys;
-      settings.sendEmailRequest = in.sendSupportMail;
-      settings.openPrivacyPolicy = in.openPrivacyPolicy;
-      settings.restorePurchases = in.restorePurchases;
-      engine::HookAudit::Check(settings);
-      built.settingsPopup = in.popupsLayer->CreateChild<SettingViewController>(settings);
-      // The stack entry lives as long as the popup (a child node keeps it).
-      struct EntryHolder : engine::Node {
-        explicit EntryHolder(SettingViewController* popup) : Node("StackEntry"), entry(popup) {}
-        SettingsPopupEntry entry;
-      };
-      auto* holder = built.settingsPopup->CreateChild<EntryHolder>(built.settingsPopup);
-      *entry = &holder->entry;
-      built.settingsPopup->SetActive(false);
-      if (views) views->settingPage = {built.settingsPopup, built.settingsPopup};
-    }
-    if (in.quit) {
-      QuitDialogController::Sources quitSources{
-          .text = [ctx](const std::string& key,
-                        const std::string& fallback) { return ctx->Text(key, fallback); },
-          .quit = in.quit};
-      engine::HookAudit::Check(quitSources);
-      built.quitPopup = in.popupsLayer->CreateChild<QuitDialogController>(quitSources);
-      if (views) views->quitQuestion = built.quitPopup;
-    }
-    if (views) AddSettingsButton(*views);
-  }
+  built.languagePopup =
+      in.popupsLayer.CreateChild<LanguageDialogController>(in.content.Language(), *views);
+  built.languagePopup->SetActive(false);
+  views->LanguageDialogObj = built.languagePopup;
+
+  auto actions = std::make_unique<ScreenSettingsActions>(in.views, in.services, in.shop);
+  built.settingsPopup = in.popupsLayer.CreateChild<SettingViewController>(
+      SettingViewController::Needs{.settings = in.settings,
+                                   .actions = *actions,
+                                   .language = ctx->language,
+                                   .keyboardKeys = in.keyboardKeys});
+  // The stack entry lives as long as the popup (a child node keeps it).
+  struct EntryHolder : engine::Node {
+    EntryHolder(SettingViewController* popup, UIViewController& views)
+        : Node("StackEntry"), entry(popup, views) {}
+    SettingsPopupEntry entry;
+  };
+  auto* holder = built.settingsPopup->CreateChild<EntryHolder>(built.settingsPopup, in.views);
+  actions->SetEntry(&holder->entry);
+  built.settingsActions = std::move(actions);
+  built.settingsPopup->SetActive(false);
+  views->settingPage = {built.settingsPopup, built.settingsPopup};
+
+  built.quitPopup = in.popupsLayer.CreateChild<QuitDialogController>(*ctx, in.host);
+  views->quitQuestion = built.quitPopup;
+  AddSettingsButton(*views);
   return built;
 }
 
@@ -396,8 +309,7 @@ std::vector<ProgressionScreens::DumpField> ProgressionScreens::DumpFields(const 
     fields.push_back(
         {"levels", "titleColor", levels->seriesNameText->style.color.ToHex().substr(1)});
     fields.push_back({"levels", "bannerColor", levels->titleBanner->paint.color.ToHex().substr(1)});
-    if (BackgroundControl::Instance)
-      fields.push_back({"levels", "background", BackgroundControl::Instance->lastSeriesName});
+    if (built.look) fields.push_back({"levels", "background", built.look->SceneryName()});
   }
   return fields;
 }

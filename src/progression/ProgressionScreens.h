@@ -4,7 +4,8 @@
 // game, and registers each screen with the scene manager with its state
 // machine. The start-up calls Build once, after the scene manager, the
 // top-level view controller and the play screen exist; the returned
-// context must outlive the screens (the caller keeps it).
+// context must outlive the screens (the caller keeps it), and so must
+// everything passed in Needs.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "content/ContentStores.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Node.h"
+#include "presentation/SettingViewController.h"
 #include "progress/GameSetting.h"
 #include "progression/CompleteLevelViewController.h"
 #include "progression/HomeViewController.h"
@@ -26,54 +28,50 @@
 
 namespace letterfall {
 
+class ApplicationController;
+class ApplicationSceneManager;
+class GUIEventHandler;
+class GameData;
+class GameInfoHolder;
 class LanguageDialogController;
-class SettingViewController;
+class PlayerCoinManager;
+class UIViewController;
 
 class ProgressionScreens {
  public:
-  struct Sources {
-    ContentStores* content = nullptr;            // required
-    engine::KeyValueStore* store = nullptr;      // required
-    GameSetting* settings = nullptr;             // required for the settings popup
-    std::function<const ConfigClass&()> config;  // required
-    engine::Node* screensLayer = nullptr;        // required
-    engine::Node* popupsLayer = nullptr;         // required
-    engine::Node* coinTarget = nullptr;          // the coin counter
-    std::function<void(const std::string&)> playSound;
-    std::function<bool()> isClueMode;
-    std::function<int()> changeClueMode;  // the home screen's mode button
-    std::function<engine::Color(const WordSeries&)> seriesColor;
-    std::function<engine::Color()> currentSeriesTextColor;
-    std::function<void()> setBackground;
-    std::function<float()> screenAspect;
-    std::function<bool()> isShowUpdateDialog;
-    std::function<bool()> isNewDay;         // GUIDateTime.isNewDay (empty: no new day)
-    std::function<engine::DateTime()> now;  // local time (empty: the system's)
-    GameConfig* startup = nullptr;          // the update reminder needs it (absent: none)
-    std::function<void(const std::string&)> openStorePage;
-    // The quit question's QUIT (absent: back on home quits at once).
-    std::function<void()> quit;
-    bool keyboardKeys = false;  // the settings popup lists the keyboard's keys
-    std::function<void(const std::string&)> showNotification;  // the in-game message banner
-    std::function<void()> sendSupportMail;                     // the settings' Contact Us
-    std::function<void()> restorePurchases;                    // the settings' Restore
-    std::function<void()> openPrivacyPolicy;
-    // Analytics: the home's play and daily taps ("normal" / "daily"), the
-    // first run's home step, the completion screen's events by name.
-    std::function<void(const std::string&)> reportTap;
-    std::function<void()> reportFirstHome;
-    std::function<void(const std::string&)> analytics;
-    // The completion screen's bottom area around the cross-promotion strip.
-    std::function<void()> setOriPos, upByPush, resetByPull;
-    // The daily challenge: the calendar save back at the present month,
-    // today's level number (0: none), the completion star's hand-over.
-    std::function<void()> prepareDailySave;
-    std::function<int(const ProgressionContext&)> dailyLevelNumber;
-    std::function<void(engine::Node*)> handStarToCalendar;
+  // Everything the screens cannot do without, by reference: a missing one
+  // does not compile.
+  struct Needs {
+    ContentStores& content;
+    engine::KeyValueStore& store;
+    GameSetting& settings;
+    std::function<const ConfigClass&()> config;
+    engine::Node& screensLayer;
+    engine::Node& popupsLayer;
+    engine::Node& coinTarget;  // the coin counter
+    // The game objects the screens drive.
+    GameData& data;
+    GameInfoHolder& holder;
+    PlayerCoinManager& coins;
+    ApplicationSceneManager& scenes;
+    UIViewController& views;
+    ApplicationController& app;
+    GUIEventHandler& events;
+    // What they ask of the features around them (see ScreenPorts.h).
+    ScreensLook& look;
+    ScreensHost& host;
+    ScreensDaily& daily;
+    ScreensClue& clue;
+    ScreensMonetisation& shop;
+    ScreensPromotion& promotion;
+    ScreensServices& services;
+    ScreensAnalytics& analytics;
+    GameConfig* startup = nullptr;  // the update reminder needs it (absent: none)
+    bool keyboardKeys = false;      // the settings popup lists the keyboard's keys
   };
 
   struct Built {
-    std::unique_ptr<ProgressionContext> context;
+    std::unique_ptr<ScreensContext> context;
     HomeViewController* home = nullptr;
     SelectChapterViewController* chapters = nullptr;
     SelectLevelViewController* levels = nullptr;
@@ -85,10 +83,12 @@ class ProgressionScreens {
     std::unique_ptr<LaunchCircumstances> launchSetting;  // of the two below
     std::unique_ptr<LaunchPopupChooser> launchPopups;
     std::unique_ptr<OnSaleChecker> onSale;
+    std::unique_ptr<SettingsActions> settingsActions;
+    ScreensLook* look = nullptr;  // for the dump
     engine::Connection levelStart;
   };
 
-  static Built Build(const Sources& sources);
+  static Built Build(const Needs& needs);
 
   // What the screens show, for the script driver's dump: (group, field, value),
   // e.g. ("home", "label", "Level 3"), ("levels", "looks", "C,C,P,L").

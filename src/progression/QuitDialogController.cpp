@@ -8,8 +8,8 @@
 
 namespace letterfall {
 
-QuitDialogController::QuitDialogController(Sources sources)
-    : Node("QuitPopup"), sources_(std::move(sources)) {
+QuitDialogController::QuitDialogController(const ScreensContext& context, ScreensHost& host)
+    : Node("QuitPopup"), context_(context), host_(host) {
   SetActive(false);
   StretchToParent();
   PopupFrame frame = PopupFrame::Build(*this, {860, 640});
@@ -55,26 +55,25 @@ void QuitDialogController::OnEnable() {
     opening_ = true;
     world->Tweens().Fade(shadow_, 0.8f, kFade).OnComplete([this] { opening_ = false; });
   }
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
+  context_.views.PushViewToPresentingStack(this);
 }
 
 void QuitDialogController::OnQuitBtnClick() {
   if (closing_) return;
   closing_ = true;
-  sources_.quit();
+  host_.Quit();
 }
 
 void QuitDialogController::CloseView() {
   if (closing_) return;
-  UIViewController* views = UIViewController::Instance;
+  UIViewController* views = &context_.views;
   // Still fading in: it stays, back on the stack if the stack let it go.
   if (opening_) {
-    if (views && ActiveSelf() && views->FrontPopup() != this)
-      views->PushViewToPresentingStack(this);
+    if (ActiveSelf() && views->FrontPopup() != this) views->PushViewToPresentingStack(this);
     return;
   }
   closing_ = true;
-  if (views && views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
+  if (views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
   PopupFrame::FadeOut(*this, *shadow_, kFade);
 }
 

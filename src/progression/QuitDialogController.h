@@ -4,11 +4,11 @@
 // and QUIT. Progress is saved as it changes, so quitting loses nothing.
 // Texts are looked up each time it opens, in the player's language. Owned
 // by the popup layer; pushes itself on the popup stack when it opens.
-#include <functional>
 #include <string>
 
 #include "engine/Label.h"
 #include "engine/RoundedRect.h"
+#include "progression/ProgressionContext.h"
 #include "screens/IPopupView.h"
 #include "screens/UIViewButton.h"
 
@@ -18,12 +18,8 @@ class QuitDialogController : public engine::Node, public IPopupView {
  public:
   static constexpr double kFade = 0.3;
 
-  struct Sources {
-    std::function<std::string(const std::string& key, const std::string& fallback)> text;
-    std::function<void()> quit;  // required
-  };
-
-  explicit QuitDialogController(Sources sources);
+  // QUIT leaves through `host`; the popup stack is the context's view controller.
+  QuitDialogController(const ScreensContext& context, ScreensHost& host);
 
   void OnQuitBtnClick();
   void CloseView() override;
@@ -39,10 +35,11 @@ class QuitDialogController : public engine::Node, public IPopupView {
 
  private:
   std::string Text(const std::string& key, const std::string& fallback) const {
-    return sources_.text ? sources_.text(key, fallback) : fallback;
+    return context_.Text(key, fallback);
   }
 
-  Sources sources_;
+  const ScreensContext& context_;
+  ScreensHost& host_;
   bool closing_ = false;
   bool opening_ = false;
   engine::RoundedRect* shadow_ = nullptr;

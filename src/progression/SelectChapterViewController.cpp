@@ -3,11 +3,12 @@
 #include "engine/Label.h"
 #include "engine/Palette.h"
 #include "engine/RoundedRect.h"
+#include "screens/ApplicationSceneManager.h"
 
 namespace letterfall {
 
-SelectChapterViewController::SelectChapterViewController(Sources sources)
-    : SingleInstance("SelectChapterViewController"), sources_(std::move(sources)) {}
+SelectChapterViewController::SelectChapterViewController(const ScreensContext& context)
+    : SingleInstance("SelectChapterViewController"), context_(context) {}
 
 void SelectChapterViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();
@@ -16,7 +17,7 @@ void SelectChapterViewController::OnCreate() {
       engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kChaptersSkyTop,
                               engine::palette::kChaptersSkyBottom));
   backdrop->StretchToParent();
-  view_ = canvas->CreateChild<ChapterSelectView>(sources_.view);
+  view_ = canvas->CreateChild<ChapterSelectView>(context_);
   auto* title = canvas->CreateChild<engine::Label>("Title", "");
   title_ = title;
   title->SetSize({700, 120});
@@ -28,8 +29,8 @@ void SelectChapterViewController::OnCreate() {
 }
 
 void SelectChapterViewController::ViewWillAppear() {
-  title_->text = sources_.view.context->Text("Chapters", "Chapters");  // the language of the moment
-  if (sources_.hideBackground) sources_.hideBackground();
+  title_->text = context_.Text("Chapters", "Chapters");  // the language of the moment
+  context_.scenes.HideBackgroundCanvas();
   FadeIn(0.1);
   view_->ActionOnViewWillAppear();
   view_->onViewWillAppear();

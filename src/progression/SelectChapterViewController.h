@@ -12,12 +12,7 @@ namespace letterfall {
 class SelectChapterViewController
     : public engine::SingleInstance<SelectChapterViewController, ProgressionScreen> {
  public:
-  struct Sources {
-    ChapterSelectView::Sources view;
-    std::function<void()> hideBackground;
-  };
-
-  explicit SelectChapterViewController(Sources sources);
+  explicit SelectChapterViewController(const ScreensContext& context);
 
   void ViewWillAppear() override;
   void ViewWillDisappear() override;
@@ -28,7 +23,7 @@ class SelectChapterViewController
   void OnCreate() override;
 
  private:
-  Sources sources_;
+  const ScreensContext& context_;
   engine::Label* title_ = nullptr;
   ChapterSelectView* view_ = nullptr;
 };

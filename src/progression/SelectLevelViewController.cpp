@@ -2,11 +2,12 @@
 
 #include "engine/Palette.h"
 #include "play/GameInfoHolder.h"
+#include "screens/ApplicationSceneManager.h"
 
 namespace letterfall {
 
-SelectLevelViewController::SelectLevelViewController(Sources sources)
-    : SingleInstance("SelectLevelViewController"), sources_(std::move(sources)) {}
+SelectLevelViewController::SelectLevelViewController(const ScreensContext& context)
+    : SingleInstance("SelectLevelViewController"), context_(context) {}
 
 void SelectLevelViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();
@@ -24,7 +25,7 @@ void SelectLevelViewController::OnCreate() {
 }
 
 void SelectLevelViewController::ViewWillAppear() {
-  if (sources_.showBackground) sources_.showBackground();
+  context_.scenes.ShowBackgroundCanvas();
   FadeIn();
   SetView();
   for (int i = 0; i < activeCells_; ++i) allCells_[i]->Appear(i * kCellStagger);
@@ -38,30 +39,28 @@ void SelectLevelViewController::ViewWillDisappear() {
 }
 
 void SelectLevelViewController::SetView() {
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  const ProgressionContext& ctx = *sources_.context;
-  if (!holder || !holder->currentSeries) return;
+  GameInfoHolder* holder = &context_.holder;
+  const ScreensContext& ctx = context_;
+  if (!holder->currentSeries) return;
   const WordSeries& series = *holder->currentSeries;
   seriesNameText->text = series.name;
-  seriesNameText->style.color =
-      ctx.currentSeriesTextColor ? ctx.currentSeriesTextColor() : engine::Color::White();
-  if (ctx.setBackground) ctx.setBackground();
+  seriesNameText->style.color = ctx.look.CurrentSeriesTextColor();
+  ctx.look.SetBackground();
   auto chapter = ctx.chapters ? series.Chapter(*ctx.chapters) : nullptr;
   engine::Color banner = ParseSeriesColor(series.fill_color).value_or(engine::Color::White());
-  if (!(chapter && chapter->indexOfAllChapter > 9) && sources_.themeColor)
-    banner = sources_.themeColor(series);
+  if (!(chapter && chapter->indexOfAllChapter > 9)) banner = ctx.look.SeriesColor(series);
   titleBanner->paint = engine::Paint::Solid(banner);
   setLevelCellParent();
 }
 
 void SelectLevelViewController::setLevelCellParent() {
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  const ProgressionContext& ctx = *sources_.context;
-  if (!holder || !holder->currentSeries || !ctx.levels) return;
+  GameInfoHolder* holder = &context_.holder;
+  const ScreensContext& ctx = context_;
+  if (!holder->currentSeries || !ctx.levels) return;
   const WordSeries& series = *holder->currentSeries;
   const auto& levels = ctx.levels->allLevelsData();
   while (static_cast<int>(allCells_.size()) < series.levels) {
-    auto* cell = LevelCellParent->CreateChild<LevelSelectCell>(sources_.context);
+    auto* cell = LevelCellParent->CreateChild<LevelSelectCell>(&context_);
     cell->localScale = {0, 0};
     allCells_.push_back(cell);
   }

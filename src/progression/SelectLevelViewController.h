@@ -3,7 +3,6 @@
 // grid of its levels (SelectLevelView's cells, made on demand and reused
 // for every series). Back returns to chapter selection. Registered as
 // Instance; owned by the screens layer.
-#include <functional>
 #include <vector>
 
 #include "engine/Label.h"
@@ -20,14 +19,7 @@ class SelectLevelViewController
   static constexpr int kColumns = 3;
   static constexpr double kCellStagger = 0.05;
 
-  struct Sources {
-    const ProgressionContext* context = nullptr;  // required
-    std::function<void()> showBackground;
-    // The theme colour of a series (used for chapters 0-9).
-    std::function<engine::Color(const WordSeries&)> themeColor;
-  };
-
-  explicit SelectLevelViewController(Sources sources);
+  explicit SelectLevelViewController(const ScreensContext& context);
 
   void ViewWillAppear() override;
   void ViewWillDisappear() override;
@@ -45,7 +37,7 @@ class SelectLevelViewController
 
  private:
   void LayoutGrid(int count);
-  Sources sources_;
+  const ScreensContext& context_;
   std::vector<LevelSelectCell*> allCells_;
   int activeCells_ = 0;
 };

@@ -4,12 +4,13 @@
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "presentation/PopupFrame.h"
+#include "screens/ApplicationController.h"
 #include "screens/UIViewController.h"
 
 namespace letterfall {
 
-UpdateDialogController::UpdateDialogController(Sources sources)
-    : Node("UpdatePopup"), sources_(std::move(sources)) {
+UpdateDialogController::UpdateDialogController(const Needs& needs)
+    : Node("UpdatePopup"), needs_(needs) {
   // Built closed: opening it counts a reminder.
   SetActive(false);
   StretchToParent();
@@ -48,8 +49,8 @@ UpdateDialogController::UpdateDialogController(Sources sources)
 
 bool UpdateDialogController::IsShowUpdateDialog() {
   if (updateFlag == 0) {
-    int times = sources_.config->GetRemindTimes();
-    int count = sources_.store->GetInt(GameConfig::VersionRemindCount, 0);
+    int times = needs_.config.GetRemindTimes();
+    int count = needs_.store.GetInt(GameConfig::VersionRemindCount, 0);
     if (times > 0 && count < times) updateFlag = 2;
   }
   if (updateFlag > 0) {
@@ -71,39 +72,39 @@ void UpdateDialogController::OnEnable() {
   }
   if (!shownThisRun_) {
     shownThisRun_ = true;
-    sources_.store->SetInt(GameConfig::VersionRemindCount,
-                           sources_.store->GetInt(GameConfig::VersionRemindCount, 0) + 1);
-    LanguageType language = sources_.language ? sources_.language() : LanguageType::EN;
-    auto texts = sources_.config->GetUpdateStr(language);
+    needs_.store.SetInt(GameConfig::VersionRemindCount,
+                        needs_.store.GetInt(GameConfig::VersionRemindCount, 0) + 1);
+    LanguageType language = needs_.language ? needs_.language->CurrentLanguage() : LanguageType::EN;
+    auto texts = needs_.config.GetUpdateStr(language);
     titleText->text = texts[0];
     contentText->text = texts[1];
     updateButton->iconLabel()->text = texts[2];
-    if (sources_.config->GetRemindTimes() >= kMandatoryTimes) {
+    if (needs_.config.GetRemindTimes() >= kMandatoryTimes) {
       closeObj->SetActive(false);
-      if (sources_.setDisableEscape) sources_.setDisableEscape(true);
+      needs_.app.SetDisableEscape(true);
     }
   }
-  if (UIViewController* views = UIViewController::Instance) views->PushViewToPresentingStack(this);
+  needs_.views.PushViewToPresentingStack(this);
 }
 
 void UpdateDialogController::OnUpdateBtnClick() {
-  const ConfigClass& config = sources_.config->config();
-  if (sources_.openStorePage && config.Update) sources_.openStorePage(config.Update->NewAppID);
+  const ConfigClass& config = needs_.config.config();
+  if (config.Update) needs_.services.OpenStorePage(config.Update->NewAppID);
   if (closeObj->ActiveSelf()) CloseView();
 }
 
 void UpdateDialogController::CloseView() {
-  UIViewController* views = UIViewController::Instance;
+  UIViewController* views = &needs_.views;
   // A mandatory reminder stays; so does one still fading in (back on the stack).
   if (didCloseSetting || !closeObj->ActiveSelf()) {
-    if (views && !closing_ && ActiveSelf() && views->FrontPopup() != this)
+    if (!closing_ && ActiveSelf() && views->FrontPopup() != this)
       views->PushViewToPresentingStack(this);
     return;
   }
   didCloseSetting = true;
   closing_ = true;
   updateFlag = -1;
-  if (views && views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
+  if (views->FrontPopup() == this) views->PopPresentingViewMatchNode(this);
   PopupFrame::FadeOut(*this, *shadow_, kFade);
 }
 

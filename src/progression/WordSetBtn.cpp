@@ -8,7 +8,7 @@
 
 namespace letterfall {
 
-WordSetBtn::WordSetBtn(const ProgressionContext* context) : Node("WordSetBtn"), context_(context) {
+WordSetBtn::WordSetBtn(const ScreensContext* context) : Node("WordSetBtn"), context_(context) {
   SetSize({180, 230});
   Build();
 }
@@ -170,13 +170,11 @@ void WordSetBtn::disableAnimationObject() {
 
 void WordSetBtn::GoToThisSet() {
   if (!buttonCanResponse || state == WordSetState::Lock || !data) return;
-  GameInfoHolder* holder = GameInfoHolder::Instance;
-  ApplicationSceneManager* scenes = ApplicationSceneManager::Instance;
-  if (!holder || !scenes) return;
-  holder->currentSeries = data;
-  if (context_->chapters) holder->currentChapter = data->Chapter(*context_->chapters);
-  if (context_->playSound) context_->playSound("click");
-  scenes->SwitchToSelectLevelScene();
+  GameInfoHolder& holder = context_->holder;
+  holder.currentSeries = data;
+  if (context_->chapters) holder.currentChapter = data->Chapter(*context_->chapters);
+  context_->Play("click");
+  context_->scenes.SwitchToSelectLevelScene();
 }
 
 }  // namespace letterfall

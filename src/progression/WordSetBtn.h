@@ -25,7 +25,7 @@ class WordSetBtn : public engine::Node {
   static constexpr double kUnlockDuration = 0.6;
   static inline bool buttonCanResponse = true;
 
-  explicit WordSetBtn(const ProgressionContext* context);
+  explicit WordSetBtn(const ScreensContext* context);
 
   void setView(std::shared_ptr<WordSeries> series, WordSetState state);
   void updateViewFromLockedToPlaying();
@@ -53,7 +53,7 @@ class WordSetBtn : public engine::Node {
   // parent can be set up before it is first shown.
   void Build();
   void StartPulse();
-  const ProgressionContext* context_;
+  const ScreensContext* context_;
   engine::Color circleColor_ = engine::Color::White();
   engine::Tween pulse_;
 };

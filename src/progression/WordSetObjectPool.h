@@ -12,7 +12,7 @@ namespace letterfall {
 
 class WordSetObjectPool : public engine::SingleInstance<WordSetObjectPool> {
  public:
-  explicit WordSetObjectPool(const ProgressionContext* context)
+  explicit WordSetObjectPool(const ScreensContext* context)
       : SingleInstance("WordSetObjectPool"), context_(context) {}
 
   WordSetBtn* New(engine::Node* parent);
@@ -22,7 +22,7 @@ class WordSetObjectPool : public engine::SingleInstance<WordSetObjectPool> {
   size_t FreeCount() const { return free_.size(); }
 
  private:
-  const ProgressionContext* context_;
+  const ScreensContext* context_;
   std::vector<WordSetBtn*> all_;
   std::vector<WordSetBtn*> free_;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "../progression/StandInFeatures.h"
 #include "../screens/TopLevelScreens.h"
 #include "DailyFixture.h"
 #include "daily/CalendarPanel.h"
@@ -142,7 +143,8 @@ TEST(DailyReward, TheBoxesOfAThirtyOneDayMonthPayTheirCoins) {
 struct GiftRun : DailyRewardViewController::Purse, DailyRewardViewController::Video {
   engine::World world;
   ConfigClass config;
-  ProgressionContext context;
+  testing::StandInFeatures features;
+  ProgressionContext context{.look = features, .clue = features, .shop = features};
   engine::Random random{7};
   engine::Signal<void()> languageChanged;
   std::vector<float> coins;

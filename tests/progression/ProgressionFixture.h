@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "../screens/TopLevelScreens.h"
+#include "StandInFeatures.h"
 #include "content/ContentStores.h"
 #include "engine/InputDispatcher.h"
 #include "engine/LocalClock.h"
 #include "engine/MemoryStore.h"
+#include "engine/Palette.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
@@ -116,16 +118,29 @@ class ProgressionFixture {
                                                 *actions, *backFromDaily);
     });
 
-    ProgressionScreens::Sources sources;
-    sources.content = c;
-    sources.store = &store;
-    sources.settings = settingsStore;
-    sources.config = [cfg]() -> const ConfigClass& { return cfg->config(); };
-    sources.screensLayer = screens;
-    sources.popupsLayer = popups;
-    sources.coinTarget = coinTarget;
-    sources.playSound = [this](const std::string& s) { sounds.push_back(s); };
-    built = ProgressionScreens::Build(sources);
+    built = ProgressionScreens::Build(
+        ProgressionScreens::Needs{.content = *c,
+                                  .store = store,
+                                  .settings = *settingsStore,
+                                  .config = [cfg]() -> const ConfigClass& { return cfg->config(); },
+                                  .screensLayer = *screens,
+                                  .popupsLayer = *popups,
+                                  .coinTarget = *coinTarget,
+                                  .data = *GameData::Instance,
+                                  .holder = *GameInfoHolder::Instance,
+                                  .coins = *PlayerCoinManager::Instance,
+                                  .scenes = *scenes,
+                                  .views = *views,
+                                  .app = *ApplicationController::Instance,
+                                  .events = *GUIEventHandler::Instance,
+                                  .look = features,
+                                  .host = features,
+                                  .daily = features,
+                                  .clue = features,
+                                  .shop = features,
+                                  .promotion = features,
+                                  .services = features,
+                                  .analytics = features});
     world.StepFrames(1);
     scenes->SwitchToHomeScene();
     Run(1);
@@ -170,9 +185,10 @@ class ProgressionFixture {
   NoPlayActions playActions;
   bool markedBackFromDaily = false;
   bool holderBackFromDaily = false;
+  StandInFeatures features;
   ProgressionScreens::Built built;
   std::vector<std::string> calls;
-  std::vector<std::string> sounds;
+  std::vector<std::string>& sounds = features.sounds;
 };
 
 }  // namespace letterfall::testing

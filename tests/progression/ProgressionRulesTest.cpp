@@ -162,9 +162,9 @@ TEST(ChapterListTest, ScrollPositionClampsAtTheEnd) {
 }
 
 TEST(HomeRulesTest, PlayLabelAndPadlock) {
-  ProgressionContext context;  // no language: the English defaults
-  EXPECT_EQ(HomeViewManager::PlayLabel(true, 1, context), "PLAY");
-  EXPECT_EQ(HomeViewManager::PlayLabel(false, 3, context), "Level 3");
+  // No language: the English defaults.
+  EXPECT_EQ(HomeViewManager::PlayLabel(true, 1, nullptr), "PLAY");
+  EXPECT_EQ(HomeViewManager::PlayLabel(false, 3, nullptr), "Level 3");
   EXPECT_TRUE(HomeViewManager::DailyLocked(14));
   EXPECT_FALSE(HomeViewManager::DailyLocked(15));
 }

@@ -24,6 +24,15 @@ std::string Config(int remindTimes) {
          std::to_string(remindTimes) + R"(,"RemindVersion":"14,15"}]}})";
 }
 
+// The store pages: the one opened is noted.
+struct StorePages : ScreensServices {
+  std::string opened;
+  void OpenStorePage(const std::string& appId) override { opened = appId; }
+  void ShowNotification(const std::string&) override {}
+  void SendSupportMail() override {}
+  void OpenPrivacyPolicy() override {}
+};
+
 // One run of the app: a fresh tree on the same store.
 struct AppRun {
   engine::World world;
@@ -33,20 +42,16 @@ struct AppRun {
   SystemStartupPlatform platform;
   GameConfig* config = nullptr;
   UpdateDialogController* dialog = nullptr;
-  std::string opened;
+  StorePages storePages;
+  std::string& opened = storePages.opened;
   AppRun(engine::KeyValueStore& store, const std::string& version, int remindTimes) {
-    world.Root().CreateChild<ApplicationController>(*top.scenes, *top.views);
+    auto* app = world.Root().CreateChild<ApplicationController>(*top.scenes, *top.views);
     config = world.Root().CreateChild<GameConfig>(
         store, resources, GameConfig::Setup{.appVersion = version}, steps, platform, nullptr);
     world.StepFrames(1);
     config->UpdateAppEditor(Config(remindTimes));
-    dialog = world.Root().CreateChild<UpdateDialogController>(UpdateDialogController::Sources{
-        .config = config,
-        .store = &store,
-        .language = {},
-        .openStorePage = [this](const std::string& id) { opened = id; },
-        .setDisableEscape =
-            [](bool value) { ApplicationController::Instance->SetDisableEscape(value); }});
+    dialog = world.Root().CreateChild<UpdateDialogController>(UpdateDialogController::Needs{
+        .config = *config, .store = store, .views = *top.views, .app = *app, .services = storePages});
   }
 };
 

@@ -5,6 +5,7 @@
 // the moment an event is sent.
 #include "app/wiring/AnalyticsWiring.h"
 
+#include "app/wiring/ScreenPortsWiring.h"
 #include "app/wiring/WiringUnits.h"
 #include "content/ContentStores.h"
 #include "content/LanguageService.h"
@@ -123,16 +124,28 @@ void AnalyticsWiring::Hooks(Wiring& w) {
   w.Pending<PlayGameView::Sources>().reportPageGame = [] {
     if (Flurry()) Flurry()->ReportPageGame();
   };
-  auto& screens = w.Pending<ProgressionScreens::Sources>();
-  screens.reportTap = [](const std::string& type) {
-    if (Flurry()) Flurry()->DailyModeReport(type == "daily");
-  };
-  screens.reportFirstHome = [] {
+}
+
+namespace {
+
+// What the progression screens report, to the analytics catalogue.
+class AnalyticsForScreens : public ScreensAnalytics {
+ public:
+  void ModeTapped(bool daily) override {
+    if (Flurry()) Flurry()->DailyModeReport(daily);
+  }
+  void FirstHome() override {
     if (Flurry()) Flurry()->ReportPageHome();
-  };
-  screens.analytics = [](const std::string& event) {
-    if (Flurry() && event == "DailyChallengeDone") Flurry()->DailyChallengeDoneReport();
-  };
+  }
+  void DailyChallengeDone() override {
+    if (Flurry()) Flurry()->DailyChallengeDoneReport();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ScreensAnalytics> AnalyticsWiring::ForScreens(Wiring&) {
+  return std::make_unique<AnalyticsForScreens>();
 }
 
 }  // namespace letterfall::app

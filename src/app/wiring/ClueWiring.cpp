@@ -3,6 +3,7 @@
 // play screen, guides and progression screens, and the clue pieces of the
 // play screen: the card board, the clue tray, the completion dots and the
 // clue dictionary page.
+#include "app/wiring/ScreenPortsWiring.h"
 #include "app/wiring/WiringUnits.h"
 #include "clue/ClueCardLayout.h"
 #include "clue/ClueGameModeStrategy.h"
@@ -102,19 +103,27 @@ struct GuideTargets {
   GameEventController* hub = nullptr;
 };
 
+// The clue switch as the progression screens see it.
+class ClueForScreens : public ScreensClue {
+ public:
+  explicit ClueForScreens(ContentStores& content) : content_(content) {}
+  bool IsClueMode() override { return Shown(); }
+  int ChangeMode() override {
+    const bool before = Shown();
+    const int mode = ClueGameModeStrategy::ChangeGameMode();
+    // The level list, chapters and bonus words follow the mode at once.
+    if (Shown() != before) content_.Language().RefreshCurrentLanguage();
+    return mode;
+  }
+
+ private:
+  ContentStores& content_;
+};
+
 void ScreenHooks(Wiring& w) {
   ContentStores* content = w.content;
   GuideTargets* targets = &w.Keep<GuideTargets>();
   w.Pending<GuideTargets*>() = targets;
-  auto& screens = w.Pending<ProgressionScreens::Sources>();
-  screens.isClueMode = Shown;
-  screens.changeClueMode = [content] {
-    const bool before = Shown();
-    const int mode = ClueGameModeStrategy::ChangeGameMode();
-    // The level list, chapters and bonus words follow the mode at once.
-    if (Shown() != before) content->Language().RefreshCurrentLanguage();
-    return mode;
-  };
 
   auto& guides = w.Pending<GuideViewController::ClueGuides>();
   guides.isClueMode = Shown;
@@ -134,6 +143,10 @@ void ScreenHooks(Wiring& w) {
 }
 
 }  // namespace
+
+std::unique_ptr<ScreensClue> ClueWiring::ForScreens(Wiring& w) {
+  return std::make_unique<ClueForScreens>(*w.content);
+}
 
 std::function<void(bool)> ClueWiring::InitStep(engine::KeyValueStore& store) {
   engine::KeyValueStore* kept = &store;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/hosts/GameHost.h"
+#include "app/wiring/ScreenPortsWiring.h"
 #include "app/wiring/WiringUnits.h"
 #include "content/ContentStores.h"
 #include "daily/CalendarViewController.h"
@@ -123,17 +124,31 @@ void DailyWiring::Hooks(Wiring& w) {
   holder.recordDailyStar = [] {
     if (DailySave* save = DailySave::Instance) save->RecordTodayStar();
   };
+}
 
-  auto& screens = w.Pending<ProgressionScreens::Sources>();
-  screens.isNewDay = [] { return GUIDateTime::Instance && GUIDateTime::Instance->isNewDay; };
-  screens.prepareDailySave = [] {
+namespace {
+
+// The daily challenge as the progression screens see it (built before the
+// calendar's save and new-day test, which it reaches when asked).
+class DailyForScreens : public ScreensDaily {
+ public:
+  bool IsNewDay() override { return GUIDateTime::Instance && GUIDateTime::Instance->isNewDay; }
+  void PrepareSave() override {
     if (DailySave* save = DailySave::Instance) {
       save->Init();
       save->resetCurrent();
     }
-  };
-  screens.dailyLevelNumber = DailyLevelNumber;
-  screens.handStarToCalendar = CalendarViewManager::TakeCompleteStar;
+  }
+  int TodayLevel(const ProgressionContext& context) override { return DailyLevelNumber(context); }
+  void HandStarToCalendar(engine::Node* star) override {
+    CalendarViewManager::TakeCompleteStar(star);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ScreensDaily> DailyWiring::ForScreens(Wiring&) {
+  return std::make_unique<DailyForScreens>();
 }
 
 void DailyWiring::Build(Wiring& w) {
@@ -142,13 +157,14 @@ void DailyWiring::Build(Wiring& w) {
   GameData* data = w.data;
   auto addCoins = [data](float amount) { data->GetCoin(amount); };
   auto randomRange = [](float lo, float hi) { return engine::Random::Current().Range(lo, hi); };
+  auto playSound = [ctx](const std::string& name) { ctx->Play(name); };
 
   // ---- The calendar screen ----
   CalendarViewController::Sources calendar;
   calendar.manager.context = ctx;
   calendar.manager.save = state->save.get();
   calendar.manager.rewards = DailyReward::Sources{.addCoins = addCoins,
-                                                  .playSound = ctx->playSound,
+                                                  .playSound = playSound,
                                                   .randomRange = randomRange,
                                                   .coinTarget = w.buttons.coinTarget};
   calendar.manager.dailyLevelIndex = [ctx] { return DailyLevelNumber(*ctx) - 1; };

@@ -11,6 +11,7 @@
 
 #include "app/hosts/GameHost.h"
 #include "app/tools/DumpValue.h"
+#include "app/wiring/ScreenPortsWiring.h"
 #include "app/wiring/WiringUnits.h"
 #include "content/ContentStores.h"
 #include "engagement/AccessAndroidNotification.h"
@@ -357,20 +358,33 @@ void EngagementWiring::Hooks(Wiring& w) {
   w.Pending<GameEventController::StandingHandlers>().guideOnBonusWordReveal = [] {
     if (GuideViewController::Instance) GuideViewController::Instance->onBonusWordReveal();
   };
-  auto& screens = w.Pending<ProgressionScreens::Sources>();
-  screens.openStorePage = [](const std::string& appId) {
+}
+
+namespace {
+
+// The outside services as the progression screens see them (the engagement
+// services are built after the screens; they are reached when asked).
+class ServicesForScreens : public ScreensServices {
+ public:
+  void OpenStorePage(const std::string& appId) override {
     if (Services() && !Services()->storePages->OpenStorePage(appId))
       Services()->storePages->Update();
-  };
-  screens.showNotification = [](const std::string& text) {
+  }
+  void ShowNotification(const std::string& text) override {
     if (GameNotification* banner = GameNotification::Instance) banner->Show(text);
-  };
-  screens.sendSupportMail = [] {
+  }
+  void SendSupportMail() override {
     if (ToolkitManager::Instance) ToolkitManager::Instance->SendSupportMail(false);
-  };
-  screens.openPrivacyPolicy = [] {
+  }
+  void OpenPrivacyPolicy() override {
     if (Services()) Services()->storePages->OpenPrivacyPolicy();
-  };
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ScreensServices> EngagementWiring::ForScreens(Wiring&) {
+  return std::make_unique<ServicesForScreens>();
 }
 
 void EngagementWiring::BuildGuides(Wiring& w) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/hosts/GameHost.h"
+#include "app/wiring/ScreenPortsWiring.h"
 #include "app/wiring/WiringUnits.h"
 #include "content/ContentStores.h"
 #include "engagement/ShareEvent.h"
@@ -348,14 +349,39 @@ std::unique_ptr<OpenAdvert> MonetisationWiring::OpenAd(GameHost& host) {
   return std::make_unique<ClientOpenAd>();
 }
 
+namespace {
+
+// Adverts and purchases as the progression screens see them.
+class MonetisationForScreens : public ScreensMonetisation {
+ public:
+  bool AdRemovalBought() override { return ADClient::Instance().DontShowADEveryAgain(); }
+  bool RewardVideoReady() override { return ADClient::Instance().RewardVideoReady(); }
+  void TryInterstitial() override { ADClient::Instance().TryShowInterstitialAD(); }
+  void ShowLevelCompleteVideo() override {
+    ADClient::Instance().rewardType = RewardType::LevelComplete;
+    ADClient::Instance().TryShowRewardVideo();
+  }
+  bool RewardIsForLevelComplete() override {
+    return ADClient::Instance().rewardType == RewardType::LevelComplete;
+  }
+  void SetBannerShown(bool shown) override { ADClient::Instance().SetBannerPM(shown); }
+  void RestorePurchases() override {
+    if (GUIInAppPurchase* store = GUIInAppPurchase::Instance) store->RestorePurchases();
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ScreensMonetisation> MonetisationWiring::ForScreens(Wiring& w) {
+  ADClient::Instance().store = &w.store;
+  return std::make_unique<MonetisationForScreens>();
+}
+
 void MonetisationWiring::Hooks(Wiring& w) {
   auto& play = w.Pending<PlayGameView::Sources>();
   play.bannerShown = BannerToShow;
   play.bannerHeight = BannerHeight;
   w.banner = &w.Keep<AdvertBanner>();
-  w.Pending<ProgressionScreens::Sources>().restorePurchases = [] {
-    if (GUIInAppPurchase* store = GUIInAppPurchase::Instance) store->RestorePurchases();
-  };
 }
 
 void MonetisationWiring::Build(Wiring& w) {

@@ -1,54 +1,132 @@
 // Home, chapter and level selection, level completion, the settings,
 // language and update popups, and the launch offers.
+#include <stdexcept>
+
 #include "app/hosts/GameHost.h"
+#include "app/wiring/ScreenPortsWiring.h"
 #include "app/wiring/WiringUnits.h"
 #include "engine/LocalClock.h"
 #include "engine/Star.h"
+#include "play/BonusWordBtn.h"
+#include "play/GameInfoHolder.h"
 #include "play/StarBtn.h"
 #include "presentation/BackgroundControl.h"
 #include "presentation/ColorConfig.h"
 #include "presentation/SoundManager.h"
+#include "progress/GameData.h"
 #include "progress/GameSetting.h"
+#include "progress/PlayerCoinManager.h"
 #include "progression/PointsStar.h"
+#include "screens/ApplicationController.h"
+#include "screens/GUIEventHandler.h"
 
 namespace letterfall::app {
 
-void ProgressionWiring::Build(Wiring& w) {
-  auto sources = w.Take<ProgressionScreens::Sources>();
-  sources.content = w.content;
-  sources.store = &w.store;
-  sources.settings = GameSetting::Instance;
-  sources.config = w.config;
-  sources.screensLayer = w.screensLayer;
-  sources.popupsLayer = w.popupsLayer;
-  sources.coinTarget = w.buttons.coinTarget;
-  sources.playSound = [](const std::string& name) {
-    if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(name);
-  };
-  engine::LocalClock* clock = &w.host.Clock();
-  sources.now = [clock] { return clock->Now(); };
-  sources.startup = w.options.startup;
-  GameHost* host = &w.host;
-  // Series looks from the colour tables; the chosen series' scenery.
-  sources.seriesColor = [](const WordSeries& series) {
-    return ColorConfig::Instance ? ColorConfig::Instance->SeriesColor(series)
-                                 : engine::Color::FromBytes(0x0c, 0xb0, 0xe6);
-  };
-  sources.currentSeriesTextColor = [] {
-    return ColorConfig::Instance ? ColorConfig::Instance->currentSeriesTextColor()
-                                 : engine::Color::White();
-  };
-  sources.setBackground = [] {
-    if (BackgroundControl::Instance) BackgroundControl::Instance->SetBackgroundImage();
-  };
-  sources.screenAspect = [host] {
-    const engine::Vector2 screen = host->ScreenSize();
+namespace {
+
+// Sounds from the sound manager, series colours from the colour tables and
+// the chosen series' scenery.
+class PresentationLook : public ScreensLook {
+ public:
+  PresentationLook(SoundManager* sounds, ColorConfig& colors, BackgroundControl& background)
+      : sounds_(sounds), colors_(colors), background_(background) {}
+  void PlaySound(const std::string& name) override {
+    if (sounds_) sounds_->PlayAudioEffect(name);
+  }
+  engine::Color SeriesColor(const WordSeries& series) override {
+    return colors_.SeriesColor(series);
+  }
+  engine::Color CurrentSeriesTextColor() override { return colors_.currentSeriesTextColor(); }
+  void SetBackground() override { background_.SetBackgroundImage(); }
+  std::string SceneryName() override { return background_.lastSeriesName; }
+
+ private:
+  SoundManager* sounds_;  // null: a host without sound
+  ColorConfig& colors_;
+  BackgroundControl& background_;
+};
+
+// The window's shape, the game's clock and its end.
+class HostForScreens : public ScreensHost {
+ public:
+  explicit HostForScreens(GameHost& host) : host_(host) {}
+  float ScreenAspect() override {
+    const engine::Vector2 screen = host_.ScreenSize();
     return screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
-  };
-  sources.quit = [host] { host->Quit(); };
-  sources.keyboardKeys = true;
-  engine::HookAudit::Check(sources);
-  w.progression = ProgressionScreens::Build(sources);
+  }
+  engine::DateTime Now() override { return host_.Clock().Now(); }
+  void Quit() override { host_.Quit(); }
+
+ private:
+  GameHost& host_;
+};
+
+// What the screens ask of the features, kept for the run.
+struct ScreenPortsHolder : engine::Node {
+  ScreenPortsHolder() : Node("ScreenPorts") {}
+  std::unique_ptr<ScreensLook> look;
+  std::unique_ptr<ScreensHost> host;
+  std::unique_ptr<ScreensDaily> daily;
+  std::unique_ptr<ScreensClue> clue;
+  std::unique_ptr<ScreensMonetisation> shop;
+  std::unique_ptr<ScreensPromotion> promotion;
+  std::unique_ptr<ScreensServices> services;
+  std::unique_ptr<ScreensAnalytics> analytics;
+};
+
+// A game object the earlier units built, bound once here.
+template <typename T>
+T& Built(T* instance) {
+  if (!instance) throw std::logic_error("the progression screens are built before what they drive");
+  return *instance;
+}
+
+}  // namespace
+
+void ProgressionWiring::Build(Wiring& w) {
+  auto* ports = w.root.CreateChild<ScreenPortsHolder>();
+  ports->look = std::make_unique<PresentationLook>(
+      SoundManager::Instance, Built(ColorConfig::Instance), Built(BackgroundControl::Instance));
+  ports->host = std::make_unique<HostForScreens>(w.host);
+  ports->daily = DailyWiring::ForScreens(w);
+  ports->clue = ClueWiring::ForScreens(w);
+  ports->shop = MonetisationWiring::ForScreens(w);
+  ports->promotion = PromoWiring::ForScreens(w);
+  ports->services = EngagementWiring::ForScreens(w);
+  ports->analytics = AnalyticsWiring::ForScreens(w);
+
+  w.progression = ProgressionScreens::Build(
+      ProgressionScreens::Needs{.content = *w.content,
+                                .store = w.store,
+                                .settings = Built(GameSetting::Instance),
+                                .config = w.config,
+                                .screensLayer = *w.screensLayer,
+                                .popupsLayer = *w.popupsLayer,
+                                .coinTarget = *w.buttons.coinTarget,
+                                .data = Built(GameData::Instance),
+                                .holder = Built(GameInfoHolder::Instance),
+                                .coins = Built(PlayerCoinManager::Instance),
+                                .scenes = *w.scenes,
+                                .views = *w.views,
+                                .app = Built(ApplicationController::Instance),
+                                .events = Built(GUIEventHandler::Instance),
+                                .look = *ports->look,
+                                .host = *ports->host,
+                                .daily = *ports->daily,
+                                .clue = *ports->clue,
+                                .shop = *ports->shop,
+                                .promotion = *ports->promotion,
+                                .services = *ports->services,
+                                .analytics = *ports->analytics,
+                                .startup = w.options.startup,
+                                .keyboardKeys = true});
+
+  // A new level's completion pays the bonus words found on the way.
+  if (BonusWordBtn* bonus = BonusWordBtn::Instance) {
+    w.connections += w.progression.complete->view()->BonusCheck().Connect([bonus] {
+      if (bonus->BonusWordNumber > 0) bonus->DeliverBonusCredit();
+    });
+  }
 
   // The points total in the home screen's top bar.
   HomeViewController* home = w.progression.home;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/wiring/ScreenPortsWiring.h"
 #include "app/wiring/WiringUnits.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
@@ -86,16 +87,41 @@ PushManager* CreateCrossPromotion(GameHost& host, engine::KeyValueStore& store) 
 void PromoWiring::Hooks(Wiring& w) {
   auto lift = std::make_shared<Lift>();
   w.Pending<LiftHandle>() = lift;
-  auto& screens = w.Pending<ProgressionScreens::Sources>();
-  screens.setOriPos = [lift] {
-    if (lift->bottom) lift->bottom->SetOriPos();
-  };
-  screens.upByPush = [lift] {
-    if (lift->bottom) lift->bottom->UpByPush();
-  };
-  screens.resetByPull = [lift] {
-    if (lift->bottom) lift->bottom->ResetByPull();
-  };
+}
+
+namespace {
+
+// The strip and the completion screen's bottom area, as the screen sees
+// them; the bottom area exists once Build made it.
+class PromotionForScreens : public ScreensPromotion {
+ public:
+  explicit PromotionForScreens(LiftHandle lift) : lift_(std::move(lift)) {}
+  bool PushCrossPromotion() override {
+    return PushManager::Instance && PushManager::Instance->Push() != -1;
+  }
+  void PullCrossPromotion() override {
+    if (PushManager::Instance) PushManager::Instance->Pull();
+  }
+  void SetOriPos() override {
+    if (lift_->bottom) lift_->bottom->SetOriPos();
+  }
+  void UpByPush() override {
+    if (lift_->bottom) lift_->bottom->UpByPush();
+  }
+  void ResetByPull() override {
+    if (lift_->bottom) lift_->bottom->ResetByPull();
+  }
+
+ private:
+  LiftHandle lift_;
+};
+
+}  // namespace
+
+std::unique_ptr<ScreensPromotion> PromoWiring::ForScreens(Wiring& w) {
+  LiftHandle& lift = w.Pending<LiftHandle>();
+  if (!lift) lift = std::make_shared<Lift>();
+  return std::make_unique<PromotionForScreens>(lift);
 }
 
 void PromoWiring::Build(Wiring& w) {

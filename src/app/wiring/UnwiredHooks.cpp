@@ -35,10 +35,8 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"BackgroundControl::Sources.isDeviceHighPerformance", "default"},  // desktops count as high
     {"BackgroundControl::Sources.animatedTemplate", "default"},  // the built-in animated sceneries
     {"BackgroundControl::Sources.picture", "default"},           // the built-in still sceneries
-    {"ProgressionScreens::Sources.isShowUpdateDialog", "default"},  // the update popup answers
-    {"HomeViewController::Sources.isInstallPlay", "default"},       // GameConfig::IsInstallPlay
-    {"LetterGridLayout::Sources.unlockLevel", "default"},           // GameData's unlock level
-    {"LetterGridLayout::Sources.allLevelsComplete", "default"},     // GameData's all-complete key
+    {"LetterGridLayout::Sources.unlockLevel", "default"},        // GameData's unlock level
+    {"LetterGridLayout::Sources.allLevelsComplete", "default"},  // GameData's all-complete key
     // The cross-promotion's defaults.
     {"PushManager::Sources.startRequest", "default"},  // HttpRequest::Start
     {"PushManager::Sources.realSeconds", "default"},   // the steady clock

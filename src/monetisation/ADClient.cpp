@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "engagement/ShareEvent.h"
 #include "engine/Log.h"
 #include "progress/GameData.h"
 #include "screens/ApplicationController.h"
@@ -124,7 +123,9 @@ void ADClient::SetDontShowADEveryAgain(bool value) {
   SetBannerViewState(false);
 }
 
-bool ADClient::isPaidUser() const { return GameData::Instance && GameData::Instance->IAPCount() > 0; }
+bool ADClient::isPaidUser() const {
+  return GameData::Instance && GameData::Instance->IAPCount() > 0;
+}
 
 // ---- Banner ----
 
@@ -255,23 +256,23 @@ void ADClient::LoadOpenAd() {
   AdNetwork* library = sources_.openAdLibrary;
   if (!library) {
     engine::LogInfo("app open ad failed to load: no advert library");
-    ShareEvent::Instance().OnOpenAdFailed();
+    openAdFailed_.Raise();
     return;
   }
   OpenAdListener listener;
   listener.onLoaded = [this] {
     openAd_ = true;
-    ShareEvent::Instance().OnOpenAdLoaded();
+    openAdLoaded_.Raise();
   };
-  listener.onLoadFailed = [](const std::string& error) {
+  listener.onLoadFailed = [this](const std::string& error) {
     engine::LogInfo("app open ad failed to load: " + error);
-    ShareEvent::Instance().OnOpenAdFailed();
+    openAdFailed_.Raise();
   };
   listener.onDismissed = [this] {
     engine::LogInfo("Closed app open ad");
     openAd_ = false;
     isShowingAd = false;
-    ShareEvent::Instance().OnOpenAdClose();
+    openAdClosed_.Raise();
   };
   listener.onFailedToPresent = [this](const std::string& reason) {
     engine::LogInfo("Failed to present the ad (reason: " + reason + ")");
@@ -280,7 +281,7 @@ void ADClient::LoadOpenAd() {
   listener.onPresented = [this] {
     engine::LogInfo("Displayed app open ad");
     isShowingAd = true;
-    ShareEvent::Instance().OnOpenAdShow();
+    openAdShown_.Raise();
   };
   listener.onImpression = [] { engine::LogInfo("Recorded ad impression"); };
   listener.onPaid = [](const std::string& currency, long long value) {

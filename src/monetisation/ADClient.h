@@ -31,18 +31,19 @@ class ADClient : public engine::SingleInstance<ADClient> {
   static constexpr std::string_view kAdRemovalKey = "DontShowADEveryAgain";
   static constexpr std::string_view kBannerAllowedKey = "ShowBannerAd_Quillmaze";
   static constexpr std::string_view lastShowInterstitialTimeKey = "last_Show_Interstital_Time_Key";
-  static constexpr std::string_view lastShowInterstitialLevelKey = "last_Show_Interstital_level_Key";
-  static constexpr double kEventDelay = 1.0;        // after a dismiss, before the game hears of it
-  static constexpr double kBannerRefresh = 0.25;    // after focus returns
+  static constexpr std::string_view lastShowInterstitialLevelKey =
+      "last_Show_Interstital_level_Key";
+  static constexpr double kEventDelay = 1.0;      // after a dismiss, before the game hears of it
+  static constexpr double kBannerRefresh = 0.25;  // after focus returns
   static constexpr int kLevelsBetweenInterstitials = 2;
 
   struct Sources {
-    engine::KeyValueStore* store = nullptr;  // required
+    engine::KeyValueStore* store = nullptr;      // required
     std::function<const ConfigClass&()> config;  // required
     // The configuration holds its real values (before, no rule allows an advert).
     std::function<bool()> configReady;
-    std::function<engine::DateTime()> now;       // the game's local clock
-    std::function<float()> screenHeightPixels;   // for the banner's height in design units
+    std::function<engine::DateTime()> now;      // the game's local clock
+    std::function<float()> screenHeightPixels;  // for the banner's height in design units
     // The app-open advert's library (absent: LoadOpenAd fails at once).
     AdNetwork* openAdLibrary = nullptr;
   };
@@ -62,11 +63,11 @@ class ADClient : public engine::SingleInstance<ADClient> {
   // The key-value store read by the policy (also set by screens built without Init).
   engine::KeyValueStore* store = nullptr;
   RewardType rewardType = RewardType::Dialog;
-  bool isShowingAd = false;          // an app-open advert is on screen
-  engine::Vector2 screenSize{};      // the interface canvas in design units (set by loading)
+  bool isShowingAd = false;      // an app-open advert is on screen
+  engine::Vector2 screenSize{};  // the interface canvas in design units (set by loading)
   bool didShowBannerAd = false;
   bool didWatchRewardVideo = false;
-  int interstitialsShown = 0;        // this run
+  int interstitialsShown = 0;  // this run
 
   // ---- Ad removal ----
   bool DontShowADEveryAgain() const { return store && store->GetInt(kAdRemovalKey) == 1; }
@@ -86,7 +87,9 @@ class ADClient : public engine::SingleInstance<ADClient> {
   void SetBannerPM(bool show);
   void SetBannerViewState(bool show);
   float UIBannerAdHeight() const;
-  bool BannerVisible() const { return didShowBannerAd && bannerVisible_ && !DontShowADEveryAgain(); }
+  bool BannerVisible() const {
+    return didShowBannerAd && bannerVisible_ && !DontShowADEveryAgain();
+  }
   void OnApplicationFocus(bool focus);
   // The configuration has become ready: the banner rule can be asked.
   void OnConfigReady() { TryShowBannerAd(); }
@@ -112,6 +115,11 @@ class ADClient : public engine::SingleInstance<ADClient> {
   void LoadOpenAd();
   void ShowOpenAd();
   bool OpenAdHeld() const { return openAd_; }
+  // Its life, raised on the frame loop: loaded (or failed to), shown, closed.
+  engine::Sink<void()> OpenAdLoaded() { return openAdLoaded_.AsSink(); }
+  engine::Sink<void()> OpenAdFailed() { return openAdFailed_.AsSink(); }
+  engine::Sink<void()> OpenAdShown() { return openAdShown_.AsSink(); }
+  engine::Sink<void()> OpenAdClosed() { return openAdClosed_.AsSink(); }
 
   // Stores "now" and the last played level as the last interstitial's.
   void RecordInterstitialShown();
@@ -130,6 +138,10 @@ class ADClient : public engine::SingleInstance<ADClient> {
   bool bridgeReady_ = false;
   bool bannerVisible_ = true;
   bool openAd_ = false;
+  engine::Signal<void()> openAdLoaded_;
+  engine::Signal<void()> openAdFailed_;
+  engine::Signal<void()> openAdShown_;
+  engine::Signal<void()> openAdClosed_;
 };
 
 }  // namespace letterfall

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "AdFixture.h"
-#include "engagement/ShareEvent.h"
 #include "monetisation/AdController.h"
 #include "monetisation/ObjLayoutBannerAD.h"
 
@@ -189,9 +188,9 @@ TEST(AdPolicyTest, AppOpenAdvertLoadsShowsAndCloses) {
   AdFixture f;
   int loaded = 0, shown = 0, closed = 0;
   engine::ScopedConnections share;
-  share += ShareEvent::Instance().onOpenAdLoaded.Connect([&] { ++loaded; });
-  share += ShareEvent::Instance().onOpenAdShow.Connect([&] { ++shown; });
-  share += ShareEvent::Instance().onOpenAdClose.Connect([&] { ++closed; });
+  share += f.ads().OpenAdLoaded().Connect([&] { ++loaded; });
+  share += f.ads().OpenAdShown().Connect([&] { ++shown; });
+  share += f.ads().OpenAdClosed().Connect([&] { ++closed; });
   f.ads().ShowOpenAd();  // nothing held yet: "No splash ad cached"
   EXPECT_EQ(f.Showing(), nullptr);
   f.ads().LoadOpenAd();

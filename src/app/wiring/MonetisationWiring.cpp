@@ -9,7 +9,6 @@
 #include "app/wiring/ScreenPortsWiring.h"
 #include "app/wiring/WiringUnits.h"
 #include "content/ContentStores.h"
-#include "engagement/ShareEvent.h"
 #include "engine/Device.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
@@ -334,8 +333,8 @@ class ClientOpenAd final : public OpenAdvert {
   void Load() override { ADClient::Instance().LoadOpenAd(); }
   void Show() override { ADClient::Instance().ShowOpenAd(); }
   bool IsShowing() const override { return ADClient::Instance().isShowingAd; }
-  engine::Sink<void()> Loaded() override { return ShareEvent::Instance().onOpenAdLoaded.AsSink(); }
-  engine::Sink<void()> Failed() override { return ShareEvent::Instance().onOpenAdFailed.AsSink(); }
+  engine::Sink<void()> Loaded() override { return ADClient::Instance().OpenAdLoaded(); }
+  engine::Sink<void()> Failed() override { return ADClient::Instance().OpenAdFailed(); }
 };
 
 }  // namespace

@@ -131,7 +131,7 @@ void CalendarViewManager::TakeCompleteStar(engine::Node* star) {
   flying->SetSize({star->Size().x * scale.x, star->Size().y * scale.y});
   flying->SetWorldPosition(star->WorldPosition());
   flying->overrideSorting = true;
-  flying->sortingOrder = 11;
+  flying->sortingOrder = engine::layers::kCalendarStar;
   star->SetActive(false);
   completeStar = flying;
 }

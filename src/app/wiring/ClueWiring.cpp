@@ -14,6 +14,7 @@
 #include "clue/ParticleDotLayout.h"
 #include "content/ContentStores.h"
 #include "engagement/GuideViewController.h"
+#include "engine/DrawLayers.h"
 #include "monetisation/ADClient.h"
 #include "monetisation/ObjLayoutBannerAD.h"
 #include "play/FlyWordController.h"
@@ -184,7 +185,7 @@ void ClueWiring::Build(Wiring& w) {
   auto* parked = w.root.CreateChild<engine::Node>("CompleteDots");
   parked->StretchToParent();
   parked->overrideSorting = true;
-  parked->sortingOrder = 14;
+  parked->sortingOrder = engine::layers::kCompleteDots;
   w.playView->CreateChild<ParticleDotLayout>(*w.board, *w.holder, *w.data, *parked,
                                              engine::Sink<void()>(w.play->onViewWillDisAppear),
                                              engine::Sink<void()>(w.hub->onWordCollectCompleted));

@@ -4,6 +4,7 @@
 #include "app/wiring/WiringUnits.h"
 #include "clue/ClueGameModeStrategy.h"
 #include "content/ContentStores.h"
+#include "engine/DrawLayers.h"
 #include "engine/LocalClock.h"
 #include "engine/World.h"
 #include "monetisation/ADClient.h"
@@ -163,13 +164,13 @@ void BuildScreensAndPopups(Wiring& w) {
   auto* views = w.root.CreateChild<UIViewController>(*w.scenes, *w.modes, context);
   w.views = views;
   views->overrideSorting = true;
-  views->sortingOrder = 5;
+  views->sortingOrder = engine::layers::kScreenButtons;
   w.buttons = BuildScreenButtons(*views);
 
   w.popupsLayer = w.root.CreateChild<engine::Node>("Popups");
   w.popupsLayer->StretchToParent();
   w.popupsLayer->overrideSorting = true;
-  w.popupsLayer->sortingOrder = 20;
+  w.popupsLayer->sortingOrder = engine::layers::kPopups;
   engine::Node* popups = w.popupsLayer;
   auto makePopup = [popups](const std::string& name, const std::string& title) {
     auto* popup = popups->CreateChild<GUIShadowViewController>(name, title);
@@ -187,7 +188,7 @@ void BuildScreensAndPopups(Wiring& w) {
 
   w.flyLayer = w.root.CreateChild<engine::Node>("CoinFlights");
   w.flyLayer->overrideSorting = true;
-  w.flyLayer->sortingOrder = 15;
+  w.flyLayer->sortingOrder = engine::layers::kFlights;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "dictionary/DictionaryActive.h"
 #include "dictionary/DictionaryViewController.h"
 #include "dictionary/SimpleDictionaryViewController.h"
+#include "engine/Palette.h"
 #include "play/LetterGridLayout.h"
 #include "play/MatchedWordHandler.h"
 #include "play/PlayGameView.h"
@@ -50,7 +51,7 @@ UIViewButton* AddCompletionButton(UIViewController& views) {
   slot->SetEntered(false);
   views.ButtonAnimationController[kCompleteDictionarySlot] = slot;
   auto* button = slot->CreateChild<UIViewButton>("DictionaryButton", engine::Vector2{116, 116},
-                                                 engine::Color::FromBytes(64, 150, 230),
+                                                 engine::palette::kShuffleButton,
                                                  "\xEF\x80\xAD");  // U+F02D book
   UIViewController* target = &views;
   button->onTap.Connect([target] { target->OpenDictionary(); }).Release();

@@ -23,6 +23,7 @@
 #include "engagement/RateView.h"
 #include "engagement/SecondSeriesRoute.h"
 #include "engagement/ToolkitManager.h"
+#include "engine/DrawLayers.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
@@ -257,7 +258,7 @@ void LiftWhile(engine::ScopedConnections& connections, GuideViewController& guid
     if (gone != type) return;
     if (engine::Node* target = node()) {
       target->overrideSorting = false;
-      target->sortingOrder = 0;
+      target->sortingOrder = engine::layers::kBase;
     }
   });
 }
@@ -304,7 +305,7 @@ void AddPopups(Wiring& w) {
   services->banner = banner;
   banner->text = text;
   banner->overrideSorting = true;
-  banner->sortingOrder = 18;
+  banner->sortingOrder = engine::layers::kBanner;
 
   GameHost* host = &w.host;
   GameData* data = GameData::Instance;
@@ -345,7 +346,7 @@ void ConnectPlayScreen(Wiring& w) {
       [views]() -> engine::Node* {
         return views->ButtonAnimationController[UIViewController::kBonusWordButton];
       },
-      12);
+      engine::layers::kGuideLifted);
   GameNotification* banner = services->banner;
   connections += judge.onPickupExistedDictionaryWord.Connect(
       [banner](const std::string& word) { banner->onBonusWordAlreadyFound(word); });

@@ -3,6 +3,7 @@
 #include "app/wiring/WiringUnits.h"
 #include "content/ContentStores.h"
 #include "engine/Circle.h"
+#include "engine/Palette.h"
 #include "play/BonusBadge.h"
 #include "play/BonusWordBtn.h"
 #include "play/CoinSoundControl.h"
@@ -60,9 +61,9 @@ class BonusButtonFlights final : public engine::Node, public BonusWordFlights {
   }
   void FlyCoinToCounter(double delay) override {
     auto coin = std::make_unique<engine::Circle>(
-        "FlyingCoin", engine::Paint::Gradient(engine::GradientKind::Radial,
-                                              engine::Color::FromBytes(255, 236, 120),
-                                              engine::Color::FromBytes(230, 160, 20)));
+        "FlyingCoin",
+        engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kCoinLight,
+                                engine::palette::kCoinDark));
     coin->SetSize({70, 70});
     CoinShower::PlayArc(&coinLayer_, button_.WorldPosition(), counter_.WorldPosition(),
                         CoinShower::Arc{.delay = delay}, std::move(coin));

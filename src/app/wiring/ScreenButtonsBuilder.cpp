@@ -1,6 +1,7 @@
 #include "app/wiring/ScreenButtonsBuilder.h"
 
 #include "engine/Circle.h"
+#include "engine/Palette.h"
 #include "engine/RoundedRect.h"
 #include "screens/UIViewAnimatableButton.h"
 #include "screens/UIViewButton.h"
@@ -34,8 +35,8 @@ UIViewButton* Button(engine::Node* slot, const std::string& name, engine::Vector
 }
 
 engine::Label* Badge(engine::Node* button) {
-  auto* badge = button->CreateChild<engine::Circle>(
-      "Badge", engine::Paint::Solid(engine::Color::FromBytes(236, 64, 80)));
+  auto* badge =
+      button->CreateChild<engine::Circle>("Badge", engine::Paint::Solid(engine::palette::kBadge));
   badge->SetAnchors({1, 1}, {1, 1});
   badge->SetSize({58, 58});
   badge->anchoredPosition = {-8, -8};
@@ -81,14 +82,13 @@ ScreenButtons BuildScreenButtons(UIViewController& views) {
   const engine::Vector2 fromLeft{-300, 0}, fromRight{300, 0}, fromTop{0, 300};
 
   UIViewButton* back = Button(Slot(views, 2, "BackButton", {90, 1840}, fromTop), "BackButton",
-                              {116, 116}, engine::Color::FromBytes(76, 110, 220), kBackIcon);
+                              {116, 116}, engine::palette::kCornerButton, kBackIcon);
   back->onTap.Connect([&views] { views.GoBack(); }).Release();
 
   // The coin counter: a pill with a coin and the balance.
   auto coin = std::make_unique<engine::Circle>(
-      "Coin",
-      engine::Paint::Gradient(engine::GradientKind::Radial, engine::Color::FromBytes(255, 238, 130),
-                              engine::Color::FromBytes(228, 156, 18)));
+      "Coin", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kStarLight,
+                                      engine::palette::kCounterCoinRim));
   coin->SetSize({76, 76});
   CounterPill counter = BuildCounterPill(Slot(views, 3, "CoinCounter", {890, 1840}, fromTop),
                                          "CoinTarget", "CoinText", {300, 88}, std::move(coin));
@@ -97,17 +97,17 @@ ScreenButtons BuildScreenButtons(UIViewController& views) {
 
   UIViewButton* shuffle =
       Button(Slot(views, 4, "ShuffleButton", {118, 150}, fromLeft), "ShuffleButton", {132, 132},
-             engine::Color::FromBytes(64, 150, 230), kShuffleIcon);
+             engine::palette::kShuffleButton, kShuffleIcon);
   shuffle->onTap.Connect([&views] { views.ShuffleWord(); }).Release();
   shuffle->RemoveClickSound();  // the shuffle has its own sound
 
   UIViewButton* hint = Button(Slot(views, 5, "HintButton", {962, 150}, fromRight), "HintButton",
-                              {132, 132}, engine::Color::FromBytes(246, 170, 32), kHintIcon);
+                              {132, 132}, engine::palette::kHintButton, kHintIcon);
   out.hintPrice = hint->AddCaption("", 34);
   hint->onTap.Connect([&views] { views.TakeTheHint(); }).Release();
   hint->RemoveClickSound();  // a revealed letter sounds "hint"
   auto* countDown = hint->CreateChild<engine::RoundedRect>(
-      "CountDown", engine::Paint::Solid(engine::Color::FromBytes(236, 64, 80)), 20);
+      "CountDown", engine::Paint::Solid(engine::palette::kBadge), 20);
   countDown->SetAnchors({0.5f, 1}, {0.5f, 1});
   countDown->SetSize({130, 42});
   countDown->anchoredPosition = {0, 26};
@@ -121,7 +121,7 @@ ScreenButtons BuildScreenButtons(UIViewController& views) {
 
   UIViewButton* bonus =
       Button(Slot(views, 6, "BonusWordButton", {118, 640}, fromLeft), "BonusWordButton", {128, 128},
-             engine::Color::FromBytes(226, 84, 160), kBonusIcon);
+             engine::palette::kBonusButton, kBonusIcon);
   bonus->onTap.Connect([&views] { views.CheckBonusWord(); }).Release();
   out.bonusButton = bonus;
   out.bonusBadge = Badge(bonus);

@@ -4,17 +4,17 @@
 
 namespace letterfall {
 
-BGMControl::BGMControl(engine::KeyValueStore& store, engine::AudioDevice& audio,
-                       SettingSignal* settingChange)
-    : engine::Node("BGMControl"), store_(store), audio_(audio), settingChange_(settingChange) {}
+BGMControl::BGMControl(engine::KeyValueStore& store, engine::AudioDevice& audio)
+    : engine::Node("BGMControl"), store_(store), audio_(audio) {}
 
 void BGMControl::OnStart() {
   EnsureSource();
   TryPlayBGM();
-  if (settingChange_) {
-    connection_ = settingChange_->Connect(
-        [this](const std::string& name, bool value) { onMusicSettingChange(name, value); });
-  }
+}
+
+void BGMControl::Follow(SettingSignal& settingChange) {
+  connection_ = settingChange.Connect(
+      [this](const std::string& name, bool value) { onMusicSettingChange(name, value); });
 }
 
 void BGMControl::EnsureSource() {

@@ -1,8 +1,9 @@
 #pragma once
 // BGMControl: the background music. When it starts it makes its music
 // player and plays "background_music" (looping) if music is on, then follows
-// the "Music" setting: on starts the track from the beginning, off stops it.
-// The settings signal is injected (GameSetting::SettingChange in the game).
+// the "Music" setting it is given to follow: on starts the track from the
+// beginning, off stops it (GameSetting::SettingChange in the game, which is
+// made after the music, so it is handed over once it exists).
 #include <memory>
 #include <string>
 
@@ -19,9 +20,11 @@ class BGMControl : public engine::Node {
   static constexpr const char* kTrack = "background_music";
   using SettingSignal = engine::Signal<void(const std::string&, bool)>;
 
-  BGMControl(engine::KeyValueStore& store, engine::AudioDevice& audio,
-             SettingSignal* settingChange = nullptr);
+  BGMControl(engine::KeyValueStore& store, engine::AudioDevice& audio);
 
+  // Follows the "Music" switch of `settingChange` from now on, as long as
+  // this control lives.
+  void Follow(SettingSignal& settingChange);
   void TryPlayBGM();
   void onMusicSettingChange(const std::string& name, bool value);
   bool IsPlaying() const { return source_ && source_->IsPlaying(); }
@@ -35,7 +38,6 @@ class BGMControl : public engine::Node {
 
   engine::KeyValueStore& store_;
   engine::AudioDevice& audio_;
-  SettingSignal* settingChange_;
   engine::Connection connection_;
   std::unique_ptr<engine::AudioSource> source_;
 };

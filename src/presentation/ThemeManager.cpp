@@ -4,7 +4,8 @@
 
 namespace letterfall {
 
-ThemeManager::ThemeManager(Sources sources) : sources_(std::move(sources)) {
+ThemeManager::ThemeManager(engine::KeyValueStore& store, std::unique_ptr<ThemeEvents> events)
+    : store_(store), events_(std::move(events)) {
   engine::SingletonRegistry::Register(&Instance, [] { Instance = nullptr; });
   Instance = this;
 }
@@ -18,12 +19,12 @@ void ThemeManager::Init(bool isNewUser) {
     userType = 2;
     Store();
   } else {
-    userType = sources_.store->GetInt(kUserTypeKey, 0);
+    userType = store_.GetInt(kUserTypeKey, 0);
   }
   isTestNewThemeUser = userType > 0;
   isNewTheme = userType == 2;
   // The report names the theme, so it goes once the flags are known.
-  if (isNewUser && sources_.report) sources_.report(kTestSkinPlayerEvent);
+  if (isNewUser) events_->TestSkinPlayerJoined();
 }
 
 std::string ThemeManager::GetThemeString(std::string_view text) const {
@@ -35,7 +36,7 @@ std::string ThemeManager::GetThemeString(std::string_view text) const {
 void ThemeManager::ChangeTheme() {
   if (userType == 2) {
     userType = 1;
-    if (sources_.changeGameMode) sources_.changeGameMode();
+    events_->LeftNewTheme();
   } else {
     userType = 2;
   }
@@ -47,6 +48,6 @@ void ThemeManager::ChangeTheme2() {
   Store();
 }
 
-void ThemeManager::Store() { sources_.store->SetInt(kUserTypeKey, userType); }
+void ThemeManager::Store() { store_.SetInt(kUserTypeKey, userType); }
 
 }  // namespace letterfall

@@ -3,8 +3,9 @@
 // one of the theme test) and the resource-name suffix that follows from it.
 // The choice is stored under "TestNewTheme_Letterfall" and fixed for a run:
 // the flags are computed by Init only. One per run, owned by the start-up and
-// reachable as ThemeManager::Instance while it lives.
-#include <functional>
+// reachable as ThemeManager::Instance while it lives; it owns the ThemeEvents
+// it tells.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,21 +13,23 @@
 
 namespace letterfall {
 
+// What the theme choice tells the rest of the game.
+class ThemeEvents {
+ public:
+  virtual ~ThemeEvents() = default;
+  // A first start after install joined the theme test (told once the flags are known).
+  virtual void TestSkinPlayerJoined() = 0;
+  // The player left the new theme; the clue mode goes with it.
+  virtual void LeftNewTheme() = 0;
+};
+
 class ThemeManager {
  public:
   static constexpr std::string_view kUserTypeKey = "TestNewTheme_Letterfall";
   static constexpr std::string_view kNewThemeSuffix = "_newTheme";
-  static constexpr std::string_view kTestSkinPlayerEvent = "TestSkinPlayer";
 
-  struct Sources {
-    engine::KeyValueStore* store = nullptr;  // required
-    // Sends an analytics event by name (may be empty).
-    std::function<void(std::string_view)> report;
-    // The clue switch's ChangeGameMode, run when a player leaves the new theme.
-    std::function<void()> changeGameMode;
-  };
-
-  explicit ThemeManager(Sources sources);
+  // The store must outlive the manager.
+  ThemeManager(engine::KeyValueStore& store, std::unique_ptr<ThemeEvents> events);
   ~ThemeManager();
   ThemeManager(const ThemeManager&) = delete;
   ThemeManager& operator=(const ThemeManager&) = delete;
@@ -51,7 +54,8 @@ class ThemeManager {
  private:
   void Store();
 
-  Sources sources_;
+  engine::KeyValueStore& store_;
+  std::unique_ptr<ThemeEvents> events_;
 };
 
 }  // namespace letterfall

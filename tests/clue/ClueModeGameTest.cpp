@@ -62,11 +62,17 @@ TEST(ClueModeGameTest, AStoredClueModeWaitsForEnglish) {
   EXPECT_EQ(TrayWord(), "NOW");
 }
 
+// A theme whose events go nowhere.
+struct SilentTheme : ThemeEvents {
+  void TestSkinPlayerJoined() override {}
+  void LeftNewTheme() override {}
+};
+
 TEST(ClueModeGameTest, ThreePressesOfTheModeButtonGiveOneTwoZeroAndTheClueTheme) {
   ClueGame game;  // a fresh install
   std::unique_ptr<ThemeManager> ownTheme;
   if (!ThemeManager::Instance)
-    ownTheme = std::make_unique<ThemeManager>(ThemeManager::Sources{&game.Store(), {}, {}});
+    ownTheme = std::make_unique<ThemeManager>(game.Store(), std::make_unique<SilentTheme>());
   ThemeManager::Instance->userType = 1;
   HomeViewController* home = HomeViewController::Instance;
   ASSERT_NE(home->modeButton(), nullptr);

@@ -153,9 +153,10 @@ TEST_F(SoundManagerTest, ButtonsWithAnAfxChildClickWithTheirSound) {
 
 TEST_F(SoundManagerTest, MusicFollowsTheMusicSetting) {
   engine::Signal<void(const std::string&, bool)> settingChange;
-  auto* music = world.Root().CreateChild<BGMControl>(store, audio, &settingChange);
+  auto* music = world.Root().CreateChild<BGMControl>(store, audio);
   world.StepFrames(1);
   EXPECT_TRUE(music->IsPlaying());
+  music->Follow(settingChange);  // the settings come after the music
   EXPECT_TRUE(audio.TakePlayed().empty());  // music is not an effect
   settingChange.Raise("Sound", false);  // not its setting
   EXPECT_TRUE(music->IsPlaying());

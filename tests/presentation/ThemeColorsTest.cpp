@@ -18,16 +18,22 @@
 namespace letterfall {
 namespace {
 
+// What the theme tells, noted in `told`; the joining is told with the
+// flags already set (the report carries the theme).
+struct NotedThemeEvents : ThemeEvents {
+  explicit NotedThemeEvents(std::vector<std::string>& told) : told(told) {}
+  void TestSkinPlayerJoined() override {
+    told.push_back("TestSkinPlayer");
+    EXPECT_TRUE(ThemeManager::Instance->isNewTheme);
+  }
+  void LeftNewTheme() override { told.push_back("LeftNewTheme"); }
+  std::vector<std::string>& told;
+};
+
 TEST(ThemeManager, AFreshInstallJoinsTheNewTheme) {
   engine::MemoryStore store;
   std::vector<std::string> reports;
-  ThemeManager theme({&store,
-                      [&](std::string_view e) {
-                        reports.emplace_back(e);
-                        // The report carries the theme: the flags are set by then.
-                        EXPECT_TRUE(ThemeManager::Instance->isNewTheme);
-                      },
-                      {}});
+  ThemeManager theme(store, std::make_unique<NotedThemeEvents>(reports));
   theme.Init(true);
   EXPECT_EQ(store.GetInt("TestNewTheme_Letterfall", -1), 2);
   EXPECT_TRUE(theme.isNewTheme);
@@ -40,7 +46,7 @@ TEST(ThemeManager, AFreshInstallJoinsTheNewTheme) {
 TEST(ThemeManager, AnExistingPlayerWithoutTheKeyKeepsTheOldTheme) {
   engine::MemoryStore store;
   std::vector<std::string> reports;
-  ThemeManager theme({&store, [&](std::string_view e) { reports.emplace_back(e); }, {}});
+  ThemeManager theme(store, std::make_unique<NotedThemeEvents>(reports));
   theme.Init(false);
   EXPECT_EQ(theme.userType, 0);
   EXPECT_FALSE(theme.isTestNewThemeUser);
@@ -51,17 +57,17 @@ TEST(ThemeManager, AnExistingPlayerWithoutTheKeyKeepsTheOldTheme) {
 
 TEST(ThemeManager, SwitchingIsStoredForTheNextStartOnly) {
   engine::MemoryStore store;
-  int modeChanges = 0;
-  ThemeManager theme({&store, {}, [&] { ++modeChanges; }});
+  std::vector<std::string> told;
+  ThemeManager theme(store, std::make_unique<NotedThemeEvents>(told));
   store.SetInt("TestNewTheme_Letterfall", 2);
   theme.Init(false);
   theme.ChangeTheme();
   EXPECT_EQ(store.GetInt("TestNewTheme_Letterfall"), 1);
-  EXPECT_EQ(modeChanges, 1);
+  EXPECT_EQ(told, std::vector<std::string>{"LeftNewTheme"});
   EXPECT_TRUE(theme.isNewTheme);  // fixed for this run
   theme.ChangeTheme();
   EXPECT_EQ(store.GetInt("TestNewTheme_Letterfall"), 2);
-  EXPECT_EQ(modeChanges, 1);
+  EXPECT_EQ(told, std::vector<std::string>{"LeftNewTheme"});
   theme.userType = 0;
   theme.ChangeTheme2();
   EXPECT_EQ(store.GetInt("TestNewTheme_Letterfall"), 2);

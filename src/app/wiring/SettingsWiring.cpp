@@ -12,8 +12,7 @@ void SettingsWiring::Build(Wiring& w) {
   auto* music = dynamic_cast<BGMControl*>(w.root.FindChild("BGMControl"));
   GameSetting* settings = GameSetting::Instance;
   if (!music || !settings) return;
-  w.connections += settings->SettingChange.Connect(
-      [music](const std::string& name, bool on) { music->onMusicSettingChange(name, on); });
+  music->Follow(settings->SettingChange);
 }
 
 }  // namespace letterfall::app

@@ -214,7 +214,7 @@ EngagementServices::EngagementServices(Wiring& w)
   auto configReady = w.configReady;
   ContentStores* content = w.content;
   GameSetting* setting = GameSetting::Instance;
-  GameData* data = GameData::Instance;
+  GameData* data = w.data;
   reminderFacts = std::make_unique<GameReminderFacts>(*setting, *data, config, configReady);
   reminders = std::make_unique<AccessAndroidNotification>(
       w.store, *scheduler, *reminderFacts,
@@ -267,9 +267,9 @@ void AddGuides(Wiring& w) {
   EngagementServices* services = Services();
   ContentStores* content = w.content;
   // The clue mode's part comes from that feature's unit (its Hooks step).
-  services->guideHooks = std::make_unique<GuideHooks>(
-      *GameInfoHolder::Instance, *GameData::Instance, *GameEventController::Instance, *w.scenes,
-      *w.views, *content, ADClient::Instance(), w.Take<GuideViewController::ClueGuides>());
+  services->guideHooks =
+      std::make_unique<GuideHooks>(*w.holder, *w.data, *w.hub, *w.scenes, *w.views, *content,
+                                   ADClient::Instance(), w.Take<GuideViewController::ClueGuides>());
   GuideHooks& hooks = *services->guideHooks;
   auto* guides = services->guides = w.root.CreateChild<GuideViewController>(
       w.store, *GUIEventHandler::Instance, hooks, hooks,
@@ -308,7 +308,7 @@ void AddPopups(Wiring& w) {
   banner->sortingOrder = engine::layers::kBanner;
 
   GameHost* host = &w.host;
-  GameData* data = GameData::Instance;
+  GameData* data = w.data;
   const std::string appVersion = services->appVersion;
   auto* mail = w.popupsLayer->CreateChild<ToolkitManager>(
       *services->opener,

@@ -148,7 +148,7 @@ void BuildAdverts(Wiring& w) {
   // The network is made with the loading screen; from here on an advert on
   // screen pauses the game (while the game's controller stands: the network
   // outlives the screens).
-  engine::NodeRef<ApplicationController> app(ApplicationController::Instance);
+  engine::NodeRef<ApplicationController> app(w.app);
   w.connections += network->onCoverApp().Connect([app](bool paused) {
     if (ApplicationController* controller = app.Get()) controller->OnApplicationPause(paused);
   });
@@ -266,10 +266,10 @@ void BuildStore(Wiring& w) {
           .startRequest =
               [](const std::string& url) { return HttpRequest::Start(url, kReceiptCheckSeconds); },
           .installedDays = [statistics] { return statistics->InstalledDays(); },
-          .data = GameData::Instance,
+          .data = w.data,
           .analytics = FlurryManager::Instance});
   auto* checkout = w.root.CreateChild<GUIIAPHandler>(
-      *purchases, *GameData::Instance, ads, [flyLayer, coinPlace, coinTarget] {
+      *purchases, *w.data, ads, [flyLayer, coinPlace, coinTarget] {
         CoinFlight::Play(flyLayer, coinPlace, coinTarget, CoinFlight::kPurchase, RandomRange,
                          PlaySound);
       });

@@ -19,8 +19,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/render/CanvasMapping.h"
-#include "engine/render/FrameCanvas.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/FrameCanvas.h"
 #include "engine/render/SdlDrawContext.h"
 
 struct SDL_Rect;
@@ -105,6 +105,11 @@ class GameHost : public engine::Device {
   // engine::Device
   std::string SystemLanguage() const override;
   engine::Vector2 ScreenSize() const override;
+  // Width over height of the screen; the design canvas's while the size is unknown.
+  float ScreenAspect() const {
+    const engine::Vector2 screen = ScreenSize();
+    return screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
+  }
   engine::LocalClock& Clock() override { return clock_; }
   void Quit() override { quit_ = true; }
   void CaptureScreen(const std::filesystem::path& file, std::function<void(bool)> done) override;

@@ -50,10 +50,7 @@ class PresentationLook : public ScreensLook {
 class HostForScreens : public ScreensHost {
  public:
   explicit HostForScreens(GameHost& host) : host_(host) {}
-  float ScreenAspect() override {
-    const engine::Vector2 screen = host_.ScreenSize();
-    return screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
-  }
+  float ScreenAspect() override { return host_.ScreenAspect(); }
   engine::DateTime Now() override { return host_.Clock().Now(); }
   void Quit() override { host_.Quit(); }
 

@@ -35,10 +35,7 @@ using LiftHandle = std::shared_ptr<Lift>;
 class HostShape final : public ScreenShape {
  public:
   HostShape(GameHost& host, const engine::Node& root) : host_(host), root_(root) {}
-  float Aspect() const override {
-    const engine::Vector2 screen = host_.ScreenSize();
-    return screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
-  }
+  float Aspect() const override { return host_.ScreenAspect(); }
   float DesignHeight() const override { return root_.Size().y; }
 
  private:

@@ -10,7 +10,6 @@
 #include "app/hosts/DesktopHost.h"
 #endif
 #include "app/hosts/GameOptions.h"
-#include "app/wiring/GameStartup.h"
 #include "app/hosts/HeadlessHost.h"
 #include "app/hosts/KeyboardButtons.h"
 #include "app/hosts/KeyboardSwipe.h"
@@ -18,6 +17,7 @@
 #include "app/tools/ScriptDriver.h"
 #include "app/tools/StartupMilestones.h"
 #include "app/tools/StoreTrace.h"
+#include "app/wiring/GameStartup.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -111,7 +111,7 @@ int RunGame(const Args& args) {
 
   // The game itself: the loading screen first, then the main screens.
   engine::Node& root = world.Root();
-  root.CreateChild<SoundManager>(store, host->Audio());
+  auto* sounds = root.CreateChild<SoundManager>(store, host->Audio());
   root.CreateChild<BGMControl>(store, host->Audio());
   engine::Settings settings = engine::Settings::Load(config.resourcesRoot, config.dataDir);
 #if defined(__EMSCRIPTEN__)
@@ -122,7 +122,7 @@ int RunGame(const Args& args) {
   const std::string reachability = settings.GetString("reachability_url");
 #endif
   session->game = std::make_unique<GameStartup>(
-      *host, store,
+      *host, store, *sounds,
       GameStartup::Options{config.deviceLanguage, settings.GetString("game_server"), reachability});
   GameStartup& game = *session->game;
   // A read-only folder or a store that could not be opened: the player is

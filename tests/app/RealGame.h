@@ -8,9 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "app/wiring/GameStartup.h"
 #include "app/hosts/HeadlessHost.h"
+#include "app/wiring/GameStartup.h"
 #include "engine/MemoryStore.h"
+#include "presentation/SoundManager.h"
 #include "screens/ApplicationSceneManager.h"
 
 namespace letterfall::app {
@@ -37,7 +38,10 @@ class RealGame {
   }
   // For a test that adds objects between the host's start and the game's.
   void StartGame() {
-    game = std::make_unique<GameStartup>(host, store, GameStartup::Options{"English", ""});
+    // The sounds a test made before the game's start, else the game's own.
+    SoundManager* sounds = SoundManager::Instance;
+    if (!sounds) sounds = host.GetWorld().Root().CreateChild<SoundManager>(store, host.Audio());
+    game = std::make_unique<GameStartup>(host, store, *sounds, GameStartup::Options{"English", ""});
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) host.Frame(engine::World::kFrameTime);

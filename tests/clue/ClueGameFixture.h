@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "app/hosts/HeadlessHost.h"
 #include "app/wiring/GameBootstrap.h"
 #include "app/wiring/GameStartup.h"
-#include "app/hosts/HeadlessHost.h"
 #include "clue/ClueCardLayout.h"
 #include "clue/ClueGameModeStrategy.h"
 #include "content/ContentStores.h"
@@ -49,9 +49,9 @@ class ClueGame {
     std::string error;
     if (!host_->Start(&error)) ADD_FAILURE() << error;
     engine::Node& root = host_->GetWorld().Root();
-    root.CreateChild<SoundManager>(store, host_->Audio());
+    auto* sounds = root.CreateChild<SoundManager>(store, host_->Audio());
     root.CreateChild<BGMControl>(store, host_->Audio());
-    game_ = std::make_unique<app::GameStartup>(*host_, store,
+    game_ = std::make_unique<app::GameStartup>(*host_, store, *sounds,
                                                app::GameStartup::Options{deviceLanguage, ""});
     for (int frame = 0; frame < 60 * 20 && !AtHome(); ++frame) Frames(1);
     if (!AtHome()) ADD_FAILURE() << "the game never reached home";

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "../engine/TempDataFolder.h"
-#include "app/wiring/GameStartup.h"
 #include "app/hosts/HeadlessHost.h"
+#include "app/wiring/GameStartup.h"
 #include "engine/MemoryStore.h"
 #include "presentation/BGMControl.h"
 #include "presentation/SoundManager.h"
@@ -27,10 +27,10 @@ class RealGameFixture : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(host->Start(&error)) << error;
     engine::Node& root = host->GetWorld().Root();
-    root.CreateChild<SoundManager>(store, host->Audio());
+    auto* sounds = root.CreateChild<SoundManager>(store, host->Audio());
     root.CreateChild<BGMControl>(store, host->Audio());
-    game =
-        std::make_unique<app::GameStartup>(*host, store, app::GameStartup::Options{"English", ""});
+    game = std::make_unique<app::GameStartup>(*host, store, *sounds,
+                                              app::GameStartup::Options{"English", ""});
     for (int frame = 0; frame < 60 * 20 && Scene() != SceneType::Home; ++frame) Frames(1);
     ASSERT_EQ(Scene(), SceneType::Home);
     Frames(40);  // past the rest after a switch

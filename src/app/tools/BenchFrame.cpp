@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "app/hosts/HeadlessHost.h"
 #include "app/tools/BenchCommands.h"
 #include "app/wiring/GameBootstrap.h"
-#include "app/hosts/HeadlessHost.h"
 #include "content/ContentStores.h"
 #include "content/Utf8Text.h"
 #include "daily/GUIDateTime.h"
@@ -30,6 +30,7 @@
 #include "engine/World.h"
 #include "play/LetterTray.h"
 #include "play/WordGestureReceiver.h"
+#include "presentation/SoundManager.h"
 #include "progress/ProgressKeys.h"
 #include "screens/ApplicationSceneManager.h"
 
@@ -113,7 +114,9 @@ int RunBenchFrame(const Args& args) {
   // Pick the level before the game starts, so it opens straight on it.
   int order = 0;
   {
-    GameBootstrap probe(host, store, {"English", false});
+    // The bootstrap empties the tree when it goes, its sounds with it.
+    auto* sounds = host.GetWorld().Root().CreateChild<SoundManager>(store, host.Audio());
+    GameBootstrap probe(host, store, *sounds, {"English", false});
     if (!probe.Ready()) {
       std::fprintf(stderr, "letterfall: %s\n", probe.Error().c_str());
       return 1;
@@ -130,7 +133,8 @@ int RunBenchFrame(const Args& args) {
   store.SetString(GUIDateTime::key_daily_bonus_collect_time,
                   GUIDateTime::DayText(host.Clock().Now()));
 
-  GameBootstrap game(host, store, {"English", true});
+  auto* sounds = host.GetWorld().Root().CreateChild<SoundManager>(store, host.Audio());
+  GameBootstrap game(host, store, *sounds, {"English", true});
   engine::World& world = host.GetWorld();
   engine::InputDispatcher& input = host.Input();
   world.StepSeconds(1.0);  // the play screen has appeared
@@ -184,8 +188,8 @@ int RunBenchFrame(const Args& args) {
   // The floor: a clear and one full-screen blended copy of a picture.
   std::vector<double> floorDraw;
   SDL_Renderer* renderer = host.Renderer();
-  SDL_Texture* picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, 1080, 1920);
+  SDL_Texture* picture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1080, 1920);
   if (picture) {
     std::vector<Uint32> pixels(1080 * 1920, 0x80406080u);
     SDL_UpdateTexture(picture, nullptr, pixels.data(), 1080 * 4);

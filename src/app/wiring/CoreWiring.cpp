@@ -31,10 +31,6 @@ namespace letterfall::app {
 
 namespace {
 
-void PlayEffect(std::string_view name) {
-  if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(std::string(name));
-}
-
 std::function<engine::Connection(std::function<void()>)> LanguageChanges(ContentStores* content) {
   return [content](std::function<void()> handler) {
     return content->Language().ChangeLanguageEvent().Connect(std::move(handler));
@@ -67,8 +63,9 @@ class GameModes final : public PlayModes {
 // the bonus-word rule of the progress.
 class ViewContext final : public ViewControllerContext {
  public:
-  ViewContext(GameData& data, GameInfoHolder& holder) : data_(data), holder_(holder) {}
-  void PlaySound(const std::string& name) override { PlayEffect(name); }
+  ViewContext(GameData& data, GameInfoHolder& holder, SoundManager& sounds)
+      : data_(data), holder_(holder), sounds_(sounds) {}
+  void PlaySound(const std::string& name) override { sounds_.PlayAudioEffect(name); }
   bool BonusWordButtonAllowed() const override {
     return holder_.currentLevel() && data_.BonusWordsOpenAt(holder_.currentLevel()->order);
   }
@@ -77,13 +74,14 @@ class ViewContext final : public ViewControllerContext {
  private:
   GameData& data_;
   GameInfoHolder& holder_;
+  SoundManager& sounds_;
 };
 
 void BuildProgress(Wiring& w) {
   const auto& progress = w.Keep<ContentProgress>(*w.content);
   // The half-price period runs on the game's local clock (--now, `clock`).
   w.data = w.root.CreateChild<GameData>(w.store, w.record->config(), w.host.Clock(), progress);
-  w.root.CreateChild<GameSetting>(w.store);
+  w.settings = w.root.CreateChild<GameSetting>(w.store);
   w.coins = w.root.CreateChild<PlayerCoinManager>(*w.data, w.record->config(), progress);
 }
 
@@ -128,15 +126,19 @@ void BuildPuzzleCore(Wiring& w) {
                                     : std::shared_ptr<WordSeries>();
   };
   colors.subscribeLanguageChange = LanguageChanges(content);
-  w.Create<ColorConfig>(&w.root, std::move(colors));
+  w.colors = w.Create<ColorConfig>(&w.root, std::move(colors));
   ThemePlayLook::Install();
 
   auto controller = w.Take<GameController::Sources>();
-  controller.playSound = PlayEffect;
+  SoundManager* sounds = &w.sounds;
+  controller.playSound = [sounds](std::string_view name) {
+    sounds->PlayAudioEffect(std::string(name));
+  };
   controller.switchToCompleteScene = [scenes] { scenes->SwitchToCompleteGameScene(); };
   engine::HookAudit::Check(controller);
   w.controller = w.root.CreateChild<GameController>(*w.hub, std::move(controller));
   auto* hub = w.root.CreateChild<GUIEventHandler>();
+  w.events = hub;
   PlayerCoinManager* coins = w.coins;
   w.connections += hub->onRateCompleted.Connect([data] { data->RateCompleted(); });
   w.connections +=
@@ -152,6 +154,7 @@ void BuildScreensAndPopups(Wiring& w) {
     return holder && holder->currentSeries ? holder->currentSeries->bgimg : std::string();
   };
   auto* backdrop = w.Create<BackgroundControl>(w.background, std::move(backdropSources));
+  w.backdrop = backdrop;
   backdrop->StretchToParent();
   AddSkySparkles(*w.background);
   w.scenes->backgroundCanvas = w.background;
@@ -160,7 +163,7 @@ void BuildScreensAndPopups(Wiring& w) {
   w.screensLayer = w.root.CreateChild<engine::Node>("Screens");
   w.screensLayer->StretchToParent();
 
-  auto& context = w.Keep<ViewContext>(*w.data, *w.holder);
+  auto& context = w.Keep<ViewContext>(*w.data, *w.holder, w.sounds);
   auto* views = w.root.CreateChild<UIViewController>(*w.scenes, *w.modes, context);
   w.views = views;
   views->overrideSorting = true;

@@ -48,10 +48,11 @@ class StartUpStep : public engine::Node {
 
 }  // namespace
 
-GameBootstrap::GameBootstrap(GameHost& host, engine::KeyValueStore& store, Options options)
+GameBootstrap::GameBootstrap(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds,
+                             Options options)
     : world_(&host.GetWorld()), options_(std::move(options)) {
   try {
-    Build(host, store);
+    Build(host, store, sounds);
     ready_ = true;
   } catch (const std::exception& failure) {
     error_ = failure.what();
@@ -70,7 +71,7 @@ GameBootstrap::~GameBootstrap() {
   wiring_.reset();
 }
 
-void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store) {
+void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds) {
   const engine::Resources& resources = host.GetResources();
   engine::Settings settings = engine::Settings::Load(resources.Root(), host.DataDir());
   const std::string language =
@@ -85,7 +86,7 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store) {
   ClueGameModeStrategy::BindLanguage([content] { return content->Language().CurrentLanguage(); });
   content_->Load();
 
-  wiring_ = std::make_unique<Wiring>(host, store, options_, world_->Root());
+  wiring_ = std::make_unique<Wiring>(host, store, sounds, options_, world_->Root());
   Wiring& w = *wiring_;
   w.content = content_.get();
   w.record = options_.config;

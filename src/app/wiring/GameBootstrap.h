@@ -22,6 +22,7 @@
 
 namespace letterfall {
 class ApplicationSceneManager;
+class SoundManager;
 class ContentStores;
 class ConfigRecord;
 struct ConfigClass;
@@ -47,7 +48,8 @@ class GameBootstrap : public GameProbe {
     engine::HookAudit::Recorder* hookRecorder = nullptr;
   };
 
-  GameBootstrap(GameHost& host, engine::KeyValueStore& store, Options options);
+  GameBootstrap(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds,
+                Options options);
   ~GameBootstrap() override;
   GameBootstrap(const GameBootstrap&) = delete;
   GameBootstrap& operator=(const GameBootstrap&) = delete;
@@ -66,7 +68,7 @@ class GameBootstrap : public GameProbe {
   const HookReport& Hooks() const { return hookReport_; }
 
  private:
-  void Build(GameHost& host, engine::KeyValueStore& store);
+  void Build(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds);
 
   engine::World* world_ = nullptr;
   Options options_;

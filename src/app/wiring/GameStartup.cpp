@@ -18,8 +18,9 @@
 
 namespace letterfall::app {
 
-GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, Options options)
-    : host_(host), store_(store), options_(std::move(options)) {
+GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds,
+                         Options options)
+    : host_(host), sounds_(sounds), store_(store), options_(std::move(options)) {
   engine::World& world = host_.GetWorld();
   engine::Vector2 screen = host_.ScreenSize();
   float aspect = screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;
@@ -103,7 +104,7 @@ void GameStartup::BuildMainScreens() {
   options.config = &startup_->Record();
   options.startup = startup_;
   options.hookRecorder = &hooks_;
-  game_ = std::make_unique<GameBootstrap>(host_, store_, options);
+  game_ = std::make_unique<GameBootstrap>(host_, store_, sounds_, options);
   if (!game_->Ready()) {
     error_ = game_->Error();
     engine::LogError("start-up: the main screens cannot be built: " + error_);

@@ -20,6 +20,7 @@
 
 namespace letterfall {
 class LoadingView;
+class SoundManager;
 class ThemeManager;
 }  // namespace letterfall
 
@@ -35,7 +36,9 @@ class GameStartup : public GameProbe, private StartupSteps {
     std::string reachabilityUrl;  // a public page the start-up checks; empty: no check
   };
 
-  GameStartup(GameHost& host, engine::KeyValueStore& store, Options options);
+  // `sounds` plays the interface sounds of the main screens (the host made it
+  // before the loading screen).
+  GameStartup(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds, Options options);
   ~GameStartup() override;
   GameStartup(const GameStartup&) = delete;
   GameStartup& operator=(const GameStartup&) = delete;
@@ -75,6 +78,7 @@ class GameStartup : public GameProbe, private StartupSteps {
   // Sees every hook of the start-up, the loading screen's included.
   engine::HookAudit::Recorder hooks_;
   GameHost& host_;
+  SoundManager& sounds_;
   engine::KeyValueStore& store_;
   Options options_;
   SystemStartupPlatform platform_;

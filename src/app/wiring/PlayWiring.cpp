@@ -170,6 +170,7 @@ void BuildBonusWords(Wiring& w, const Judging& judging, PlayGameView& view) {
   auto* button = w.views->CreateChild<BonusWordBtn>(
       *w.buttons.bonusButton, w.content->Dictionary().playerDiscoveredBonusWord(), *flights,
       *w.coinSounds, *w.coins);
+  w.bonusButton = button;
   w.connections += judging.judge.onPickupExistedDictionaryWord.Connect(
       [button](const std::string& word) { button->BonusWordAlreadyExist(word); });
   // A new level's bonus words are paid with its completion.

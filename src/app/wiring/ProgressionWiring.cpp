@@ -28,11 +28,9 @@ namespace {
 // the chosen series' scenery.
 class PresentationLook : public ScreensLook {
  public:
-  PresentationLook(SoundManager* sounds, ColorConfig& colors, BackgroundControl& background)
+  PresentationLook(SoundManager& sounds, ColorConfig& colors, BackgroundControl& background)
       : sounds_(sounds), colors_(colors), background_(background) {}
-  void PlaySound(const std::string& name) override {
-    if (sounds_) sounds_->PlayAudioEffect(name);
-  }
+  void PlaySound(const std::string& name) override { sounds_.PlayAudioEffect(name); }
   engine::Color SeriesColor(const WordSeries& series) override {
     return colors_.SeriesColor(series);
   }
@@ -41,7 +39,7 @@ class PresentationLook : public ScreensLook {
   std::string SceneryName() override { return background_.lastSeriesName; }
 
  private:
-  SoundManager* sounds_;  // null: a host without sound
+  SoundManager& sounds_;
   ColorConfig& colors_;
   BackgroundControl& background_;
 };
@@ -82,8 +80,7 @@ T& Built(T* instance) {
 
 void ProgressionWiring::Build(Wiring& w) {
   auto* ports = w.root.CreateChild<ScreenPortsHolder>();
-  ports->look = std::make_unique<PresentationLook>(
-      SoundManager::Instance, Built(ColorConfig::Instance), Built(BackgroundControl::Instance));
+  ports->look = std::make_unique<PresentationLook>(w.sounds, Built(w.colors), Built(w.backdrop));
   ports->host = std::make_unique<HostForScreens>(w.host);
   ports->daily = DailyWiring::ForScreens(w);
   ports->clue = ClueWiring::ForScreens(w);
@@ -92,34 +89,34 @@ void ProgressionWiring::Build(Wiring& w) {
   ports->services = EngagementWiring::ForScreens(w);
   ports->analytics = AnalyticsWiring::ForScreens(w);
 
-  w.progression = ProgressionScreens::Build(
-      ProgressionScreens::Needs{.content = *w.content,
-                                .store = w.store,
-                                .settings = Built(GameSetting::Instance),
-                                .config = w.config,
-                                .screensLayer = *w.screensLayer,
-                                .popupsLayer = *w.popupsLayer,
-                                .coinTarget = *w.buttons.coinTarget,
-                                .data = *w.data,
-                                .holder = *w.holder,
-                                .coins = *w.coins,
-                                .scenes = *w.scenes,
-                                .views = *w.views,
-                                .app = *w.app,
-                                .events = Built(GUIEventHandler::Instance),
-                                .look = *ports->look,
-                                .host = *ports->host,
-                                .daily = *ports->daily,
-                                .clue = *ports->clue,
-                                .shop = *ports->shop,
-                                .promotion = *ports->promotion,
-                                .services = *ports->services,
-                                .analytics = *ports->analytics,
-                                .startup = w.options.startup,
-                                .keyboardKeys = true});
+  w.progression =
+      ProgressionScreens::Build(ProgressionScreens::Needs{.content = *w.content,
+                                                          .store = w.store,
+                                                          .settings = Built(w.settings),
+                                                          .config = w.config,
+                                                          .screensLayer = *w.screensLayer,
+                                                          .popupsLayer = *w.popupsLayer,
+                                                          .coinTarget = *w.buttons.coinTarget,
+                                                          .data = *w.data,
+                                                          .holder = *w.holder,
+                                                          .coins = *w.coins,
+                                                          .scenes = *w.scenes,
+                                                          .views = *w.views,
+                                                          .app = *w.app,
+                                                          .events = Built(w.events),
+                                                          .look = *ports->look,
+                                                          .host = *ports->host,
+                                                          .daily = *ports->daily,
+                                                          .clue = *ports->clue,
+                                                          .shop = *ports->shop,
+                                                          .promotion = *ports->promotion,
+                                                          .services = *ports->services,
+                                                          .analytics = *ports->analytics,
+                                                          .startup = w.options.startup,
+                                                          .keyboardKeys = true});
 
   // A new level's completion pays the bonus words found on the way.
-  if (BonusWordBtn* bonus = BonusWordBtn::Instance) {
+  if (BonusWordBtn* bonus = w.bonusButton) {
     w.connections += w.progression.complete->view()->BonusCheck().Connect([bonus] {
       if (bonus->BonusWordNumber > 0) bonus->DeliverBonusCredit();
     });

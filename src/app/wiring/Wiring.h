@@ -25,7 +25,12 @@
 namespace letterfall {
 class ApplicationController;
 class ApplicationSceneManager;
+class BackgroundControl;
 class BannerRoom;
+class ColorConfig;
+class GameSetting;
+class GUIEventHandler;
+class SoundManager;
 class PlayModes;
 class CoinSoundControl;
 struct ConfigClass;
@@ -34,6 +39,7 @@ class ContentStores;
 class GameData;
 class PlayerCoinManager;
 class GameEventController;
+class BonusWordBtn;
 class GameInfoHolder;
 class GameController;
 class LetterGridLayout;
@@ -47,12 +53,13 @@ namespace letterfall::app {
 class GameHost;
 
 struct Wiring {
-  Wiring(GameHost& host, engine::KeyValueStore& store, const GameBootstrap::Options& options,
-         engine::Node& root)
-      : host(host), store(store), options(options), root(root) {}
+  Wiring(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds,
+         const GameBootstrap::Options& options, engine::Node& root)
+      : host(host), store(store), sounds(sounds), options(options), root(root) {}
 
   GameHost& host;
   engine::KeyValueStore& store;
+  SoundManager& sounds;  // the interface sounds, made by the host before the loading
   const GameBootstrap::Options& options;
   engine::Node& root;
   ContentStores* content = nullptr;
@@ -64,12 +71,16 @@ struct Wiring {
 
   // ---- Built by the core unit ----
   GameData* data = nullptr;
+  GameSetting* settings = nullptr;
   PlayerCoinManager* coins = nullptr;
   GameEventController* hub = nullptr;
   GameInfoHolder* holder = nullptr;
   GameController* controller = nullptr;
   const PlayModes* modes = nullptr;  // the clue switch, the advert removal
   ApplicationController* app = nullptr;
+  GUIEventHandler* events = nullptr;      // the screens' event hub
+  ColorConfig* colors = nullptr;          // the series' colour tables
+  BackgroundControl* backdrop = nullptr;  // the scenery behind the screens
 
   // ---- Made by the monetisation unit's Hooks step ----
   const BannerRoom* banner = nullptr;  // the banner the bottom areas make room for
@@ -86,6 +97,7 @@ struct Wiring {
   PlayGameViewController* play = nullptr;
   PlayGameView* playView = nullptr;
   LetterGridLayout* board = nullptr;
+  BonusWordBtn* bonusButton = nullptr;
   CoinSoundControl* coinSounds = nullptr;
 
   // ---- Built by the progression unit ----

@@ -23,8 +23,12 @@ std::string WithWord(std::string text, const std::string& word) {
 
 AccessAndroidNotification::AccessAndroidNotification(
     engine::KeyValueStore& store, platform::LocalNotificationScheduler& scheduler,
-    ReminderFacts& facts, Sources sources)
-    : store_(store), scheduler_(scheduler), facts_(facts), sources_(std::move(sources)) {}
+    NotificationAndroid& systemNotifications, ReminderFacts& facts, ReminderContext& context)
+    : store_(store),
+      scheduler_(scheduler),
+      systemNotifications_(systemNotifications),
+      facts_(facts),
+      context_(context) {}
 
 std::vector<std::string> AccessAndroidNotification::TrustedLevelWords(const ReminderFacts& facts) {
   if (facts.UnlockLevel() != facts.LastPlayingLevel()) return {};
@@ -63,7 +67,7 @@ std::vector<std::string> AccessAndroidNotification::Candidates(
 
 std::string AccessAndroidNotification::Text(const std::string& key,
                                             const std::string& fallback) const {
-  return sources_.text ? sources_.text(key, fallback) : fallback;
+  return context_.Text(key, fallback);
 }
 
 int AccessAndroidNotification::Schedule(double delay, const std::string& text) {
@@ -89,7 +93,7 @@ void AccessAndroidNotification::UpdateInviteTask() {
                        " reminder days, four are needed; none scheduled");
     return;
   }
-  const engine::DateTime now = sources_.now ? sources_.now() : engine::LocalClock::SystemNow();
+  const engine::DateTime now = context_.Now();
   const double t = BaseDelay(now);
   auto delay = [&](int i) { return t + (days[static_cast<size_t>(i)] - 1) * kDay; };
 
@@ -100,7 +104,7 @@ void AccessAndroidNotification::UpdateInviteTask() {
   if (!candidates.empty()) {
     auto pick = [&] {
       int count = static_cast<int>(candidates.size());
-      int index = sources_.randomRange ? sources_.randomRange(0, count) : 0;
+      int index = context_.RandomRange(0, count);
       return candidates[static_cast<size_t>(std::clamp(index, 0, count - 1))];
     };
     ids[1] =
@@ -119,7 +123,7 @@ void AccessAndroidNotification::UpdateInviteTask() {
 
 void AccessAndroidNotification::CancelNotification() {
   scheduler_.CancelAll();
-  if (sources_.systemNotifications) sources_.systemNotifications->CancelAll();
+  systemNotifications_.CancelAll();
 }
 
 }  // namespace letterfall

@@ -5,9 +5,10 @@
 // (the configuration's "notification" list gives the days). Their ids are
 // kept in the store so the next plan cancels the last one first. Nothing is
 // scheduled while the player has switched reminders off. What it reads of
-// the game comes through ReminderFacts. One per run, owned by the start-up;
-// the store, the scheduler (the platform's) and the facts outlive it.
-#include <functional>
+// the game comes through ReminderFacts, the clock, texts and random draw
+// through ReminderContext. One per run, owned by the start-up; the store,
+// the scheduler and the system's notifications (the platform's), the facts
+// and the context outlive it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,15 @@ class ReminderFacts {
   virtual std::vector<std::string> RecordedLevelWords() const = 0;
 };
 
+// The local clock, the language's texts and the random draw of the plans.
+class ReminderContext {
+ public:
+  virtual ~ReminderContext() = default;
+  virtual engine::DateTime Now() const = 0;  // local time
+  virtual std::string Text(const std::string& key, const std::string& fallback) const = 0;
+  virtual int RandomRange(int lo, int hi) = 0;  // [lo, hi)
+};
+
 class AccessAndroidNotification {
  public:
   static constexpr std::string_view kId1 = "key_invite_notification_id";
@@ -46,16 +56,10 @@ class AccessAndroidNotification {
   static constexpr int kMessageIcon = 4;
   static constexpr int kReminderHour = 20;
 
-  struct Sources {
-    NotificationAndroid* systemNotifications = nullptr;  // absent: only the scheduler's
-    std::function<engine::DateTime()> now;               // local time; empty: the system's
-    std::function<int(int, int)> randomRange;            // [min, max); empty: the first
-    std::function<std::string(const std::string&, const std::string&)> text;
-  };
-
   AccessAndroidNotification(engine::KeyValueStore& store,
-                            platform::LocalNotificationScheduler& scheduler, ReminderFacts& facts,
-                            Sources sources);
+                            platform::LocalNotificationScheduler& scheduler,
+                            NotificationAndroid& systemNotifications, ReminderFacts& facts,
+                            ReminderContext& context);
 
   // The level words that weed the candidates: the play screen's record when
   // it holds the newest level (the one the stored words belong to), else none.
@@ -79,8 +83,9 @@ class AccessAndroidNotification {
 
   engine::KeyValueStore& store_;
   platform::LocalNotificationScheduler& scheduler_;
+  NotificationAndroid& systemNotifications_;
   ReminderFacts& facts_;
-  Sources sources_;
+  ReminderContext& context_;
 };
 
 }  // namespace letterfall

@@ -7,7 +7,6 @@
 #include "screens/ApplicationController.h"
 #include "screens/GUIEventHandler.h"
 #include "services/ConfigClass.h"
-#include "services/FlurryManager.h"
 
 namespace letterfall {
 
@@ -47,21 +46,20 @@ ADClient& ADClient::Instance() {
 }
 
 void ADClient::Init(engine::Node* hostParent, std::unique_ptr<IConfigUtilityClient> bridge,
-                    Sources sources) {
-  sources_ = std::move(sources);
-  store = sources_.store;
+                    Parts parts) {
+  store = &parts.store;
+  data_ = &parts.data;
+  events_ = &parts.events;
+  context_ = &parts.context;
+  openAdLibrary_ = parts.openAdLibrary;
   bridge_ = std::move(bridge);
   auto* host = hostParent->CreateChild<ADClientHost>(*this);
   host_ = host;
-  if (GameData* data = GameData::Instance)
-    connections_ += data->onUnlockLevelChange.Connect([this] { TryShowBannerAd(); });
+  connections_ += data_->onUnlockLevelChange.Connect([this] { TryShowBannerAd(); });
   bridge_->initialize(host, [this] { OnBridgeReady(); });
 }
 
-const ConfigClass* ADClient::Config() const {
-  if (!sources_.config || (sources_.configReady && !sources_.configReady())) return nullptr;
-  return &sources_.config();
-}
+const ConfigClass* ADClient::Config() const { return context_ ? context_->Config() : nullptr; }
 
 void ADClient::Later(const char* name, double delay, std::function<void()> fn) {
   engine::Node* host = host_.Get();
@@ -75,9 +73,10 @@ void ADClient::OnBridgeReady() {
   bridgeReady_ = true;
   TryShowBannerAd();
   AdEventListener& reward = *bridge_->rewardListener;
-  connections_ += reward.OnShow.Connect([this](const AdLoadedEventArgs&) {
-    if (GameData* data = GameData::Instance)
-      data->SetCompleteAdDisplayCount(data->CompleteAdDisplayCount() + 1);
+  GameData& data = *data_;
+  GUIEventHandler& events = *events_;
+  connections_ += reward.OnShow.Connect([this, &data](const AdLoadedEventArgs&) {
+    data.SetCompleteAdDisplayCount(data.CompleteAdDisplayCount() + 1);
     onRewardVideoShown.Raise();
   });
   connections_ += reward.OnSuccess.Connect([this] {
@@ -85,16 +84,12 @@ void ADClient::OnBridgeReady() {
     onRewardVideoLoaded.Raise();
   });
   connections_ += reward.OnFinishWithReward.Connect([this] { didWatchRewardVideo = true; });
-  connections_ += reward.OnDismiss.Connect([this] {
+  connections_ += reward.OnDismiss.Connect([this, &events] {
     if (didWatchRewardVideo) {
-      if (FlurryManager* analytics = FlurryManager::Instance) analytics->ReportRewardAdsDone();
-      Later("RewardVideoCompleted", kEventDelay, [] {
-        if (GUIEventHandler* events = GUIEventHandler::Instance) events->RewardVideoCompleted();
-      });
+      rewardVideoDone_.Raise();
+      Later("RewardVideoCompleted", kEventDelay, [&events] { events.RewardVideoCompleted(); });
     } else {
-      Later("RewardVideoInterrupted", kEventDelay, [] {
-        if (GUIEventHandler* events = GUIEventHandler::Instance) events->RewardVideoInterrupted();
-      });
+      Later("RewardVideoInterrupted", kEventDelay, [&events] { events.RewardVideoInterrupted(); });
     }
     didWatchRewardVideo = false;
   });
@@ -102,14 +97,11 @@ void ADClient::OnBridgeReady() {
   if (!DontShowADEveryAgain()) {
     bridge_->LoadInterstitial();
     AdEventListener& inter = *bridge_->interadListener;
-    connections_ += inter.OnShow.Connect([](const AdLoadedEventArgs&) {
-      if (GameData* data = GameData::Instance)
-        data->SetCompleteAdDisplayCount(data->CompleteAdDisplayCount() + 1);
+    connections_ += inter.OnShow.Connect([&data](const AdLoadedEventArgs&) {
+      data.SetCompleteAdDisplayCount(data.CompleteAdDisplayCount() + 1);
     });
-    connections_ += inter.OnDismiss.Connect([this] {
-      Later("InterstitialCompleted", kEventDelay, [] {
-        if (GUIEventHandler* events = GUIEventHandler::Instance) events->InterstitialCompleted();
-      });
+    connections_ += inter.OnDismiss.Connect([this, &events] {
+      Later("InterstitialCompleted", kEventDelay, [&events] { events.InterstitialCompleted(); });
     });
   }
 }
@@ -119,13 +111,12 @@ void ADClient::OnBridgeReady() {
 void ADClient::SetDontShowADEveryAgain(bool value) {
   if (!value || !store) return;
   store->SetInt(kAdRemovalKey, 1);
-  if (GUIEventHandler* events = GUIEventHandler::Instance) events->UserBuyRemoveAd();
+  // Before Init (a run without adverts) no hub listens.
+  if (events_) events_->UserBuyRemoveAd();
   SetBannerViewState(false);
 }
 
-bool ADClient::isPaidUser() const {
-  return GameData::Instance && GameData::Instance->IAPCount() > 0;
-}
+bool ADClient::isPaidUser() const { return data_ && data_->IAPCount() > 0; }
 
 // ---- Banner ----
 
@@ -133,8 +124,7 @@ bool ADClient::ShouldShowBannerAD() {
   if (!store || DontShowADEveryAgain()) return false;
   if (store->HasKey(kBannerAllowedKey)) return true;
   const ConfigClass* config = Config();
-  const int unlocked = GameData::Instance ? GameData::Instance->UnlockLevel() : 0;
-  if (!config || config->banner_ads.after_level >= unlocked) return false;
+  if (!config || config->banner_ads.after_level >= data_->UnlockLevel()) return false;
   store->SetInt(kBannerAllowedKey, 1);
   return true;
 }
@@ -143,7 +133,7 @@ void ADClient::TryShowBannerAd() {
   // Before the bridge is ready its start shows the banner.
   if (!bridgeReady_ || didShowBannerAd || !ShouldShowBannerAD()) return;
   didShowBannerAd = true;
-  if (GUIEventHandler* events = GUIEventHandler::Instance) events->BannerADAboutToShow();
+  events_->BannerADAboutToShow();
   ShowBannerAD();
 }
 
@@ -162,7 +152,7 @@ void ADClient::SetBannerViewState(bool show) {
 
 float ADClient::UIBannerAdHeight() const {
   if (!bridge_) return 0;
-  const float pixels = sources_.screenHeightPixels ? sources_.screenHeightPixels() : 1920.0f;
+  const float pixels = context_ ? context_->ScreenHeightPixels() : 1920.0f;
   const float height = screenSize.y > 0 ? screenSize.y : 1920.0f;
   return pixels > 0 ? height * (static_cast<float>(bridge_->getSuggestBannerAdHeight()) / pixels)
                     : 0;
@@ -180,7 +170,7 @@ void ADClient::OnApplicationFocus(bool focus) {
 bool ADClient::ShouldShowInterstitialAD() const {
   if (!store || DontShowADEveryAgain()) return false;
   const ConfigClass* config = Config();
-  GameData* data = GameData::Instance;
+  GameData* data = data_;
   if (!config || !data) return false;
   if (data->UnlockLevel() < config->full_ads.after_level) return false;
   const int lastLevel = store->GetInt(lastShowInterstitialLevelKey, 1);
@@ -189,20 +179,16 @@ bool ADClient::ShouldShowInterstitialAD() const {
   if (stored.empty()) return true;
   std::optional<engine::DateTime> last = engine::DateTime::Parse(stored);
   // A damaged moment counts as none: the level spacing still holds.
-  if (!last || !sources_.now) return true;
-  return sources_.now().SecondsSince(*last) >= config->full_ads.time_restrict;
+  if (!last) return true;
+  return context_->Now().SecondsSince(*last) >= config->full_ads.time_restrict;
 }
 
 void ADClient::TryShowInterstitialAD() {
   if (!ShouldShowInterstitialAD()) return;
-  if (GameData* data = GameData::Instance) data->SetHaveShowInterstitial(true);
+  data_->SetHaveShowInterstitial(true);
   if (bridge_) {
-    bridge_->IsInterstitialLoadedCo(0, [](bool loaded) {
-      if (FlurryManager* analytics = FlurryManager::Instance) {
-        analytics->FullAdsIsReady(loaded);
-        analytics->FullAdsIsReadyAfterFirstShow(loaded);
-      }
-    });
+    bridge_->IsInterstitialLoadedCo(0,
+                                    [this](bool loaded) { interstitialReadyAsked_.Raise(loaded); });
   }
   if (!IsInterstitialADLoaded()) return;
   RecordInterstitialShown();
@@ -212,9 +198,8 @@ void ADClient::TryShowInterstitialAD() {
 void ADClient::RecordInterstitialShown() {
   if (!store) return;
   engine::KeyValueStore::Batch step(*store);
-  if (sources_.now) store->SetString(lastShowInterstitialTimeKey, sources_.now().ToGeneralString());
-  if (GameData* data = GameData::Instance)
-    store->SetInt(lastShowInterstitialLevelKey, data->LastPlayingLevelOrder());
+  if (context_) store->SetString(lastShowInterstitialTimeKey, context_->Now().ToGeneralString());
+  if (data_) store->SetInt(lastShowInterstitialLevelKey, data_->LastPlayingLevelOrder());
 }
 
 bool ADClient::IsInterstitialADLoaded() const {
@@ -225,10 +210,10 @@ bool ADClient::IsInterstitialADLoaded() const {
 void ADClient::ShowInterstitialAd() {
   ApplicationController::applicationPauseByAd = true;
   Later("ShowInterstitial", 1.0 / 60.0, [this] {
-    if (FlurryManager* analytics = FlurryManager::Instance) analytics->FirstShowed = true;
+    interstitialPresented_.Raise();
     if (bridge_ && bridge_->ShowInterstitial(0)) ++interstitialsShown;
   });
-  if (FlurryManager* analytics = FlurryManager::Instance) analytics->ReportFullAdsShow();
+  interstitialShowing_.Raise();
 }
 
 // ---- Rewarded videos ----
@@ -241,19 +226,18 @@ void ADClient::ShowRewardAd() {
     // Every placement waits for one of the two video events: without a
     // video it hears an interruption, so no screen stays locked.
     engine::LogInfo("rewarded video: none ready to show");
-    Later("RewardVideoInterrupted", 0, [] {
-      if (GUIEventHandler* events = GUIEventHandler::Instance) events->RewardVideoInterrupted();
-    });
+    GUIEventHandler* events = events_;
+    Later("RewardVideoInterrupted", 0, [events] { events->RewardVideoInterrupted(); });
     return;
   }
   ApplicationController::applicationPauseByAd = true;
-  if (FlurryManager* analytics = FlurryManager::Instance) analytics->ReportRewardAdsShow();
+  rewardVideoStarted_.Raise();
 }
 
 // ---- App-open advert ----
 
 void ADClient::LoadOpenAd() {
-  AdNetwork* library = sources_.openAdLibrary;
+  AdNetwork* library = openAdLibrary_;
   if (!library) {
     engine::LogInfo("app open ad failed to load: no advert library");
     openAdFailed_.Raise();
@@ -303,12 +287,12 @@ void ADClient::LoadOpenAd() {
 }
 
 void ADClient::ShowOpenAd() {
-  if (!openAd_ || isShowingAd || !sources_.openAdLibrary) {
+  if (!openAd_ || isShowingAd || !openAdLibrary_) {
     engine::LogInfo("No splash ad cached");
     return;
   }
   ApplicationController::applicationPauseByAd = true;
-  sources_.openAdLibrary->ShowOpenAd();
+  openAdLibrary_->ShowOpenAd();
 }
 
 void ADClient::CleanUp() {

@@ -4,10 +4,14 @@
 // its memory in the key-value store, shows adverts through the bridge
 // (IConfigUtilityClient) and holds the ad-removal flag that switches all
 // advertising off for good. One node for the whole run, built by the
-// composition root before the screens that ask it (Instance()); Init gives
-// it its bridge and a host node in the tree whose frame turns run the bridge
-// and whose timers carry the policy's delays. Without Init (unit tests of
-// other screens) it answers as a run without adverts.
+// composition root before the screens that ask it; its Instance stays for
+// the script driver, the dump and the platform callbacks, the game's objects
+// are handed it. Init gives it its bridge, the progress and the interface
+// hub it tells, what it reads of the game around it (AdvertSurroundings)
+// and a host node in the tree whose frame turns run the bridge and whose
+// timers carry the policy's delays. What it reports (for the analytics) it
+// announces through sinks. Without Init (unit tests of other screens) it
+// answers as a run without adverts.
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -23,8 +27,23 @@
 namespace letterfall {
 
 struct ConfigClass;
+class GameData;
+class GUIEventHandler;
 
 enum class RewardType : int { Dialog = 0, Icon = 1, Daily = 2, LevelComplete = 3 };
+
+// What the advert policy reads of the game around it, implemented by the
+// composition root.
+class AdvertSurroundings {
+ public:
+  virtual ~AdvertSurroundings() = default;
+  // The configuration once it holds its real values; before, null (no rule
+  // allows an advert).
+  virtual const ConfigClass* Config() const = 0;
+  virtual engine::DateTime Now() const = 0;  // the game's local clock
+  // The screen's height in pixels, for the banner's height in design units.
+  virtual float ScreenHeightPixels() const = 0;
+};
 
 class ADClient : public engine::SingleInstance<ADClient> {
  public:
@@ -37,13 +56,12 @@ class ADClient : public engine::SingleInstance<ADClient> {
   static constexpr double kBannerRefresh = 0.25;  // after focus returns
   static constexpr int kLevelsBetweenInterstitials = 2;
 
-  struct Sources {
-    engine::KeyValueStore* store = nullptr;      // required
-    std::function<const ConfigClass&()> config;  // required
-    // The configuration holds its real values (before, no rule allows an advert).
-    std::function<bool()> configReady;
-    std::function<engine::DateTime()> now;      // the game's local clock
-    std::function<float()> screenHeightPixels;  // for the banner's height in design units
+  // The collaborators Init hands the policy for the run.
+  struct Parts {
+    engine::KeyValueStore& store;
+    GameData& data;               // the progress it reads and counts adverts in
+    GUIEventHandler& events;      // told of finished videos, interstitials, the removal
+    AdvertSurroundings& context;  // outlives the policy
     // The app-open advert's library (absent: LoadOpenAd fails at once).
     AdNetwork* openAdLibrary = nullptr;
   };
@@ -57,8 +75,7 @@ class ADClient : public engine::SingleInstance<ADClient> {
 
   // Takes the bridge and starts it on `host` (a node the policy keeps for its
   // frame turns and timers); subscribes the banner to unlocked-level changes.
-  void Init(engine::Node* hostParent, std::unique_ptr<IConfigUtilityClient> bridge,
-            Sources sources);
+  void Init(engine::Node* hostParent, std::unique_ptr<IConfigUtilityClient> bridge, Parts parts);
 
   // The key-value store read by the policy (also set by screens built without Init).
   engine::KeyValueStore* store = nullptr;
@@ -121,6 +138,17 @@ class ADClient : public engine::SingleInstance<ADClient> {
   engine::Sink<void()> OpenAdShown() { return openAdShown_.AsSink(); }
   engine::Sink<void()> OpenAdClosed() { return openAdClosed_.AsSink(); }
 
+  // ---- Reports (for the analytics) ----
+  // A rewarded video was watched to its end and dismissed.
+  engine::Sink<void()> RewardVideoDone() { return rewardVideoDone_.AsSink(); }
+  // A rewarded video started.
+  engine::Sink<void()> RewardVideoStarted() { return rewardVideoStarted_.AsSink(); }
+  // An interstitial is asked for (whether one is loaded: the answer).
+  engine::Sink<void(bool)> InterstitialReadyAsked() { return interstitialReadyAsked_.AsSink(); }
+  // An interstitial is about to show, then goes on screen.
+  engine::Sink<void()> InterstitialShowing() { return interstitialShowing_.AsSink(); }
+  engine::Sink<void()> InterstitialPresented() { return interstitialPresented_.AsSink(); }
+
   // Stores "now" and the last played level as the last interstitial's.
   void RecordInterstitialShown();
   IConfigUtilityClient* Bridge() const { return bridge_.get(); }
@@ -131,7 +159,10 @@ class ADClient : public engine::SingleInstance<ADClient> {
   void Later(const char* name, double delay, std::function<void()> fn);
   const ConfigClass* Config() const;
 
-  Sources sources_;
+  GameData* data_ = nullptr;               // set by Init
+  GUIEventHandler* events_ = nullptr;      // set by Init
+  AdvertSurroundings* context_ = nullptr;  // set by Init
+  AdNetwork* openAdLibrary_ = nullptr;
   std::unique_ptr<IConfigUtilityClient> bridge_;
   engine::NodeRef<engine::Node> host_;
   engine::ScopedConnections connections_;
@@ -142,6 +173,11 @@ class ADClient : public engine::SingleInstance<ADClient> {
   engine::Signal<void()> openAdFailed_;
   engine::Signal<void()> openAdShown_;
   engine::Signal<void()> openAdClosed_;
+  engine::Signal<void()> rewardVideoDone_;
+  engine::Signal<void()> rewardVideoStarted_;
+  engine::Signal<void(bool)> interstitialReadyAsked_;
+  engine::Signal<void()> interstitialShowing_;
+  engine::Signal<void()> interstitialPresented_;
 };
 
 }  // namespace letterfall

@@ -8,6 +8,7 @@
 #include "monetisation/Checkout.h"
 #include "monetisation/GUIIAPHandler.h"
 #include "monetisation/RewardVideoFreeCoinView.h"
+#include "monetisation/StoreContext.h"
 #include "presentation/PopupFrame.h"
 #include "screens/ApplicationSceneManager.h"
 #include "screens/UIViewController.h"
@@ -19,12 +20,9 @@ namespace {
 constexpr float kRowHeight = 118;
 constexpr float kRowGap = 12;
 
-std::string ProductName(
-    int index, const std::function<std::string(const std::string&, const std::string&)>& text) {
+std::string ProductName(int index, const StoreContext& store) {
   const int coins = GUIIAPHandler::iapCoinsNumber[index];
-  auto t = [&text](const char* key, const char* fallback) {
-    return text ? text(key, fallback) : std::string(fallback);
-  };
+  auto t = [&store](const char* key, const char* fallback) { return store.Text(key, fallback); };
   if (coins == 0) return t("RemoveAds", "Remove Ads");
   std::string name = std::to_string(coins) + " " + t("Coins", "Coins");
   if (GUIIAPHandler::iapRemoveAdFlag[index]) name += " + " + t("NoAds", "No Ads");
@@ -35,14 +33,14 @@ std::string ProductName(
 
 IAPViewController::IAPViewController(UIViewController& views, Checkout& checkout, ADClient& ads,
                                      ApplicationSceneManager& scenes,
-                                     RewardVideoFreeCoinView& freeCoins, Sources sources)
+                                     RewardVideoFreeCoinView& freeCoins, StoreContext& store)
     : Node("StorePopup"),
       views_(views),
       checkout_(checkout),
       ads_(ads),
       scenes_(scenes),
       freeCoins_(freeCoins),
-      sources_(std::move(sources)) {
+      store_(store) {
   StretchToParent();
   PopupFrame frame = PopupFrame::Build(*this, {kWidth, kBaseHeight});
   shadow_ = frame.shadow;
@@ -126,12 +124,12 @@ IAPViewController::IAPViewController(UIViewController& views, Checkout& checkout
 
 float IAPViewController::PanelHeight() const {
   float extra = showNormalView ? 0 : kNeedMoreCoinsHeight;
-  if (sources_.displayedOnSale && sources_.displayedOnSale()) extra += kOnSaleHeight;
+  if (views_.displayedOnsaleThisLaunch) extra += kOnSaleHeight;
   return kBaseHeight + extra;
 }
 
 void IAPViewController::Layout() {
-  const bool sale = sources_.displayedOnSale && sources_.displayedOnSale();
+  const bool sale = views_.displayedOnsaleThisLaunch;
   needMoreCoinMsg->SetActive(!showNormalView);
   onSale->SetActive(sale);
   View->SetSize({kWidth, PanelHeight()});
@@ -141,11 +139,11 @@ void IAPViewController::Layout() {
     y -= kNeedMoreCoinsHeight;
   }
   if (sale) onSale->anchoredPosition = {0, y - kOnSaleHeight * 0.5f};
-  title_->text = Text("Shop", "SHOP");
-  needMoreCoinMsg->text = Text("NeedMoreCoins", "Not enough coins! Get more here:");
+  title_->text = store_.Text("Shop", "SHOP");
+  needMoreCoinMsg->text = store_.Text("NeedMoreCoins", "Not enough coins! Get more here:");
   for (int i = 0; i < 7; ++i) {
-    names_[i]->text = ProductName(i, sources_.text);
-    buyButtons[i]->iconLabel()->text = sources_.price ? sources_.price(i) : "";
+    names_[i]->text = ProductName(i, store_);
+    buyButtons[i]->iconLabel()->text = store_.Price(i);
   }
 }
 
@@ -168,7 +166,7 @@ void IAPViewController::OnDisable() {
 
 void IAPViewController::Buy(int purchaseId) {
   if (didClickClose) return;
-  if (sources_.playSound) sources_.playSound("click");
+  store_.PlaySound("click");
   checkout_.Buy(purchaseId, [this] { OnPurchaseSuccess(); });
 }
 

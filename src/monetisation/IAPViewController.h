@@ -5,10 +5,9 @@
 // been seen this launch. A purchase closes it; closing it without one, off
 // the completion screen and with a video ready, offers the free-coins
 // panel. Owned by the popup layer; pushes itself on the popup stack. The
-// popup stack, the checkout, the advert policy, the screens and the
-// free-coins panel outlive it.
+// popup stack, the checkout, the advert policy, the screens, the
+// free-coins panel and the store's context outlive it.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "engine/Label.h"
@@ -23,6 +22,7 @@ class ADClient;
 class ApplicationSceneManager;
 class Checkout;
 class RewardVideoFreeCoinView;
+class StoreContext;
 class UIViewController;
 
 class IAPViewController : public engine::Node, public IPopupView {
@@ -33,16 +33,10 @@ class IAPViewController : public engine::Node, public IPopupView {
   static constexpr float kOnSaleHeight = 198;
   static constexpr double kCloseDelay = 0.5;
 
-  struct Sources {
-    std::function<std::string(const std::string& key, const std::string& fallback)> text;
-    std::function<std::string(int index)> price;  // the store's price of a product
-    std::function<bool()> displayedOnSale;        // the on-sale popup was seen this launch
-    std::function<void(const std::string&)> playSound;
-  };
-
+  // The on-sale band follows the views' record of the offer seen this launch.
   IAPViewController(UIViewController& views, Checkout& checkout, ADClient& ads,
                     ApplicationSceneManager& scenes, RewardVideoFreeCoinView& freeCoins,
-                    Sources sources);
+                    StoreContext& store);
 
   // Closing the store without a purchase offers the free-coins panel when a
   // video is ready, except over the completion screen (it has its own).
@@ -71,16 +65,13 @@ class IAPViewController : public engine::Node, public IPopupView {
 
  private:
   void Layout();
-  std::string Text(const std::string& key, const std::string& fallback) const {
-    return sources_.text ? sources_.text(key, fallback) : fallback;
-  }
 
   UIViewController& views_;
   Checkout& checkout_;
   ADClient& ads_;
   ApplicationSceneManager& scenes_;
   RewardVideoFreeCoinView& freeCoins_;
-  Sources sources_;
+  StoreContext& store_;
   engine::RoundedRect* shadow_ = nullptr;
   engine::Label* title_ = nullptr;
   engine::Node* rows_ = nullptr;

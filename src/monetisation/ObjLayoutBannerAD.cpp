@@ -2,17 +2,18 @@
 
 #include "monetisation/ADClient.h"
 #include "screens/GUIEventHandler.h"
+#include "screens/PlayModes.h"
 
 namespace letterfall {
 
 ObjLayoutBannerAD::ObjLayoutBannerAD(engine::Node& target, float originY, ADClient& ads,
-                                     GUIEventHandler& events, Sources sources)
+                                     GUIEventHandler& events, const PlayModes& modes)
     : Node("ObjLayoutBannerAD"),
       targetRect(&target),
       originY(originY),
       ads_(ads),
       eventsHub_(events),
-      sources_(std::move(sources)) {}
+      modes_(modes) {}
 
 void ObjLayoutBannerAD::OnStart() {
   events_ += eventsHub_.onBannerADAboutToShow.Connect([this] { Layout(); });
@@ -26,11 +27,10 @@ void ObjLayoutBannerAD::Follow(engine::Sink<void()> relayout) {
 
 void ObjLayoutBannerAD::Layout() {
   engine::Node* target = targetRect.Get();
-  if (!target || !sources_.isClueMode || !sources_.isClueMode()) return;
+  if (!target || !modes_.ClueMode()) return;
   const float h = ads_.ShouldShowBannerAD() ? ads_.UIBannerAdHeight() : 0;
   target->anchoredPosition.y = originY + h;
-  for (const auto& slideEnd : sources_.slideEnds)
-    if (slideEnd) slideEnd(originY + h);
+  slideEnd_.Raise(originY + h);
 }
 
 }  // namespace letterfall

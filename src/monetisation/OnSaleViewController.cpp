@@ -6,14 +6,15 @@
 #include "engine/World.h"
 #include "monetisation/Checkout.h"
 #include "monetisation/GUIIAPHandler.h"
+#include "monetisation/StoreContext.h"
 #include "presentation/PopupFrame.h"
 #include "screens/UIViewController.h"
 
 namespace letterfall {
 
 OnSaleViewController::OnSaleViewController(UIViewController& views, Checkout& checkout,
-                                           Sources sources)
-    : Node("OnSalePopup"), views_(views), checkout_(checkout), sources_(std::move(sources)) {
+                                           StoreContext& store)
+    : Node("OnSalePopup"), views_(views), checkout_(checkout), store_(store) {
   StretchToParent();
   PopupFrame frame = PopupFrame::Build(*this, {880, 900});
   shadow_ = frame.shadow;
@@ -61,10 +62,10 @@ OnSaleViewController::OnSaleViewController(UIViewController& views, Checkout& ch
 void OnSaleViewController::OnEnable() {
   closing_ = false;
   opacity = 1;
-  title_->text = Text("SpecialOffer", "SPECIAL OFFER");
+  title_->text = store_.Text("SpecialOffer", "SPECIAL OFFER");
   offer_->text = std::to_string(GUIIAPHandler::iapCoinsNumber[kOfferIndex]) + " " +
-                 Text("Coins", "Coins") + " + " + Text("NoAds", "No Ads");
-  buyButton->iconLabel()->text = sources_.price ? sources_.price(kOfferIndex) : "";
+                 store_.Text("Coins", "Coins") + " + " + store_.Text("NoAds", "No Ads");
+  buyButton->iconLabel()->text = store_.Price(kOfferIndex);
   shadow_->opacity = 0;
   if (engine::World* world = GetWorld()) world->Tweens().Fade(shadow_, 0.8f, 0.3);
   views_.PushViewToPresentingStack(this);

@@ -4,15 +4,18 @@
 #include "engine/Palette.h"
 #include "monetisation/ADClient.h"
 #include "monetisation/CoinFlight.h"
+#include "monetisation/StoreContext.h"
 #include "screens/GUIEventHandler.h"
 
 namespace letterfall {
 
-RewardVideoBtn::RewardVideoBtn(ADClient& ads, GUIEventHandler& events, Sources sources)
+RewardVideoBtn::RewardVideoBtn(ADClient& ads, GUIEventHandler& events, StoreContext& store,
+                               engine::Node* coinTarget)
     : UIViewButton("VideoButton", {150, 150}, engine::palette::kVideo, engine::icons::kVideo),
       ads_(ads),
       hub_(events),
-      sources_(std::move(sources)) {
+      store_(store),
+      coinTarget_(coinTarget) {
   rewardText = AddCaption("", 34);
   coinRect = this;
   SetShown(false);
@@ -34,8 +37,8 @@ void RewardVideoBtn::SetShown(bool shown) {
 }
 
 void RewardVideoBtn::EnableRewardBtn() {
-  if (sources_.configReady && !sources_.configReady()) return;
-  const int coins = sources_.videoRewardCoins ? static_cast<int>(sources_.videoRewardCoins()) : 0;
+  if (!store_.ConfigReady()) return;
+  const int coins = static_cast<int>(store_.VideoRewardCoins());
   rewardText->text = "+ " + std::to_string(coins);
   SetShown(true);
 }
@@ -51,8 +54,11 @@ void RewardVideoBtn::OnRewardBtnClick() {
 
 void RewardVideoBtn::PlayAddCoinAnim_RewardBtn() {
   if (ads_.rewardType != RewardType::Icon || !Parent()) return;
-  CoinFlight::Play(Parent(), coinRect, sources_.coinTarget, CoinFlight::kVideoButton,
-                   sources_.randomRange, sources_.playSound);
+  StoreContext& store = store_;
+  CoinFlight::Play(
+      Parent(), coinRect, coinTarget_, CoinFlight::kVideoButton,
+      [&store](float lo, float hi) { return store.RandomRange(lo, hi); },
+      [&store](const std::string& name) { store.PlaySound(name); });
 }
 
 }  // namespace letterfall

@@ -2,9 +2,8 @@
 // The video button of the play screen ("VideoButton", "+ 25"): shown while a
 // rewarded video is loaded and the configuration is ready, hidden when a
 // video starts or the button is tapped; a video it started sends its coins
-// flying to the counter. Owned by the play screen; the advert policy and
-// the event hub outlive it.
-#include <functional>
+// flying to the counter. Owned by the play screen; the advert policy, the
+// event hub and the store's context outlive it.
 
 #include "engine/Label.h"
 #include "engine/Signal.h"
@@ -14,18 +13,13 @@ namespace letterfall {
 
 class ADClient;
 class GUIEventHandler;
+class StoreContext;
 
 class RewardVideoBtn : public UIViewButton {
  public:
-  struct Sources {
-    std::function<float()> videoRewardCoins;
-    std::function<bool()> configReady;
-    engine::Node* coinTarget = nullptr;
-    std::function<float(float, float)> randomRange;
-    std::function<void(const std::string&)> playSound;
-  };
-
-  RewardVideoBtn(ADClient& ads, GUIEventHandler& events, Sources sources);
+  // The coins fly to `coinTarget` (the counter).
+  RewardVideoBtn(ADClient& ads, GUIEventHandler& events, StoreContext& store,
+                 engine::Node* coinTarget);
 
   engine::Label* rewardText = nullptr;
   engine::Node* coinRect = nullptr;
@@ -44,7 +38,8 @@ class RewardVideoBtn : public UIViewButton {
 
   ADClient& ads_;
   GUIEventHandler& hub_;
-  Sources sources_;
+  StoreContext& store_;
+  engine::Node* coinTarget_;
   bool shown_ = false;
   engine::ScopedConnections events_;
 };

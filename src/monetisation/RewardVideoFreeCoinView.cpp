@@ -6,16 +6,18 @@
 #include "engine/Palette.h"
 #include "monetisation/ADClient.h"
 #include "monetisation/CoinFlight.h"
+#include "monetisation/StoreContext.h"
 #include "screens/GUIEventHandler.h"
 
 namespace letterfall {
 
 RewardVideoFreeCoinView::RewardVideoFreeCoinView(ADClient& ads, GUIEventHandler& events,
-                                                 Sources sources)
+                                                 StoreContext& store, engine::Node* coinTarget)
     : GUIShadowViewController("FreeCoinsPopup", "FREE COINS", {860, 760}),
       ads_(ads),
       hub_(events),
-      sources_(std::move(sources)) {
+      store_(store),
+      coinTarget_(coinTarget) {
   msg = Body()->CreateChild<engine::Label>("Message");
   msg->SetSize({700, 200});
   msg->anchoredPosition = {0, 110};
@@ -55,18 +57,15 @@ bool RewardVideoFreeCoinView::IconX(int a, float* x) {
 }
 
 void RewardVideoFreeCoinView::setupMsg() {
-  const int coins = sources_.videoRewardCoins ? static_cast<int>(sources_.videoRewardCoins()) : 0;
-  std::string text = sources_.text
-                         ? sources_.text("FreeCoins", "Get {0} coins free for watching a video!")
-                         : "Get {0} coins free for watching a video!";
+  const int coins = static_cast<int>(store_.VideoRewardCoins());
+  std::string text = store_.Text("FreeCoins", "Get {0} coins free for watching a video!");
   if (size_t at = text.find("{0}"); at != std::string::npos)
     text.replace(at, 3, std::to_string(coins));
   msg->text = text;
   float x = 0;
   if (IconX(coins, &x)) coinRect->anchoredPosition = {x, -38.6f};
   watchButton->iconLabel()->text =
-      std::string(engine::icons::kVideo) + "  " +
-      (sources_.text ? sources_.text("WatchVideo", "Watch") : std::string("Watch"));
+      std::string(engine::icons::kVideo) + "  " + store_.Text("WatchVideo", "Watch");
 }
 
 void RewardVideoFreeCoinView::OnEnable() {
@@ -107,8 +106,11 @@ void RewardVideoFreeCoinView::close() {
 
 void RewardVideoFreeCoinView::PlayCoinAnimation() {
   if (ads_.rewardType != RewardType::Dialog || !didShowVideo) return;
-  CoinFlight::Play(this, coinGeneratePlace, sources_.coinTarget, CoinFlight::kFreeCoins,
-                   sources_.randomRange, sources_.playSound);
+  StoreContext& store = store_;
+  CoinFlight::Play(
+      this, coinGeneratePlace, coinTarget_, CoinFlight::kFreeCoins,
+      [&store](float lo, float hi) { return store.RandomRange(lo, hi); },
+      [&store](const std::string& name) { store.PlaySound(name); });
   Invoke("CloseAnyway", kCloseAfterCoins, [this] { CloseAnyway(); });
 }
 

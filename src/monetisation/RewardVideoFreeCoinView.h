@@ -4,8 +4,7 @@
 // and closes the panel 0.75 s later; an interrupted one closes it at once.
 // The watch button asks only when a video is ready, so the panel can always
 // be closed. A popup frame of the popup layer (it pushes itself when active);
-// the advert policy and the event hub outlive it.
-#include <functional>
+// the advert policy, the event hub and the store's context outlive it.
 #include <string>
 
 #include "engine/Label.h"
@@ -17,20 +16,15 @@ namespace letterfall {
 
 class ADClient;
 class GUIEventHandler;
+class StoreContext;
 
 class RewardVideoFreeCoinView : public GUIShadowViewController {
  public:
   static constexpr double kCloseAfterCoins = 0.75;
 
-  struct Sources {
-    std::function<std::string(const std::string& key, const std::string& fallback)> text;
-    std::function<float()> videoRewardCoins;
-    engine::Node* coinTarget = nullptr;
-    std::function<float(float, float)> randomRange;
-    std::function<void(const std::string&)> playSound;
-  };
-
-  RewardVideoFreeCoinView(ADClient& ads, GUIEventHandler& events, Sources sources);
+  // The coins fly to `coinTarget` (the counter).
+  RewardVideoFreeCoinView(ADClient& ads, GUIEventHandler& events, StoreContext& store,
+                          engine::Node* coinTarget);
 
   engine::Label* msg = nullptr;
   engine::Node* coinRect = nullptr;
@@ -55,7 +49,8 @@ class RewardVideoFreeCoinView : public GUIShadowViewController {
  private:
   ADClient& ads_;
   GUIEventHandler& hub_;
-  Sources sources_;
+  StoreContext& store_;
+  engine::Node* coinTarget_;
   engine::ScopedConnections videoEvents_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "services/FlurryManager.h"
+#include "services/PushManager.h"
 
 namespace letterfall {
 
@@ -18,15 +19,25 @@ std::string_view FlurryReport::EventName(int type) {
   }
 }
 
-void FlurryReport::PushStateReport(int type, const std::string& packageName) {
+void FlurryReport::PushStateReport(FlurryManager& analytics, int type,
+                                   const std::string& packageName) {
   const std::string name(EventName(type));
   if (name.empty()) {
     engine::LogWarning("cross-promotion: no report of type " + std::to_string(type));
     return;
   }
   engine::LogInfo("cross-promotion: " + name + " " + packageName);
-  if (FlurryManager* analytics = FlurryManager::Instance)
-    analytics->Send(name, {{"pkg", packageName}});
+  analytics.Send(name, {{"pkg", packageName}});
+}
+
+void FlurryReport::Follow(PushManager& promotion, FlurryManager& analytics) {
+  // The subscription goes with the manager's signal; the catalogue may go first.
+  engine::NodeRef<FlurryManager> catalogue(&analytics);
+  promotion.StateReports()
+      .Connect([catalogue](int type, const std::string& package) {
+        if (FlurryManager* live = catalogue.Get()) PushStateReport(*live, type, package);
+      })
+      .Release();
 }
 
 }  // namespace letterfall

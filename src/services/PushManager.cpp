@@ -11,8 +11,14 @@
 
 namespace letterfall {
 
-PushManager::PushManager(Sources sources)
-    : SingleInstance("PushManager"), sources_(std::move(sources)), cache_(sources_.dataDir) {}
+PushManager::PushManager(engine::KeyValueStore& store, const engine::Resources& resources,
+                         Setup setup, std::unique_ptr<PromotionPlatform> platform)
+    : SingleInstance("PushManager"),
+      store_(store),
+      resources_(resources),
+      setup_(std::move(setup)),
+      platform_(std::move(platform)),
+      cache_(setup_.dataDir) {}
 
 void PushManager::OnStart() { StartCoroutine(LoadConfig()); }
 
@@ -20,15 +26,11 @@ void PushManager::Log(const std::string& line) const {
   if (logInfo) engine::LogInfo(line);
 }
 
-double PushManager::RealSeconds() const {
-  if (sources_.realSeconds) return sources_.realSeconds();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double PushManager::RealSeconds() const { return platform_->RealSeconds(); }
 
 std::unique_ptr<HttpRequest> PushManager::StartRequest(const std::string& url,
                                                        double timeout) const {
-  if (sources_.startRequest) return sources_.startRequest(url, timeout);
-  return HttpRequest::Start(url, timeout);
+  return platform_->StartRequest(url, timeout);
 }
 
 engine::Co PushManager::AwaitRequest(HttpRequest& request, double timeout) const {
@@ -40,8 +42,8 @@ engine::Co PushManager::LoadConfig() {
   ++configLoads_;
   std::string text;
   bool downloaded = false;
-  if (!sources_.configURL.empty()) {
-    auto request = StartRequest(sources_.configURL, kConfigTimeout + 1);
+  if (!setup_.configURL.empty()) {
+    auto request = StartRequest(setup_.configURL, kConfigTimeout + 1);
     co_await AwaitRequest(*request, kConfigTimeout);
     std::string reason;
     if (request->Succeeded()) {
@@ -78,7 +80,7 @@ void PushManager::AdoptConfig(std::string text, bool downloaded) {
     }
   }
   if (!parsed) {
-    auto builtIn = sources_.resources->ReadText(resourceURL, ".json");
+    auto builtIn = resources_.ReadText(resourceURL, ".json");
     if (builtIn) parsed = PushConfig::Parse(*builtIn, &reason);
     if (!parsed) engine::LogWarning("cross-promotion: no usable PushConfig; no strip");
   }
@@ -123,16 +125,16 @@ void PushManager::CopyPanelSettings() {
 }
 
 void PushManager::CheckInstalls() {
-  engine::KeyValueStore& store = *sources_.store;
+  engine::KeyValueStore& store = store_;
   installedList_.clear();
   for (const PushItem& item : pushConfig_->PushList) {
     const std::string& package = item.packageName;
-    const bool installed = sources_.isPackageInstalled && sources_.isPackageInstalled(package);
+    const bool installed = platform_->IsPackageInstalled(package);
     if (!store.HasKey(package)) {
       store.SetInt(package, installed ? kInstalled : kNotInstalled);
     } else if (store.GetInt(package) == kNotInstalled && installed) {
       store.SetInt(package, kInstalled);
-      FlurryReport::PushStateReport(FlurryReport::kInstalled, package);
+      stateReports_.Raise(FlurryReport::kInstalled, package);
     }
     if (!pushConfig_->PushMode_Install && !item.PushMode_Install &&
         store.GetInt(package) == kInstalled)
@@ -151,8 +153,8 @@ engine::Co PushManager::DownloadTiles() {
     auto cached = cache_.CachedSize(package);
     if (cached && static_cast<float>(*cached) == item.assetSize) continue;
     bool success = false;
-    if (!sources_.serverURL.empty()) {
-      auto request = StartRequest(sources_.serverURL + package, kTileTimeout + 1);
+    if (!setup_.serverURL.empty()) {
+      auto request = StartRequest(setup_.serverURL + package, kTileTimeout + 1);
       co_await AwaitRequest(*request, kTileTimeout);
       std::string reason = request->IsDone() ? request->Error() : "timed out";
       if (request->Succeeded()) success = cache_.StoreTile(package, request->Body(), &reason);
@@ -181,7 +183,7 @@ void PushManager::LoadTiles() {
   }
   isLoadOver_ = true;
   // Without a game server there is nothing to try again.
-  if (isAllAssetLoad_ || sources_.configURL.empty()) return;
+  if (isAllAssetLoad_ || setup_.configURL.empty()) return;
   // A cycle runs while the count before counting down is 0 or more.
   if (DownLoadTimes-- >= 0)
     Invoke("ReloadConfig", Interval, [this] { StartCoroutine(LoadConfig()); });
@@ -227,8 +229,8 @@ int PushManager::Push() {
   }
   // Only tiles a player gets to see are reported as shown.
   for (const std::string& package : shown) {
-    if (pushConfig_->PushMode_random && sources_.randomRange)
-      showedDic_[package]->SetSiblingIndex(sources_.randomRange(0, count));
+    if (pushConfig_->PushMode_random)
+      showedDic_[package]->SetSiblingIndex(platform_->RandomRange(0, count));
     QueueShownReport(package);
   }
   // Laid out from the row's final order, then slid in.
@@ -269,8 +271,8 @@ void PushManager::PushOne(const std::string& package) {
   picture->preserveAspect = true;
   tile->onClick
       .Connect([this, package](const engine::PointerEvent&) {
-        if (sources_.openStorePage) sources_.openStorePage(package);
-        FlurryReport::PushStateReport(FlurryReport::kClicked, package);
+        platform_->OpenStorePage(package);
+        stateReports_.Raise(FlurryReport::kClicked, package);
       })
       .Release();
   showedDic_[package] = tile;
@@ -288,7 +290,7 @@ void PushManager::QueueShownReport(const std::string& package) {
 
 void PushManager::SendNextReport() {
   if (reports_.empty()) return;
-  FlurryReport::PushStateReport(FlurryReport::kShown, reports_.front());
+  stateReports_.Raise(FlurryReport::kShown, reports_.front());
   reports_.pop_front();
   if (!reports_.empty()) Invoke("SendShownReport", kReportInterval, [this] { SendNextReport(); });
 }

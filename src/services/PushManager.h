@@ -4,8 +4,10 @@
 // "Config/PushConfig"), keeps each promoted app's tile picture in the data
 // folder, tracks which promoted apps are installed (store key per package:
 // 1 not installed when first checked, 2 installed), builds the strip under
-// the screen shown (PushPanelCtrl) and reports shows, clicks and new
-// installs (FlurryReport). Push() shows the strip when enough tiles are
+// the screen shown (PushPanelCtrl) and announces shows, clicks and new
+// installs (StateReports, sent on by FlurryReport). What it needs of the
+// platform (downloads, real seconds, installed apps, store pages, a random
+// draw) it asks a PromotionPlatform it owns. Push() shows the strip when enough tiles are
 // there; the completion screen asks for it. Downloads that did not all
 // succeed are tried again, every `Interval` seconds, five cycles at most.
 // Network waits count real seconds, as the start-up's do. One instance,
@@ -22,6 +24,7 @@
 #include "engine/Coroutine.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Resources.h"
+#include "engine/Signal.h"
 #include "engine/SingleInstance.h"
 #include "services/HttpRequest.h"
 #include "services/PushAssetCache.h"
@@ -29,6 +32,21 @@
 #include "services/PushPanelCtrl.h"
 
 namespace letterfall {
+
+// What the cross-promotion needs of the platform, implemented by the
+// composition root (and by fakes in tests).
+class PromotionPlatform {
+ public:
+  virtual ~PromotionPlatform() = default;
+  virtual std::unique_ptr<HttpRequest> StartRequest(const std::string& url,
+                                                    double timeoutSeconds) = 0;
+  // Seconds of a steady real clock (the network waits count them).
+  virtual double RealSeconds() const = 0;
+  virtual bool IsPackageInstalled(const std::string& package) const = 0;
+  virtual void OpenStorePage(const std::string& package) = 0;  // a tile's click
+  // A draw in [lo, hi), for the random tile order.
+  virtual int RandomRange(int lo, int hi) = 0;
+};
 
 class PushManager : public engine::SingleInstance<PushManager> {
  public:
@@ -40,20 +58,10 @@ class PushManager : public engine::SingleInstance<PushManager> {
 
   enum class ShowMode { Auto = 0, Custom = 1 };
 
-  using RequestFactory =
-      std::function<std::unique_ptr<HttpRequest>(const std::string& url, double timeoutSeconds)>;
-
-  struct Sources {
-    engine::KeyValueStore* store = nullptr;        // required: the install states
-    const engine::Resources* resources = nullptr;  // required: "Config/PushConfig"
-    std::filesystem::path dataDir;                 // "PushConfig", "PushAsset/"
-    std::string configURL;        // the configuration's address; empty: no download
-    std::string serverURL;        // tiles are serverURL + package id; empty: none downloaded
-    RequestFactory startRequest;  // empty: HttpRequest::Start
-    std::function<double()> realSeconds;                                 // empty: the steady clock
-    std::function<bool(const std::string& package)> isPackageInstalled;  // empty: none
-    std::function<void(const std::string& package)> openStorePage;       // a tile's click
-    std::function<int(int lo, int hi)> randomRange;  // [lo, hi); empty: no shuffling
+  struct Setup {
+    std::filesystem::path dataDir;  // "PushConfig", "PushAsset/"
+    std::string configURL;          // the configuration's address; empty: no download
+    std::string serverURL;          // tiles are serverURL + package id; empty: none downloaded
   };
 
   // Settings (constructed defaults; the start-up may set others before Start).
@@ -72,7 +80,15 @@ class PushManager : public engine::SingleInstance<PushManager> {
   int DownLoadTimes = 4;
   double Interval = 45.0;
 
-  explicit PushManager(Sources sources);
+  // The install states are kept in `store`, the built-in configuration read
+  // from `resources`; both outlive the manager.
+  PushManager(engine::KeyValueStore& store, const engine::Resources& resources, Setup setup,
+              std::unique_ptr<PromotionPlatform> platform);
+
+  // A tile shown, clicked or its app found installed (FlurryReport's types).
+  engine::Sink<void(int type, const std::string& package)> StateReports() {
+    return stateReports_.AsSink();
+  }
 
   // Builds and shows the strip: the number of tiles shown, or -1.
   int Push();
@@ -114,7 +130,11 @@ class PushManager : public engine::SingleInstance<PushManager> {
   double RealSeconds() const;
   void Log(const std::string& line) const;
 
-  Sources sources_;
+  engine::KeyValueStore& store_;
+  const engine::Resources& resources_;
+  Setup setup_;
+  std::unique_ptr<PromotionPlatform> platform_;
+  engine::Signal<void(int, const std::string&)> stateReports_;
   PushAssetCache cache_;
   std::optional<PushConfig> pushConfig_;
   PanelSettingData psd_;

@@ -37,17 +37,24 @@ struct Facts : ReminderFacts {
   std::vector<std::string> levelWords;
 };
 
+// The test's clock, fallback texts, the low end of every draw.
+struct Context : ReminderContext {
+  explicit Context(const DateTime& now) : now(now) {}
+  DateTime Now() const override { return now; }
+  std::string Text(const std::string&, const std::string& fallback) const override {
+    return fallback;
+  }
+  int RandomRange(int lo, int) override { return lo; }
+  const DateTime& now;
+};
+
 class Reminders : public ::testing::Test {
  protected:
   Reminders() : scheduler(data.Path(), [this] { return now; }), system(&scheduler) {}
 
   AccessAndroidNotification Plan(std::vector<int> days = {1, 2, 3, 7}) {
     facts.days = std::move(days);
-    return AccessAndroidNotification(store, scheduler, facts,
-                                     {.systemNotifications = &system,
-                                      .now = [this] { return now; },
-                                      .randomRange = [](int lo, int) { return lo; },
-                                      .text = {}});
+    return AccessAndroidNotification(store, scheduler, system, facts, context);
   }
   std::vector<std::string> Dues() const {
     std::vector<std::string> out;
@@ -67,6 +74,7 @@ class Reminders : public ::testing::Test {
   platform::DesktopNotificationScheduler scheduler;
   NotificationAndroid system;
   Facts facts;
+  Context context{now};
   bool& on = facts.on;
   std::string& unmatched = facts.unmatched;
   std::vector<std::string>& levelWords = facts.levelWords;

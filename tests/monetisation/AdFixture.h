@@ -16,6 +16,9 @@ struct AdFixture : ProgressFixture {
   GUIEventHandler* events = world.Root().CreateChild<GUIEventHandler>();
   SimulatedAdNetwork* network = nullptr;
   int completed = 0, interrupted = 0, interstitialDone = 0, removed = 0, bannerAbout = 0;
+  // The policy's reports for the analytics.
+  int videoDone = 0, videoStarted = 0, readyAsked = 0, readyLoaded = 0, interShowing = 0,
+      interPresented = 0;
   engine::ScopedConnections heard;
 
   explicit AdFixture(SimulatedAdNetwork::Settings settings = {}) {
@@ -33,12 +36,30 @@ struct AdFixture : ProgressFixture {
     world.Root().CreateChild<ADClient>()->Init(
         &world.Root(),
         std::make_unique<ConfigUtilityClient>(*network, ConfigUtilityClient::Units{}),
-        ADClient::Sources{.store = &store,
-                          .config = [this]() -> const ConfigClass& { return config; },
-                          .now = [this] { return clock.Now(); },
-                          .screenHeightPixels = [] { return 1920.0f; },
-                          .openAdLibrary = network});
+        ADClient::Parts{.store = store,
+                        .data = *data,
+                        .events = *events,
+                        .context = surroundings,
+                        .openAdLibrary = network});
+    ADClient& client = ADClient::Instance();
+    heard += client.RewardVideoDone().Connect([this] { ++videoDone; });
+    heard += client.RewardVideoStarted().Connect([this] { ++videoStarted; });
+    heard += client.InterstitialReadyAsked().Connect([this](bool loaded) {
+      ++readyAsked;
+      readyLoaded += loaded;
+    });
+    heard += client.InterstitialShowing().Connect([this] { ++interShowing; });
+    heard += client.InterstitialPresented().Connect([this] { ++interPresented; });
   }
+
+  // The fixture's configuration (always ready), clock and a 1920-pixel screen.
+  struct Surroundings final : AdvertSurroundings {
+    explicit Surroundings(AdFixture& f) : f(f) {}
+    const ConfigClass* Config() const override { return &f.config; }
+    engine::DateTime Now() const override { return f.clock.Now(); }
+    float ScreenHeightPixels() const override { return 1920.0f; }
+    AdFixture& f;
+  } surroundings{*this};
 
   ADClient& ads() { return ADClient::Instance(); }
   // Past the bridge's start and the first loads.

@@ -6,6 +6,7 @@
 #include "AdFixture.h"
 #include "monetisation/AdController.h"
 #include "monetisation/ObjLayoutBannerAD.h"
+#include "screens/PlayModes.h"
 
 namespace letterfall::testing {
 namespace {
@@ -62,6 +63,11 @@ TEST(AdPolicyTest, InterstitialShowsRecordsItsSpacingAndClosesAfterItsCountdown)
   EXPECT_TRUE(f.data->HaveShowInterstitial());
   EXPECT_EQ(f.data->CompleteAdDisplayCount(), 1);
   EXPECT_FALSE(f.Showing()->Closable());  // not before its countdown ends
+  // Reported once each: the readiness asked (loaded), the show asked, on screen.
+  EXPECT_EQ(f.readyAsked, 1);
+  EXPECT_EQ(f.readyLoaded, 1);
+  EXPECT_EQ(f.interShowing, 1);
+  EXPECT_EQ(f.interPresented, 1);
   f.world.StepSeconds(5.1);
   f.CloseAdvert();
   EXPECT_EQ(f.interstitialDone, 0);
@@ -174,6 +180,8 @@ TEST(AdPolicyTest, RewardedVideoCompletesOnceOrIsInterrupted) {
     f.world.StepSeconds(1.1);
     EXPECT_EQ(f.completed, c.completed) << c.name;
     EXPECT_EQ(f.interrupted, c.interrupted) << c.name;
+    EXPECT_EQ(f.videoDone, c.completed) << c.name;
+    EXPECT_EQ(f.videoStarted, c.end == VideoEnd::NoneReady ? 0 : 1) << c.name;
     EXPECT_EQ(f.ads().rewardType, RewardType::Icon) << c.name;
     if (c.end != VideoEnd::NoneReady) {
       EXPECT_EQ(f.data->CompleteAdDisplayCount(), 1) << c.name;
@@ -231,13 +239,14 @@ TEST(AdPolicyTest, SceneFrontEndShowsWithoutMarkingTheAppOpenAdvert) {
 
 TEST(AdPolicyTest, ClueLayoutElementMakesRoomForTheBanner) {
   AdFixture f;
-  bool clue = false;
+  FixedPlayModes modes;
+  bool& clue = modes.clue;
   float slideEnd = -1;
   auto* element = f.world.Root().CreateChild<engine::Node>("Tray");
-  auto* room = f.world.Root().CreateChild<ObjLayoutBannerAD>(
-      *element, 40.0f, f.ads(), *f.events,
-      ObjLayoutBannerAD::Sources{.isClueMode = [&] { return clue; },
-                                 .slideEnds = {[&](float y) { slideEnd = y; }}});
+  auto* room =
+      f.world.Root().CreateChild<ObjLayoutBannerAD>(*element, 40.0f, f.ads(), *f.events, modes);
+  engine::ScopedConnections heard;
+  heard += room->SlideEnd().Connect([&](float y) { slideEnd = y; });
   f.Level(9, 9);
   f.Ready();  // the banner starts: normal mode leaves the element alone
   EXPECT_FLOAT_EQ(element->anchoredPosition.y, 0);

@@ -10,13 +10,30 @@
 #include "monetisation/IAPViewController.h"
 #include "monetisation/RewardVideoBtn.h"
 #include "monetisation/RewardVideoFreeCoinView.h"
+#include "monetisation/StoreContext.h"
 #include "progress/PlayerCoinManager.h"
 
 namespace letterfall::testing {
 namespace {
 
+// The store's context over the fixture's configuration: fallback texts, no
+// prices, the low end of every random range, no sound.
+struct FixtureStore final : StoreContext {
+  explicit FixtureStore(const ConfigClass& config) : config(config) {}
+  std::string Text(const std::string&, const std::string& fallback) const override {
+    return fallback;
+  }
+  std::string Price(int) const override { return ""; }
+  bool ConfigReady() const override { return true; }
+  float VideoRewardCoins() const override { return config.video_reward_coins; }
+  float RandomRange(float lo, float) override { return lo; }
+  void PlaySound(const std::string&) override {}
+  const ConfigClass& config;
+};
+
 struct PlacementFixture : AdFixture {
   engine::Node* counter = world.Root().CreateChild<engine::Node>("CoinTarget");
+  FixtureStore shop{config};
   RewardVideoFreeCoinView* panel = nullptr;
   RewardVideoBtn* button = nullptr;
   engine::ScopedConnections videoPaid;
@@ -27,22 +44,8 @@ struct PlacementFixture : AdFixture {
     auto* coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, context);
     videoPaid +=
         events->onRewardVideoCompleted.Connect([coins] { coins->PlayerWatchRewardVideo(); });
-    auto random = [](float lo, float) { return lo; };
-    panel = world.Root().CreateChild<RewardVideoFreeCoinView>(
-        ads(), *events,
-        RewardVideoFreeCoinView::Sources{
-            .text = {},
-            .videoRewardCoins = [this] { return config.video_reward_coins; },
-            .coinTarget = counter,
-            .randomRange = random,
-            .playSound = {}});
-    button = world.Root().CreateChild<RewardVideoBtn>(
-        ads(), *events,
-        RewardVideoBtn::Sources{.videoRewardCoins = [this] { return config.video_reward_coins; },
-                                .configReady = [] { return true; },
-                                .coinTarget = counter,
-                                .randomRange = random,
-                                .playSound = {}});
+    panel = world.Root().CreateChild<RewardVideoFreeCoinView>(ads(), *events, shop, counter);
+    button = world.Root().CreateChild<RewardVideoBtn>(ads(), *events, shop, counter);
     world.StepFrames(1);
   }
   int Coins() { return static_cast<int>(data->CoinBalance()); }
@@ -162,8 +165,8 @@ TEST(PlacementsTest, StoreClosedWithoutABuyOffersFreeCoinsWhenAVideoIsReady) {
     if (c.videoReady) f.Ready();
     InstantCheckout checkout;
     TopLevelScreens top(f.world.Root());
-    auto* store = f.world.Root().CreateChild<IAPViewController>(
-        *top.views, checkout, f.ads(), *top.scenes, *f.panel, IAPViewController::Sources{});
+    auto* store = f.world.Root().CreateChild<IAPViewController>(*top.views, checkout, f.ads(),
+                                                                *top.scenes, *f.panel, f.shop);
     IAPViewController::showNormalView = false;
     store->SetActive(true);
     EXPECT_FLOAT_EQ(store->PanelHeight(), IAPViewController::kBaseHeight + 98);

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "platform/IAnalyticsService.h"
 #include "services/FlurryManager.h"
+#include "services/FlurryReport.h"
 #include "services/PushAssetCache.h"
 #include "services/PushConfig.h"
 #include "services/PushManager.h"
@@ -161,14 +162,15 @@ struct PromoFixture : ::testing::Test {
   std::vector<std::string> installed, requested, opened;
   Recording* analytics = nullptr;
   PushManager* manager = nullptr;
+  FlurryManager* catalogue = nullptr;
   engine::Node* screen = nullptr;
 
   PromoFixture() {
     auto service = std::make_shared<Recording>();
     analytics = service.get();
-    world.Root().CreateChild<FlurryManager>(service, store,
-                                            std::make_unique<testing::CountersProgress>(counters),
-                                            std::make_unique<testing::FixedSession>());
+    catalogue = world.Root().CreateChild<FlurryManager>(
+        service, store, std::make_unique<testing::CountersProgress>(counters),
+        std::make_unique<testing::FixedSession>());
     screen = world.Root().CreateChild<engine::Node>("Screen");
     screen->StretchToParent();
   }
@@ -178,28 +180,35 @@ struct PromoFixture : ::testing::Test {
     for (auto& [package, bytes] : tiles) served[kServer + package] = bytes;
   }
 
-  void Start(bool online = true) {
-    PushManager::Sources sources;
-    sources.store = &store;
-    sources.resources = &resources;
-    sources.dataDir = data.Path();
-    if (online) {
-      sources.serverURL = kServer;
-      sources.configURL = std::string(kServer) + "PushConfig.json";
-    }
-    sources.startRequest = [this](const std::string& url, double) {
-      requested.push_back(url);
-      auto found = served.find(url);
+  // The fixture's platform: the served table, the world's clock, the listed
+  // installs, the store pages opened.
+  struct FixturePlatform final : PromotionPlatform {
+    explicit FixturePlatform(PromoFixture& f) : f(f) {}
+    std::unique_ptr<HttpRequest> StartRequest(const std::string& url, double) override {
+      f.requested.push_back(url);
+      auto found = f.served.find(url);
       return std::make_unique<TableRequest>(
-          found == served.end() ? std::nullopt : std::optional<std::string>(found->second));
-    };
-    sources.realSeconds = [this] { return world.Time(); };
-    sources.isPackageInstalled = [this](const std::string& package) {
-      return std::count(installed.begin(), installed.end(), package) > 0;
-    };
-    sources.openStorePage = [this](const std::string& package) { opened.push_back(package); };
+          found == f.served.end() ? std::nullopt : std::optional<std::string>(found->second));
+    }
+    double RealSeconds() const override { return f.world.Time(); }
+    bool IsPackageInstalled(const std::string& package) const override {
+      return std::count(f.installed.begin(), f.installed.end(), package) > 0;
+    }
+    void OpenStorePage(const std::string& package) override { f.opened.push_back(package); }
+    int RandomRange(int lo, int) override { return lo; }
+    PromoFixture& f;
+  };
+
+  void Start(bool online = true) {
+    PushManager::Setup setup{.dataDir = data.Path()};
+    if (online) {
+      setup.serverURL = kServer;
+      setup.configURL = std::string(kServer) + "PushConfig.json";
+    }
     if (manager) manager->Destroy();
-    manager = world.Root().CreateChild<PushManager>(std::move(sources));
+    manager = world.Root().CreateChild<PushManager>(store, resources, std::move(setup),
+                                                    std::make_unique<FixturePlatform>(*this));
+    FlurryReport::Follow(*manager, *catalogue);
     world.StepFrames(10);
     manager->OnScreenChange(screen);
   }

@@ -194,13 +194,11 @@ void ClueWiring::Build(Wiring& w) {
   // clear of the banner each time the play screen lays itself out (its
   // normal layout makes its own room).
   PlayGameView* view = w.playView;
-  auto* room = view->CreateChild<ObjLayoutBannerAD>(
-      *view->letterTrayRect, 0.0f, ADClient::Instance(), *GUIEventHandler::Instance,
-      ObjLayoutBannerAD::Sources{.isClueMode = Shown, .slideEnds = {[view](float y) {
-                                                        view->flyWord->anchoredPosition.y =
-                                                            y +
-                                                            view->pickedLetters->anchoredPosition.y;
-                                                      }}});
+  auto* room = view->CreateChild<ObjLayoutBannerAD>(*view->letterTrayRect, 0.0f, *w.ads,
+                                                    *GUIEventHandler::Instance, *w.modes);
+  w.connections += room->SlideEnd().Connect([view](float y) {
+    view->flyWord->anchoredPosition.y = y + view->pickedLetters->anchoredPosition.y;
+  });
   room->Follow(view->Prepared());
 
   auto* page = w.popupsLayer->CreateChild<ClueModeDictionary>(

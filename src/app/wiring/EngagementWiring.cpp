@@ -149,6 +149,22 @@ class GameReminderFacts : public ReminderFacts {
   MatchedWordHandler* record_ = nullptr;
 };
 
+// The reminders' clock, texts and random draw: the game's.
+class GameReminderContext final : public ReminderContext {
+ public:
+  GameReminderContext(engine::LocalClock& clock, ContentStores& content)
+      : clock_(clock), content_(content) {}
+  engine::DateTime Now() const override { return clock_.Now(); }
+  std::string Text(const std::string& key, const std::string& fallback) const override {
+    return content_.Language().GetStringByKey(key, fallback);
+  }
+  int RandomRange(int lo, int hi) override { return engine::Random::Current().Range(lo, hi); }
+
+ private:
+  engine::LocalClock& clock_;
+  ContentStores& content_;
+};
+
 // The engagement objects that are not nodes, kept by one node of the tree.
 class EngagementServices : public engine::SingleInstance<EngagementServices> {
  public:
@@ -165,6 +181,7 @@ class EngagementServices : public engine::SingleInstance<EngagementServices> {
   std::unique_ptr<platform::ExternalOpener> opener;
   std::unique_ptr<NotificationAndroid> systemNotifications;
   std::unique_ptr<GameReminderFacts> reminderFacts;
+  std::unique_ptr<GameReminderContext> reminderContext;
   std::unique_ptr<AccessAndroidNotification> reminders;
   std::unique_ptr<InviteToGooglePlay> storePages;
   std::unique_ptr<GuideHooks> guideHooks;
@@ -216,16 +233,9 @@ EngagementServices::EngagementServices(Wiring& w)
   GameSetting* setting = GameSetting::Instance;
   GameData* data = w.data;
   reminderFacts = std::make_unique<GameReminderFacts>(*setting, *data, config, configReady);
-  reminders = std::make_unique<AccessAndroidNotification>(
-      w.store, *scheduler, *reminderFacts,
-      AccessAndroidNotification::Sources{
-          .systemNotifications = systemNotifications.get(),
-          .now = [clock] { return clock->Now(); },
-          .randomRange = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); },
-          .text =
-              [content](const std::string& key, const std::string& fallback) {
-                return content->Language().GetStringByKey(key, fallback);
-              }});
+  reminderContext = std::make_unique<GameReminderContext>(*clock, *content);
+  reminders = std::make_unique<AccessAndroidNotification>(w.store, *scheduler, *systemNotifications,
+                                                          *reminderFacts, *reminderContext);
 
   storePages = std::make_unique<InviteToGooglePlay>(
       *opener, w.store,
@@ -269,7 +279,7 @@ void AddGuides(Wiring& w) {
   // The clue mode's part comes from that feature's unit (its Hooks step).
   services->guideHooks =
       std::make_unique<GuideHooks>(*w.holder, *w.data, *w.hub, *w.scenes, *w.views, *content,
-                                   ADClient::Instance(), w.Take<GuideViewController::ClueGuides>());
+                                   *w.ads, w.Take<GuideViewController::ClueGuides>());
   GuideHooks& hooks = *services->guideHooks;
   auto* guides = services->guides = w.root.CreateChild<GuideViewController>(
       w.store, *GUIEventHandler::Instance, hooks, hooks,

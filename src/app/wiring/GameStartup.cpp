@@ -46,7 +46,7 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, SoundMana
   }
 
   FlurryManager* analytics = CreateAnalytics(host_, store_);
-  CreateCrossPromotion(host_, store_);
+  CreateCrossPromotion(host_, store_, *analytics);
   theme_ = CreateTheme(store_, analytics);
   openAd_ = MonetisationWiring::OpenAd(host_);
   startup_ = world.Root().CreateChild<GameConfig>(

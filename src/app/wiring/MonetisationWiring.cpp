@@ -23,6 +23,7 @@
 #include "monetisation/OnSaleViewController.h"
 #include "monetisation/RewardVideoBtn.h"
 #include "monetisation/RewardVideoFreeCoinView.h"
+#include "monetisation/StoreContext.h"
 #include "platform/DesktopBilling.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "play/PlayGameView.h"
@@ -95,8 +96,10 @@ engine::Node* BuildBottomViewRect(UIViewController& views) {
 // keeps the area for the run.
 class MonetisationState : public engine::Node {
  public:
-  MonetisationState(std::function<bool()> configReady, std::unique_ptr<BottomArea> bottom)
+  MonetisationState(ADClient& ads, std::function<bool()> configReady,
+                    std::unique_ptr<BottomArea> bottom)
       : Node("MonetisationState"),
+        ads_(ads),
         configReady_(std::move(configReady)),
         bottom_(std::move(bottom)) {
     persistent = true;
@@ -108,26 +111,63 @@ class MonetisationState : public engine::Node {
   void OnUpdate(float) override {
     if (laidOut_ || (configReady_ && !configReady_())) return;
     laidOut_ = true;
-    ADClient::Instance().OnConfigReady();
+    ads_.OnConfigReady();
     bottom_->handleBannerAdLayout();
   }
 
  private:
+  ADClient& ads_;
   std::function<bool()> configReady_;
   std::unique_ptr<BottomArea> bottom_;
   bool laidOut_ = false;
 };
 
-bool BannerToShow() { return ADClient::Instance().ShouldShowBannerAD(); }
-float BannerHeight() { return ADClient::Instance().UIBannerAdHeight(); }
-
 // The advert client's banner, as the bottom areas make room for it.
 class AdvertBanner final : public BannerRoom {
  public:
-  bool BannerToShow() const override { return app::BannerToShow(); }
-  float BannerHeight() const override { return app::BannerHeight(); }
+  explicit AdvertBanner(ADClient& ads) : ads_(ads) {}
+  bool BannerToShow() const override { return ads_.ShouldShowBannerAD(); }
+  float BannerHeight() const override { return ads_.UIBannerAdHeight(); }
   float KeyOffset() const override { return kKeyOffset; }
+
+ private:
+  ADClient& ads_;
 };
+
+// The game around the advert policy: the configuration record once ready,
+// the local clock, the canvas's height in window pixels.
+class GameSurroundings final : public AdvertSurroundings {
+ public:
+  GameSurroundings(GameHost& host, std::function<const ConfigClass&()> config,
+                   std::function<bool()> configReady)
+      : host_(host), config_(std::move(config)), configReady_(std::move(configReady)) {}
+  const ConfigClass* Config() const override {
+    if (!config_ || (configReady_ && !configReady_())) return nullptr;
+    return &config_();
+  }
+  engine::DateTime Now() const override { return host_.Clock().Now(); }
+  float ScreenHeightPixels() const override { return CanvasPixels(host_).y; }
+
+ private:
+  GameHost& host_;
+  std::function<const ConfigClass&()> config_;
+  std::function<bool()> configReady_;
+};
+
+// The advert policy's reports, to the analytics catalogue.
+void ReportAdverts(engine::ScopedConnections& connections, ADClient& ads,
+                   FlurryManager& analytics) {
+  connections += ads.RewardVideoDone().Connect([&analytics] { analytics.ReportRewardAdsDone(); });
+  connections +=
+      ads.RewardVideoStarted().Connect([&analytics] { analytics.ReportRewardAdsShow(); });
+  connections += ads.InterstitialReadyAsked().Connect([&analytics](bool loaded) {
+    analytics.FullAdsIsReady(loaded);
+    analytics.FullAdsIsReadyAfterFirstShow(loaded);
+  });
+  connections += ads.InterstitialShowing().Connect([&analytics] { analytics.ReportFullAdsShow(); });
+  connections +=
+      ads.InterstitialPresented().Connect([&analytics] { analytics.FirstShowed = true; });
+}
 
 // The shape of the game's root, in design units.
 class RootShape final : public ScreenShape {
@@ -143,7 +183,7 @@ class RootShape final : public ScreenShape {
   const engine::Node& root_;
 };
 
-void BuildAdverts(Wiring& w) {
+void BuildAdverts(Wiring& w, FlurryManager* analytics) {
   SimulatedAdNetwork* network = DesktopAdNetwork(w.host);
   // The network is made with the loading screen; from here on an advert on
   // screen pauses the game (while the game's controller stands: the network
@@ -158,23 +198,24 @@ void BuildAdverts(Wiring& w) {
                                    .maxinter = settings.GetString("ads.maxinter"),
                                    .maxreward = settings.GetString("ads.maxreward"),
                                    .admobreward = settings.GetString("ads.admobreward")};
-  GameHost* host = &w.host;
-  engine::LocalClock* clock = &w.host.Clock();
-  ADClient& ads = ADClient::Instance();
+  ADClient& ads = *w.ads;
+  GUIEventHandler& events = *GUIEventHandler::Instance;  // built by the core
   ads.screenSize = w.root.Size();
   ads.Init(&w.root, std::make_unique<ConfigUtilityClient>(*network, units),
-           ADClient::Sources{.store = &w.store,
-                             .config = w.config,
-                             .configReady = w.configReady,
-                             .now = [clock] { return clock->Now(); },
-                             .screenHeightPixels = [host] { return CanvasPixels(*host).y; },
-                             .openAdLibrary = network});
+           ADClient::Parts{.store = w.store,
+                           .data = *w.data,
+                           .events = events,
+                           .context = w.Keep<GameSurroundings>(w.host, w.config, w.configReady),
+                           .openAdLibrary = network});
+  // The analytics catalogue is made at launch; a bare build of the main
+  // screens (the bench, some tests) has none, and then no report is sent.
+  if (analytics) ReportAdverts(w.connections, ads, *analytics);
   // The front end for layout controls of later screens (the clue screens).
-  w.root.CreateChild<AdController>(ads, *GUIEventHandler::Instance);
+  w.root.CreateChild<AdController>(ads, events);
   // Back in front: the banner is put back in its place.
   if (engine::Device* device = engine::Device::Current()) {
     w.connections += device->onApplicationPause.Connect(
-        [](bool paused) { ADClient::Instance().OnApplicationFocus(!paused); });
+        [&ads](bool paused) { ads.OnApplicationFocus(!paused); });
   }
 }
 
@@ -184,9 +225,9 @@ void BuildBottomArea(Wiring& w) {
   auto area = std::make_unique<BottomArea>(BuildBottomViewRect(*views), *w.modes, *w.banner,
                                            w.Keep<RootShape>(w.root));
   // The cross-promotion of the launch, when this run made one (PromoWiring).
-  if (PushManager* promo = PushManager::Instance)
+  if (PushManager* promo = w.promo)
     w.connections += area->CrossPromotionRoom().Connect([promo] { promo->Pull(); });
-  auto* state = w.root.CreateChild<MonetisationState>(w.configReady, std::move(area));
+  auto* state = w.root.CreateChild<MonetisationState>(*w.ads, w.configReady, std::move(area));
   BottomArea* bottom = state->Bottom();
   views->bottomArea = bottom;
   bottom->layoutBottomViewRect();
@@ -224,6 +265,38 @@ DesktopBilling::Settings BillingSettings(const engine::Settings& settings,
   return billing;
 }
 
+// The game as the store's popups and the video placements see it: the
+// language's text, the billing's prices, the configuration's video coins,
+// the game's random source and sound.
+class StoreOfTheGame final : public StoreContext {
+ public:
+  StoreOfTheGame(ContentStores& content, DesktopBilling& billing, std::array<std::string, 7> ids,
+                 std::function<const ConfigClass&()> config, std::function<bool()> configReady)
+      : content_(content),
+        billing_(billing),
+        ids_(std::move(ids)),
+        config_(std::move(config)),
+        configReady_(std::move(configReady)) {}
+
+  std::string Text(const std::string& key, const std::string& fallback) const override {
+    return content_.Language().GetStringByKey(key, fallback);
+  }
+  std::string Price(int index) const override {
+    return index >= 0 && index < 7 ? billing_.Price(ids_[index]) : std::string();
+  }
+  bool ConfigReady() const override { return !configReady_ || configReady_(); }
+  float VideoRewardCoins() const override { return config_().video_reward_coins; }
+  float RandomRange(float lo, float hi) override { return app::RandomRange(lo, hi); }
+  void PlaySound(const std::string& name) override { app::PlaySound(name); }
+
+ private:
+  ContentStores& content_;
+  DesktopBilling& billing_;
+  std::array<std::string, 7> ids_;
+  std::function<const ConfigClass&()> config_;
+  std::function<bool()> configReady_;
+};
+
 // The store's state for the run: the first-launch record of the reports.
 struct StoreState : engine::Node {
   StoreState() : Node("StoreState") { persistent = true; }
@@ -231,16 +304,12 @@ struct StoreState : engine::Node {
   engine::ScopedConnections connections;
 };
 
-void BuildStore(Wiring& w) {
+void BuildStore(Wiring& w, FlurryManager* analytics) {
   UIViewController* views = w.views;
-  ADClient& ads = ADClient::Instance();
+  ADClient& ads = *w.ads;
   GUIEventHandler& events = *GUIEventHandler::Instance;
   engine::Settings settings =
       engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
-  ContentStores* content = w.content;
-  auto text = [content](const std::string& key, const std::string& fallback) {
-    return content->Language().GetStringByKey(key, fallback);
-  };
   engine::LocalClock* clock = &w.host.Clock();
   auto* state = w.root.CreateChild<StoreState>();
   state->statistics =
@@ -267,35 +336,18 @@ void BuildStore(Wiring& w) {
               [](const std::string& url) { return HttpRequest::Start(url, kReceiptCheckSeconds); },
           .installedDays = [statistics] { return statistics->InstalledDays(); },
           .data = w.data,
-          .analytics = FlurryManager::Instance});
+          .analytics = analytics});
   auto* checkout = w.root.CreateChild<GUIIAPHandler>(
       *purchases, *w.data, ads, [flyLayer, coinPlace, coinTarget] {
         CoinFlight::Play(flyLayer, coinPlace, coinTarget, CoinFlight::kPurchase, RandomRange,
                          PlaySound);
       });
-  auto price = [billing, ids](int index) {
-    return index >= 0 && index < 7 ? billing->Price(ids[index]) : std::string();
-  };
-  auto config = w.config;
-
-  RewardVideoFreeCoinView::Sources freeSources{
-      .text = text,
-      .videoRewardCoins = [config] { return config().video_reward_coins; },
-      .coinTarget = coinTarget,
-      .randomRange = RandomRange,
-      .playSound = PlaySound};
+  StoreContext& store = w.Keep<StoreOfTheGame>(*w.content, *billing, ids, w.config, w.configReady);
   auto* freeCoins =
-      w.popupsLayer->CreateChild<RewardVideoFreeCoinView>(ads, events, std::move(freeSources));
-
-  IAPViewController::Sources storeSources{
-      .text = text,
-      .price = price,
-      .displayedOnSale = [views] { return views->displayedOnsaleThisLaunch; },
-      .playSound = PlaySound};
-  auto* storePopup = w.popupsLayer->CreateChild<IAPViewController>(
-      *views, *checkout, ads, *w.scenes, *freeCoins, std::move(storeSources));
-  auto* onSale = w.popupsLayer->CreateChild<OnSaleViewController>(
-      *views, *checkout, OnSaleViewController::Sources{.text = text, .price = price});
+      w.popupsLayer->CreateChild<RewardVideoFreeCoinView>(ads, events, store, coinTarget);
+  auto* storePopup = w.popupsLayer->CreateChild<IAPViewController>(*views, *checkout, ads,
+                                                                   *w.scenes, *freeCoins, store);
+  auto* onSale = w.popupsLayer->CreateChild<OnSaleViewController>(*views, *checkout, store);
   {
     // The store replaces the empty stand-in the core built.
     if (views->IAPPage && views->IAPPage != storePopup) views->IAPPage->Destroy();
@@ -304,17 +356,11 @@ void BuildStore(Wiring& w) {
   }
 
   if (PlayGameView* play = w.playView) {
-    RewardVideoBtn::Sources buttonSources{
-        .videoRewardCoins = [config] { return config().video_reward_coins; },
-        .configReady = w.configReady,
-        .coinTarget = coinTarget,
-        .randomRange = RandomRange,
-        .playSound = PlaySound};
-    auto* button = play->CreateChild<RewardVideoBtn>(ads, events, std::move(buttonSources));
+    auto* button = play->CreateChild<RewardVideoBtn>(ads, events, store, coinTarget);
     // Above the bonus-word button, clear of the tray and the dictionary button.
     button->SetAnchors({0, 0}, {0, 0});
-    auto place = [button] {
-      const float lift = BannerToShow() ? BannerHeight() - 25 : 0;
+    auto place = [button, &ads] {
+      const float lift = ads.ShouldShowBannerAD() ? ads.UIBannerAdHeight() - 25 : 0;
       button->anchoredPosition = {118, 830 + lift};
     };
     place();
@@ -330,11 +376,15 @@ namespace {
 // The advert client's app-open advert, for the start-up controller.
 class ClientOpenAd final : public OpenAdvert {
  public:
-  void Load() override { ADClient::Instance().LoadOpenAd(); }
-  void Show() override { ADClient::Instance().ShowOpenAd(); }
-  bool IsShowing() const override { return ADClient::Instance().isShowingAd; }
-  engine::Sink<void()> Loaded() override { return ADClient::Instance().OpenAdLoaded(); }
-  engine::Sink<void()> Failed() override { return ADClient::Instance().OpenAdFailed(); }
+  explicit ClientOpenAd(ADClient& ads) : ads_(ads) {}
+  void Load() override { ads_.LoadOpenAd(); }
+  void Show() override { ads_.ShowOpenAd(); }
+  bool IsShowing() const override { return ads_.isShowingAd; }
+  engine::Sink<void()> Loaded() override { return ads_.OpenAdLoaded(); }
+  engine::Sink<void()> Failed() override { return ads_.OpenAdFailed(); }
+
+ private:
+  ADClient& ads_;  // a node of the tree the start-up's controller goes with
 };
 
 }  // namespace
@@ -344,8 +394,7 @@ std::unique_ptr<OpenAdvert> MonetisationWiring::OpenAd(GameHost& host) {
   // The advert policy is built here, first: the start-up asks it for the
   // app-open advert, and the screens built before the adverts (the ad-removal
   // flag, the placements) ask it too; BuildAdverts gives it its bridge.
-  host.GetWorld().Root().CreateChild<ADClient>();
-  return std::make_unique<ClientOpenAd>();
+  return std::make_unique<ClientOpenAd>(*host.GetWorld().Root().CreateChild<ADClient>());
 }
 
 namespace {
@@ -353,44 +402,51 @@ namespace {
 // Adverts and purchases as the progression screens see them.
 class MonetisationForScreens : public ScreensMonetisation {
  public:
-  bool AdRemovalBought() override { return ADClient::Instance().DontShowADEveryAgain(); }
-  bool RewardVideoReady() override { return ADClient::Instance().RewardVideoReady(); }
-  void TryInterstitial() override { ADClient::Instance().TryShowInterstitialAD(); }
+  explicit MonetisationForScreens(ADClient& ads) : ads_(ads) {}
+  bool AdRemovalBought() override { return ads_.DontShowADEveryAgain(); }
+  bool RewardVideoReady() override { return ads_.RewardVideoReady(); }
+  void TryInterstitial() override { ads_.TryShowInterstitialAD(); }
   void ShowLevelCompleteVideo() override {
-    ADClient::Instance().rewardType = RewardType::LevelComplete;
-    ADClient::Instance().TryShowRewardVideo();
+    ads_.rewardType = RewardType::LevelComplete;
+    ads_.TryShowRewardVideo();
   }
-  bool RewardIsForLevelComplete() override {
-    return ADClient::Instance().rewardType == RewardType::LevelComplete;
-  }
-  void SetBannerShown(bool shown) override { ADClient::Instance().SetBannerPM(shown); }
+  bool RewardIsForLevelComplete() override { return ads_.rewardType == RewardType::LevelComplete; }
+  void SetBannerShown(bool shown) override { ads_.SetBannerPM(shown); }
   void RestorePurchases() override {
     if (GUIInAppPurchase* store = GUIInAppPurchase::Instance) store->RestorePurchases();
   }
+
+ private:
+  ADClient& ads_;
 };
 
 }  // namespace
 
 std::unique_ptr<ScreensMonetisation> MonetisationWiring::ForScreens(Wiring& w) {
-  ADClient::Instance().store = &w.store;
-  return std::make_unique<MonetisationForScreens>();
+  w.ads->store = &w.store;
+  return std::make_unique<MonetisationForScreens>(*w.ads);
 }
 
 void MonetisationWiring::Hooks(Wiring& w) {
+  // The advert policy the start-up built (OpenAd), for every unit's Build.
+  ADClient& ads = ADClient::Instance();
+  w.ads = &ads;
   auto& play = w.Pending<PlayGameView::Sources>();
-  play.bannerShown = BannerToShow;
-  play.bannerHeight = BannerHeight;
-  w.banner = &w.Keep<AdvertBanner>();
+  play.bannerShown = [&ads] { return ads.ShouldShowBannerAD(); };
+  play.bannerHeight = [&ads] { return ads.UIBannerAdHeight(); };
+  w.banner = &w.Keep<AdvertBanner>(ads);
 }
 
 void MonetisationWiring::Build(Wiring& w) {
-  w.connections +=
-      w.app->PlayerReturned().Connect([] { ADClient::Instance().TryShowInterstitialAD(); });
+  ADClient& ads = *w.ads;
+  w.connections += w.app->PlayerReturned().Connect([&ads] { ads.TryShowInterstitialAD(); });
   w.connections += w.views->StoreOpening().Connect(
       [](bool normal) { IAPViewController::showNormalView = normal; });
-  BuildAdverts(w);
+  // The analytics catalogue made at launch (none in a bare build).
+  FlurryManager* analytics = FlurryManager::Instance;
+  BuildAdverts(w, analytics);
   BuildBottomArea(w);
-  BuildStore(w);
+  BuildStore(w, analytics);
 }
 
 void MonetisationWiring::FillDump(DumpValue& dump) {

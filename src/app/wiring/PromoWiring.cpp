@@ -3,6 +3,7 @@
 // lifted out of the strip's way while it shows.
 #include "app/wiring/PromoWiring.h"
 
+#include <chrono>
 #include <memory>
 
 #include "app/wiring/ScreenPortsWiring.h"
@@ -16,6 +17,8 @@
 #include "progression/ProgressionContext.h"
 #include "screens/ApplicationSceneManager.h"
 #include "screens/BottomArea.h"
+#include "services/FlurryReport.h"
+#include "services/HttpRequest.h"
 #include "services/PushManager.h"
 
 namespace letterfall::app {
@@ -43,9 +46,37 @@ class HostShape final : public ScreenShape {
   const engine::Node& root_;
 };
 
+// The desktop under the cross-promotion: real downloads, the steady clock,
+// the installed-apps list and store pages of the Android stand-in, the
+// game's random source.
+class DesktopPromotion final : public PromotionPlatform {
+ public:
+  DesktopPromotion(std::shared_ptr<platform::ExternalOpener> opener,
+                   std::shared_ptr<platform::AndroidUtil> util)
+      : opener_(std::move(opener)), util_(std::move(util)) {}
+
+  std::unique_ptr<HttpRequest> StartRequest(const std::string& url, double timeout) override {
+    return HttpRequest::Start(url, timeout);
+  }
+  double RealSeconds() const override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
+  bool IsPackageInstalled(const std::string& package) const override {
+    return util_->IsPackageInstalled(package);
+  }
+  void OpenStorePage(const std::string& package) override { util_->JumpToGoogle(package); }
+  int RandomRange(int lo, int hi) override { return engine::Random::Current().Range(lo, hi); }
+
+ private:
+  std::shared_ptr<platform::ExternalOpener> opener_;  // util points at it
+  std::shared_ptr<platform::AndroidUtil> util_;
+};
+
 }  // namespace
 
-PushManager* CreateCrossPromotion(GameHost& host, engine::KeyValueStore& store) {
+PushManager* CreateCrossPromotion(GameHost& host, engine::KeyValueStore& store,
+                                  FlurryManager& analytics) {
   engine::Settings settings = engine::Settings::Load(host.GetResources().Root(), host.DataDir());
   std::shared_ptr<platform::ExternalOpener> opener;
   if (host.IsHeadless())
@@ -56,32 +87,24 @@ PushManager* CreateCrossPromotion(GameHost& host, engine::KeyValueStore& store) 
       host.DataDir(), opener.get(),
       settings.GetString("store_page", "https://play.google.com/store/apps/details?id="));
 
-  PushManager::Sources sources;
-  sources.store = &store;
-  sources.resources = &host.GetResources();
-  sources.dataDir = host.DataDir();
+  PushManager::Setup setup{.dataDir = host.DataDir()};
   const std::string server = settings.GetString("game_server");
   if (!server.empty()) {
-    sources.serverURL = server + kPromotionPath;
-    sources.configURL =
-        settings.GetString("cross_promotion.config_url", sources.serverURL + "PushConfig.json");
+    setup.serverURL = server + kPromotionPath;
+    setup.configURL =
+        settings.GetString("cross_promotion.config_url", setup.serverURL + "PushConfig.json");
   }
-  sources.isPackageInstalled = [util](const std::string& package) {
-    return util->IsPackageInstalled(package);
-  };
-  // Holds the opener as long as util, which points at it.
-  sources.openStorePage = [util, opener](const std::string& package) {
-    util->JumpToGoogle(package);
-  };
-  sources.randomRange = [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); };
-  engine::HookAudit::Check(sources);
-  auto* manager = host.GetWorld().Root().CreateChild<PushManager>(std::move(sources));
+  auto* manager = host.GetWorld().Root().CreateChild<PushManager>(
+      store, host.GetResources(), std::move(setup),
+      std::make_unique<DesktopPromotion>(std::move(opener), std::move(util)));
+  FlurryReport::Follow(*manager, analytics);
   manager->appPackageName = settings.GetString("app_id", manager->appPackageName);
   manager->logInfo = true;
   return manager;
 }
 
 void PromoWiring::Hooks(Wiring& w) {
+  w.promo = PushManager::Instance;
   auto lift = std::make_shared<Lift>();
   w.Pending<LiftHandle>() = lift;
 }
@@ -92,12 +115,12 @@ namespace {
 // them; the bottom area exists once Build made it.
 class PromotionForScreens : public ScreensPromotion {
  public:
-  explicit PromotionForScreens(LiftHandle lift) : lift_(std::move(lift)) {}
-  bool PushCrossPromotion() override {
-    return PushManager::Instance && PushManager::Instance->Push() != -1;
-  }
+  // `promo` null: a run without the cross-promotion (nothing shows).
+  PromotionForScreens(LiftHandle lift, PushManager* promo)
+      : lift_(std::move(lift)), promo_(promo) {}
+  bool PushCrossPromotion() override { return promo_ && promo_->Push() != -1; }
   void PullCrossPromotion() override {
-    if (PushManager::Instance) PushManager::Instance->Pull();
+    if (promo_) promo_->Pull();
   }
   void SetOriPos() override {
     if (lift_->bottom) lift_->bottom->SetOriPos();
@@ -111,6 +134,7 @@ class PromotionForScreens : public ScreensPromotion {
 
  private:
   LiftHandle lift_;
+  PushManager* promo_;
 };
 
 }  // namespace
@@ -118,14 +142,14 @@ class PromotionForScreens : public ScreensPromotion {
 std::unique_ptr<ScreensPromotion> PromoWiring::ForScreens(Wiring& w) {
   LiftHandle& lift = w.Pending<LiftHandle>();
   if (!lift) lift = std::make_shared<Lift>();
-  return std::make_unique<PromotionForScreens>(lift);
+  return std::make_unique<PromotionForScreens>(lift, w.promo);
 }
 
 void PromoWiring::Build(Wiring& w) {
   // The cross-promotion is made at launch with the loading screen and
   // outlives the main screens; a bare build of the main screens (the bench,
   // some tests) has none, and then nothing is connected to it.
-  PushManager* promo = PushManager::Instance;
+  PushManager* promo = w.promo;
   LiftHandle lift = w.Take<LiftHandle>();
   CompleteLevelViewController* complete = w.progression.complete;
   if (lift && complete && complete->view()) {

@@ -6,14 +6,17 @@
 #include "engine/KeyValueStore.h"
 
 namespace letterfall {
+class FlurryManager;
 class PushManager;
-}
+}  // namespace letterfall
 
 namespace letterfall::app {
 
 // Makes the manager under the World's root, over the game server of the
 // settings (none: the cached or built-in configuration and cached tiles),
 // the desktop's installed-apps list and store pages; it lives for the run.
-PushManager* CreateCrossPromotion(GameHost& host, engine::KeyValueStore& store);
+// Its reports go to `analytics`.
+PushManager* CreateCrossPromotion(GameHost& host, engine::KeyValueStore& store,
+                                  FlurryManager& analytics);
 
 }  // namespace letterfall::app

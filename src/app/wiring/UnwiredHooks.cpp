@@ -37,9 +37,6 @@ constexpr UnwiredHook kUnwiredHooks[] = {
     {"BackgroundControl::Sources.picture", "default"},           // the built-in still sceneries
     {"LetterGridLayout::Sources.unlockLevel", "default"},        // GameData's unlock level
     {"LetterGridLayout::Sources.allLevelsComplete", "default"},  // GameData's all-complete key
-    // The cross-promotion's defaults.
-    {"PushManager::Sources.startRequest", "default"},  // HttpRequest::Start
-    {"PushManager::Sources.realSeconds", "default"},   // the steady clock
 };
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "progression/ProgressionScreens.h"
 
 namespace letterfall {
+class ADClient;
 class ApplicationController;
 class ApplicationSceneManager;
 class BackgroundControl;
@@ -45,6 +46,7 @@ class GameController;
 class LetterGridLayout;
 class PlayGameView;
 class PlayGameViewController;
+class PushManager;
 class UIViewController;
 }  // namespace letterfall
 
@@ -84,6 +86,12 @@ struct Wiring {
 
   // ---- Made by the monetisation unit's Hooks step ----
   const BannerRoom* banner = nullptr;  // the banner the bottom areas make room for
+  ADClient* ads = nullptr;             // the advert policy the start-up built
+
+  // ---- Found by the promotion unit's Hooks step ----
+  // The cross-promotion the start-up made; none in a bare build of the main
+  // screens (the bench, some tests).
+  PushManager* promo = nullptr;
   ApplicationSceneManager* scenes = nullptr;
   UIViewController* views = nullptr;
   engine::Node* background = nullptr;    // the scenery behind the screens

@@ -29,7 +29,7 @@ constexpr float kStripY = 778;
 
 PlayGameView::PlayGameView(PlayGameViewController& controller, GameEventController& hub,
                            GameData& data, GameInfoHolder& holder, MatchedWordHandler& record,
-                           WordDictionary& dictionary, Sources sources)
+                           WordDictionary& dictionary, Surroundings around)
     : SingleInstance("PlayGameView"),
       controller_(controller),
       hub_(hub),
@@ -37,7 +37,7 @@ PlayGameView::PlayGameView(PlayGameViewController& controller, GameEventControll
       holder_(holder),
       record_(record),
       dictionary_(dictionary),
-      sources_(std::move(sources)) {
+      around_(std::move(around)) {
   StretchToParent();
 
   gridLayoutRect = CreateChild<engine::Node>("GridLayoutRect");
@@ -50,24 +50,23 @@ PlayGameView::PlayGameView(PlayGameViewController& controller, GameEventControll
   letterTrayRect->pivot = {0.5f, 0};
   letterTrayRect->SetSize({1080, PlayScreenLayout::kTrayDesignHeight});
 
-  LetterTray::Sources traySources{{}, sources_.playSound};
-  if (sources_.makeTray) {
-    tray = static_cast<LetterTray*>(letterTrayRect->AddChild(sources_.makeTray(traySources)));
-  } else {
-    tray = letterTrayRect->CreateChild<LetterTray>(traySources);
-  }
+  tray = static_cast<LetterTray*>(
+      letterTrayRect->AddChild(around_.trays.MakeTray(LetterTray::Sources{{}, around_.playSound})));
   tray->SetAnchors({0.5f, 0}, {0.5f, 0});
   tray->anchoredPosition = {0, kTrayCentreY};
-  line = tray->CreateChild<GUILinePath>(sources_.overlay);
+  line = tray->CreateChild<GUILinePath>(around_.overlay);
   line->SetSiblingIndex(tray->letterTransform->SiblingIndex());
 
-  pickedLetters = letterTrayRect->CreateChild<PickupLetterTextController>(sources_.overlay);
-  pickedLetters->isClueMode = sources_.isClueMode;
+  pickedLetters = letterTrayRect->CreateChild<PickupLetterTextController>(around_.overlay);
+  pickedLetters->isClueMode = [shape = &around_.shape] { return shape->ClueMode(); };
   pickedLetters->SetAnchors({0.5f, 0}, {0.5f, 0});
   pickedLetters->anchoredPosition = {0, kStripY};
 
-  FlyBonusWordController::Sources bonusFlight{sources_.onWordFlying, sources_.onWordStopFlying};
-  flyBonusWord = letterTrayRect->CreateChild<FlyBonusWordController>(bonusFlight);
+  PlayScreenScene* scene = &around_.scene;
+  const auto flying = [scene] { scene->WordFlightStarted(); };
+  const auto landed = [scene] { scene->WordFlightEnded(); };
+  flyBonusWord = letterTrayRect->CreateChild<FlyBonusWordController>(
+      FlyBonusWordController::Sources{flying, landed});
   flyBonusWord->SetAnchors({0.5f, 0}, {0.5f, 0});
   flyBonusWord->anchoredPosition = {0, kStripY};
 
@@ -104,8 +103,7 @@ PlayGameView::PlayGameView(PlayGameViewController& controller, GameEventControll
   AaBtn->onClick.Connect([this](const engine::PointerEvent&) { OpenDictionary(); }).Release();
 
   // The found word flies from the strip, above the board and the tray.
-  flyWord = CreateChild<FlyWordController>(
-      hub_, FlyWordController::Sources{sources_.onWordFlying, sources_.onWordStopFlying});
+  flyWord = CreateChild<FlyWordController>(hub_, FlyWordController::Sources{flying, landed});
   flyWord->SetAnchors({0.5f, 0}, {0.5f, 0});
   flyWord->overrideSorting = true;
   flyWord->sortingOrder = engine::layers::kFlyingWord;
@@ -170,20 +168,20 @@ void PlayGameView::OnStart() {
 }
 
 void PlayGameView::OnEnable() {
-  engine::KeyValueStore* store = sources_.store;
-  if (store && GameConfig::IsInstallPlay && store->GetInt(GameConfig::IsFirstIn) == 2) {
-    store->SetInt(GameConfig::IsFirstIn, 0);
-    if (sources_.reportPageGame) sources_.reportPageGame();
+  engine::KeyValueStore& store = around_.store;
+  if (GameConfig::IsInstallPlay && store.GetInt(GameConfig::IsFirstIn) == 2) {
+    store.SetInt(GameConfig::IsFirstIn, 0);
+    firstPlayPage_.Raise();
   }
-  if (sources_.enterPlayGameView) sources_.enterPlayGameView();
+  around_.scene.EnteredPlayScreen();
   buttonCanResponse = true;
-  if (sources_.resetLevelCompleted) sources_.resetLevelCompleted();
-  if (sources_.overlay.guideViewPresent) {
-    whileEnabled_ += sources_.overlay.guideViewPresent->Connect(
+  around_.scene.ResetLevelCompleted();
+  if (around_.overlay.guideViewPresent) {
+    whileEnabled_ += around_.overlay.guideViewPresent->Connect(
         [this](const std::string&) { buttonCanResponse = false; });
   }
-  if (sources_.overlay.guideViewDismiss) {
-    whileEnabled_ += sources_.overlay.guideViewDismiss->Connect([this](const std::string& type) {
+  if (around_.overlay.guideViewDismiss) {
+    whileEnabled_ += around_.overlay.guideViewDismiss->Connect([this](const std::string& type) {
       if (type != "FirstEnterGame1") buttonCanResponse = true;
     });
   }
@@ -191,11 +189,11 @@ void PlayGameView::OnEnable() {
 
 void PlayGameView::OnDisable() {
   whileEnabled_.Clear();
-  if (sources_.resetLevelCompleted) sources_.resetLevelCompleted();
+  around_.scene.ResetLevelCompleted();
 }
 
 std::string PlayGameView::Text(const std::string& key, const std::string& fallback) const {
-  return sources_.text ? sources_.text(key, fallback) : fallback;
+  return around_.routes.Text(key, fallback);
 }
 
 void PlayGameView::UpdateTitle() {
@@ -216,7 +214,7 @@ void PlayGameView::UpdateTitle() {
 }
 
 void PlayGameView::prepareGameView() {
-  if (sources_.setBackground) sources_.setBackground();
+  around_.routes.SetBackground();
   const bool daily = data_.curGameMode() == GameMode::Daily;
   SelectChapterObj->SetActive(!daily);
   LayoutBoard(daily);
@@ -259,17 +257,13 @@ void PlayGameView::TryHideAaBtn() {
 }
 
 void PlayGameView::TryShowBonusWordBtn() {
-  if (!dictionary_.playerDiscoveredBonusWord().empty() && sources_.showBonusWordBtn) {
-    sources_.showBonusWordBtn();
-  }
+  if (!dictionary_.playerDiscoveredBonusWord().empty()) around_.routes.ShowBonusWordBtn();
 }
 
-void PlayGameView::OpenDictionary() {
-  if (sources_.openDictionary) sources_.openDictionary();
-}
+void PlayGameView::OpenDictionary() { around_.routes.OpenDictionary(); }
 
 void PlayGameView::SelectChapter() {
-  if (buttonCanResponse && sources_.selectChapter) sources_.selectChapter();
+  if (buttonCanResponse) around_.routes.SelectChapter();
 }
 
 void PlayGameView::DisableButtonFor(double delay) {
@@ -278,10 +272,11 @@ void PlayGameView::DisableButtonFor(double delay) {
 }
 
 void PlayGameView::handleBannerAdLayout() {
-  const bool shown = sources_.bannerShown && sources_.bannerShown();
-  const float height = sources_.bannerHeight ? sources_.bannerHeight() : 0;
-  const bool clue = sources_.isClueMode && sources_.isClueMode();
-  const float ratio = sources_.screenRatio ? sources_.screenRatio() : 1.0f;
+  const PlayScreenShape& shape = around_.shape;
+  const bool shown = shape.BannerShown();
+  const float height = shape.BannerHeight();
+  const bool clue = shape.ClueMode();
+  const float ratio = shape.ScreenRatio();
   currentLayout = clue ? PlayScreenLayout::Clue(height, shown, 1920, 0)
                        : PlayScreenLayout::Normal(ratio, height, shown, offset);
   letterTrayRect->anchoredPosition = currentLayout.trayPosition;

@@ -9,9 +9,8 @@
 // appears it reloads the level's found bonus words, lays out the level in
 // play on the board and announces that it is ready. Lives under the play
 // screen's controller and owns the nodes it builds; it is built with the
-// puzzle objects it reads (all must outlive it), and the board itself is
-// handed in (SetBoard).
-#include <functional>
+// puzzle objects it reads and the ports of PlayScreenPorts.h (all must
+// outlive it), and the board itself is handed in (SetBoard).
 #include <memory>
 #include <string>
 
@@ -23,6 +22,7 @@
 #include "play/LetterTray.h"
 #include "play/PlayOverlaySignals.h"
 #include "play/PlayScreenLayout.h"
+#include "play/PlayScreenPorts.h"
 #include "play/PlaySound.h"
 
 namespace letterfall {
@@ -43,35 +43,26 @@ class PlayGameView : public engine::SingleInstance<PlayGameView> {
  public:
   static constexpr double kAaSlideDuration = 0.35;
 
-  struct Sources {
+  // What the screen is built with besides the puzzle objects; all must
+  // outlive it.
+  struct Surroundings {
+    PlayScreenRoutes& routes;
+    PlayScreenScene& scene;
+    const PlayScreenShape& shape;
+    LetterTrayMaker& trays;
+    // The first-run steps: "IsFirstIn_Letterfall" ends at the first play
+    // page of a fresh install (FirstPlayPage).
+    engine::KeyValueStore& store;
     PlaySound playSound;
     PlayOverlaySignals overlay;
-    std::function<void()> setBackground;  // BackgroundControl.SetBackgroundImage
-    std::function<std::string(const std::string& key, const std::string& fallback)> text;
-    std::function<void()> showBonusWordBtn;   // UIViewController.ShowBonusWordBtn
-    std::function<void()> selectChapter;      // to the chapter selection
-    std::function<void()> openDictionary;     // UIViewController.OpenDictionary
-    std::function<void()> enterPlayGameView;  // GUIEventHandler.EnterPlayGameView
-    std::function<void()>
-        resetLevelCompleted;  // ApplicationSceneManager.IsLevelCompletedSetToFalse
-    std::function<void()> onWordFlying;
-    std::function<void()> onWordStopFlying;
-    std::function<float()> bannerHeight;
-    std::function<bool()> bannerShown;
-    std::function<bool()> isClueMode;
-    std::function<float()> screenRatio;  // R; empty: 1
-    // The first-run steps: "IsFirstIn_Letterfall" ends at the first play page
-    // of a fresh install, which is reported.
-    engine::KeyValueStore* store = nullptr;
-    std::function<void()> reportPageGame;
-    // Makes the tray (the clue mode's tray derives from it); empty: the plain tray.
-    std::function<std::unique_ptr<LetterTray>(LetterTray::Sources)> makeTray;
   };
 
   PlayGameView(PlayGameViewController& controller, GameEventController& hub, GameData& data,
                GameInfoHolder& holder, MatchedWordHandler& record, WordDictionary& dictionary,
-               Sources sources);
+               Surroundings around);
 
+  // The first play page of a fresh install is shown (for the analytics).
+  engine::Sink<void()> FirstPlayPage() { return firstPlayPage_.AsSink(); }
   // The screen is prepared for the level in play (board laid out, buttons and
   // title set): the bonus badge follows the found words from here.
   engine::Sink<void()> Prepared() { return prepared_.AsSink(); }
@@ -127,9 +118,10 @@ class PlayGameView : public engine::SingleInstance<PlayGameView> {
   GameInfoHolder& holder_;
   MatchedWordHandler& record_;
   WordDictionary& dictionary_;
-  Sources sources_;
+  Surroundings around_;
   LetterGridLayout* board_ = nullptr;
   engine::Signal<void()> prepared_;
+  engine::Signal<void()> firstPlayPage_;
   bool aaIn_ = false;
   engine::Vector2 aaHome_{};
   engine::Tween aaSlide_;

@@ -12,22 +12,57 @@
 namespace letterfall {
 namespace {
 
+// What the play screen asks of the game around it, as the tests set it:
+// the banner, and counts of the screens it opens.
+struct FakeSurroundings final : PlayScreenRoutes, PlayScreenScene, PlayScreenShape {
+  void SetBackground() override {}
+  std::string Text(const std::string&, const std::string& fallback) const override {
+    return fallback;
+  }
+  void ShowBonusWordBtn() override { ++bonusButtonShown; }
+  void SelectChapter() override { ++chapters; }
+  void OpenDictionary() override {}
+  void EnteredPlayScreen() override {}
+  void ResetLevelCompleted() override {}
+  void WordFlightStarted() override {}
+  void WordFlightEnded() override {}
+  bool BannerShown() const override { return banner; }
+  float BannerHeight() const override { return bannerHeight; }
+  bool ClueMode() const override { return false; }
+  float ScreenRatio() const override { return 1.0f; }
+
+  bool banner = false;
+  float bannerHeight = 0;
+  int bonusButtonShown = 0;
+  int chapters = 0;
+};
+
 // The play screen on the board fixture's puzzle core, with a bonus
 // dictionary whose stored words are `storedBonus`.
 struct PlayScreenFixture {
-  explicit PlayScreenFixture(PlayGameView::Sources sources = {}) {
+  explicit PlayScreenFixture(float bannerHeight = 0) {
+    around.bannerHeight = bannerHeight;
     boards.Open(testing::MakeBoard(1, 1, 3, {{"CAT", 0, 0}}));
     dictionary = std::make_unique<WordDictionary>(
         boards.play.archive, WordDictionaryHooks{.loadFoundWords = [this] { return storedBonus; }});
     controller = world().Root().CreateChild<PlayGameViewController>();
-    view = controller->CreateChild<PlayGameView>(*controller, *boards.play.hub, *boards.play.data,
-                                                 *boards.play.holder, *boards.play.record,
-                                                 *dictionary, std::move(sources));
+    view = controller->CreateChild<PlayGameView>(
+        *controller, *boards.play.hub, *boards.play.data, *boards.play.holder, *boards.play.record,
+        *dictionary,
+        PlayGameView::Surroundings{.routes = around,
+                                   .scene = around,
+                                   .shape = around,
+                                   .trays = trays,
+                                   .store = *boards.play.store,
+                                   .playSound = {},
+                                   .overlay = {}});
     board = boards.board;
     view->SetBoard(*board);
     world().StepFrames(1);
   }
   engine::World& world() { return boards.play.world; }
+  FakeSurroundings around;
+  PlainLetterTrays trays;
   testing::BoardFixture boards;
   std::vector<std::string> storedBonus;
   std::unique_ptr<WordDictionary> dictionary;
@@ -49,10 +84,8 @@ TEST(PlayScreenNodes, A9By16ScreenWithoutBannerPlacesTrayAndBoardArea) {
 }
 
 TEST(PlayScreenNodes, ABannerAppearingReRunsTheLayout) {
-  bool banner = false;
-  PlayScreenFixture f(PlayGameView::Sources{.bannerHeight = [] { return 150.0f; },
-                                            .bannerShown = [&] { return banner; }});
-  banner = true;
+  PlayScreenFixture f(150);
+  f.around.banner = true;
   f.view->handleBannerAdLayout();
   EXPECT_FLOAT_EQ(f.view->letterTrayRect->anchoredPosition.y, 125);
   engine::Vector2 corners[4];
@@ -82,8 +115,7 @@ TEST(PlayScreenNodes, AppearingFadesInAndAnnouncesAtOnce) {
 }
 
 TEST(PlayScreenNodes, AppearingLaysOutTheLevelWithItsBonusWordsThenAnnouncesIt) {
-  int shownBonusButton = 0;
-  PlayScreenFixture f(PlayGameView::Sources{.showBonusWordBtn = [&] { ++shownBonusButton; }});
+  PlayScreenFixture f;
   f.storedBonus = {"AT"};
   std::vector<size_t> bonusWhenPrepared;
   auto prepared = f.view->Prepared().Connect(
@@ -91,7 +123,7 @@ TEST(PlayScreenNodes, AppearingLaysOutTheLevelWithItsBonusWordsThenAnnouncesIt) 
   f.controller->ViewWillAppear();
   EXPECT_EQ(f.board->levelData, f.boards.play.holder->currentLevel());
   EXPECT_EQ(f.board->levelCellDic.size(), 3u);
-  EXPECT_EQ(shownBonusButton, 1) << "a level with found bonus words shows their button";
+  EXPECT_EQ(f.around.bonusButtonShown, 1) << "a level with found bonus words shows their button";
   EXPECT_EQ(bonusWhenPrepared, (std::vector<size_t>{1})) << "announced once, words reloaded";
   EXPECT_EQ(f.view->LevelText->text, "Level 1");
 }
@@ -108,12 +140,11 @@ TEST(PlayScreenNodes, DictionaryButtonSlidesOutWhenTheScreenLeaves) {
 }
 
 TEST(PlayScreenNodes, ChapterButtonObeysTheScreenLock) {
-  int chapters = 0;
-  PlayScreenFixture f(PlayGameView::Sources{.selectChapter = [&] { ++chapters; }});
+  PlayScreenFixture f;
   f.view->SelectChapter();
   GameEventController::Instance->WordCollectCompleted();
   f.view->SelectChapter();
-  EXPECT_EQ(chapters, 1);
+  EXPECT_EQ(f.around.chapters, 1);
   EXPECT_EQ(f.view->SelectChapterObj->Name(), "ChapterButton");
   EXPECT_EQ(f.view->AaBtn->Name(), "DictionaryButton");
 }

@@ -121,9 +121,12 @@ void AnalyticsWiring::Hooks(Wiring& w) {
   w.Pending<PlayGameViewController::Sources>().reportDailyPlay = [] {
     if (Flurry()) Flurry()->DailyChallengePlayReport();
   };
-  w.Pending<PlayGameView::Sources>().reportPageGame = [] {
+}
+
+void AnalyticsWiring::Connect(Wiring& w) {
+  w.connections += w.playView->FirstPlayPage().Connect([] {
     if (Flurry()) Flurry()->ReportPageGame();
-  };
+  });
 }
 
 namespace {

@@ -57,6 +57,24 @@ std::string ClueWiring::ProgressLanguage(ContentStores& content) {
 
 namespace {
 
+// The play screen's tray is the clue tray; made once, while the play unit
+// builds the screen.
+class ClueTrays final : public LetterTrayMaker {
+ public:
+  explicit ClueTrays(Wiring& w) : w_(w) {}
+  std::unique_ptr<LetterTray> MakeTray(LetterTray::Sources sources) override {
+    return std::make_unique<LetterTrayClue>(
+        std::move(sources),
+        LetterTrayClue::Play{.hub = *w_.hub,
+                             .view = *w_.play,
+                             .record = *w_.play->FindOfType<MatchedWordHandler>(),
+                             .holder = *w_.holder});
+  }
+
+ private:
+  Wiring& w_;
+};
+
 void PlayHooks(Wiring& w) {
   w.Pending<GameController::Sources>().isClueMode = Shown;
   w.Pending<MatchedWordHandler::Sources>().isClueMode = Shown;
@@ -82,18 +100,7 @@ void PlayHooks(Wiring& w) {
       ParticleDotLayout::Instance->CreateParticleDot(position, scale, direction != 0);
   };
 
-  auto& view = w.Pending<PlayGameView::Sources>();
-  view.isClueMode = Shown;
-  // Called once, while the play unit builds the screen.
-  Wiring* built = &w;
-  view.makeTray = [built](LetterTray::Sources sources) -> std::unique_ptr<LetterTray> {
-    return std::make_unique<LetterTrayClue>(
-        std::move(sources),
-        LetterTrayClue::Play{.hub = *built->hub,
-                             .view = *built->play,
-                             .record = *built->play->FindOfType<MatchedWordHandler>(),
-                             .holder = *built->holder});
-  };
+  w.trays = &w.Keep<ClueTrays>(w);
 }
 
 // The clue pieces the exchange guides point at, built after the guides'

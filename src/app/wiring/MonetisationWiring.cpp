@@ -431,9 +431,6 @@ void MonetisationWiring::Hooks(Wiring& w) {
   // The advert policy the start-up built (OpenAd), for every unit's Build.
   ADClient& ads = ADClient::Instance();
   w.ads = &ads;
-  auto& play = w.Pending<PlayGameView::Sources>();
-  play.bannerShown = [&ads] { return ads.ShouldShowBannerAD(); };
-  play.bannerHeight = [&ads] { return ads.UIBannerAdHeight(); };
   w.banner = &w.Keep<AdvertBanner>(ads);
 }
 

@@ -2,6 +2,7 @@
 // the screen buttons' counters.
 #include "app/wiring/WiringUnits.h"
 #include "content/ContentStores.h"
+#include "content/LanguageService.h"
 #include "engine/Circle.h"
 #include "engine/Palette.h"
 #include "play/BonusBadge.h"
@@ -29,9 +30,11 @@
 #include "progress/PlayerCoinManager.h"
 #include "progression/HomeViewManager.h"
 #include "screens/ApplicationSceneManager.h"
+#include "screens/BottomArea.h"
 #include "screens/CoinShower.h"
 #include "screens/DelegatingViewController.h"
 #include "screens/GUIEventHandler.h"
+#include "screens/PlayModes.h"
 #include "screens/PlayStateMachine.h"
 #include "screens/UIViewController.h"
 #include "services/ConfigClass.h"
@@ -127,34 +130,68 @@ LetterGridLayout* BuildBoard(Wiring& w, PlayGameViewController* play, const Judg
   return board;
 }
 
+// What the play screen needs around it: the scene manager, the top-level
+// view controller, the scenery, the screen events, the language, the
+// advert banner and the clue mode.
+class PlayScreenSurroundings final : public PlayScreenRoutes,
+                                     public PlayScreenScene,
+                                     public PlayScreenShape {
+ public:
+  PlayScreenSurroundings(ApplicationSceneManager& scenes, UIViewController& views,
+                         BackgroundControl& backdrop, GUIEventHandler& events,
+                         LanguageService& language, const BannerRoom& banner,
+                         const PlayModes& modes)
+      : scenes_(scenes),
+        views_(views),
+        backdrop_(backdrop),
+        events_(events),
+        language_(language),
+        banner_(banner),
+        modes_(modes) {}
+
+  void SetBackground() override { backdrop_.SetBackgroundImage(); }
+  std::string Text(const std::string& key, const std::string& fallback) const override {
+    return language_.GetStringByKey(key, fallback);
+  }
+  void ShowBonusWordBtn() override { views_.ShowBonusWordBtn(); }
+  void SelectChapter() override { scenes_.SwitchToSelectChapterScene(); }
+  void OpenDictionary() override { views_.OpenDictionary(); }
+
+  void EnteredPlayScreen() override { events_.EnterPlayGameView(); }
+  void ResetLevelCompleted() override { scenes_.IsLevelCompletedSetToFalse(); }
+  void WordFlightStarted() override { scenes_.OnWordFlying(); }
+  void WordFlightEnded() override { scenes_.OnWordStopFlying(); }
+
+  bool BannerShown() const override { return banner_.BannerToShow(); }
+  float BannerHeight() const override { return banner_.BannerHeight(); }
+  bool ClueMode() const override { return modes_.ClueMode(); }
+  // Wide screens (tablets) shrink the tray and the board to the height they have.
+  float ScreenRatio() const override { return ScaleControl::currentRatio(); }
+
+ private:
+  ApplicationSceneManager& scenes_;
+  UIViewController& views_;
+  BackgroundControl& backdrop_;
+  GUIEventHandler& events_;
+  LanguageService& language_;
+  const BannerRoom& banner_;
+  const PlayModes& modes_;
+};
+
 PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, const Judging& judging) {
   ContentStores* content = w.content;
-  ApplicationSceneManager* scenes = w.scenes;
-  UIViewController* views = w.views;
-  auto sources = w.Take<PlayGameView::Sources>();
-  sources.playSound = PlayEffect;
-  sources.overlay = w.overlay;
-  sources.setBackground = [] {
-    if (BackgroundControl::Instance) BackgroundControl::Instance->SetBackgroundImage();
-  };
-  sources.text = [content](const std::string& key, const std::string& fallback) {
-    return content->Language().GetStringByKey(key, fallback);
-  };
-  sources.showBonusWordBtn = [views] { views->ShowBonusWordBtn(); };
-  sources.selectChapter = [scenes] { scenes->SwitchToSelectChapterScene(); };
-  sources.openDictionary = [views] { views->OpenDictionary(); };
-  sources.enterPlayGameView = [] {
-    if (GUIEventHandler::Instance) GUIEventHandler::Instance->EnterPlayGameView();
-  };
-  sources.resetLevelCompleted = [scenes] { scenes->IsLevelCompletedSetToFalse(); };
-  sources.onWordFlying = [scenes] { scenes->OnWordFlying(); };
-  sources.onWordStopFlying = [scenes] { scenes->OnWordStopFlying(); };
-  // Wide screens (tablets) shrink the tray and the board to the height they have.
-  sources.screenRatio = [] { return ScaleControl::currentRatio(); };
-  sources.store = &w.store;
-  engine::HookAudit::Check(sources);
+  auto& around = w.Keep<PlayScreenSurroundings>(
+      *w.scenes, *w.views, *w.background->FindOfType<BackgroundControl>(),
+      *w.root.FindOfType<GUIEventHandler>(), content->Language(), *w.banner, *w.modes);
   auto* view = play->CreateChild<PlayGameView>(*play, *w.hub, *w.data, *w.holder, judging.record,
-                                               content->Dictionary(), std::move(sources));
+                                               content->Dictionary(),
+                                               PlayGameView::Surroundings{.routes = around,
+                                                                          .scene = around,
+                                                                          .shape = around,
+                                                                          .trays = *w.trays,
+                                                                          .store = w.store,
+                                                                          .playSound = PlayEffect,
+                                                                          .overlay = w.overlay});
   // A language chosen while playing renames the level at once.
   w.connections += content->Language().ChangeLanguageEvent().Connect([view] {
     if (view->ActiveInHierarchy()) view->UpdateTitle();

@@ -44,6 +44,7 @@ class BonusWordBtn;
 class GameInfoHolder;
 class GameController;
 class LetterGridLayout;
+class LetterTrayMaker;
 class PlayGameView;
 class PlayGameViewController;
 class PushManager;
@@ -110,6 +111,9 @@ struct Wiring {
 
   // ---- Built by the progression unit ----
   ProgressionScreens::Built progression;
+
+  // ---- Made by the clue unit's Hooks step ----
+  LetterTrayMaker* trays = nullptr;  // the play screen's tray (the clue tray)
 
   // Connections the units keep for the whole run.
   engine::ScopedConnections connections;

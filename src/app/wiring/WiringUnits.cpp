@@ -15,7 +15,7 @@ constexpr WiringUnit kWiringUnits[] = {
     {"daily", DailyWiring::Hooks, DailyWiring::Build},
     {"clue", ClueWiring::Hooks, ClueWiring::Build},
     {"engagement-connect", nullptr, EngagementWiring::Connect},
-    {"analytics", AnalyticsWiring::Hooks, nullptr},
+    {"analytics", AnalyticsWiring::Hooks, AnalyticsWiring::Connect},
     {"promo", PromoWiring::Hooks, PromoWiring::Build},
     {"monetisation", MonetisationWiring::Hooks, MonetisationWiring::Build},
 };

@@ -63,7 +63,8 @@ void FillDump(DumpValue& dump);
 // The reports of the main screens to the analytics catalogue.
 namespace AnalyticsWiring {
 void Hooks(Wiring& wiring);
-}
+void Connect(Wiring& wiring);
+}  // namespace AnalyticsWiring
 
 // The cross-promotion strip on the completion screen: the strip follows the
 // screen shown; the bottom area rises out of its way.

@@ -180,9 +180,8 @@ class PlayScreenSurroundings final : public PlayScreenRoutes,
 
 PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, const Judging& judging) {
   ContentStores* content = w.content;
-  auto& around = w.Keep<PlayScreenSurroundings>(
-      *w.scenes, *w.views, *w.background->FindOfType<BackgroundControl>(),
-      *w.root.FindOfType<GUIEventHandler>(), content->Language(), *w.banner, *w.modes);
+  auto& around = w.Keep<PlayScreenSurroundings>(*w.scenes, *w.views, *w.backdrop, *w.events,
+                                                content->Language(), *w.banner, *w.modes);
   auto* view = play->CreateChild<PlayGameView>(*play, *w.hub, *w.data, *w.holder, judging.record,
                                                content->Dictionary(),
                                                PlayGameView::Surroundings{.routes = around,

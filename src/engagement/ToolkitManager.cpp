@@ -8,8 +8,9 @@
 
 namespace letterfall {
 
-ToolkitManager::ToolkitManager(platform::ExternalOpener& opener, Sources sources)
-    : SingleInstance("ToolkitManager"), opener_(opener), sources_(std::move(sources)) {}
+ToolkitManager::ToolkitManager(platform::ExternalOpener& opener, const SupportFacts& facts,
+                               Setup setup)
+    : SingleInstance("ToolkitManager"), opener_(opener), facts_(facts), setup_(std::move(setup)) {}
 
 std::string ToolkitManager::FactsBlock(const Facts& facts) {
   const std::string br = "\n";
@@ -61,7 +62,7 @@ engine::Co ToolkitManager::Capture(bool fromRating, std::function<void()> before
   const bool attached = std::filesystem::exists(file, ec);
   if (!attached) engine::LogWarning("support mail: no screenshot, sent without it");
   if (captured) captured();
-  const std::string body = Body(fromRating, sources_.facts());
+  const std::string body = Body(fromRating, facts_.Read());
   engine::LogInfo(body);
   SendEmailWithImage(kSubject, body, attached ? file : std::filesystem::path());
   busy_ = false;
@@ -69,7 +70,7 @@ engine::Co ToolkitManager::Capture(bool fromRating, std::function<void()> before
 
 void ToolkitManager::SendEmailWithImage(const std::string& title, const std::string& text,
                                         const std::filesystem::path& path) {
-  ContactWithImage(path, sources_.contactTarget, title, text);
+  ContactWithImage(path, setup_.contactTarget, title, text);
 }
 
 bool ToolkitManager::ContactWithImage(const std::filesystem::path& path, const std::string& to,
@@ -79,7 +80,7 @@ bool ToolkitManager::ContactWithImage(const std::filesystem::path& path, const s
   engine::LogInfo(std::string("File exist : ") +
                   (!path.empty() && std::filesystem::exists(path, ec) ? "true" : "false"));
   engine::LogInfo("File path : " + path.filename().string());
-  return platform::MailDraft::WriteAndOpen({to, title, text, path}, sources_.dataDir, &opener_);
+  return platform::MailDraft::WriteAndOpen({to, title, text, path}, setup_.dataDir, &opener_);
 }
 
 }  // namespace letterfall

@@ -5,7 +5,9 @@
 // data folder opened by the mail program. The screenshot is waited for a
 // few seconds at most; without it the mail goes without the attachment.
 // Only the facts listed go into the mail (no setting, no stored secret).
-// Lives under the popup layer; registered as Instance. The opener outlives it.
+// The facts are read, when a mail is composed, from the SupportFacts it is
+// handed. Lives under the popup layer; registered as Instance (for the
+// script driver). The opener and the facts outlive it.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -32,13 +34,19 @@ class ToolkitManager : public engine::SingleInstance<ToolkitManager> {
     int purchases = 0;
   };
 
-  struct Sources {
-    std::filesystem::path dataDir;
-    std::string contactTarget;     // the support address (a setting)
-    std::function<Facts()> facts;  // required
+  // Where the mail's facts come from: the device and the progress.
+  class SupportFacts {
+   public:
+    virtual ~SupportFacts() = default;
+    virtual Facts Read() const = 0;
   };
 
-  ToolkitManager(platform::ExternalOpener& opener, Sources sources);
+  struct Setup {
+    std::filesystem::path dataDir;
+    std::string contactTarget;  // the support address (a setting)
+  };
+
+  ToolkitManager(platform::ExternalOpener& opener, const SupportFacts& facts, Setup setup);
 
   static std::string FactsBlock(const Facts& facts);
   // The rating popup's lead-in is "-_-" and ten line breaks; the settings'
@@ -55,7 +63,7 @@ class ToolkitManager : public engine::SingleInstance<ToolkitManager> {
   bool ContactWithImage(const std::filesystem::path& path, const std::string& to,
                         const std::string& title, const std::string& text);
 
-  std::filesystem::path ScreenShotPath() const { return sources_.dataDir / kScreenShot; }
+  std::filesystem::path ScreenShotPath() const { return setup_.dataDir / kScreenShot; }
   bool Busy() const { return busy_; }
 
  private:
@@ -63,7 +71,8 @@ class ToolkitManager : public engine::SingleInstance<ToolkitManager> {
                      std::function<void()> captured);
 
   platform::ExternalOpener& opener_;
-  Sources sources_;
+  const SupportFacts& facts_;
+  Setup setup_;
   bool busy_ = false;
 };
 

@@ -77,11 +77,11 @@ void ADClient::OnBridgeReady() {
   GUIEventHandler& events = *events_;
   connections_ += reward.OnShow.Connect([this, &data](const AdLoadedEventArgs&) {
     data.SetCompleteAdDisplayCount(data.CompleteAdDisplayCount() + 1);
-    onRewardVideoShown.Raise();
+    rewardVideoShown_.Raise();
   });
   connections_ += reward.OnSuccess.Connect([this] {
     didWatchRewardVideo = false;
-    onRewardVideoLoaded.Raise();
+    rewardVideoLoaded_.Raise();
   });
   connections_ += reward.OnFinishWithReward.Connect([this] { didWatchRewardVideo = true; });
   connections_ += reward.OnDismiss.Connect([this, &events] {

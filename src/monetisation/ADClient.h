@@ -125,8 +125,8 @@ class ADClient : public engine::SingleInstance<ADClient> {
   void TryShowRewardVideo() { ShowRewardAd(); }
   void ShowRewardAd();
   // Raised on the frame loop: a video finished loading, a video started.
-  engine::Signal<void()> onRewardVideoLoaded;
-  engine::Signal<void()> onRewardVideoShown;
+  engine::Sink<void()> RewardVideoLoaded() { return rewardVideoLoaded_.AsSink(); }
+  engine::Sink<void()> RewardVideoShown() { return rewardVideoShown_.AsSink(); }
 
   // ---- App-open advert ----
   void LoadOpenAd();
@@ -173,6 +173,8 @@ class ADClient : public engine::SingleInstance<ADClient> {
   engine::Signal<void()> openAdFailed_;
   engine::Signal<void()> openAdShown_;
   engine::Signal<void()> openAdClosed_;
+  engine::Signal<void()> rewardVideoLoaded_;
+  engine::Signal<void()> rewardVideoShown_;
   engine::Signal<void()> rewardVideoDone_;
   engine::Signal<void()> rewardVideoStarted_;
   engine::Signal<void(bool)> interstitialReadyAsked_;

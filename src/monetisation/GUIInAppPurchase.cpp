@@ -20,8 +20,8 @@ std::string Title(int index) {
 
 }  // namespace
 
-GUIInAppPurchase::GUIInAppPurchase(Sources sources)
-    : SingleInstance("Singleton"), sources_(std::move(sources)) {
+GUIInAppPurchase::GUIInAppPurchase(Sources sources, PurchaseChecks& checks)
+    : SingleInstance("Singleton"), sources_(std::move(sources)), checker_(checks) {
   for (size_t i = 0; i < iapids.size(); ++i) iapids[i] = kProductIds[i];
   persistent = true;
 }
@@ -162,10 +162,10 @@ std::string GUIInAppPurchase::CheckUrl(const std::string& server, const std::str
 }
 
 void GUIInAppPurchase::Verify(const BillingPurchase& purchase) {
-  if (sources_.gameServer.empty() || !sources_.startRequest) return;
+  if (sources_.gameServer.empty()) return;
   std::string url = CheckUrl(sources_.gameServer, purchase.receipt);
   if (url.empty()) return;
-  checks_.push_back({purchase.productId, url, 1, sources_.startRequest(url)});
+  checks_.push_back({purchase.productId, url, 1, checker_.StartRequest(url)});
 }
 
 void GUIInAppPurchase::OnUpdate(float) {
@@ -178,7 +178,7 @@ void GUIInAppPurchase::OnUpdate(float) {
     const bool answered = check.request && check.request->Succeeded();
     if (!answered && check.attempts <= maxReConnectTimes) {
       ++check.attempts;
-      check.request = sources_.startRequest(check.url);
+      check.request = checker_.StartRequest(check.url);
       ++i;
       continue;
     }
@@ -192,7 +192,7 @@ void GUIInAppPurchase::OnUpdate(float) {
 void GUIInAppPurchase::Verified(const std::string& productId) {
   FlurryManager& analytics = *sources_.analytics;
   analytics.LogPurchaseItem(productId);
-  if (sources_.installedDays) analytics.LogFirstPurchaseDay(sources_.installedDays());
+  analytics.LogFirstPurchaseDay(checker_.InstalledDays());
   analytics.LogFirstPurchaseLevel(sources_.data->UnlockLevel());
 }
 

@@ -4,7 +4,9 @@
 // (whenever it arrives: now, after a restart, or from a restore) and sends
 // the receipt to the game server's check. The check's answer only decides
 // the purchase's analytics report. What pays a purchase out listens to
-// onGrant / onGrantCommitted. One instance, registered as Instance.
+// onGrant / onGrantCommitted. The check's requests and the install's age
+// come from the PurchaseChecks it is handed. One instance, registered as
+// Instance (for the script driver).
 #include <array>
 #include <functional>
 #include <memory>
@@ -14,14 +16,23 @@
 
 #include "engine/KeyValueStore.h"
 #include "engine/Signal.h"
-#include "platform/BillingClient.h"
 #include "engine/SingleInstance.h"
+#include "platform/BillingClient.h"
 #include "services/HttpRequest.h"
 
 namespace letterfall {
 
 class FlurryManager;
 class GameData;
+
+// The receipt check's requests and the install's age for the first
+// purchase's report, implemented by the composition root; outlives the store.
+class PurchaseChecks {
+ public:
+  virtual ~PurchaseChecks() = default;
+  virtual std::unique_ptr<HttpRequest> StartRequest(const std::string& url) = 0;
+  virtual int InstalledDays() const = 0;
+};
 
 class GUIInAppPurchase : public engine::SingleInstance<GUIInAppPurchase> {
  public:
@@ -38,13 +49,11 @@ class GUIInAppPurchase : public engine::SingleInstance<GUIInAppPurchase> {
     BillingClient* billing = nullptr;        // required
     engine::KeyValueStore* store = nullptr;  // required
     std::string gameServer;                  // base URL; empty: no check
-    std::function<std::unique_ptr<HttpRequest>(const std::string& url)> startRequest;
-    std::function<int()> installedDays;  // for the first purchase's report
-    GameData* data = nullptr;            // required: the level of the first purchase
-    FlurryManager* analytics = nullptr;  // required
+    GameData* data = nullptr;                // required: the level of the first purchase
+    FlurryManager* analytics = nullptr;      // required
   };
 
-  explicit GUIInAppPurchase(Sources sources);
+  GUIInAppPurchase(Sources sources, PurchaseChecks& checks);
 
   std::array<std::string, 7> iapids;
   std::string PurchasedProduct;  // the purchase in progress ("" when none)
@@ -90,6 +99,7 @@ class GUIInAppPurchase : public engine::SingleInstance<GUIInAppPurchase> {
   void Verified(const std::string& productId);
 
   Sources sources_;
+  PurchaseChecks& checker_;
   engine::Signal<void(int, bool)> grant_;
   engine::Signal<void(int)> grantCommitted_;
   std::vector<std::function<void()>> successActions_;

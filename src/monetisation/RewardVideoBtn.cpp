@@ -23,8 +23,8 @@ RewardVideoBtn::RewardVideoBtn(ADClient& ads, GUIEventHandler& events, StoreCont
 }
 
 void RewardVideoBtn::OnStart() {
-  events_ += ads_.onRewardVideoLoaded.Connect([this] { EnableRewardBtn(); });
-  events_ += ads_.onRewardVideoShown.Connect([this] { DisableRewardBtn(); });
+  events_ += ads_.RewardVideoLoaded().Connect([this] { EnableRewardBtn(); });
+  events_ += ads_.RewardVideoShown().Connect([this] { DisableRewardBtn(); });
   events_ += hub_.onRewardVideoCompleted.Connect([this] { PlayAddCoinAnim_RewardBtn(); });
   // A video may have loaded before the play screen was built.
   if (ads_.RewardVideoReady()) EnableRewardBtn();

@@ -240,8 +240,9 @@ void UIViewController::DisplayRateView() { Open(rateView); }
 void UIViewController::ShowDailyReward() { Open(dailyRewardPanel); }
 
 void UIViewController::ShowOnSaleView() {
-  // Only an offer that opens counts as seen this launch.
-  if (!onSaleViewObject || onSaleViewObject->ActiveSelf()) return;
+  // Only an offer that opens counts as seen this launch; once the advert
+  // removal is bought the offer (coins and no adverts) is not made.
+  if (!onSaleViewObject || onSaleViewObject->ActiveSelf() || modes_.AdRemoved()) return;
   displayedOnsaleThisLaunch = true;
   Open(onSaleViewObject);
 }

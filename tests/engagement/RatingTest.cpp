@@ -63,9 +63,8 @@ class Rating : public ::testing::Test {
     top = std::make_unique<testing::TopLevelScreens>(world.Root());
     views = top->views;
     auto* mail = world.Root().CreateChild<ToolkitManager>(
-        opener, ToolkitManager::Sources{.dataDir = data.Path(),
-                                        .contactTarget = "help@example.org",
-                                        .facts = [] { return SomeFacts(); }});
+        opener, facts,
+        ToolkitManager::Setup{.dataDir = data.Path(), .contactTarget = "help@example.org"});
     rate = world.Root().CreateChild<RateView>(*views, *events, pages, *mail);
     world.StepFrames(1);
     rate->Display();
@@ -78,6 +77,9 @@ class Rating : public ::testing::Test {
   engine::MemoryStore store;
   FakeDevice device;
   platform::RecordingOpener opener;
+  struct : ToolkitManager::SupportFacts {
+    ToolkitManager::Facts Read() const override { return SomeFacts(); }
+  } facts;
   InviteToGooglePlay pages{
       opener,
       store,

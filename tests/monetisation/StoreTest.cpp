@@ -47,7 +47,19 @@ struct ProgressCounters : CountersProgress {
   GameData& data;
 };
 
+// The receipt check over the real network, each request waited for as it
+// starts (so a frame sees its answer), on an install three days old.
+struct WaitedChecks final : PurchaseChecks {
+  std::unique_ptr<HttpRequest> StartRequest(const std::string& url) override {
+    auto request = std::make_unique<CurlRequest>(url, 5);
+    request->WaitUntilDone();
+    return request;
+  }
+  int InstalledDays() const override { return 3; }
+};
+
 struct StoreFixture : AdFixture {
+  WaitedChecks checks;
   std::filesystem::path account;
   DesktopBilling* billing = nullptr;
   GUIInAppPurchase* purchases = nullptr;
@@ -62,20 +74,13 @@ struct StoreFixture : AdFixture {
     auto* flurry = world.Root().CreateChild<FlurryManager>(
         events, kv, std::make_unique<ProgressCounters>(*data), std::make_unique<FixedSession>());
     billing = world.Root().CreateChild<DesktopBilling>(account, DesktopBilling::Settings{});
-    purchases = world.Root().CreateChild<GUIInAppPurchase>(GUIInAppPurchase::Sources{
-        .billing = billing,
-        .store = &kv,
-        .gameServer = std::move(server),
-        // Each request is waited for as it starts, so a frame sees its answer.
-        .startRequest =
-            [](const std::string& url) {
-              auto request = std::make_unique<CurlRequest>(url, 5);
-              request->WaitUntilDone();
-              return std::unique_ptr<HttpRequest>(std::move(request));
-            },
-        .installedDays = [] { return 3; },
-        .data = data,
-        .analytics = flurry});
+    purchases = world.Root().CreateChild<GUIInAppPurchase>(
+        GUIInAppPurchase::Sources{.billing = billing,
+                                  .store = &kv,
+                                  .gameServer = std::move(server),
+                                  .data = data,
+                                  .analytics = flurry},
+        checks);
     handler =
         world.Root().CreateChild<GUIIAPHandler>(*purchases, *data, ads(), [this] { ++showers; });
     world.StepFrames(1);  // the store starts with the first frame

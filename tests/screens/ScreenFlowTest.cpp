@@ -209,6 +209,22 @@ TEST(ScreenButtons, BonusWordButtonRules) {
   }
 }
 
+TEST(Openers, OnSaleOfferIsMadeOnlyBeforeTheAdvertRemoval) {
+  for (const bool removed : {false, true}) {
+    SCOPED_TRACE(removed ? "advert removal bought" : "adverts on");
+    engine::World world;
+    TopLevelScreens top(world.Root());
+    top.modes.adRemoved = removed;
+    auto* offer = world.Root().CreateChild<engine::Node>("Offer");
+    offer->SetActive(false);
+    top.views->onSaleViewObject = offer;
+    top.views->ShowOnSaleView();
+    EXPECT_EQ(offer->ActiveSelf(), !removed);
+    // Only an offer that opened counts for the store's on-sale band.
+    EXPECT_EQ(top.views->displayedOnsaleThisLaunch, !removed);
+  }
+}
+
 TEST(ScreenButtons, ButtonOneEntersOnlyTheFirstTime) {
   ScreenFlowFixture f;
   auto* one = f.world.Root().CreateChild<UIViewAnimatableButton>("One");

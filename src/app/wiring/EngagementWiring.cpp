@@ -166,7 +166,7 @@ class GameReminderContext final : public ReminderContext {
 };
 
 // The engagement objects that are not nodes, kept by one node of the tree.
-class EngagementServices : public engine::SingleInstance<EngagementServices> {
+class EngagementServices : public engine::Node {
  public:
   EngagementServices(Wiring& w);
 
@@ -187,6 +187,8 @@ class EngagementServices : public engine::SingleInstance<EngagementServices> {
   std::unique_ptr<GuideHooks> guideHooks;
   GuideViewController* guides = nullptr;  // built after the services
   GameNotification* banner = nullptr;     // built with the popups
+  std::unique_ptr<ToolkitManager::SupportFacts> mailFacts;
+  ToolkitManager* mail = nullptr;  // built with the popups
   engine::ScopedConnections connections;
 
  private:
@@ -213,7 +215,7 @@ ToolkitManager::Facts DeviceFacts(GameHost& host, ContentStores& content, GameDa
 }
 
 EngagementServices::EngagementServices(Wiring& w)
-    : SingleInstance("EngagementServices"),
+    : Node("EngagementServices"),
       host(w.host),
       settings(engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir())),
       content_(w.content) {
@@ -251,7 +253,25 @@ EngagementServices::EngagementServices(Wiring& w)
                                 }});
 }
 
-EngagementServices* Services() { return EngagementServices::Instance; }
+// The services the guides' step made, for the later steps and the screens.
+using ServicesSlot = EngagementServices*;
+EngagementServices& Services(Wiring& w) { return *w.Pending<ServicesSlot>(); }
+
+// The device and the progress, as the support mail reads them.
+class MailFacts final : public ToolkitManager::SupportFacts {
+ public:
+  MailFacts(GameHost& host, ContentStores& content, GameData& data, std::string appVersion)
+      : host_(host), content_(content), data_(data), appVersion_(std::move(appVersion)) {}
+  ToolkitManager::Facts Read() const override {
+    return DeviceFacts(host_, content_, data_, appVersion_);
+  }
+
+ private:
+  GameHost& host_;
+  ContentStores& content_;
+  GameData& data_;
+  std::string appVersion_;
+};
 
 // Gives `node()` its own layer above the guides' dimming while a guide of
 // `type` shows.
@@ -274,7 +294,7 @@ void LiftWhile(engine::ScopedConnections& connections, GuideViewController& guid
 }
 
 void AddGuides(Wiring& w) {
-  EngagementServices* services = Services();
+  EngagementServices* services = &Services(w);
   ContentStores* content = w.content;
   // The clue mode's part comes from that feature's unit (its Hooks step).
   services->guideHooks =
@@ -305,7 +325,7 @@ void AddGuides(Wiring& w) {
 }
 
 void AddPopups(Wiring& w) {
-  EngagementServices* services = Services();
+  EngagementServices* services = &Services(w);
   ContentStores* content = w.content;
   auto text = [content](const std::string& key, const std::string& fallback) {
     return content->Language().GetStringByKey(key, fallback);
@@ -317,16 +337,13 @@ void AddPopups(Wiring& w) {
   banner->overrideSorting = true;
   banner->sortingOrder = engine::layers::kBanner;
 
-  GameHost* host = &w.host;
-  GameData* data = w.data;
-  const std::string appVersion = services->appVersion;
+  services->mailFacts =
+      std::make_unique<MailFacts>(w.host, *content, *w.data, services->appVersion);
   auto* mail = w.popupsLayer->CreateChild<ToolkitManager>(
-      *services->opener,
-      ToolkitManager::Sources{.dataDir = host->DataDir(),
-                              .contactTarget = services->settings.GetString("support_mail"),
-                              .facts = [host, content, data, appVersion] {
-                                return DeviceFacts(*host, *content, *data, appVersion);
-                              }});
+      *services->opener, *services->mailFacts,
+      ToolkitManager::Setup{.dataDir = w.host.DataDir(),
+                            .contactTarget = services->settings.GetString("support_mail")});
+  services->mail = mail;
 
   GUIEventHandler& events = *GUIEventHandler::Instance;
   auto* rate =
@@ -336,7 +353,7 @@ void AddPopups(Wiring& w) {
 }
 
 void ConnectPlayScreen(Wiring& w) {
-  EngagementServices* services = Services();
+  EngagementServices* services = &Services(w);
   GuideViewController* guides = services->guides;
   engine::ScopedConnections& connections = services->connections;
   // The play screen's parts, built inactive by the play unit (they take
@@ -373,39 +390,43 @@ void EngagementWiring::Hooks(Wiring& w) {
 
 namespace {
 
-// The outside services as the progression screens see them (the engagement
-// services are built after the screens; they are reached when asked).
+// The outside services as the progression screens see them. The services
+// are built before the screens, the message banner and the support mail
+// after them (the popups' step): until then they are not asked for.
 class ServicesForScreens : public ScreensServices {
  public:
+  explicit ServicesForScreens(EngagementServices& services) : services_(services) {}
   void OpenStorePage(const std::string& appId) override {
-    if (Services() && !Services()->storePages->OpenStorePage(appId))
-      Services()->storePages->Update();
+    if (!services_.storePages->OpenStorePage(appId)) services_.storePages->Update();
   }
   void ShowNotification(const std::string& text) override {
-    if (GameNotification* banner = GameNotification::Instance) banner->Show(text);
+    if (services_.banner) services_.banner->Show(text);
   }
   void SendSupportMail() override {
-    if (ToolkitManager::Instance) ToolkitManager::Instance->SendSupportMail(false);
+    if (services_.mail) services_.mail->SendSupportMail(false);
   }
-  void OpenPrivacyPolicy() override {
-    if (Services()) Services()->storePages->OpenPrivacyPolicy();
-  }
+  void OpenPrivacyPolicy() override { services_.storePages->OpenPrivacyPolicy(); }
+
+ private:
+  EngagementServices& services_;
 };
 
 }  // namespace
 
-std::unique_ptr<ScreensServices> EngagementWiring::ForScreens(Wiring&) {
-  return std::make_unique<ServicesForScreens>();
+std::unique_ptr<ScreensServices> EngagementWiring::ForScreens(Wiring& w) {
+  return std::make_unique<ServicesForScreens>(Services(w));
 }
 
 void EngagementWiring::BuildGuides(Wiring& w) {
   auto* services = w.root.CreateChild<EngagementServices>(w);
+  w.Pending<ServicesSlot>() = services;
   // Opening the game brings it to the front: what an earlier run left is
   // cancelled; leaving it for good is going to the background.
   services->reminders->CancelNotification();
   auto configReady = w.configReady;
-  services->connections += w.host.GetWorld().onApplicationQuit.Connect([configReady] {
-    if (Services() && (!configReady || configReady())) Services()->reminders->UpdateTasks();
+  AccessAndroidNotification* reminders = services->reminders.get();
+  services->connections += w.host.GetWorld().onApplicationQuit.Connect([configReady, reminders] {
+    if (!configReady || configReady()) reminders->UpdateTasks();
   });
   AddGuides(w);
 }
@@ -414,13 +435,18 @@ void EngagementWiring::Connect(Wiring& w) {
   AddPopups(w);
   ConnectPlayScreen(w);
   // The reminders are planned when the game goes to the background, and
-  // withdrawn when it comes back.
+  // withdrawn when it comes back (while the services stand: they go with
+  // the tree).
+  EngagementServices& services = Services(w);
+  w.Take<ServicesSlot>();
   auto configReady = w.configReady;
-  w.connections += w.app->WentToBackground().Connect([configReady] {
-    if (configReady() && Services()) Services()->reminders->UpdateTasks();
+  engine::NodeRef<EngagementServices> kept(&services);
+  w.connections += w.app->WentToBackground().Connect([configReady, kept] {
+    if (EngagementServices* live = kept.Get(); live && configReady())
+      live->reminders->UpdateTasks();
   });
-  w.connections += w.app->CameBack().Connect([] {
-    if (Services()) Services()->reminders->CancelNotification();
+  w.connections += w.app->CameBack().Connect([kept] {
+    if (EngagementServices* live = kept.Get()) live->reminders->CancelNotification();
   });
 }
 

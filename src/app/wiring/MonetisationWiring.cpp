@@ -297,10 +297,25 @@ class StoreOfTheGame final : public StoreContext {
   std::function<bool()> configReady_;
 };
 
+// The receipt check over the network, and the install's age of the
+// first-launch record.
+class ServerChecks final : public PurchaseChecks {
+ public:
+  explicit ServerChecks(GUIStatisticalData& statistics) : statistics_(statistics) {}
+  std::unique_ptr<HttpRequest> StartRequest(const std::string& url) override {
+    return HttpRequest::Start(url, kReceiptCheckSeconds);
+  }
+  int InstalledDays() const override { return statistics_.InstalledDays(); }
+
+ private:
+  GUIStatisticalData& statistics_;
+};
+
 // The store's state for the run: the first-launch record of the reports.
 struct StoreState : engine::Node {
   StoreState() : Node("StoreState") { persistent = true; }
   std::unique_ptr<GUIStatisticalData> statistics;
+  std::unique_ptr<ServerChecks> checks;
   engine::ScopedConnections connections;
 };
 
@@ -314,7 +329,7 @@ void BuildStore(Wiring& w, FlurryManager* analytics) {
   auto* state = w.root.CreateChild<StoreState>();
   state->statistics =
       std::make_unique<GUIStatisticalData>(w.store, [clock] { return clock->Now(); });
-  GUIStatisticalData* statistics = state->statistics.get();
+  state->checks = std::make_unique<ServerChecks>(*state->statistics);
 
   std::array<std::string, 7> ids;
   for (size_t i = 0; i < ids.size(); ++i) ids[i] = GUIInAppPurchase::kProductIds[i];
@@ -326,17 +341,13 @@ void BuildStore(Wiring& w, FlurryManager* analytics) {
   engine::Node* flyLayer = w.flyLayer;
   engine::Node* coinTarget = w.buttons.coinTarget;
   const std::string server = settings.GetString("game_server");
-  auto* purchases = w.Create<GUIInAppPurchase>(
-      &w.root,
-      GUIInAppPurchase::Sources{
-          .billing = billing,
-          .store = &w.store,
-          .gameServer = server,
-          .startRequest =
-              [](const std::string& url) { return HttpRequest::Start(url, kReceiptCheckSeconds); },
-          .installedDays = [statistics] { return statistics->InstalledDays(); },
-          .data = w.data,
-          .analytics = analytics});
+  auto* purchases = w.Create<GUIInAppPurchase>(&w.root,
+                                               GUIInAppPurchase::Sources{.billing = billing,
+                                                                         .store = &w.store,
+                                                                         .gameServer = server,
+                                                                         .data = w.data,
+                                                                         .analytics = analytics},
+                                               *state->checks);
   auto* checkout = w.root.CreateChild<GUIIAPHandler>(
       *purchases, *w.data, ads, [flyLayer, coinPlace, coinTarget] {
         CoinFlight::Play(flyLayer, coinPlace, coinTarget, CoinFlight::kPurchase, RandomRange,

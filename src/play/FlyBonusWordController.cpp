@@ -9,8 +9,7 @@
 
 namespace letterfall {
 
-FlyBonusWordController::FlyBonusWordController(Sources sources)
-    : SingleInstance("FlyBonusWordController"), sources_(std::move(sources)) {
+FlyBonusWordController::FlyBonusWordController() : SingleInstance("FlyBonusWordController") {
   SetSize({800, 110});
   engine::TextStyle style;
   style.face = engine::FontFace::Display;
@@ -23,7 +22,7 @@ FlyBonusWordController::FlyBonusWordController(Sources sources)
 void FlyBonusWordController::OnFoundNewBonusWord(const std::string& word, engine::Node* target,
                                                  std::function<void()> callback) {
   engine::World* world = GetWorld();
-  if (sources_.onWordFlying) sources_.onWordFlying();
+  wordFlying_.Raise();
   if (flight_.IsActive()) flight_.Complete();
   bonusWordText->text = ToUpperUtf8(word);
   bonusWordText->SetLocalPosition({0, 0});
@@ -41,14 +40,12 @@ void FlyBonusWordController::OnFoundNewBonusWord(const std::string& word, engine
     bonusWordText->localScale = {1, 1};
   };
   if (!world || !ActiveInHierarchy()) {
-    if (sources_.onWordStopFlying) sources_.onWordStopFlying();
+    wordStopFlying_.Raise();
     arrive();
     return;
   }
   CancelInvoke("OnWordStopFlying");
-  Invoke("OnWordStopFlying", total, [this] {
-    if (sources_.onWordStopFlying) sources_.onWordStopFlying();
-  });
+  Invoke("OnWordStopFlying", total, [this] { wordStopFlying_.Raise(); });
   auto& tweens = world->Tweens();
   bonusWordText->localScale = {1.25f, 1.25f};
   tweens.Scale(bonusWordText, 0.75f, total - kShrinkDelay)

@@ -9,8 +9,8 @@
 
 namespace letterfall {
 
-FlyWordController::FlyWordController(GameEventController& hub, Sources sources)
-    : SingleInstance("FlyWordController"), hub_(hub), sources_(std::move(sources)) {
+FlyWordController::FlyWordController(GameEventController& hub)
+    : SingleInstance("FlyWordController"), hub_(hub) {
   SetSize({1000, 120});
   for (int i = 0; i < kContainerCount; ++i) {
     auto* container = CreateChild<engine::Node>("LetterContainer_" + std::to_string(i));
@@ -66,13 +66,13 @@ void FlyWordController::AnimationWordToCell(std::vector<FlyWordTarget> cells,
     for (engine::Node* tile : wordTiles) running->Tweens().KillTweensOf(tile, true);
   }
   HideContainers();
-  if (sources_.onWordFlying) sources_.onWordFlying();
+  wordFlying_.Raise();
   const size_t count = std::min(cells.size(), wordContainers.size());
   auto finish = [this, completion] {
     --flying_;
     for (engine::Node* container : wordContainers) container->visible = false;
     if (completion) completion();
-    if (sources_.onWordStopFlying) sources_.onWordStopFlying();
+    wordStopFlying_.Raise();
     hub_.InvokeAfterAddWordAnimation();
   };
   engine::World* world = GetWorld();

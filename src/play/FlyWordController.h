@@ -2,8 +2,9 @@
 // FlyWordController: a found board word flies letter by letter from the
 // row above the tray into its cells. Each letter starts 0.03 s after the
 // previous one and takes 0.4 s; its cell shows the letter as it lands. When
-// the last letter lands the completion runs, the scene manager hears the
-// flight stopped, and the hub raises afterAddWordAnimation. Lives with the
+// the last letter lands the completion runs, WordStopFlying is raised (the
+// scene manager counts flying words), and the hub raises
+// afterAddWordAnimation. Lives with the
 // play screen, above the board, and is the board's word flight; registered
 // as Instance. Owns its letter containers; the hub must outlive it.
 #include <functional>
@@ -13,6 +14,7 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/RoundedRect.h"
+#include "engine/Signal.h"
 #include "engine/SingleInstance.h"
 #include "play/BoardWordFlight.h"
 
@@ -36,12 +38,11 @@ class FlyWordController : public engine::SingleInstance<FlyWordController>, publ
   static constexpr int kContainerCount = 16;
   static constexpr float kLetterSpacing = 96;
 
-  struct Sources {
-    std::function<void()> onWordFlying;      // ApplicationSceneManager.OnWordFlying
-    std::function<void()> onWordStopFlying;  // ApplicationSceneManager.OnWordStopFlying
-  };
+  explicit FlyWordController(GameEventController& hub);
 
-  explicit FlyWordController(GameEventController& hub, Sources sources = {});
+  // A word takes off, and has landed (the scene manager counts flying words).
+  engine::Sink<void()> WordFlying() { return wordFlying_.AsSink(); }
+  engine::Sink<void()> WordStopFlying() { return wordStopFlying_.AsSink(); }
 
   std::vector<engine::Node*> wordContainers;
   std::vector<engine::RoundedRect*> wordTiles;  // what flies: a tile carrying its letter
@@ -61,7 +62,8 @@ class FlyWordController : public engine::SingleInstance<FlyWordController>, publ
   void LayoutRow(size_t count);
 
   GameEventController& hub_;
-  Sources sources_;
+  engine::Signal<void()> wordFlying_;
+  engine::Signal<void()> wordStopFlying_;
   int flying_ = 0;
 };
 

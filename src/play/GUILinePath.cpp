@@ -7,8 +7,9 @@
 
 namespace letterfall {
 
-GUILinePath::GUILinePath(PlayOverlaySignals overlay)
-    : SingleInstance("GUILinePath"), overlay_(overlay) {
+GUILinePath::GUILinePath(GameEventController& hub, PlayGameViewController& view,
+                         PlayOverlaySignals overlay)
+    : SingleInstance("GUILinePath"), hub_(hub), view_(view), overlay_(overlay) {
   // Drawn in tree order, under the keys, except above a first-play guide.
   sortingOrder = engine::layers::kPickedWord;
   for (int i = 0; i < kSegmentCount; ++i) {
@@ -26,18 +27,13 @@ GUILinePath::GUILinePath(PlayOverlaySignals overlay)
 }
 
 void GUILinePath::OnStart() {
-  if (GameEventController* hub = GameEventController::Instance) {
-    standing_ += hub->onAddAnchorPoint.Connect(
-        [this](engine::Vector2 p, bool isMouse) { addAnchorPoint(p, isMouse); });
-    standing_ += hub->onUpdateLastAnchorPoint.Connect(
-        [this](engine::Vector2 p) { updateLastAnchorPoint(p); });
-    standing_ +=
-        hub->onRemoveAnchorPoint.Connect([this](bool atLast) { removeAnchorPoint(atLast); });
-    standing_ += hub->onCleanAllSelectWord.Connect([this] { cleanAllAnchorPoints(); });
-  }
-  if (PlayGameViewController* view = PlayGameViewController::Instance) {
-    standing_ += view->onViewWillAppear.Connect([this] { SetLineColor(); });
-  }
+  standing_ += hub_.onAddAnchorPoint.Connect(
+      [this](engine::Vector2 p, bool isMouse) { addAnchorPoint(p, isMouse); });
+  standing_ +=
+      hub_.onUpdateLastAnchorPoint.Connect([this](engine::Vector2 p) { updateLastAnchorPoint(p); });
+  standing_ += hub_.onRemoveAnchorPoint.Connect([this](bool atLast) { removeAnchorPoint(atLast); });
+  standing_ += hub_.onCleanAllSelectWord.Connect([this] { cleanAllAnchorPoints(); });
+  standing_ += view_.onViewWillAppear.Connect([this] { SetLineColor(); });
   SetLineColor();
 }
 
@@ -82,9 +78,7 @@ void GUILinePath::removeAnchorPoint(bool atLastIndex) {
     anchorPointsList.pop_back();
   } else {
     const int index = static_cast<int>(length) - 2;
-    if (GameEventController* hub = GameEventController::Instance) {
-      hub->RemoveAnchorPointAtIndex(index);
-    }
+    hub_.RemoveAnchorPointAtIndex(index);
     anchorPointsList.erase(anchorPointsList.begin() + index);
   }
   GenerateCurve();

@@ -4,7 +4,8 @@
 // colour. Its anchor list is the selected keys' positions followed by the
 // finger point; a step back drops the last key's point and tells the
 // selection which key to drop. Lives on the tray in the keys' coordinate
-// frame; registered as Instance. Owns its segment nodes.
+// frame, built with the hub and the play screen's controller (both outlive
+// it); registered as Instance. Owns its segment nodes.
 #include <vector>
 
 #include "engine/Line.h"
@@ -14,12 +15,16 @@
 
 namespace letterfall {
 
+class GameEventController;
+class PlayGameViewController;
+
 class GUILinePath : public engine::SingleInstance<GUILinePath> {
  public:
   // At least as many links as the longest tray can have letters.
   static constexpr int kSegmentCount = 16;
 
-  explicit GUILinePath(PlayOverlaySignals overlay = {});
+  GUILinePath(GameEventController& hub, PlayGameViewController& view,
+              PlayOverlaySignals overlay = {});
 
   struct Segment {
     engine::Node* node = nullptr;
@@ -48,6 +53,8 @@ class GUILinePath : public engine::SingleInstance<GUILinePath> {
   void OnDisable() override;
 
  private:
+  GameEventController& hub_;
+  PlayGameViewController& view_;
   PlayOverlaySignals overlay_;
   engine::ScopedConnections standing_;
   engine::ScopedConnections whileEnabled_;

@@ -7,20 +7,19 @@
 
 namespace letterfall {
 
-HintPriceObject::HintPriceObject(engine::Label* price, engine::Label* countDown,
+HintPriceObject::HintPriceObject(GameData& data, engine::Label* price, engine::Label* countDown,
                                  engine::Node* countDownObject, std::function<float()> hintCoins,
                                  std::function<bool()> configReady)
     : SingleInstance("HintPriceObject"),
       priceText(price),
       countDownText(countDown),
       countDownObject(countDownObject),
+      data_(data),
       hintCoins_(std::move(hintCoins)),
       configReady_(std::move(configReady)) {}
 
 void HintPriceObject::ShowPrice() {
-  GameData* data = GameData::Instance;
-  if (!data) return;
-  const float multiplier = data->HintCostMultiply();
+  const float multiplier = data_.HintCostMultiply();
   const float coins = hintCoins_ ? hintCoins_() : 0;
   priceText->text = PlayerCoinText::Format(multiplier * coins);
   const bool offer = multiplier != 1.0f;
@@ -30,12 +29,11 @@ void HintPriceObject::ShowPrice() {
 
 void HintPriceObject::OnUpdate(float) {
   if (following_) return;
-  GameData* data = GameData::Instance;
-  if (!data || (configReady_ && !configReady_())) return;
+  if (configReady_ && !configReady_()) return;
   following_ = true;
   ShowPrice();
-  connections_ += data->onHintCostMultiplyChange.Connect([this] { ShowPrice(); });
-  connections_ += data->onCountDownUpdateAction.Connect([this](int64_t minutes, int64_t seconds) {
+  connections_ += data_.onHintCostMultiplyChange.Connect([this] { ShowPrice(); });
+  connections_ += data_.onCountDownUpdateAction.Connect([this](int64_t minutes, int64_t seconds) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02lld:%02lld", static_cast<long long>(minutes),
                   static_cast<long long>(seconds));

@@ -2,7 +2,8 @@
 // HintPriceObject: the hint price on the hint button and, while hints are at
 // half price, the offer's running mm:ss countdown. Waits a frame at a time
 // for the configuration, then follows the price multiplier and the
-// countdown. Registered as Instance.
+// countdown of the progress store it is built with (which outlives it).
+// Registered as Instance.
 #include <functional>
 
 #include "engine/Label.h"
@@ -10,9 +11,11 @@
 
 namespace letterfall {
 
+class GameData;
+
 class HintPriceObject : public engine::SingleInstance<HintPriceObject> {
  public:
-  HintPriceObject(engine::Label* priceText, engine::Label* countDownText,
+  HintPriceObject(GameData& data, engine::Label* priceText, engine::Label* countDownText,
                   engine::Node* countDownObject, std::function<float()> hintCoins,
                   std::function<bool()> configReady = {});
 
@@ -26,6 +29,7 @@ class HintPriceObject : public engine::SingleInstance<HintPriceObject> {
   void OnUpdate(float dt) override;
 
  private:
+  GameData& data_;
   std::function<float()> hintCoins_;
   std::function<bool()> configReady_;
   bool following_ = false;

@@ -117,9 +117,7 @@ void MatchedWordHandler::oneWordToGo() {
   if (unMatchedLevelWord.size() == 1) hub_.OneWordToGo();
 }
 
-void MatchedWordHandler::lastWord() {
-  if (sources_.hintLastWord) sources_.hintLastWord();
-}
+void MatchedWordHandler::lastWord() { lastWordDue_.Raise(); }
 
 void MatchedWordHandler::CheckIfAlreadyFinishLevelLastTime() { controller_.checkCompletedWord(); }
 

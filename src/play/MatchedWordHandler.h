@@ -3,12 +3,11 @@
 // the ones found (in the order found) and the ones still missing, and the
 // lengths a level word can have. Rebuilt from the store each time the play
 // screen becomes active, stored after every found word; decides when the
-// level is complete and schedules onOneWordToGo, which makes the board point
-// at the last missing word. Lives with the play screen and is built with the
-// progress store, the hub, the level holder and the completion controller
-// (all outlive it); registered as MatchedWordHandler::Instance when created
-// and each time it becomes active (for the dump and the driver). Its
-// scheduled steps stop when it becomes inactive.
+// level is complete and schedules onOneWordToGo, after which it raises
+// LastWordDue (the board points at the last missing word). Lives with the play screen and is built
+// with the progress store, the hub, the level holder and the completion controller (all outlive
+// it); registered as MatchedWordHandler::Instance when created and each time it becomes active (for
+// the dump and the driver). Its scheduled steps stop when it becomes inactive.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,8 +33,6 @@ class MatchedWordHandler : public engine::SingleInstance<MatchedWordHandler> {
 
   struct Sources {
     std::function<bool()> isClueMode;  // empty: never clue
-    // The board points at the last missing word (LetterGridLayout.HintLastWord).
-    std::function<void()> hintLastWord;
     // The board's own completion test: every cell of every word is filled.
     std::function<bool()> boardAllFilled;
   };
@@ -48,6 +45,9 @@ class MatchedWordHandler : public engine::SingleInstance<MatchedWordHandler> {
   std::vector<std::string> unMatchedLevelWord;
   std::vector<int> wordLengthList;  // in characters, distinct, in order of first appearance
   std::vector<std::string> wordClueList;
+
+  // The board should point at the last missing word.
+  engine::Sink<void()> LastWordDue() { return lastWordDue_.AsSink(); }
 
   bool Match(std::string_view word) const;
   bool isNewMatchWord(std::string_view word) const;
@@ -80,6 +80,7 @@ class MatchedWordHandler : public engine::SingleInstance<MatchedWordHandler> {
   GameInfoHolder& holder_;
   GameController& controller_;
   Sources sources_;
+  engine::Signal<void()> lastWordDue_;
   engine::Connection lastWordConnection_;
 };
 

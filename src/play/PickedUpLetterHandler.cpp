@@ -12,13 +12,14 @@ namespace letterfall {
 
 PickedUpLetterHandler::PickedUpLetterHandler(GameData& data, GameEventController& hub,
                                              GameInfoHolder& holder, MatchedWordHandler& record,
-                                             Sources sources)
+                                             BonusWords& bonusWords, PlaySound playSound)
     : SingleInstance("PickedUpLetterHandler"),
       data_(data),
       hub_(hub),
       holder_(holder),
       record_(record),
-      sources_(std::move(sources)) {}
+      bonusWords_(bonusWords),
+      playSound_(std::move(playSound)) {}
 
 void PickedUpLetterHandler::OnCreate() {
   GameEventController& hub = hub_;
@@ -53,7 +54,12 @@ void PickedUpLetterHandler::SyncTempBrilliancePointOnLevelCompleted() {
 
 void PickedUpLetterHandler::cleanWords() {
   pickedUpWords.clear();
-  if (sources_.cleanedWords) sources_.cleanedWords();
+  lettersCleaned_.Raise();
+}
+
+void PickedUpLetterHandler::SetPickedLetters(std::vector<std::string> letters) {
+  pickedUpWords = std::move(letters);
+  pickupWordChange();
 }
 
 void PickedUpLetterHandler::pickupWordChange() {
@@ -71,23 +77,23 @@ bool PickedUpLetterHandler::AcceptsBonusWord(const std::string& word) const {
   // Only on the newest level, and never once every level is complete.
   const GameData& data = data_;
   if (!holder_.currentLevel()) return false;
-  return sources_.dictionary.Match(word) && holder_.currentLevel()->order == data.UnlockLevel() &&
+  return bonusWords_.Match(word) && holder_.currentLevel()->order == data.UnlockLevel() &&
          !data.Store().HasKey(data.IsAllLevelComplete());
 }
 
 void PickedUpLetterHandler::JudgeBonusCandidate(const std::string& word) {
   if (!AcceptsBonusWord(word)) {
     ResetCombo();
-    Play(sources_.playSound, "word_wrong");
+    Play(playSound_, "word_wrong");
     PickupWrongWord();
-  } else if (sources_.dictionary.isNewMatchWord(word)) {
+  } else if (bonusWords_.isNewMatchWord(word)) {
     PickupCorrectWord();
-    Play(sources_.playSound, "word_bonus");
-    sources_.dictionary.AddWord(word);  // raises onBonusWordReveal: combo + 1
+    Play(playSound_, "word_bonus");
+    bonusWords_.AddWord(word);  // raises onBonusWordReveal: combo + 1
     PickupNewDictionaryWord(word);
   } else {
     PickupCorrectWord();
-    Play(sources_.playSound, "word_already");
+    Play(playSound_, "word_already");
     PickupExistedDictionaryWord(word);
     ResetCombo();
   }
@@ -109,7 +115,7 @@ void PickedUpLetterHandler::CheckOnFingerLeftScreen() {
 
   if (k == 0) {
     if (!requested) return;  // a tap keeps the combo
-    Play(sources_.playSound, "word_wrong");
+    Play(playSound_, "word_wrong");
     PickupWrongWord();
     ResetCombo();
     return;
@@ -117,7 +123,7 @@ void PickedUpLetterHandler::CheckOnFingerLeftScreen() {
   if (record.isWordLengthWrong(static_cast<int>(k))) WordLengthWrong();
   if (k == 1) {
     if (requested) {
-      Play(sources_.playSound, "word_wrong");
+      Play(playSound_, "word_wrong");
       PickupWrongWord();
     }
     cleanWords();
@@ -137,25 +143,25 @@ void PickedUpLetterHandler::CheckOnFingerLeftScreen() {
     }
     PickupCorrectWord();
     if (!record.isNewMatchWord(word)) {
-      Play(sources_.playSound, "word_already");
+      Play(playSound_, "word_already");
       PickupExistedLevelWord(word);
       ResetCombo();
       cleanWords();
       return;
     }
-    Play(sources_.playSound, "word_right");
+    Play(playSound_, "word_right");
     RecordNewLevelWord(word);
     return;
   }
 
   if (word != ToUpperUtf8(RequestMatchWord)) {
-    Play(sources_.playSound, "word_wrong");
+    Play(playSound_, "word_wrong");
     PickupWrongWord();
     ResetCombo();
     cleanWords();
     return;
   }
-  Play(sources_.playSound, "word_right");
+  Play(playSound_, "word_right");
   PickupCorrectWord();
   if (!record.isNewMatchWord(word)) {
     PickupExistedLevelWord(word);

@@ -5,19 +5,20 @@
 // sound, records the word through the owners of the word lists, raises its
 // result signals and keeps the running combo that earns brilliance points
 // (stored, so it survives leaving the level). Also holds the selection: the
-// letters of the picked keys in order; the tray's selection side fills it and
-// is told through cleanedWords when the judge clears it. Lives with the play
-// screen and is built with the progress store, the hub, the level holder and
-// the level's word record (all outlive it); registered as
+// letters of the picked keys in order; the tray's selection side fills it
+// (StrokeLetters) and hears LettersCleaned when the judge clears it. Lives with
+// the play screen and is built with the progress store, the hub, the level
+// holder, the level's word record and the bonus words (all outlive it);
+// registered as
 // PickedUpLetterHandler::Instance (for the tray's selection and the driver).
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Signal.h"
-#include "play/PlaySound.h"
 #include "engine/SingleInstance.h"
+#include "play/PlaySound.h"
+#include "play/StrokeLetters.h"
 
 namespace letterfall {
 
@@ -26,27 +27,19 @@ class GameEventController;
 class GameInfoHolder;
 class MatchedWordHandler;
 
-class PickedUpLetterHandler : public engine::SingleInstance<PickedUpLetterHandler> {
+class PickedUpLetterHandler : public engine::SingleInstance<PickedUpLetterHandler>,
+                              public StrokeLetters {
  public:
   static constexpr std::string_view tempPlayingBrilliancePointKey =
       "temp_Playing_BrilliancePointKey";
 
-  // The bonus-word dictionary as the judge uses it.
-  struct BonusDictionary {
-    std::function<bool(const std::string&)> Match;           // a bonus word of this level
-    std::function<bool(const std::string&)> isNewMatchWord;  // not found yet in this level
-    std::function<void(const std::string&)> AddWord;         // records it, raises onBonusWordReveal
-  };
-
-  struct Sources {
-    PlaySound playSound;
-    BonusDictionary dictionary;  // required
-    // The tray's selection side unselects its keys (cleanWords).
-    std::function<void()> cleanedWords;
-  };
-
   PickedUpLetterHandler(GameData& data, GameEventController& hub, GameInfoHolder& holder,
-                        MatchedWordHandler& record, Sources sources);
+                        MatchedWordHandler& record, BonusWords& bonusWords, PlaySound playSound);
+
+  // StrokeLetters.
+  void SetPickedLetters(std::vector<std::string> letters) override;
+  void ClearPickedLetters() override { pickedUpWords.clear(); }
+  engine::Sink<void()> LettersCleaned() override { return lettersCleaned_.AsSink(); }
 
   // The one word a first-play guide asks for; empty in normal play.
   std::string RequestMatchWord;
@@ -105,7 +98,9 @@ class PickedUpLetterHandler : public engine::SingleInstance<PickedUpLetterHandle
   GameEventController& hub_;
   GameInfoHolder& holder_;
   MatchedWordHandler& record_;
-  Sources sources_;
+  BonusWords& bonusWords_;
+  PlaySound playSound_;
+  engine::Signal<void()> lettersCleaned_;
   engine::ScopedConnections connections_;
 };
 

@@ -1,23 +1,26 @@
 #include "play/PickedUpLetterSelection.h"
 
 #include "play/GameEventController.h"
-#include "play/PickedUpLetterHandler.h"
 #include "play/PlayGameViewController.h"
 #include "play/WordGestureReceiver.h"
 
 namespace letterfall {
 
-PickedUpLetterSelection::PickedUpLetterSelection(PlayOverlaySignals overlay)
-    : SingleInstance("PickedUpLetterSelection"), overlay_(overlay) {}
+PickedUpLetterSelection::PickedUpLetterSelection(GameEventController& hub,
+                                                 PlayGameViewController& view, StrokeLetters& judge,
+                                                 PlayOverlaySignals overlay)
+    : SingleInstance("PickedUpLetterSelection"),
+      hub_(hub),
+      view_(view),
+      judge_(judge),
+      overlay_(overlay) {
+  standing_ += judge_.LettersCleaned().Connect([this] { OnJudgeCleaned(); });
+}
 
 void PickedUpLetterSelection::OnStart() {
-  if (GameEventController* hub = GameEventController::Instance) {
-    standing_ += hub->onAddWord.Connect([this](WordGestureReceiver* key) { AddWord(key); });
-    standing_ += hub->onRemoveSelectWordAtIndex.Connect([this](int index) { removeWord(index); });
-  }
-  if (PlayGameViewController* view = PlayGameViewController::Instance) {
-    standing_ += view->onViewWillDisAppear.Connect([this] { cleanWords(); });
-  }
+  standing_ += hub_.onAddWord.Connect([this](WordGestureReceiver* key) { AddWord(key); });
+  standing_ += hub_.onRemoveSelectWordAtIndex.Connect([this](int index) { removeWord(index); });
+  standing_ += view_.onViewWillDisAppear.Connect([this] { cleanWords(); });
 }
 
 void PickedUpLetterSelection::OnEnable() {
@@ -35,11 +38,10 @@ void PickedUpLetterSelection::OnEnable() {
 void PickedUpLetterSelection::OnDisable() { whileEnabled_.Clear(); }
 
 void PickedUpLetterSelection::Announce() {
-  PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance;
-  if (!judge) return;
-  judge->pickedUpWords.clear();
-  for (WordGestureReceiver* key : keys_) judge->pickedUpWords.push_back(key->character);
-  judge->pickupWordChange();
+  std::vector<std::string> letters;
+  letters.reserve(keys_.size());
+  for (WordGestureReceiver* key : keys_) letters.push_back(key->character);
+  judge_.SetPickedLetters(std::move(letters));
 }
 
 void PickedUpLetterSelection::AddWord(WordGestureReceiver* key) {
@@ -68,7 +70,7 @@ void PickedUpLetterSelection::UnselectAll() {
 
 void PickedUpLetterSelection::cleanWords() {
   UnselectAll();
-  if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance) judge->pickedUpWords.clear();
+  judge_.ClearPickedLetters();
 }
 
 void PickedUpLetterSelection::OnJudgeCleaned() { UnselectAll(); }

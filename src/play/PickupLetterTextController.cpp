@@ -11,8 +11,9 @@
 
 namespace letterfall {
 
-PickupLetterTextController::PickupLetterTextController(PlayOverlaySignals overlay)
-    : SingleInstance("PickupLetterTextController"), overlay_(overlay) {
+PickupLetterTextController::PickupLetterTextController(PlayGameViewController& view,
+                                                       PlayOverlaySignals overlay)
+    : SingleInstance("PickupLetterTextController"), view_(view), overlay_(overlay) {
   SetSize({900, kStripHeight});
   PickupLetterTray =
       CreateChild<engine::RoundedRect>("PickupLetterTray", engine::Paint{}, kStripHeight * 0.5f);
@@ -32,21 +33,29 @@ PickupLetterTextController::PickupLetterTextController(PlayOverlaySignals overla
   PickupLetterTray->visible = false;
 }
 
+void PickupLetterTextController::Follow(PickedUpLetterHandler& judge) {
+  judge_ = &judge;
+  if (IsStarted()) ListenToJudge();
+}
+
+// Subscribed as the strip starts, after the judge's other listeners.
+void PickupLetterTextController::ListenToJudge() {
+  verdicts_.Clear();
+  PickedUpLetterHandler& judge = *judge_;
+  verdicts_ +=
+      judge.onPickupWordChange.Connect([this](const std::string& word) { UpdatePickupWord(word); });
+  auto correct = [this](const std::string& word) { PickupCorrectWord(word); };
+  auto existed = [this](const std::string& word) { PickupExistedWord(word); };
+  verdicts_ += judge.onPickupNewLevelWord.Connect(correct);
+  verdicts_ += judge.onPickupNewDictionaryWord.Connect(correct);
+  verdicts_ += judge.onPickupExistedLevelWord.Connect(existed);
+  verdicts_ += judge.onPickupExistedDictionaryWord.Connect(existed);
+  verdicts_ += judge.onPickupWrongWord.Connect([this] { PickupWrongWord(); });
+}
+
 void PickupLetterTextController::OnStart() {
-  if (PickedUpLetterHandler* judge = PickedUpLetterHandler::Instance) {
-    standing_ += judge->onPickupWordChange.Connect(
-        [this](const std::string& word) { UpdatePickupWord(word); });
-    auto correct = [this](const std::string& word) { PickupCorrectWord(word); };
-    auto existed = [this](const std::string& word) { PickupExistedWord(word); };
-    standing_ += judge->onPickupNewLevelWord.Connect(correct);
-    standing_ += judge->onPickupNewDictionaryWord.Connect(correct);
-    standing_ += judge->onPickupExistedLevelWord.Connect(existed);
-    standing_ += judge->onPickupExistedDictionaryWord.Connect(existed);
-    standing_ += judge->onPickupWrongWord.Connect([this] { PickupWrongWord(); });
-  }
-  if (PlayGameViewController* view = PlayGameViewController::Instance) {
-    standing_ += view->onViewWillDisAppear.Connect([this] { SetPickupWord(""); });
-  }
+  if (judge_) ListenToJudge();
+  standing_ += view_.onViewWillDisAppear.Connect([this] { SetPickupWord(""); });
 }
 
 void PickupLetterTextController::OnEnable() {

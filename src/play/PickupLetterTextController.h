@@ -3,7 +3,8 @@
 // letters picked so far, in the series colour, and the feedback after a
 // release: a found word fades away, a word found before pulses, a miss
 // shakes in red. The strip is visible only while it has letters. Lives with
-// the play screen; registered as Instance. Owns its strip nodes.
+// the play screen, built with its controller (which outlives it); follows the
+// judge it is given (Follow). Registered as Instance. Owns its strip nodes.
 #include <string>
 
 #include "engine/Label.h"
@@ -14,6 +15,9 @@
 
 namespace letterfall {
 
+class PickedUpLetterHandler;
+class PlayGameViewController;
+
 class PickupLetterTextController : public engine::SingleInstance<PickupLetterTextController> {
  public:
   static constexpr double kCorrectFade = 0.09;
@@ -21,7 +25,12 @@ class PickupLetterTextController : public engine::SingleInstance<PickupLetterTex
   static constexpr double kFeedbackClear = 0.5;
   static constexpr float kStripHeight = 118;
 
-  explicit PickupLetterTextController(PlayOverlaySignals overlay = {});
+  explicit PickupLetterTextController(PlayGameViewController& view,
+                                      PlayOverlaySignals overlay = {});
+
+  // Shows the judge's picked word and its verdicts (from when the strip
+  // starts); the judge must outlive the strip.
+  void Follow(PickedUpLetterHandler& judge);
 
   const std::string& pickupWord() const { return pickupWord_; }
   void SetPickupWord(const std::string& word);
@@ -46,17 +55,21 @@ class PickupLetterTextController : public engine::SingleInstance<PickupLetterTex
   void OnDisable() override;
 
  private:
+  void ListenToJudge();
   void StartCorrectAnimation();
   void StartWrongAnimation();
   void FitStrip();
   void ApplyColors();
 
+  PlayGameViewController& view_;
   PlayOverlaySignals overlay_;
   std::string pickupWord_;
   std::string feedback_;
   engine::Tween fade_;
   engine::Tween animation_;
   engine::ScopedConnections standing_;
+  PickedUpLetterHandler* judge_ = nullptr;  // none: no verdicts shown (tests)
+  engine::ScopedConnections verdicts_;
   engine::ScopedConnections whileEnabled_;
 };
 

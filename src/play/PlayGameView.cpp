@@ -54,10 +54,11 @@ PlayGameView::PlayGameView(PlayGameViewController& controller, GameEventControll
       letterTrayRect->AddChild(around_.trays.MakeTray(LetterTray::Sources{{}, around_.playSound})));
   tray->SetAnchors({0.5f, 0}, {0.5f, 0});
   tray->anchoredPosition = {0, kTrayCentreY};
-  line = tray->CreateChild<GUILinePath>(around_.overlay);
+  line = tray->CreateChild<GUILinePath>(hub_, controller_, around_.overlay);
   line->SetSiblingIndex(tray->letterTransform->SiblingIndex());
 
-  pickedLetters = letterTrayRect->CreateChild<PickupLetterTextController>(around_.overlay);
+  pickedLetters =
+      letterTrayRect->CreateChild<PickupLetterTextController>(controller_, around_.overlay);
   pickedLetters->isClueMode = [shape = &around_.shape] { return shape->ClueMode(); };
   pickedLetters->SetAnchors({0.5f, 0}, {0.5f, 0});
   pickedLetters->anchoredPosition = {0, kStripY};
@@ -65,8 +66,10 @@ PlayGameView::PlayGameView(PlayGameViewController& controller, GameEventControll
   PlayScreenScene* scene = &around_.scene;
   const auto flying = [scene] { scene->WordFlightStarted(); };
   const auto landed = [scene] { scene->WordFlightEnded(); };
-  flyBonusWord = letterTrayRect->CreateChild<FlyBonusWordController>(
-      FlyBonusWordController::Sources{flying, landed});
+  flyBonusWord = letterTrayRect->CreateChild<FlyBonusWordController>();
+  // The flights are children: their signals go with them.
+  flyBonusWord->WordFlying().Connect(flying).Release();
+  flyBonusWord->WordStopFlying().Connect(landed).Release();
   flyBonusWord->SetAnchors({0.5f, 0}, {0.5f, 0});
   flyBonusWord->anchoredPosition = {0, kStripY};
 
@@ -103,7 +106,9 @@ PlayGameView::PlayGameView(PlayGameViewController& controller, GameEventControll
   AaBtn->onClick.Connect([this](const engine::PointerEvent&) { OpenDictionary(); }).Release();
 
   // The found word flies from the strip, above the board and the tray.
-  flyWord = CreateChild<FlyWordController>(hub_, FlyWordController::Sources{flying, landed});
+  flyWord = CreateChild<FlyWordController>(hub_);
+  flyWord->WordFlying().Connect(flying).Release();
+  flyWord->WordStopFlying().Connect(landed).Release();
   flyWord->SetAnchors({0.5f, 0}, {0.5f, 0});
   flyWord->overrideSorting = true;
   flyWord->sortingOrder = engine::layers::kFlyingWord;

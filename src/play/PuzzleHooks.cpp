@@ -28,14 +28,4 @@ WordDictionaryHooks PuzzleHooks::ForDictionary() {
   return hooks;
 }
 
-PickedUpLetterHandler::BonusDictionary PuzzleHooks::BonusDictionaryOf(WordDictionary& dictionary) {
-  PickedUpLetterHandler::BonusDictionary view;
-  view.Match = [&dictionary](const std::string& word) { return dictionary.Match(word); };
-  view.isNewMatchWord = [&dictionary](const std::string& word) {
-    return dictionary.isNewMatchWord(word);
-  };
-  view.AddWord = [&dictionary](const std::string& word) { dictionary.AddWord(word); };
-  return view;
-}
-
 }  // namespace letterfall

@@ -5,17 +5,18 @@
 
 namespace letterfall {
 
+bool StoreDailyPlayMode::InDailyMode() const { return data_.curGameMode() == GameMode::Daily; }
+
+void StoreDailyPlayMode::EndDailyMode() { data_.SetCurGameMode(GameMode::Normal); }
+
 void PlayStateMachine::OnBackBtnTap() {
-  ApplicationSceneManager* manager = ApplicationSceneManager::Instance;
-  if (!manager) return;
-  GameData* data = GameData::Instance;
-  if (data && data->curGameMode() == GameMode::Daily) {
-    data->SetCurGameMode(GameMode::Normal);
+  if (daily_.InDailyMode()) {
+    daily_.EndDailyMode();
     backFromDaily_ = true;
-    manager->SwitchToCalendarScene();
+    scenes_.SwitchToCalendarScene();
     return;
   }
-  manager->SwitchToHomeScene();
+  scenes_.SwitchToHomeScene();
 }
 
 }  // namespace letterfall

@@ -4,7 +4,8 @@
 // came back from the daily challenge, so the normal level in play is kept),
 // and the hint, shuffle, dictionary and bonus-word buttons act on the level
 // in play through the actions it is built with. Its type is ClueGamePlay
-// while the clue mode is on, else GamePlay. Owns neither collaborator.
+// while the clue mode is on, else GamePlay. Built with the scene manager that
+// registers it; owns none of its collaborators.
 #include "screens/UISceneStateMachine.h"
 
 namespace letterfall {
@@ -22,6 +23,32 @@ class PlayScreenActions {
   ~PlayScreenActions() = default;
 };
 
+// The daily mode as the play screen's back button sees it: implemented over
+// the progress store by the composition root, or by a fake in tests.
+class DailyPlayMode {
+ public:
+  virtual bool InDailyMode() const = 0;
+  // Back to the normal mode.
+  virtual void EndDailyMode() = 0;
+
+ protected:
+  ~DailyPlayMode() = default;
+};
+
+// The daily mode is the progress store's game mode.
+class GameData;
+class StoreDailyPlayMode final : public DailyPlayMode {
+ public:
+  explicit StoreDailyPlayMode(GameData& data) : data_(data) {}
+  bool InDailyMode() const override;
+  void EndDailyMode() override;
+
+ private:
+  GameData& data_;
+};
+
+class ApplicationSceneManager;
+
 class PlayStateMachine : public UISceneStateMachine,
                          public IDic,
                          public IHint,
@@ -31,9 +58,12 @@ class PlayStateMachine : public UISceneStateMachine,
   // `backFromDaily` is the home screen's flag the level holder reads before
   // it clears an unfinished normal level; both must outlive the machine.
   PlayStateMachine(SceneType type, std::unique_ptr<IViewControllerDelegate> controller,
-                   PlayScreenActions& actions, bool& backFromDaily)
+                   ApplicationSceneManager& scenes, PlayScreenActions& actions,
+                   DailyPlayMode& daily, bool& backFromDaily)
       : UISceneStateMachine(type, std::move(controller)),
+        scenes_(scenes),
         actions_(actions),
+        daily_(daily),
         backFromDaily_(backFromDaily) {}
 
   void OnBackBtnTap() override;
@@ -43,7 +73,9 @@ class PlayStateMachine : public UISceneStateMachine,
   void OnShuffleBtnTap() override { actions_.Shuffle(); }
 
  private:
+  ApplicationSceneManager& scenes_;
   PlayScreenActions& actions_;
+  DailyPlayMode& daily_;
   bool& backFromDaily_;
 };
 

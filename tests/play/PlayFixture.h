@@ -79,6 +79,25 @@ struct PlayFixture {
 
   std::map<std::string, std::set<std::string>> bonusByTray;
   std::vector<std::string> foundBonus;
+  // The judge's bonus words: bonusByTray for the level's letters, found in foundBonus.
+  struct FixtureBonusWords final : BonusWords {
+    explicit FixtureBonusWords(PlayFixture& f) : f(f) {}
+    bool Match(const std::string& word) override {
+      const auto& level = f.holder->currentLevel();
+      auto table = f.bonusByTray.find(level ? level->words : std::string());
+      return table != f.bonusByTray.end() && table->second.count(word) > 0;
+    }
+    bool isNewMatchWord(const std::string& word) override {
+      return std::find(f.foundBonus.begin(), f.foundBonus.end(), word) == f.foundBonus.end();
+    }
+    void AddWord(const std::string& word) override {
+      f.foundBonus.push_back(word);
+      f.data->SetBonusDictionaryWordString(GameData::arrayToString(f.foundBonus));
+      f.hub->BonusWordReveal();
+    }
+    PlayFixture& f;
+  };
+  FixtureBonusWords bonusWords{*this};
 
   std::vector<std::string> sounds;
   std::vector<std::string> calls;  // standing handlers and screen hooks, in order
@@ -155,27 +174,13 @@ struct PlayFixture {
     playScreen = world.Root().CreateChild<engine::Node>("PlayScreen");
     MatchedWordHandler::Sources recordSources;
     recordSources.isClueMode = [this] { return clueMode; };
-    recordSources.hintLastWord = [this] { calls.push_back("HintLastWord"); };
     record = playScreen->CreateChild<MatchedWordHandler>(*data, *hub, *holder, *controller,
                                                          std::move(recordSources));
+    links += record->LastWordDue().Connect([this] { calls.push_back("HintLastWord"); });
 
-    PickedUpLetterHandler::Sources judgeSources;
-    judgeSources.playSound = [this](std::string_view s) { sounds.emplace_back(s); };
-    judgeSources.dictionary.Match = [this](const std::string& word) {
-      const auto& level = holder->currentLevel();
-      auto table = bonusByTray.find(level ? level->words : std::string());
-      return table != bonusByTray.end() && table->second.count(word) > 0;
-    };
-    judgeSources.dictionary.isNewMatchWord = [this](const std::string& word) {
-      return std::find(foundBonus.begin(), foundBonus.end(), word) == foundBonus.end();
-    };
-    judgeSources.dictionary.AddWord = [this](const std::string& word) {
-      foundBonus.push_back(word);
-      data->SetBonusDictionaryWordString(GameData::arrayToString(foundBonus));
-      hub->BonusWordReveal();
-    };
-    judge = playScreen->CreateChild<PickedUpLetterHandler>(*data, *hub, *holder, *record,
-                                                           std::move(judgeSources));
+    judge = playScreen->CreateChild<PickedUpLetterHandler>(
+        *data, *hub, *holder, *record, bonusWords,
+        [this](std::string_view s) { sounds.emplace_back(s); });
 
     bonusPicture = playScreen->CreateChild<engine::Node>("BonusWordButton");
     coinSounds = playScreen->CreateChild<CoinSoundControl>(PlaySound{}, [] { return false; });

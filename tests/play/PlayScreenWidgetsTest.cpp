@@ -17,8 +17,9 @@ namespace {
 struct FlightFixture {
   FlightFixture() {
     hub = world.Root().CreateChild<GameEventController>();
-    fly = world.Root().CreateChild<FlyWordController>(
-        *hub, FlyWordController::Sources{[this] { flying = true; }, [this] { flying = false; }});
+    fly = world.Root().CreateChild<FlyWordController>(*hub);
+    links += fly->WordFlying().Connect([this] { flying = true; });
+    links += fly->WordStopFlying().Connect([this] { flying = false; });
     for (int i = 0; i < 4; ++i) {
       auto* cell = world.Root().CreateChild<engine::Node>("Cell" + std::to_string(i));
       cell->SetSize({158, 158});
@@ -41,6 +42,7 @@ struct FlightFixture {
   std::vector<engine::Node*> cells;
   std::vector<std::string> landed;
   bool flying = false;
+  engine::ScopedConnections links;
 };
 
 TEST(FlyWord, LettersLandInTurnThenTheWordIsDone) {
@@ -90,8 +92,10 @@ TEST(FlyBonusWord, CountsAsFlyingForPointFourSecondsThenUpdatesTheBadge) {
   engine::World world;
   bool flying = false;
   int badge = 0;
-  auto* fly = world.Root().CreateChild<FlyBonusWordController>(
-      FlyBonusWordController::Sources{[&] { flying = true; }, [&] { flying = false; }});
+  auto* fly = world.Root().CreateChild<FlyBonusWordController>();
+  engine::ScopedConnections links;
+  links += fly->WordFlying().Connect([&] { flying = true; });
+  links += fly->WordStopFlying().Connect([&] { flying = false; });
   auto* button = world.Root().CreateChild<engine::Node>("BonusWordButton");
   button->anchoredPosition = {-400, -300};
   world.StepFrames(1);

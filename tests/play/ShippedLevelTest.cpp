@@ -150,11 +150,10 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
   content.Dictionary().FetchLastRecordBonusWord();
   auto* record = screen->CreateChild<MatchedWordHandler>(*data, *hub, *holder, *controller,
                                                          MatchedWordHandler::Sources{});
-  PickedUpLetterHandler::Sources judgeSources;
-  judgeSources.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
-  judgeSources.dictionary = PuzzleHooks::BonusDictionaryOf(content.Dictionary());
-  auto* judge = screen->CreateChild<PickedUpLetterHandler>(*data, *hub, *holder, *record,
-                                                           std::move(judgeSources));
+  DictionaryBonusWords dictionaryBonus(content.Dictionary());
+  auto* judge = screen->CreateChild<PickedUpLetterHandler>(
+      *data, *hub, *holder, *record, dictionaryBonus,
+      [&](std::string_view s) { sounds.emplace_back(s); });
   std::vector<double> coinFlights;
   testing::RecordingBonusFlights flights(coinFlights);
   auto* picture = screen->CreateChild<engine::Node>("BonusWordButton");

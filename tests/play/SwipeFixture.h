@@ -2,7 +2,8 @@
 // The swipe pieces on a tray of given letters in a world stepped frame by
 // frame: the hub, the play screen controller, the swipe tracker, the
 // selection, the stroke line and the picked-letters strip, with a fake popup
-// stack whose two notifications the pieces listen to. Sounds are recorded.
+// stack whose two notifications the pieces listen to, and a judge that keeps
+// the letters it is handed. Sounds are recorded.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,20 @@
 
 namespace letterfall::testing {
 
+// The judge's side of the selection: keeps the letters; Clean() empties them
+// as a judgement does.
+struct KeptStrokeLetters final : StrokeLetters {
+  void SetPickedLetters(std::vector<std::string> picked) override { letters = std::move(picked); }
+  void ClearPickedLetters() override { letters.clear(); }
+  engine::Sink<void()> LettersCleaned() override { return cleaned.AsSink(); }
+  void Clean() {
+    letters.clear();
+    cleaned.Raise();
+  }
+  std::vector<std::string> letters;
+  engine::Signal<void()> cleaned;
+};
+
 class SwipeFixture {
  public:
   explicit SwipeFixture(std::string letters) : input(world), letters_(std::move(letters)) {
@@ -30,13 +45,13 @@ class SwipeFixture {
     overlay.popupViewOnScreen = &popupOnScreen;
     gesture =
         view->CreateChild<GestureController>(*hub, *view, GestureController::Sources{overlay, {}});
-    selection = view->CreateChild<PickedUpLetterSelection>(overlay);
+    selection = view->CreateChild<PickedUpLetterSelection>(*hub, *view, judge, overlay);
     tray = view->CreateChild<LetterTray>(LetterTray::Sources{
         [this] { return letters_; }, [this](std::string_view name) { sounds.emplace_back(name); }});
     tray->anchoredPosition = {0, -500};
-    line = tray->CreateChild<GUILinePath>(overlay);
+    line = tray->CreateChild<GUILinePath>(*hub, *view, overlay);
     line->SetSiblingIndex(tray->letterTransform->SiblingIndex());
-    strip = view->CreateChild<PickupLetterTextController>(overlay);
+    strip = view->CreateChild<PickupLetterTextController>(*view, overlay);
     gesture->targetRect = tray->letterTransform;
     world.StepFrames(1);
     tray->LayoutLetterAtTray();
@@ -81,6 +96,7 @@ class SwipeFixture {
     return out;
   }
 
+  KeptStrokeLetters judge;  // outlives the world's nodes
   engine::World world;
   engine::InputDispatcher input;
   engine::Signal<void()> popupClear, popupOnScreen;

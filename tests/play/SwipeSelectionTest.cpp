@@ -43,6 +43,27 @@ TEST(SwipeSelection, BacktrackingOverABCB) {
   EXPECT_EQ(f.LineSlots(), "ABCF");
 }
 
+TEST(SwipeSelection, TheJudgeFollowsTheSelectionAndItsCleaningUnselectsTheKeys) {
+  SwipeFixture f("ABCD");
+  using Letters = std::vector<std::string>;
+  f.Down(f.KeyPoint(0));
+  f.Move(f.KeyPoint(1));
+  f.Move(f.KeyPoint(2));
+  f.Move(f.KeyPoint(1));
+  EXPECT_EQ(f.judge.letters, (Letters{"A", "B"})) << "a step back reaches the judge too";
+  f.judge.Clean();  // a judgement empties the judge's letters
+  EXPECT_EQ(f.Selected(), "");
+  for (size_t slot = 0; slot < 4; ++slot) {
+    EXPECT_FALSE(f.tray->letterObjectRects[slot]->didAddToList) << slot;
+    EXPECT_FALSE(f.tray->letterObjectRects[slot]->wordBackground->visible) << slot;
+  }
+  f.Up(f.KeyPoint(1));
+  f.Down(f.KeyPoint(3));
+  EXPECT_EQ(f.judge.letters, (Letters{"D"}));
+  f.selection->cleanWords();
+  EXPECT_TRUE(f.judge.letters.empty());
+}
+
 TEST(SwipeSelection, APopupOpeningMidStrokeCancelsIt) {
   SwipeFixture f("ABCD");
   int released = 0;

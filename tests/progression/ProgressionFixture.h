@@ -110,13 +110,17 @@ class ProgressionFixture {
     engine::Node* playNode = play;
     PlayScreenActions* actions = &playActions;
     bool* backFromDaily = &markedBackFromDaily;
-    scenes->RegisterScene(SceneType::GamePlay, play, [log, playNode, actions, backFromDaily] {
-      auto controller = std::make_unique<DelegatingViewController>(
-          playNode, [log] { log->push_back("play.appear"); },
-          [log] { log->push_back("play.disappear"); });
-      return std::make_unique<PlayStateMachine>(SceneType::GamePlay, std::move(controller),
-                                                *actions, *backFromDaily);
-    });
+    dailyMode = std::make_unique<StoreDailyPlayMode>(*data);
+    DailyPlayMode* daily = dailyMode.get();
+    ApplicationSceneManager* manager = scenes;
+    scenes->RegisterScene(
+        SceneType::GamePlay, play, [log, playNode, actions, daily, manager, backFromDaily] {
+          auto controller = std::make_unique<DelegatingViewController>(
+              playNode, [log] { log->push_back("play.appear"); },
+              [log] { log->push_back("play.disappear"); });
+          return std::make_unique<PlayStateMachine>(SceneType::GamePlay, std::move(controller),
+                                                    *manager, *actions, *daily, *backFromDaily);
+        });
 
     built = ProgressionScreens::Build(
         ProgressionScreens::Needs{.content = *c,
@@ -184,6 +188,7 @@ class ProgressionFixture {
   engine::Node* play = nullptr;
   NoPlayActions playActions;
   bool markedBackFromDaily = false;
+  std::unique_ptr<StoreDailyPlayMode> dailyMode;
   bool holderBackFromDaily = false;
   StandInFeatures features;
   ProgressionScreens::Built built;

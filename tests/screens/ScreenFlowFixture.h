@@ -42,6 +42,13 @@ struct CountingPlayActions : PlayScreenActions {
   int hints = 0, shuffles = 0, dictionaries = 0, bonusWords = 0;
 };
 
+// The daily mode as the back button sees it, switched by the test.
+struct SwitchedDailyMode final : DailyPlayMode {
+  bool InDailyMode() const override { return daily; }
+  void EndDailyMode() override { daily = false; }
+  bool daily = false;
+};
+
 class ScreenFlowFixture {
  public:
   ScreenFlowFixture() : input(world) {
@@ -57,6 +64,7 @@ class ScreenFlowFixture {
     std::vector<std::string>* log = &calls;
     CountingPlayActions* actions = &playActions;
     bool* backFromDaily = &markedBackFromDaily;
+    DailyPlayMode* daily = &dailyMode;
     ApplicationSceneManager* manager = scenes;
     UIViewController* front = views;
     scenes->RegisterScene(type, root, [=]() -> std::unique_ptr<UISceneStateMachine> {
@@ -64,8 +72,8 @@ class ScreenFlowFixture {
       if (type == SceneType::Home)
         return std::make_unique<HomeStateMachine>(*manager, *front, std::move(controller));
       if (type == SceneType::GamePlay) {
-        return std::make_unique<PlayStateMachine>(type, std::move(controller), *actions,
-                                                  *backFromDaily);
+        return std::make_unique<PlayStateMachine>(type, std::move(controller), *manager, *actions,
+                                                  *daily, *backFromDaily);
       }
       return std::make_unique<UISceneStateMachine>(type, std::move(controller));
     });
@@ -91,6 +99,7 @@ class ScreenFlowFixture {
   std::vector<std::string> calls;
   CountingPlayActions playActions;
   bool markedBackFromDaily = false;
+  SwitchedDailyMode dailyMode;
 };
 
 }  // namespace letterfall::testing

@@ -288,10 +288,12 @@ TEST(RoutedButtons, ShufflePlaysItsSoundEvenWhereIgnoredAndTheLockStopsAll) {
   ApplicationSceneManager* scenes = top.scenes;
   UIViewController* views = top.views;
   CountingPlayActions actions;
+  SwitchedDailyMode daily;
   bool backFromDaily = false;
   auto* playRoot = world.Root().CreateChild<engine::Node>("play");
   scenes->RegisterScene(SceneType::GamePlay, playRoot, [&] {
-    return std::make_unique<PlayStateMachine>(SceneType::GamePlay, nullptr, actions, backFromDaily);
+    return std::make_unique<PlayStateMachine>(SceneType::GamePlay, nullptr, *scenes, actions, daily,
+                                              backFromDaily);
   });
   world.StepFrames(1);
   views->ShuffleWord();  // no screen yet: only the sound
@@ -315,12 +317,13 @@ TEST(BackKey, FromADailyLevelGoesToTheCalendarInNormalMode) {
   ConfigClass config;
   engine::LocalClock clock;
   FixedProgressContext progress;
-  f.world.Root().CreateChild<GameData>(store, config, clock, progress);
+  auto* data = f.world.Root().CreateChild<GameData>(store, config, clock, progress);
+  StoreDailyPlayMode daily(*data);
   bool markedBackFromDaily = false;
   auto* playRoot = f.world.Root().CreateChild<engine::Node>("dailyPlay");
   f.scenes->RegisterScene(SceneType::GamePlay, playRoot, [&] {
-    return std::make_unique<PlayStateMachine>(SceneType::GamePlay, nullptr, f.playActions,
-                                              markedBackFromDaily);
+    return std::make_unique<PlayStateMachine>(SceneType::GamePlay, nullptr, *f.scenes,
+                                              f.playActions, daily, markedBackFromDaily);
   });
   f.AddScene(SceneType::Calendar, "calendar");
   f.world.StepFrames(1);

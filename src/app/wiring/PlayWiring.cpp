@@ -19,6 +19,7 @@
 #include "play/MatchedWordHandler.h"
 #include "play/PickedUpLetterHandler.h"
 #include "play/PickedUpLetterSelection.h"
+#include "play/PickupLetterTextController.h"
 #include "play/PlayGameView.h"
 #include "play/PlayGameViewController.h"
 #include "play/PlayerCoinText.h"
@@ -87,9 +88,6 @@ struct Judging {
 Judging BuildJudging(Wiring& w, PlayGameViewController* play) {
   WordDictionary* dictionary = &w.content->Dictionary();
   auto matched = w.Take<MatchedWordHandler::Sources>();
-  matched.hintLastWord = [] {
-    if (LetterGridLayout::Instance) LetterGridLayout::Instance->HintLastWord();
-  };
   matched.boardAllFilled = [] {
     return LetterGridLayout::Instance && LetterGridLayout::Instance->BoardAllFilled();
   };
@@ -97,15 +95,9 @@ Judging BuildJudging(Wiring& w, PlayGameViewController* play) {
   auto* record = play->CreateChild<MatchedWordHandler>(*w.data, *w.hub, *w.holder, *w.controller,
                                                        std::move(matched));
 
-  auto picked = w.Take<PickedUpLetterHandler::Sources>();
-  picked.playSound = PlayEffect;
-  picked.dictionary = PuzzleHooks::BonusDictionaryOf(*dictionary);
-  picked.cleanedWords = [] {
-    if (PickedUpLetterSelection::Instance) PickedUpLetterSelection::Instance->OnJudgeCleaned();
-  };
-  engine::HookAudit::Check(picked);
+  auto& bonusWords = w.Keep<DictionaryBonusWords>(*dictionary);
   auto* judge = play->CreateChild<PickedUpLetterHandler>(*w.data, *w.hub, *w.holder, *record,
-                                                         std::move(picked));
+                                                         bonusWords, PlaySound(PlayEffect));
   return {*record, *judge};
 }
 
@@ -125,6 +117,7 @@ LetterGridLayout* BuildBoard(Wiring& w, PlayGameViewController* play, const Judg
   engine::HookAudit::Check(sources);
   auto* board = play->CreateChild<LetterGridLayout>(*w.data, *w.hub, judging.record, judging.judge,
                                                     *w.coins, *view.flyWord, std::move(sources));
+  w.connections += judging.record.LastWordDue().Connect([board] { board->HintLastWord(); });
   board->coinTarget = w.buttons.coinTarget;
   view.SetBoard(*board);
   return board;
@@ -191,6 +184,7 @@ PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, const Judging& 
                                                                           .store = w.store,
                                                                           .playSound = PlayEffect,
                                                                           .overlay = w.overlay});
+  view->pickedLetters->Follow(judging.judge);
   // A language chosen while playing renames the level at once.
   w.connections += content->Language().ChangeLanguageEvent().Connect([view] {
     if (view->ActiveInHierarchy()) view->UpdateTitle();
@@ -220,7 +214,7 @@ void BuildCounters(Wiring& w) {
   std::function<const ConfigClass&()> config = w.config;
   w.views->CreateChild<PlayerCoinText>(w.buttons.coinText, w.buttons.coinTarget, w.configReady);
   w.views->CreateChild<HintPriceObject>(
-      w.buttons.hintPrice, w.buttons.hintCountDown, w.buttons.hintCountDownObject,
+      *w.data, w.buttons.hintPrice, w.buttons.hintCountDown, w.buttons.hintCountDownObject,
       [config] { return config().hint_coins; }, w.configReady);
 }
 
@@ -242,11 +236,13 @@ class PlayButtons final : public PlayScreenActions {
 void RegisterScene(Wiring& w, SceneType type, PlayGameViewController& play,
                    LetterGridLayout& board) {
   auto buttons = std::make_shared<PlayButtons>(play, board);
-  w.scenes->RegisterScene(type, &play, [type, &play, buttons] {
+  auto daily = std::make_shared<StoreDailyPlayMode>(*w.data);
+  ApplicationSceneManager* scenes = w.scenes;
+  w.scenes->RegisterScene(type, &play, [type, &play, buttons, daily, scenes] {
     auto controller = std::make_unique<DelegatingViewController>(
         &play, [&play] { play.ViewWillAppear(); }, [&play] { play.ViewWillDisappear(); });
-    return std::make_unique<PlayStateMachine>(type, std::move(controller), *buttons,
-                                              HomeViewManager::isBackFromDaily);
+    return std::make_unique<PlayStateMachine>(type, std::move(controller), *scenes, *buttons,
+                                              *daily, HomeViewManager::isBackFromDaily);
   });
 }
 
@@ -269,7 +265,7 @@ void PlayWiring::Build(Wiring& w) {
   gesture.overlay = w.overlay;
   engine::HookAudit::Check(gesture);
   auto* gestures = play->CreateChild<GestureController>(*w.hub, *play, std::move(gesture));
-  play->CreateChild<PickedUpLetterSelection>(w.overlay);
+  play->CreateChild<PickedUpLetterSelection>(*w.hub, *play, judging.judge, w.overlay);
   // Coin sounds play on every screen that flies coins.
   w.coinSounds = w.views->CreateChild<CoinSoundControl>(PlaySound(PlayEffect), [] {
     return !SoundManager::Instance || SoundManager::Instance->SoundOn();

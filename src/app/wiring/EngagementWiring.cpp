@@ -232,7 +232,7 @@ EngagementServices::EngagementServices(Wiring& w)
   auto config = w.config;
   auto configReady = w.configReady;
   ContentStores* content = w.content;
-  GameSetting* setting = GameSetting::Instance;
+  GameSetting* setting = w.settings;
   GameData* data = w.data;
   reminderFacts = std::make_unique<GameReminderFacts>(*setting, *data, config, configReady);
   reminderContext = std::make_unique<GameReminderContext>(*clock, *content);
@@ -302,7 +302,7 @@ void AddGuides(Wiring& w) {
                                    *w.ads, w.Take<GuideViewController::ClueGuides>());
   GuideHooks& hooks = *services->guideHooks;
   auto* guides = services->guides = w.root.CreateChild<GuideViewController>(
-      w.store, *GUIEventHandler::Instance, hooks, hooks,
+      w.store, *w.events, hooks, hooks,
       [content](const std::string& key, const std::string& fallback) {
         return content->Language().GetStringByKey(key, fallback);
       });
@@ -345,7 +345,7 @@ void AddPopups(Wiring& w) {
                             .contactTarget = services->settings.GetString("support_mail")});
   services->mail = mail;
 
-  GUIEventHandler& events = *GUIEventHandler::Instance;
+  GUIEventHandler& events = *w.events;
   auto* rate =
       w.popupsLayer->CreateChild<RateView>(*w.views, events, *services->storePages, *mail, text);
   w.views->rateView = rate;

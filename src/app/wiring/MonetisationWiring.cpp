@@ -199,7 +199,7 @@ void BuildAdverts(Wiring& w, FlurryManager* analytics) {
                                    .maxreward = settings.GetString("ads.maxreward"),
                                    .admobreward = settings.GetString("ads.admobreward")};
   ADClient& ads = *w.ads;
-  GUIEventHandler& events = *GUIEventHandler::Instance;  // built by the core
+  GUIEventHandler& events = *w.events;
   ads.screenSize = w.root.Size();
   ads.Init(&w.root, std::make_unique<ConfigUtilityClient>(*network, units),
            ADClient::Parts{.store = w.store,
@@ -237,7 +237,7 @@ void BuildBottomArea(Wiring& w) {
     bottom->handleBannerAdLayout();
     if (play) play->handleBannerAdLayout();
   };
-  GUIEventHandler& events = *GUIEventHandler::Instance;  // built by the core
+  GUIEventHandler& events = *w.events;
   state->connections += events.onBannerADAboutToShow.Connect(relayout);
   state->connections += events.onUserBuyRemoveAd.Connect(relayout);
   state->connections += events.testOnAdHeightChange.Connect([bottom, relayout] {
@@ -250,9 +250,8 @@ constexpr double kReceiptCheckSeconds = 10;
 
 float RandomRange(float lo, float hi) { return engine::Random::Current().Range(lo, hi); }
 
-void PlaySound(const std::string& name) {
-  if (SoundManager::Instance) SoundManager::Instance->PlayAudioEffect(name);
-}
+// The store, for the screens' adapter made before it (empty until built).
+using PurchasesSlot = std::shared_ptr<GUIInAppPurchase*>;
 
 DesktopBilling::Settings BillingSettings(const engine::Settings& settings,
                                          const std::array<std::string, 7>& ids) {
@@ -270,9 +269,11 @@ DesktopBilling::Settings BillingSettings(const engine::Settings& settings,
 // the game's random source and sound.
 class StoreOfTheGame final : public StoreContext {
  public:
-  StoreOfTheGame(ContentStores& content, DesktopBilling& billing, std::array<std::string, 7> ids,
-                 std::function<const ConfigClass&()> config, std::function<bool()> configReady)
+  StoreOfTheGame(ContentStores& content, SoundManager& sounds, DesktopBilling& billing,
+                 std::array<std::string, 7> ids, std::function<const ConfigClass&()> config,
+                 std::function<bool()> configReady)
       : content_(content),
+        sounds_(sounds),
         billing_(billing),
         ids_(std::move(ids)),
         config_(std::move(config)),
@@ -287,10 +288,11 @@ class StoreOfTheGame final : public StoreContext {
   bool ConfigReady() const override { return !configReady_ || configReady_(); }
   float VideoRewardCoins() const override { return config_().video_reward_coins; }
   float RandomRange(float lo, float hi) override { return app::RandomRange(lo, hi); }
-  void PlaySound(const std::string& name) override { app::PlaySound(name); }
+  void PlaySound(const std::string& name) override { sounds_.PlayAudioEffect(name); }
 
  private:
   ContentStores& content_;
+  SoundManager& sounds_;
   DesktopBilling& billing_;
   std::array<std::string, 7> ids_;
   std::function<const ConfigClass&()> config_;
@@ -322,7 +324,7 @@ struct StoreState : engine::Node {
 void BuildStore(Wiring& w, FlurryManager* analytics) {
   UIViewController* views = w.views;
   ADClient& ads = *w.ads;
-  GUIEventHandler& events = *GUIEventHandler::Instance;
+  GUIEventHandler& events = *w.events;
   engine::Settings settings =
       engine::Settings::Load(w.host.GetResources().Root(), w.host.DataDir());
   engine::LocalClock* clock = &w.host.Clock();
@@ -348,12 +350,16 @@ void BuildStore(Wiring& w, FlurryManager* analytics) {
                                                                          .data = w.data,
                                                                          .analytics = analytics},
                                                *state->checks);
+  SoundManager* sounds = &w.sounds;
   auto* checkout = w.root.CreateChild<GUIIAPHandler>(
-      *purchases, *w.data, ads, [flyLayer, coinPlace, coinTarget] {
+      *purchases, *w.data, ads, [flyLayer, coinPlace, coinTarget, sounds] {
         CoinFlight::Play(flyLayer, coinPlace, coinTarget, CoinFlight::kPurchase, RandomRange,
-                         PlaySound);
+                         [sounds](const std::string& name) { sounds->PlayAudioEffect(name); });
       });
-  StoreContext& store = w.Keep<StoreOfTheGame>(*w.content, *billing, ids, w.config, w.configReady);
+  // The screens' restore button reaches the store once it is built.
+  if (PurchasesSlot slot = w.Take<PurchasesSlot>()) *slot = purchases;
+  StoreContext& store =
+      w.Keep<StoreOfTheGame>(*w.content, w.sounds, *billing, ids, w.config, w.configReady);
   auto* freeCoins =
       w.popupsLayer->CreateChild<RewardVideoFreeCoinView>(ads, events, store, coinTarget);
   auto* storePopup = w.popupsLayer->CreateChild<IAPViewController>(*views, *checkout, ads,
@@ -413,7 +419,8 @@ namespace {
 // Adverts and purchases as the progression screens see them.
 class MonetisationForScreens : public ScreensMonetisation {
  public:
-  explicit MonetisationForScreens(ADClient& ads) : ads_(ads) {}
+  MonetisationForScreens(ADClient& ads, PurchasesSlot purchases)
+      : ads_(ads), purchases_(std::move(purchases)) {}
   bool AdRemovalBought() override { return ads_.DontShowADEveryAgain(); }
   bool RewardVideoReady() override { return ads_.RewardVideoReady(); }
   void TryInterstitial() override { ads_.TryShowInterstitialAD(); }
@@ -424,18 +431,22 @@ class MonetisationForScreens : public ScreensMonetisation {
   bool RewardIsForLevelComplete() override { return ads_.rewardType == RewardType::LevelComplete; }
   void SetBannerShown(bool shown) override { ads_.SetBannerPM(shown); }
   void RestorePurchases() override {
-    if (GUIInAppPurchase* store = GUIInAppPurchase::Instance) store->RestorePurchases();
+    // The store is built after the screens (nothing to restore before).
+    if (GUIInAppPurchase* store = *purchases_) store->RestorePurchases();
   }
 
  private:
   ADClient& ads_;
+  PurchasesSlot purchases_;
 };
 
 }  // namespace
 
 std::unique_ptr<ScreensMonetisation> MonetisationWiring::ForScreens(Wiring& w) {
   w.ads->store = &w.store;
-  return std::make_unique<MonetisationForScreens>(*w.ads);
+  PurchasesSlot& purchases = w.Pending<PurchasesSlot>();
+  purchases = std::make_shared<GUIInAppPurchase*>(nullptr);
+  return std::make_unique<MonetisationForScreens>(*w.ads, purchases);
 }
 
 void MonetisationWiring::Hooks(Wiring& w) {

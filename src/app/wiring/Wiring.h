@@ -88,11 +88,6 @@ struct Wiring {
   // ---- Made by the monetisation unit's Hooks step ----
   const BannerRoom* banner = nullptr;  // the banner the bottom areas make room for
   ADClient* ads = nullptr;             // the advert policy the start-up built
-
-  // ---- Found by the promotion unit's Hooks step ----
-  // The cross-promotion the start-up made; none in a bare build of the main
-  // screens (the bench, some tests).
-  PushManager* promo = nullptr;
   ApplicationSceneManager* scenes = nullptr;
   UIViewController* views = nullptr;
   engine::Node* background = nullptr;    // the scenery behind the screens
@@ -101,6 +96,11 @@ struct Wiring {
   engine::Node* flyLayer = nullptr;      // coins in flight, above the screens
   ScreenButtons buttons;
   PlayOverlaySignals overlay;
+
+  // ---- Found by the promotion unit's Hooks step ----
+  // The cross-promotion the start-up made; none in a bare build of the main
+  // screens (the bench, some tests).
+  PushManager* promo = nullptr;
 
   // ---- Built by the play unit ----
   PlayGameViewController* play = nullptr;

@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "TempDataFolder.h"
 #include "engine/Circle.h"
 #include "engine/DrawOrder.h"
 #include "engine/Label.h"
@@ -175,6 +178,35 @@ TEST_F(RenderWithFonts, EveryShippedScriptHasItsGlyphsInEveryFace) {
   }
   for (char32_t icon : {0xf005, 0xf0eb, 0xf074, 0xf013, 0xf015, 0xf02d, 0xf00d})
     EXPECT_TRUE(fonts.Covers(FontFace::Icons, icon));
+}
+
+// The Debian package ships no copy of the faces Debian's font packages have:
+// those are read from the system font folder, the rest (and any face the
+// folder lacks or holds empty) from the resources.
+TEST_F(RenderWithFonts, SystemFontsComeFirstAndResourcesFillTheGaps) {
+  engine::testing::TempDataFolder system;
+  namespace fs = std::filesystem;
+  fs::create_directories(system.Path() / "truetype/comfortaa");
+  fs::copy_file(resources.Root() / "fonts/Comfortaa-Bold.ttf",
+                system.Path() / "truetype/comfortaa/Comfortaa-Bold.ttf");
+  fs::create_directories(system.Path() / "truetype/noto");
+  std::ofstream(system.Path() / "truetype/noto/NotoSans-Regular.ttf");  // empty: unusable
+  FontLibrary fonts(resources, system.Path());
+  ASSERT_TRUE(fonts.Loaded());
+  const std::string origins[] = {"fonts/NotoSans-Regular.ttf",
+                                 "fonts/NotoSans-Bold.ttf",
+                                 "fonts/NotoSansJP-Regular.otf",
+                                 "fonts/NotoSansJP-Bold.otf",
+                                 (system.Path() / "truetype/comfortaa/Comfortaa-Bold.ttf").string(),
+                                 "fonts/FontAwesome.ttf"};
+  for (int file = 0; file < 6; ++file) EXPECT_EQ(fonts.Origin(file), origins[file]) << file;
+  EXPECT_TRUE(fonts.Covers(FontFace::Display, U'Ж'));
+
+  // Neither place has it: the face is missing, text is skipped, nothing fails.
+  Resources none(system.Path() / "no-assets");
+  FontLibrary empty(none, system.Path() / "no-fonts");
+  EXPECT_FALSE(empty.Loaded());
+  EXPECT_EQ(empty.Origin(0), "");
 }
 
 TEST_F(RenderWithFonts, LayoutWrapsAlignsAndShrinksToFit) {

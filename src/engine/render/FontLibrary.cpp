@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "engine/Log.h"
 #include "engine/RichText.h"
@@ -13,9 +15,20 @@ namespace engine {
 
 namespace {
 
-const char* const kFiles[] = {"fonts/NotoSans-Regular",   "fonts/NotoSans-Bold",
-                              "fonts/NotoSansJP-Regular", "fonts/NotoSansJP-Bold",
-                              "fonts/Comfortaa-Bold",     "fonts/FontAwesome"};
+// Each font file: its resource name, and where Debian's font package puts the
+// same face (relative to the system font folder; empty: only the shipped copy).
+// The Debian package leaves those copies out and depends on the font packages.
+struct FontSource {
+  const char* resource;
+  const char* system;
+};
+const FontSource kFiles[] = {
+    {"fonts/NotoSans-Regular", "truetype/noto/NotoSans-Regular.ttf"},
+    {"fonts/NotoSans-Bold", "truetype/noto/NotoSans-Bold.ttf"},
+    {"fonts/NotoSansJP-Regular", ""},
+    {"fonts/NotoSansJP-Bold", ""},
+    {"fonts/Comfortaa-Bold", "truetype/comfortaa/Comfortaa-Bold.ttf"},
+    {"fonts/FontAwesome", "truetype/font-awesome/fontawesome-webfont.ttf"}};
 enum { kRegular, kBold, kJapaneseRegular, kJapaneseBold, kDisplay, kIcons };
 
 // Decodes one UTF-8 sequence at `i` (advancing it); malformed bytes give U+FFFD.
@@ -55,9 +68,15 @@ struct Piece {
   bool cjk;  // one CJK character: lines may break on either side
 };
 
+std::vector<unsigned char> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
+}
+
 }  // namespace
 
-FontLibrary::FontLibrary(const Resources& resources) {
+FontLibrary::FontLibrary(const Resources& resources, const std::filesystem::path& systemFonts) {
   if (!TTF_WasInit()) {
     if (TTF_Init() != 0) {
       LogError(std::string("fonts: cannot start SDL_ttf: ") + TTF_GetError());
@@ -65,15 +84,21 @@ FontLibrary::FontLibrary(const Resources& resources) {
     }
     ttfStarted_ = true;
   }
-  for (const char* name : kFiles) {
-    FontFile file{name, {}};
+  for (const FontSource& source : kFiles) {
+    FontFile file{source.resource, {}, {}};
+    if (*source.system && !systemFonts.empty()) {
+      std::filesystem::path path = systemFonts / source.system;
+      file.bytes = ReadWholeFile(path);
+      if (!file.bytes.empty()) file.origin = path.string();
+    }
     for (const char* extension : {".otf", ".ttf"}) {
-      if (auto bytes = resources.ReadBytes(name, extension)) {
+      if (!file.bytes.empty()) break;
+      if (auto bytes = resources.ReadBytes(source.resource, extension)) {
         file.bytes = std::move(*bytes);
-        break;
+        file.origin = file.name + extension;
       }
     }
-    if (file.bytes.empty()) LogWarning(std::string("fonts: missing ") + name);
+    if (file.bytes.empty()) LogWarning(std::string("fonts: missing ") + source.resource);
     loaded_ = loaded_ || !file.bytes.empty();
     files_.push_back(std::move(file));
   }
@@ -117,6 +142,11 @@ int FontLibrary::PickFont(FontFace face, char32_t cp, int pixelSize) const {
   for (int file : chain)
     if (Font(file, pixelSize)) return file;
   return -1;
+}
+
+std::string FontLibrary::Origin(int file) const {
+  if (file < 0 || file >= static_cast<int>(files_.size())) return {};
+  return files_[file].origin;
 }
 
 bool FontLibrary::Covers(FontFace face, char32_t codepoint) const {

@@ -2,8 +2,12 @@
 // The shipped fonts opened through SDL2_ttf: one chain of files per face,
 // tried glyph by glyph (so Latin, Cyrillic, kana, kanji and icons mix in one
 // label), each file opened at the pixel sizes asked for and kept for the
-// run. Lays text out into runs and is the installed TextMetrics.
+// run. Lays text out into runs and is the installed TextMetrics. A face that
+// Debian's font packages provide is read from the system font folder when it
+// is there, else from the game's own copy among the resources (development
+// builds, the browser).
 // Owned by the host; must outlive every SdlDrawContext that uses it.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +24,9 @@ namespace engine {
 
 class FontLibrary : public TextMetrics {
  public:
-  explicit FontLibrary(const Resources& resources);
+  static constexpr const char* kSystemFonts = "/usr/share/fonts";
+  explicit FontLibrary(const Resources& resources,
+                       const std::filesystem::path& systemFonts = kSystemFonts);
   ~FontLibrary() override;
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
@@ -30,6 +36,9 @@ class FontLibrary : public TextMetrics {
   TTF_Font* Font(int file, int pixelSize) const;
   // Does some file of the face's chain have a glyph for this character?
   bool Covers(FontFace face, char32_t codepoint) const;
+  // Where file `file` was read from: a path in the system font folder, or its
+  // resource file name ("fonts/NotoSansJP-Regular.otf"); empty when missing.
+  std::string Origin(int file) const;
 
   // Lays `text` into a box of the given size in pixels; `pixelsPerUnit`
   // turns the style's canvas-unit sizes into pixels.
@@ -42,6 +51,7 @@ class FontLibrary : public TextMetrics {
   struct FontFile {
     std::string name;
     std::vector<unsigned char> bytes;
+    std::string origin;
   };
   TextLayout LayoutOnce(const TextStyle& style, std::string_view text, float pixelsPerUnit,
                         float boxWidth, float shrink) const;

@@ -18,6 +18,10 @@ struct LogState {
   LogLevel minimum = LogLevel::Debug;
 #endif
   bool echo = true;
+  LogLevel stderrMinimum = LogLevel::Warning;
+  // Until a file is first set, what it would have had.
+  bool fileEverSet = false;
+  std::deque<std::string> beforeFile;
   std::deque<std::string> recent;
   std::map<int, Log::Observer> observers;
   int nextObserver = 1;
@@ -55,6 +59,14 @@ void Log::SetFile(const std::filesystem::path& path) {
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.file = path.empty() || !usable ? nullptr : std::fopen(path.c_str(), "a");
+    if (s.file && !s.fileEverSet) {
+      for (const std::string& line : s.beforeFile) std::fprintf(s.file, "%s\n", line.c_str());
+      std::fflush(s.file);
+    }
+    if (s.file) {
+      s.fileEverSet = true;
+      s.beforeFile.clear();
+    }
   }
   if (!usable) Write(LogLevel::Warning, "not logging to a file: " + why);
 }
@@ -71,6 +83,12 @@ void Log::SetEchoToStderr(bool echo) {
   s.echo = echo;
 }
 
+void Log::SetStderrMinimumLevel(LogLevel level) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.stderrMinimum = level;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& s = State();
   std::map<int, Observer> observers;
@@ -79,10 +97,13 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(s.mutex);
     if (level < s.minimum) return;
     line = std::string("[") + LevelName(level) + "] " + std::string(text);
-    if (s.echo) std::fprintf(stderr, "%s\n", line.c_str());
+    if (s.echo && level >= s.stderrMinimum) std::fprintf(stderr, "%s\n", line.c_str());
     if (s.file) {
       std::fprintf(s.file, "%s\n", line.c_str());
       std::fflush(s.file);
+    } else if (!s.fileEverSet) {
+      s.beforeFile.push_back(line);
+      if (s.beforeFile.size() > kRecentCapacity) s.beforeFile.pop_front();
     }
     s.recent.push_back(line);
     if (s.recent.size() > kRecentCapacity) s.recent.pop_front();

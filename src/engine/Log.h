@@ -1,5 +1,7 @@
 #pragma once
-// Diagnostics in English, to stderr and to "log.txt" in the data folder.
+// Diagnostics in English, to "log.txt" in the data folder, and the warnings
+// and errors also to stderr (a desktop start stays quiet in the terminal).
+// Lines written before the file is set go to it once it is.
 // Log texts are for developers only and never shown to the player.
 // The last lines are kept in memory for the script driver's `dump`.
 #include <deque>
@@ -21,6 +23,8 @@ class Log {
   static void SetMinimumLevel(LogLevel level);
   // When false, nothing goes to stderr (tests that provoke errors on purpose).
   static void SetEchoToStderr(bool echo);
+  // Lines below this level stay out of stderr (default Warning).
+  static void SetStderrMinimumLevel(LogLevel level);
   static void Write(LogLevel level, std::string_view text);
   // The most recent lines, oldest first, formatted as written.
   static std::deque<std::string> RecentLines(size_t count = 50);

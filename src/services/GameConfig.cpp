@@ -233,9 +233,10 @@ void GameConfig::loadCountryCode() { store_.SetString(kCountryCodeKey, GetISOCou
 
 std::string GameConfig::GetISOCountryCode() const {
   std::string code = platform_.TelephonyCountryCode();
-  // A desktop has no telephony service: the log names the "null" stored then.
+  // A desktop has no telephony service: "null" is stored then.
   std::string stored = code.empty() ? "null" : code;
-  engine::LogInfo("iso Code:" + stored);
+  engine::LogInfo(code.empty() ? "country: none known (no telephony service on this device)"
+                               : "country: " + code);
   return stored;
 }
 

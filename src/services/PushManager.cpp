@@ -84,7 +84,8 @@ void PushManager::AdoptConfig(std::string text, bool downloaded) {
     if (builtIn) parsed = PushConfig::Parse(*builtIn, &reason);
     if (!parsed) engine::LogWarning("cross-promotion: no usable PushConfig; no strip");
   }
-  Log(std::string("『PushManager』Json pull State:") + (downloaded ? "True" : "False"));
+  Log(downloaded ? "cross-promotion: using the downloaded list"
+                 : "cross-promotion: no download; using the cached or shipped list");
   isAllAssetLoad_ = downloaded;
   if (!parsed) return;
   for (const std::string& name : parsed->refused)

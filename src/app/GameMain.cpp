@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/hosts/KeyboardButtons.h"
 #include "app/hosts/KeyboardSwipe.h"
 #include "app/hosts/QuitSignal.h"
+#include "app/hosts/SingleLaunch.h"
 #include "app/tools/ScriptDriver.h"
 #include "app/tools/StartupMilestones.h"
 #include "app/tools/StoreTrace.h"
@@ -43,6 +45,7 @@ std::filesystem::path ExecutablePath() {
 struct GameSession {
   explicit GameSession(const std::filesystem::path& dataDir) : store(dataDir) {}
   engine::SqliteStore store;
+  std::unique_ptr<SingleLaunch> launch;  // the desktop's claim on the data folder
   std::unique_ptr<GameHost> host;
   std::unique_ptr<GameStartup> game;
   std::unique_ptr<KeyboardSwipe> keyboard;
@@ -80,12 +83,34 @@ int RunGame(const Args& args) {
   std::error_code ec;
   std::filesystem::create_directories(config.dataDir, ec);
   engine::Log::SetFile(config.dataDir / "log.txt");
+  // The terminal shows warnings and errors; a developer may ask for more.
+  if (const char* level = std::getenv("LETTERFALL_LOG_LEVEL")) {
+    std::string_view asked(level);
+    engine::Log::SetStderrMinimumLevel(asked == "debug"  ? engine::LogLevel::Debug
+                                       : asked == "info" ? engine::LogLevel::Info
+                                                         : engine::LogLevel::Warning);
+  }
   if (options.seed) engine::Random::Current().Seed(*options.seed);
 
+#if !defined(__EMSCRIPTEN__)
+  // One window per data folder: a second launch shows the running one, before
+  // it touches the folder's store.
+  std::unique_ptr<SingleLaunch> launch;
+  if (!options.headless) {
+    launch = std::make_unique<SingleLaunch>(config.dataDir);
+    if (launch->AnotherIsRunning()) {
+      std::printf("letterfall: already running; its window was brought to the front\n");
+      return 0;
+    }
+  }
+#endif
   // The store outlives the host, whose tree holds references to it. In the
   // browser the page goes on running frames after this function returns, so
   // the session is then handed to it rather than torn down.
   auto session = std::make_unique<GameSession>(config.dataDir);
+#if !defined(__EMSCRIPTEN__)
+  session->launch = std::move(launch);
+#endif
   engine::SqliteStore& store = session->store;
   config.store = &store;
   config.windowSizeGiven = options.windowSizeGiven;
@@ -97,7 +122,7 @@ int RunGame(const Args& args) {
 #if defined(__EMSCRIPTEN__)
     host = std::make_unique<BrowserHost>(config);
 #else
-    host = std::make_unique<DesktopHost>(config);
+    host = std::make_unique<DesktopHost>(config, *session->launch);
 #endif
   if (!host->Start(&error)) {
     std::fprintf(stderr, "letterfall: %s\n", error.c_str());

@@ -28,7 +28,7 @@ void LanguageDialogController::OnCreate() {
   PopupFrame frame = PopupFrame::Build(*this, {960, 1500});
   shadow_ = frame.shadow;
   panel_ = frame.panel;
-  auto* title = panel_->CreateChild<engine::Label>("Title", "Language");
+  auto* title = title_ = panel_->CreateChild<engine::Label>("Title", "Language");
   title->SetAnchors({0, 1}, {1, 1});
   title->pivot = {0.5f, 1};
   title->sizeDelta = {-160, 120};
@@ -73,6 +73,7 @@ float LanguageDialogController::GridScroll() const {
 }
 
 void LanguageDialogController::OnEnable() {
+  title_->text = language_.GetStringByKey("Language", "Language");  // in the language of now
   opacity = 1;
   didCloseSetting = true;
   closing_ = false;

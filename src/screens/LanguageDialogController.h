@@ -42,6 +42,7 @@ class LanguageDialogController : public engine::Node, public IPopupView {
   engine::Node* SelectionMark(LanguageType language) const {
     return marks_[static_cast<int>(language)];
   }
+  const engine::Label& Title() const { return *title_; }
 
  protected:
   void OnCreate() override;
@@ -54,6 +55,7 @@ class LanguageDialogController : public engine::Node, public IPopupView {
   bool closing_ = false;
   engine::RoundedRect* shadow_ = nullptr;
   engine::RoundedRect* panel_ = nullptr;
+  engine::Label* title_ = nullptr;
   std::array<UIViewButton*, kLanguageCount> entries_{};
   std::array<engine::Node*, kLanguageCount> marks_{};
 };

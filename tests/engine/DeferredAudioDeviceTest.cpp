@@ -45,6 +45,7 @@ TEST(DeferredAudioDevice, PlaysAskedForBeforeTheOpeningStartOnTheOpenedDevice) {
   EXPECT_EQ(audio.Load("SoundClip/missing"), nullptr) << "a missing file answers null at once";
   effects->Play(click);
   music->Play(audio.Load("SoundClip/theme"), true);
+  audio.PauseMusic(true);  // the window was minimised while the device opened
   stopped->Play(click);
   stopped->Stop();
   audio.Poll();
@@ -60,6 +61,9 @@ TEST(DeferredAudioDevice, PlaysAskedForBeforeTheOpeningStartOnTheOpenedDevice) {
   EXPECT_EQ(told, &audio.Device());
   EXPECT_TRUE(effects->IsPlaying());
   EXPECT_TRUE(music->IsPlaying());
+  EXPECT_TRUE(audio.Device().MusicPaused()) << "the pause reaches the opened device";
+  audio.PauseMusic(false);
+  EXPECT_FALSE(audio.Device().MusicPaused());
   EXPECT_FALSE(stopped->IsPlaying());
   EXPECT_FLOAT_EQ(effects->Volume(), 0.4f);
   ASSERT_NE(effects->Clip(), nullptr);

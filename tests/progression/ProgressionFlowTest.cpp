@@ -4,11 +4,10 @@
 // language popup.
 #include <gtest/gtest.h>
 
-#include "screens/GUIEventHandler.h"
-
 #include "ProgressionFixture.h"
 #include "presentation/SettingViewController.h"
 #include "progression/HomeViewManager.h"
+#include "screens/GUIEventHandler.h"
 #include "screens/LanguageDialogController.h"
 
 namespace letterfall::testing {
@@ -253,8 +252,9 @@ TEST(ProgressionFlow, LanguagePopupAppliesOnCloseAndKeepsEachLanguagesProgress) 
   EXPECT_EQ(game.content->Chapters().allChapters()[0]->package_name, "Sonnenaufgang");
   game.Run(1);
   EXPECT_EQ(game.views->PopupCount(), 0u);
-  // Back to English: its progress is still there.
+  // Back to English: its progress is still there. The popup speaks German now.
   game.views->LanguageDialogObj->SetActive(true);
+  EXPECT_EQ(popup->Title().text, "Sprache");
   game.Run(0.4);
   popup->SelectLanguage(LanguageType::EN);
   popup->CloseView();

@@ -40,7 +40,16 @@ HostConfig SizedToCanvas(HostConfig config) {
 
 BrowserHost* BrowserHost::current_ = nullptr;
 
-BrowserHost::BrowserHost(HostConfig config) : DesktopHost(SizedToCanvas(std::move(config))) {
+namespace {
+// A page is its own instance: no other launch to hand over to.
+SingleLaunch& PageLaunch() {
+  static SingleLaunch page{std::filesystem::path()};
+  return page;
+}
+}  // namespace
+
+BrowserHost::BrowserHost(HostConfig config)
+    : DesktopHost(SizedToCanvas(std::move(config)), PageLaunch()) {
   current_ = this;
 }
 

@@ -38,6 +38,8 @@ class BrowserHost : public DesktopHost {
 
  protected:
   void PumpEvents() override;
+  // A hidden page gets no animation frames from the browser: nothing to wait for here.
+  bool AtRest() override { return false; }
 
  private:
   static void Tick(void* self);

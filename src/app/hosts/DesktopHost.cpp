@@ -215,6 +215,7 @@ void DesktopHost::PumpEvents() {
         }
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
+        WindowEvent(e.window.event);
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         SetPaused(true);
@@ -231,6 +232,67 @@ void DesktopHost::PumpEvents() {
         break;
     }
   }
+}
+
+namespace {
+double Seconds() { return static_cast<double>(SDL_GetTicks64()) / 1000.0; }
+}  // namespace
+
+void DesktopHost::WindowEvent(unsigned char event) {
+  switch (event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      rest_.SetMinimised(true);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      rest_.SetMinimised(false);
+      break;
+    case SDL_WINDOWEVENT_HIDDEN:
+      rest_.SetHidden(true);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+      rest_.SetHidden(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      rest_.SetFocused(false, Seconds());
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      rest_.SetFocused(true, Seconds());
+      break;
+    default:
+      return;
+  }
+  if (Audio().MusicPaused() != rest_.MusicPaused()) Audio().PauseMusic(rest_.MusicPaused());
+}
+
+void DesktopHost::Raise() {
+  engine::LogInfo("window: another launch asked for this game; raising its window");
+  SDL_ShowWindow(window_);
+  SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+  rest_.SetHidden(false);
+  rest_.SetMinimised(false);
+  if (Audio().MusicPaused()) Audio().PauseMusic(false);
+  RequestRedraw();
+}
+
+bool DesktopHost::AtRest() {
+  if (launch_.TakeRaiseRequest()) Raise();
+  bool resting = rest_.Resting(Seconds());
+  if (resting != resting_) {
+    resting_ = resting;
+    engine::LogInfo(!resting              ? "window: back; the game runs"
+                    : rest_.MusicPaused() ? "window: out of sight; the game rests, its music paused"
+                                          : "window: long in the background; the game rests");
+    if (!resting) RequestRedraw();
+  }
+  return resting;
+}
+
+void DesktopHost::WaitAtRest() {
+  // Woken by the window's next event; a few times a second regardless, for a
+  // later launch's request and the quit signal.
+  SDL_WaitEventTimeout(nullptr, 250);
 }
 
 void DesktopHost::Present() { SDL_RenderPresent(renderer_); }

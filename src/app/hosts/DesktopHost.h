@@ -5,9 +5,14 @@
 // the input dispatcher (GameHost::PressKey); F11 and Alt+Enter toggle desktop
 // fullscreen. The window's place, size and fullscreen state are kept in the
 // store and restored at the next start. Losing and regaining focus pause and
-// resume; closing the window quits at once (progress is already saved).
+// resume; a window at rest (WindowRest: minimised, hidden, long unfocused)
+// costs no processor time, and its music pauses while it is out of sight. A
+// second launch on the same data folder (SingleLaunch) brings this window to
+// the front. Closing the window quits at once (progress is already saved).
 #include "app/hosts/FramePacer.h"
 #include "app/hosts/GameHost.h"
+#include "app/hosts/SingleLaunch.h"
+#include "app/hosts/WindowRest.h"
 
 struct SDL_Window;
 
@@ -15,7 +20,8 @@ namespace letterfall::app {
 
 class DesktopHost : public GameHost {
  public:
-  explicit DesktopHost(HostConfig config) : GameHost(std::move(config), false) {}
+  DesktopHost(HostConfig config, SingleLaunch& launch)
+      : GameHost(std::move(config), false), launch_(launch) {}
   ~DesktopHost() override;
 
  protected:
@@ -26,6 +32,8 @@ class DesktopHost : public GameHost {
   SDL_Surface* ReadFrame() override;
   void CloseRenderer() override;
   void WaitForNextFrame() override { pacer_.EndFrame(); }
+  bool AtRest() override;
+  void WaitAtRest() override;
 
  public:
   void SetFullscreen(bool on) override;
@@ -35,6 +43,8 @@ class DesktopHost : public GameHost {
   void RestoreGeometry(int* x, int* y, int* width, int* height, bool* fullscreen) const;
   void RememberGeometry();
   void SetIcon();
+  void WindowEvent(unsigned char event);
+  void Raise();
   // Window coordinates (points) to canvas units.
   engine::Vector2 ToCanvas(float windowX, float windowY) const;
 
@@ -44,6 +54,9 @@ class DesktopHost : public GameHost {
     int x = 0, y = 0, w = 0, h = 0;
   } windowed_;  // place and size to leave fullscreen for
   FramePacer pacer_ = FramePacer::RealTime(engine::World::kFrameTime);
+  SingleLaunch& launch_;
+  WindowRest rest_;
+  bool resting_ = false;  // as last told to the log
 };
 
 }  // namespace letterfall::app

@@ -115,6 +115,10 @@ std::unique_ptr<engine::AudioDevice> GameHost::SilentAudio() {
 void GameHost::Frame(double dt) {
   ++framesRun_;
   PumpEvents();
+  if (AtRest() && captures_.empty()) {
+    WaitAtRest();
+    return;
+  }
   world_->Step(dt);
   // Nobody watches a headless run: it draws only the frames that are captured,
   // which keeps long end-to-end scripts fast. The window draws a frame only

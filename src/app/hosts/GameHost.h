@@ -135,6 +135,11 @@ class GameHost : public engine::Device {
   void ReleaseScene();
   // Called at the end of every frame: a window waits for its next frame slot.
   virtual void WaitForNextFrame() {}
+  // A window nobody looks at (minimised, hidden, long without the focus): the
+  // frame neither steps the game nor draws, and WaitAtRest sleeps until the
+  // window's next event instead of the frame slot.
+  virtual bool AtRest() { return false; }
+  virtual void WaitAtRest() {}
   // The next frame is drawn even if the tree draws as before (the window was
   // exposed or resized, its pixels are lost).
   void RequestRedraw() { redrawRequested_ = true; }

@@ -51,6 +51,9 @@ class AudioDevice {
   // A new player. `music` players stream (one at a time plays).
   virtual std::unique_ptr<AudioSource> CreateSource(bool music = false) = 0;
   virtual bool IsSilent() const = 0;
+  // Holds the music where it is (a minimised window) and lets it go on again.
+  virtual void PauseMusic(bool paused) { musicPaused_ = paused; }
+  bool MusicPaused() const { return musicPaused_; }
 
   // Names of the effects started since the last call, in order (music players are not recorded).
   virtual std::vector<std::string> TakePlayed();
@@ -68,6 +71,7 @@ class AudioDevice {
 
  private:
   std::vector<std::string> played_;
+  bool musicPaused_ = false;
   static inline AudioDevice* current_ = nullptr;
 };
 

@@ -113,9 +113,15 @@ AudioDevice& DeferredAudioDevice::Device() {
   return *device_;
 }
 
+void DeferredAudioDevice::PauseMusic(bool paused) {
+  AudioDevice::PauseMusic(paused);
+  if (device_) device_->PauseMusic(paused);
+}
+
 void DeferredAudioDevice::Take(std::unique_ptr<AudioDevice> device) {
   device_ = device ? std::move(device) : fallback_();
   if (opened_) opened_(*device_);
+  if (MusicPaused()) device_->PauseMusic(true);
   // Starting a kept play touches no player but its own; the list is taken
   // whole, as players made from now on need no watching.
   auto waiting = std::move(waiting_);

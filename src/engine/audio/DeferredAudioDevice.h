@@ -41,6 +41,7 @@ class DeferredAudioDevice : public AudioDevice {
   std::shared_ptr<const AudioClip> Load(std::string_view resourceName) override;
   std::unique_ptr<AudioSource> CreateSource(bool music) override;
   bool IsSilent() const override;
+  void PauseMusic(bool paused) override;
   std::vector<std::string> TakePlayed() override;
   const std::vector<std::string>& Played() const override;
 

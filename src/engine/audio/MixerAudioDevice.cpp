@@ -198,4 +198,12 @@ std::unique_ptr<AudioSource> MixerAudioDevice::CreateSource(bool music) {
   return std::make_unique<ChannelSource>(*this, AllocateChannel());
 }
 
+void MixerAudioDevice::PauseMusic(bool paused) {
+  AudioDevice::PauseMusic(paused);
+  if (paused)
+    Mix_PauseMusic();
+  else
+    Mix_ResumeMusic();
+}
+
 }  // namespace engine

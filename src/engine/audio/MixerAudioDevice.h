@@ -18,6 +18,7 @@ class MixerAudioDevice : public AudioDevice {
   std::shared_ptr<const AudioClip> Load(std::string_view resourceName) override;
   std::unique_ptr<AudioSource> CreateSource(bool music) override;
   bool IsSilent() const override { return false; }
+  void PauseMusic(bool paused) override;
 
   int AllocateChannel();
   void NoteStarted(const std::string& name) { RecordPlay(name); }

@@ -78,7 +78,8 @@ def command(game, source, folder, script):
 
 
 def run(game, source, folder, script, kill_after=None):
-    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    # The purchase's info line is read from the terminal, where info is asked for.
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0", LETTERFALL_LOG_LEVEL="info")
     started = time.monotonic()
     process = subprocess.Popen(command(game, source, folder, script), env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
@@ -97,7 +98,8 @@ def run(game, source, folder, script, kill_after=None):
 
 def reference_run(game, source, folder):
     """Runs the scenario whole; returns (seconds to the first purchase, seconds to the end)."""
-    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    # The purchase's info line is read from the terminal, where info is asked for.
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0", LETTERFALL_LOG_LEVEL="info")
     started = time.monotonic()
     process = subprocess.Popen(command(game, source, folder, "buy.txt"), env=env,
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)

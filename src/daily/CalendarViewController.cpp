@@ -4,11 +4,13 @@
 #include "engine/Icons.h"
 #include "engine/Palette.h"
 #include "engine/RoundedRect.h"
+#include "screens/ApplicationSceneManager.h"
 
 namespace letterfall {
 
-CalendarViewController::CalendarViewController(Sources sources, CalendarViewManager::Play play)
-    : SingleInstance("CalendarViewController"), sources_(std::move(sources)), play_(play) {}
+CalendarViewController::CalendarViewController(CalendarViewManager::Month month,
+                                               CalendarViewManager::Play play)
+    : SingleInstance("CalendarViewController"), month_(month), play_(play) {}
 
 void CalendarViewController::OnCreate() {
   engine::Node* canvas = CanvasObject();
@@ -33,16 +35,16 @@ void CalendarViewController::OnCreate() {
   title->style.face = engine::FontFace::Display;
   title->style.fontSize = 96;
   title->style.color = engine::Color::White();
-  title->text = sources_.manager.context->Text("Daily", "DAILY");
-  manager_ = canvas->CreateChild<CalendarViewManager>(sources_.manager, play_);
+  title->text = month_.context.Text("Daily", "DAILY");
+  manager_ = canvas->CreateChild<CalendarViewManager>(month_, play_);
   connections_ += manager_->LeftForPlay().Connect([this] { Background->SetActive(false); });
-  manager_->calendarPanel->SetWeekdayNames(
-      sources_.manager.context->Text("DailyWeekdays", "S,M,T,W,T,F,S"));
+  connections_ += manager_->DailyTapped().Connect([this] { dailyTapped_.Raise(); });
+  manager_->calendarPanel->SetWeekdayNames(month_.context.Text("DailyWeekdays", "S,M,T,W,T,F,S"));
 }
 
 void CalendarViewController::ViewWillAppear() {
   Background->SetActive(true);
-  if (sources_.hideSharedBackground) sources_.hideSharedBackground();
+  play_.scenes.HideBackgroundCanvas();
   onViewWillAppear.Raise();
   manager_->OnViewWillAppear();
   FadeIn();
@@ -52,14 +54,13 @@ void CalendarViewController::ViewWillDisappear() {
   onViewWillDisAppear.Raise();
   manager_->OnViewWillDisAppear();
   FadeOut([this] { Background->SetActive(false); });
-  if (DailySave* save = sources_.manager.save) save->Save();
+  month_.save.Save();
 }
 
 void CalendarViewController::OnLanguageChanged() {
   if (engine::Node* title = CanvasObject()->FindChild("Title"))
-    static_cast<engine::Label*>(title)->text = sources_.manager.context->Text("Daily", "DAILY");
-  manager_->calendarPanel->SetWeekdayNames(
-      sources_.manager.context->Text("DailyWeekdays", "S,M,T,W,T,F,S"));
+    static_cast<engine::Label*>(title)->text = month_.context.Text("Daily", "DAILY");
+  manager_->calendarPanel->SetWeekdayNames(month_.context.Text("DailyWeekdays", "S,M,T,W,T,F,S"));
 }
 
 }  // namespace letterfall

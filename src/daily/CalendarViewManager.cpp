@@ -18,7 +18,7 @@ bool CalendarViewManager::TodayComplete() const { return play_.data.IsNewDailyCo
 void CalendarViewManager::MakeLevelCurrent(const std::shared_ptr<WordLevel>& level) {
   if (!level) return;
   GameInfoHolder& holder = play_.holder;
-  const ProgressionContext& ctx = *sources_.context;
+  const ProgressionContext& ctx = month_.context;
   holder.SetCurrentLevel(level);
   if (ctx.chapters) {
     holder.currentSeries = level->Series(*ctx.chapters);
@@ -26,8 +26,8 @@ void CalendarViewManager::MakeLevelCurrent(const std::shared_ptr<WordLevel>& lev
   }
 }
 
-CalendarViewManager::CalendarViewManager(Sources sources, Play play)
-    : Node("CalendarViewManager"), sources_(std::move(sources)), play_(play) {
+CalendarViewManager::CalendarViewManager(Month month, Play play)
+    : Node("CalendarViewManager"), month_(month), play_(play) {
   StretchToParent();
   auto* card = CreateChild<engine::RoundedRect>(
       "MonthCard",
@@ -47,11 +47,12 @@ CalendarViewManager::CalendarViewManager(Sources sources, Play play)
   calendarPanel->StretchToParent();
   calendarPanel->Content->anchoredPosition = {0, 0};
   calendarPanel->Header()->anchoredPosition = {0, 80};
-  rewardPanel = CreateChild<DailyReward>(sources_.rewards);
+  rewardPanel =
+      CreateChild<DailyReward>(month_.purse, month_.context, month_.random, month_.coinTarget);
   rewardPanel->anchoredPosition = {0, -470};
 
   TipObj = CreateChild<engine::Label>(
-      "Tip", sources_.context->Text("DailyDone", "Come back tomorrow for a new daily puzzle!"));
+      "Tip", month_.context.Text("DailyDone", "Come back tomorrow for a new daily puzzle!"));
   auto* tip = static_cast<engine::Label*>(TipObj);
   tip->SetSize({960, 90});
   tip->anchoredPosition = {0, -650};
@@ -71,7 +72,7 @@ CalendarViewManager::CalendarViewManager(Sources sources, Play play)
 
 void CalendarViewManager::RefreshButton() {
   const bool done = TodayComplete();
-  const ProgressionContext& ctx = *sources_.context;
+  const ProgressionContext& ctx = month_.context;
   PlayBtnText->text = done ? ctx.Text("BACK", "BACK") : ctx.Text("PLAY", "BACK");
   TipObj->SetActive(done);
 }
@@ -82,7 +83,7 @@ void CalendarViewManager::OnEnable() {
 }
 
 void CalendarViewManager::OnViewWillAppear() {
-  DailySave& save = *sources_.save;
+  DailySave& save = month_.save;
   save.Init();
   save.resetCurrent();
   calendarPanel->init(save);
@@ -101,9 +102,8 @@ void CalendarViewManager::OnPlayBtnClick() {
   playBtnClick = true;
   GameData* data = &play_.data;
   ApplicationSceneManager* scenes = &play_.scenes;
-  if (data->UnlockLevel() >= HomeViewManager::kDailyUnlockLevel && sources_.reportTap)
-    sources_.reportTap("daily");
-  const ProgressionContext& ctx = *sources_.context;
+  if (data->UnlockLevel() >= HomeViewManager::kDailyUnlockLevel) dailyTapped_.Raise();
+  const ProgressionContext& ctx = month_.context;
   if (ctx.levels) MakeLevelCurrent(ctx.levels->Level(data->UnlockLevel()));
   if (data->IsNewDailyComplete()) {
     data->SetCurGameMode(GameMode::Normal);
@@ -111,8 +111,9 @@ void CalendarViewManager::OnPlayBtnClick() {
     return;
   }
   data->SetCurGameMode(GameMode::Daily);
-  if (ctx.levels && !ctx.levels->allLevelsData().empty() && sources_.dailyLevelIndex) {
-    const int index = sources_.dailyLevelIndex();
+  if (ctx.levels && !ctx.levels->allLevelsData().empty()) {
+    const int index =
+        DailyLevelChoice::TodayIndex(play_.data, ctx.levels->allLevelsData(), month_.random);
     if (index >= 0) MakeLevelCurrent(ctx.levels->allLevelsData()[index]);
   }
   scenes->SwitchToPlayGameScene();
@@ -140,7 +141,7 @@ void CalendarViewManager::StarAnim() {
   engine::Node* star = completeStar.Get();
   if (!star) return;
   completeStar = {};
-  DailySave& save = *sources_.save;
+  DailySave& save = month_.save;
   const int stars = save.StarCount();
   const int days = save.curMonthDays;
   rewardPanel->ShowProgress(stars > 0 ? stars - 1 : 0, days);

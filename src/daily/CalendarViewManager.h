@@ -4,9 +4,6 @@
 // to come back tomorrow) and the star that flies in from the completion
 // screen after a daily level and lands on today's cell. Owned by the
 // calendar's controller.
-#include <functional>
-#include <string>
-
 #include "daily/CalendarPanel.h"
 #include "daily/DailyLevelChoice.h"
 #include "daily/DailyReward.h"
@@ -31,13 +28,13 @@ class CalendarViewManager : public engine::Node {
   static constexpr double kStarBurst = 0.5;
   static constexpr double kBarFill = 0.3;
 
-  struct Sources {
-    const ProgressionContext* context = nullptr;  // required
-    DailySave* save = nullptr;                    // required
-    DailyReward::Sources rewards;
-    // Today's daily level, a 0-based index into the level list (-1: none).
-    std::function<int()> dailyLevelIndex;
-    std::function<void(const std::string&)> reportTap;  // analytics "daily"
+  // What the month and its milestones show, draw and pay into; all outlive it.
+  struct Month {
+    const ProgressionContext& context;  // texts, sounds, the level list
+    DailySave& save;
+    DailyReward::Purse& purse;  // the milestone coins
+    engine::Random& random;     // today's level draw, the coins' spread
+    engine::Node& coinTarget;   // the coin counter
   };
 
   // The game objects the play button reads and drives; all outlive it.
@@ -47,7 +44,7 @@ class CalendarViewManager : public engine::Node {
     ApplicationSceneManager& scenes;  // home or the play screen
   };
 
-  CalendarViewManager(Sources sources, Play play);
+  CalendarViewManager(Month month, Play play);
 
   // The star handed over by the completion screen (a node it gave up).
   static inline engine::NodeRef<engine::Node> completeStar;
@@ -71,6 +68,9 @@ class CalendarViewManager : public engine::Node {
   bool StarFlying() const { return sequence.IsActive(); }
   // Raised when the play button has switched to today's level.
   engine::Sink<void()> LeftForPlay() { return leftForPlay_.AsSink(); }
+  // Raised when the play button is tapped by a player who has unlocked the
+  // daily challenge (before it leaves the screen).
+  engine::Sink<void()> DailyTapped() { return dailyTapped_.AsSink(); }
 
  protected:
   void OnEnable() override;
@@ -80,9 +80,10 @@ class CalendarViewManager : public engine::Node {
   bool TodayComplete() const;
   void MakeLevelCurrent(const std::shared_ptr<WordLevel>& level);
 
-  Sources sources_;
+  Month month_;
   Play play_;
   engine::Signal<void()> leftForPlay_;
+  engine::Signal<void()> dailyTapped_;
 };
 
 }  // namespace letterfall

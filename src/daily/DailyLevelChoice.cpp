@@ -5,6 +5,7 @@
 
 #include "content/Utf8Text.h"
 #include "engine/Log.h"
+#include "progress/GameData.h"
 
 namespace letterfall {
 
@@ -61,6 +62,13 @@ int DailyLevelChoice::GetDailyLevelIndex(engine::KeyValueStore& store, const std
   const int index = candidates[pick];
   store.SetInt(key, index + 1);
   return index;
+}
+
+int DailyLevelChoice::TodayIndex(GameData& data,
+                                 const std::vector<std::shared_ptr<WordLevel>>& levels,
+                                 engine::Random& random) {
+  return GetDailyLevelIndex(data.Store(), data.DailyLevelIndex_Key(), levels,
+                            [&random](int lo, int hi) { return random.Range(lo, hi); });
 }
 
 }  // namespace letterfall

@@ -12,8 +12,11 @@
 
 #include "content/WordLevel.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Random.h"
 
 namespace letterfall {
+
+class GameData;
 
 class DailyLevelChoice {
  public:
@@ -31,6 +34,10 @@ class DailyLevelChoice {
   static int GetDailyLevelIndex(engine::KeyValueStore& store, const std::string& key,
                                 const std::vector<std::shared_ptr<WordLevel>>& levels,
                                 const std::function<int(int, int)>& randomInt);
+  // The same, stored in the progress store `data` under its key of the
+  // language in force, drawn from `random`.
+  static int TodayIndex(GameData& data, const std::vector<std::shared_ptr<WordLevel>>& levels,
+                        engine::Random& random);
 };
 
 }  // namespace letterfall

@@ -15,7 +15,13 @@ namespace {
 constexpr float kBarWidth = 820;
 }
 
-DailyReward::DailyReward(Sources sources) : Node("DailyReward"), sources_(std::move(sources)) {
+DailyReward::DailyReward(Purse& purse, const ProgressionContext& context, engine::Random& random,
+                         engine::Node& coinTarget)
+    : Node("DailyReward"),
+      purse_(purse),
+      context_(context),
+      random_(random),
+      coinTarget_(coinTarget) {
   SetSize({kBarWidth, 300});
   auto* track =
       CreateChild<engine::RoundedRect>("Track", engine::Paint::Solid(engine::palette::kTrack), 24);
@@ -137,7 +143,7 @@ void DailyReward::getCoin() {
   const auto& waiting = save_->GetCurrentMonth().collectableMilestones;
   if (waiting.empty()) return;
   const int index = waiting.front();
-  if (sources_.addCoins) sources_.addCoins(static_cast<float>(coinNumArr[index]));
+  purse_.AddCoins(static_cast<float>(coinNumArr[index]));
   save_->CollectFirstMilestone();
   CoinAnim(index);
   RefreshBoxes();
@@ -145,7 +151,7 @@ void DailyReward::getCoin() {
 }
 
 void DailyReward::CoinAnim(int index) {
-  if (index < 0 || index > 3 || !sources_.coinTarget || !GetWorld()) return;
+  if (index < 0 || index > 3 || !GetWorld()) return;
   RewardItem* box = coinBtnsTransform[index];
   CoinShower::Style style;
   style.minScale = 0.4f;
@@ -153,8 +159,10 @@ void DailyReward::CoinAnim(int index) {
   style.duration = 0.5;
   style.fadeInShare = 0.8;
   CoinShower::Sources coins;
-  coins.randomRange = sources_.randomRange;
-  coins.playSound = sources_.playSound;
+  engine::Random* random = &random_;
+  coins.randomRange = [random](float lo, float hi) { return random->Range(lo, hi); };
+  const ProgressionContext* context = &context_;
+  coins.playSound = [context](const std::string& name) { context->Play(name); };
   coins.makeCoin = [] {
     auto* coin = new engine::Circle(
         "Coin", engine::Paint::Gradient(engine::GradientKind::Radial, engine::palette::kCoinLight,
@@ -162,8 +170,8 @@ void DailyReward::CoinAnim(int index) {
     coin->SetSize({120, 120});
     return coin;
   };
-  CoinShower::Play(this, InverseTransformPoint(box->WorldPosition()), box->Size().x,
-                   sources_.coinTarget, style, coins);
+  CoinShower::Play(this, InverseTransformPoint(box->WorldPosition()), box->Size().x, &coinTarget_,
+                   style, coins);
 }
 
 }  // namespace letterfall

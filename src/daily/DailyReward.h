@@ -3,17 +3,18 @@
 // days, and four coin boxes reached at 2, 10 and 20 stars and at a star for
 // every day of the month. A reached box of the present month is collected by
 // a tap on it (always the first reached one that is still waiting); a box
-// pays once, and the next waiting box is offered 1.5 s later. Owned by the
-// calendar's manager.
+// pays once, and the next waiting box is offered 1.5 s later; its coins fly
+// to the coin counter. Owned by the calendar's manager.
 #include <array>
-#include <functional>
 #include <string>
 
 #include "daily/DailySave.h"
 #include "daily/RewardItem.h"
 #include "engine/Label.h"
+#include "engine/Random.h"
 #include "engine/RoundedRect.h"
 #include "engine/Tween.h"
+#include "progression/ProgressionContext.h"
 
 namespace letterfall {
 
@@ -22,14 +23,17 @@ class DailyReward : public engine::Node {
   static constexpr std::array<int, 4> coinNumArr = {100, 200, 300, 500};
   static constexpr double kNextBoxDelay = 1.5;
 
-  struct Sources {
-    std::function<void(float)> addCoins;                // GameData.GetCoin
-    std::function<void(const std::string&)> playSound;  // coin sounds
-    std::function<float(float, float)> randomRange;
-    engine::Node* coinTarget = nullptr;  // the coin counter
+  // Where a collected box's coins go (the player's coins).
+  class Purse {
+   public:
+    virtual ~Purse() = default;
+    virtual void AddCoins(float coins) = 0;
   };
 
-  explicit DailyReward(Sources sources);
+  // All outlive the panel: the coin sounds of `context`, the coins' spread
+  // drawn from `random`, and `coinTarget`, the coin counter they fly to.
+  DailyReward(Purse& purse, const ProgressionContext& context, engine::Random& random,
+              engine::Node& coinTarget);
 
   engine::RoundedRect* processLineImage = nullptr;
   engine::Label* progressText = nullptr;
@@ -52,7 +56,10 @@ class DailyReward : public engine::Node {
 
  private:
   void PlaceBoxes();
-  Sources sources_;
+  Purse& purse_;
+  const ProgressionContext& context_;
+  engine::Random& random_;
+  engine::Node& coinTarget_;
   DailySave* save_ = nullptr;
   engine::Tween fill_;
   engine::Node* boxesRow_ = nullptr;

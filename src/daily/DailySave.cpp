@@ -66,19 +66,21 @@ std::string Stamp(const engine::DateTime& t) {
 
 }  // namespace
 
-DailySave::DailySave(Sources sources) : sources_(std::move(sources)) { Instance = this; }
+DailySave::DailySave(std::filesystem::path dataDir, const Locale& locale)
+    : dataDir_(std::move(dataDir)), locale_(locale) {
+  Instance = this;
+}
 
 DailySave::~DailySave() {
   if (Instance == this) Instance = nullptr;
 }
 
 std::filesystem::path DailySave::path() const {
-  std::string code = sources_.languageCode ? sources_.languageCode() : std::string("en");
-  return sources_.dataDir / ("CalendarJson_" + code);
+  return dataDir_ / ("CalendarJson_" + locale_.LanguageCode());
 }
 
 void DailySave::MoveAside(const std::string& reason) {
-  const std::string base = loadedPath_.string() + ".damaged-" + Stamp(sources_.now());
+  const std::string base = loadedPath_.string() + ".damaged-" + Stamp(locale_.Now());
   std::filesystem::path aside = base;
   std::error_code ec;
   for (int n = 2; std::filesystem::exists(aside, ec) && n < 100; ++n)
@@ -122,7 +124,7 @@ void DailySave::Init() {
   loadedPath_ = path();
   hasSave_ = false;
   ReadJson();
-  const engine::DateTime today = sources_.now().Date();
+  const engine::DateTime today = locale_.Now().Date();
   const MonthKey present{today.Year(), today.Month()};
   const YearBean* last = calendarNow.Years.empty() ? nullptr : &calendarNow.Years.back();
   if (!hasSave_ || !last || last->Months.empty()) {

@@ -8,10 +8,9 @@
 // is moved aside with a log line and a fresh calendar starts. Neither the
 // month shown nor "today" ever goes back behind the newest saved date, so a
 // clock moved back cannot reopen an older day. One instance for the run,
-// owned by the daily wiring; reached as DailySave::Instance.
+// owned by the daily wiring; registered as DailySave::Instance for the dump.
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,16 +21,19 @@ namespace letterfall {
 
 class DailySave {
  public:
-  struct Sources {
-    std::filesystem::path dataDir;              // required
-    std::function<std::string()> languageCode;  // "en", "de", ...; default "en"
-    std::function<engine::DateTime()> now;      // local time (required)
+  // Where the calendar stands: the local time and the language whose
+  // calendar shows; it outlives the save.
+  class Locale {
+   public:
+    virtual ~Locale() = default;
+    virtual engine::DateTime Now() const = 0;
+    virtual std::string LanguageCode() const = 0;  // "en", "de", ...
   };
 
   // Stars of the four month milestones; the last is the month's day count.
   static constexpr std::array<int, 3> kFirstMilestones = {2, 10, 20};
 
-  explicit DailySave(Sources sources);
+  DailySave(std::filesystem::path dataDir, const Locale& locale);
   ~DailySave();
   DailySave(const DailySave&) = delete;
   DailySave& operator=(const DailySave&) = delete;
@@ -90,7 +92,8 @@ class DailySave {
   void CreateNewMonth(YearBean* year);
   YearBean* FindYear(int year);
 
-  Sources sources_;
+  std::filesystem::path dataDir_;
+  const Locale& locale_;
   Calendar calendarNow;
   MonthBean* CurrentMonth = nullptr;
   MonthBean detachedMonth_;  // a shown month that is not part of the save

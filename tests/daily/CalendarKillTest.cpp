@@ -19,10 +19,10 @@ constexpr int kKills = 120;
 // reports each day on the pipe once its save has returned.
 [[noreturn]] void CompleteUntilKilled(const std::filesystem::path& folder, int first, int ackFd) {
   const engine::DateTime start = testing::Day(2024, 1, 1);
-  engine::DateTime now = start;
-  DailySave save(DailySave::Sources{.dataDir = folder, .now = [&now] { return now; }});
+  testing::TestLocale locale;
+  DailySave save(folder, locale);
   for (int n = first;; ++n) {
-    now = start.AddDays(n);
+    locale.now = start.AddDays(n);
     save.Init();
     save.RecordTodayStar();
     if (write(ackFd, &n, sizeof n) != sizeof n) _exit(3);

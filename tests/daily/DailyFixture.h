@@ -23,20 +23,23 @@ inline std::string ReadText(const std::filesystem::path& file) {
   return text.str();
 }
 
-struct DailyFixture {
-  engine::testing::TempDataFolder folder;
+// A local time and a language the test sets.
+struct TestLocale : DailySave::Locale {
   engine::DateTime now = Day(2024, 11, 5);
   std::string language = "en";
+  engine::DateTime Now() const override { return now; }
+  std::string LanguageCode() const override { return language; }
+};
+
+struct DailyFixture : TestLocale {
+  engine::testing::TempDataFolder folder;
   std::unique_ptr<DailySave> save;
 
   DailyFixture() { Restart(); }
   // A new start of the app: a fresh save object over the same folder.
   void Restart() {
     save.reset();
-    save =
-        std::make_unique<DailySave>(DailySave::Sources{.dataDir = folder.Path(),
-                                                       .languageCode = [this] { return language; },
-                                                       .now = [this] { return now; }});
+    save = std::make_unique<DailySave>(folder.Path(), *this);
   }
   std::filesystem::path File(const std::string& code = "en") const {
     return folder.Path() / ("CalendarJson_" + code);

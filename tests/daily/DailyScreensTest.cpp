@@ -77,17 +77,28 @@ TEST(CalendarPanel, PastDaysShowADimStarStarredDaysShineLaterDaysShowNone) {
   EXPECT_EQ(panel.dayarr.size(), 31u);
 }
 
-struct MilestoneRun {
-  engine::World world;
+// A milestone panel over `f`'s save, paying into `paid`.
+struct MilestonePanel : DailyReward::Purse {
+  testing::StandInFeatures features;
+  ProgressionContext context{.look = features, .clue = features, .shop = features};
+  engine::Random random{7};
   DailyFixture f;
   std::vector<float> paid;
+  engine::World world;  // goes first: its nodes use the members above
   DailyReward* panel = nullptr;
-  explicit MilestoneRun(int stars) {
-    for (int day = 1; day <= stars; ++day) f.CompleteOn(Day(2024, 11, day));
-    panel = world.Root().CreateChild<DailyReward>(
-        DailyReward::Sources{.addCoins = [this](float coins) { paid.push_back(coins); }});
+  void AddCoins(float coins) override { paid.push_back(coins); }
+  void Show() {
+    auto* counter = world.Root().CreateChild<engine::Node>("CoinCounter");
+    panel = world.Root().CreateChild<DailyReward>(*this, context, random, *counter);
     world.StepFrames(1);
     panel->Init(*f.save);
+  }
+};
+
+struct MilestoneRun : MilestonePanel {
+  explicit MilestoneRun(int stars) {
+    for (int day = 1; day <= stars; ++day) f.CompleteOn(Day(2024, 11, day));
+    Show();
   }
   std::string Looks() const {
     std::string looks;
@@ -124,20 +135,15 @@ TEST(DailyReward, ABoxPaysOnceAndTheNextIsOfferedLater) {
 }
 
 TEST(DailyReward, TheBoxesOfAThirtyOneDayMonthPayTheirCoins) {
-  engine::World world;
-  DailyFixture f;
-  for (int day = 1; day <= 31; ++day) f.CompleteOn(Day(2025, 1, day));
-  std::vector<float> paid;
-  auto* panel = world.Root().CreateChild<DailyReward>(
-      DailyReward::Sources{.addCoins = [&](float coins) { paid.push_back(coins); }});
-  world.StepFrames(1);
-  panel->Init(*f.save);
+  MilestonePanel run;
+  for (int day = 1; day <= 31; ++day) run.f.CompleteOn(Day(2025, 1, day));
+  run.Show();
   for (int i = 0; i < 4; ++i) {
-    panel->getCoin();
-    world.StepSeconds(1.6);
+    run.panel->getCoin();
+    run.world.StepSeconds(1.6);
   }
-  EXPECT_EQ(paid, (std::vector<float>{100, 200, 300, 500}));
-  EXPECT_EQ(panel->progressText->text, "31/31");
+  EXPECT_EQ(run.paid, (std::vector<float>{100, 200, 300, 500}));
+  EXPECT_EQ(run.panel->progressText->text, "31/31");
 }
 
 struct GiftRun : DailyRewardViewController::Purse, DailyRewardViewController::Video {

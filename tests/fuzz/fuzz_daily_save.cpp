@@ -39,8 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::filesystem::remove_all(Folder(), ec);
   std::filesystem::create_directories(Folder(), ec);
   std::ofstream(Folder() / "CalendarJson_en", std::ios::binary) << text;
-  engine::DateTime now = *engine::DateTime::FromParts(2024, 11, 5, 10);
-  DailySave save(DailySave::Sources{.dataDir = Folder(), .now = [&now] { return now; }});
+  struct FixedLocale : DailySave::Locale {
+    engine::DateTime Now() const override { return *engine::DateTime::FromParts(2024, 11, 5, 10); }
+    std::string LanguageCode() const override { return "en"; }
+  } locale;
+  DailySave save(Folder(), locale);
   save.Init();
   for (int day = 1; day <= save.curMonthDays; ++day) save.CompareNew(day);
   save.RecordTodayStar();

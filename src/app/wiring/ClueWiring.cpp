@@ -156,14 +156,13 @@ std::unique_ptr<ScreensClue> ClueWiring::ForScreens(Wiring& w) {
   return std::make_unique<ClueForScreens>(*w.content);
 }
 
-std::function<void(bool)> ClueWiring::InitStep(engine::KeyValueStore& store) {
+std::function<void(bool)> ClueWiring::InitStep(engine::KeyValueStore& store, ThemeManager& theme) {
   engine::KeyValueStore* kept = &store;
-  return [kept](bool isInstallPlay) {
+  ThemeManager* themes = &theme;
+  return [kept, themes](bool isInstallPlay) {
     // The language source is bound once the content exists; entering the
     // clue mode moves the player to the clue theme (next start).
-    ClueGameModeStrategy::Init(isInstallPlay, *kept, {}, [] {
-      if (ThemeManager::Instance) ThemeManager::Instance->ChangeTheme2();
-    });
+    ClueGameModeStrategy::Init(isInstallPlay, *kept, {}, [themes] { themes->ChangeTheme2(); });
   };
 }
 
@@ -202,7 +201,7 @@ void ClueWiring::Build(Wiring& w) {
   // normal layout makes its own room).
   PlayGameView* view = w.playView;
   auto* room = view->CreateChild<ObjLayoutBannerAD>(*view->letterTrayRect, 0.0f, *w.ads,
-                                                    *GUIEventHandler::Instance, *w.modes);
+                                                    *w.events, *w.modes);
   w.connections += room->SlideEnd().Connect([view](float y) {
     view->flyWord->anchoredPosition.y = y + view->pickedLetters->anchoredPosition.y;
   });

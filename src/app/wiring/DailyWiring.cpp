@@ -32,10 +32,11 @@ namespace letterfall::app {
 
 namespace {
 
-// What the daily gift pays into and asks of: the coins and the half-price
-// period of the progress store, today's mark of the new-day test, all in
-// one store step; and the advert client's rewarded video.
-class GiftPurse final : public DailyRewardViewController::Purse {
+// What the daily gift and the calendar's milestones pay into and ask of:
+// the coins and the half-price period of the progress store, today's mark of
+// the new-day test, all in one store step; and the advert client's rewarded
+// video.
+class GiftPurse final : public DailyRewardViewController::Purse, public DailyReward::Purse {
  public:
   GiftPurse(GameData& data, GUIDateTime& newDay, engine::LocalClock& clock,
             engine::KeyValueStore& store)
@@ -66,28 +67,41 @@ class GiftVideo final : public DailyRewardViewController::Video {
   ADClient& ads_;
 };
 
+// The calendar's local time is the host's clock, its language the one in
+// force.
+class CalendarLocale final : public DailySave::Locale {
+ public:
+  CalendarLocale(engine::LocalClock& clock, ContentStores& content)
+      : clock_(clock), content_(content) {}
+  engine::DateTime Now() const override { return clock_.Now(); }
+  std::string LanguageCode() const override {
+    return std::string(content_.Language().GetLanguageName());
+  }
+
+ private:
+  engine::LocalClock& clock_;
+  ContentStores& content_;
+};
+
+}  // namespace
+
 // Keeps the calendar save, the new-day test and the gift's purse and video
-// for the run, in the tree (the last built, so the first to go: the screens
-// that use them check first).
+// for the run, in the tree. Made when the progression screens are handed
+// the daily challenge, before the screens that use it.
 class DailyState : public engine::Node {
  public:
   DailyState(GameHost& host, ContentStores& content, engine::KeyValueStore& store, GameData& data)
-      : Node("DailyState") {
+      : Node("DailyState"), locale(host.Clock(), content) {
     persistent = true;
-    engine::LocalClock* clock = &host.Clock();
-    ContentStores* languages = &content;
-    save = std::make_unique<DailySave>(DailySave::Sources{
-        .dataDir = host.DataDir(),
-        .languageCode =
-            [languages] { return std::string(languages->Language().GetLanguageName()); },
-        .now = [clock] { return clock->Now(); }});
-    newDay = std::make_unique<GUIDateTime>(store, clock->Now());
-    purse = std::make_unique<GiftPurse>(data, *newDay, *clock, store);
+    save = std::make_unique<DailySave>(host.DataDir(), locale);
+    newDay = std::make_unique<GUIDateTime>(store, host.Clock().Now());
+    purse = std::make_unique<GiftPurse>(data, *newDay, host.Clock(), store);
     video = std::make_unique<GiftVideo>(ADClient::Instance());
   }
   ~DailyState() override {
     if (save->Loaded()) save->Save();
   }
+  CalendarLocale locale;
   std::unique_ptr<DailySave> save;
   std::unique_ptr<GUIDateTime> newDay;
   std::unique_ptr<GiftPurse> purse;
@@ -95,13 +109,13 @@ class DailyState : public engine::Node {
   engine::ScopedConnections connections;
 };
 
-int DailyLevelNumber(const ProgressionContext& context) {
-  GameData* data = GameData::Instance;
-  if (!data || !context.levels) return 0;
-  const int index = DailyLevelChoice::GetDailyLevelIndex(
-      data->Store(), data->DailyLevelIndex_Key(), context.levels->allLevelsData(),
-      [](int lo, int hi) { return engine::Random::Current().Range(lo, hi); });
-  return index + 1;
+namespace {
+
+int DailyLevelNumber(GameData& data, const ProgressionContext& context) {
+  if (!context.levels) return 0;
+  return DailyLevelChoice::TodayIndex(data, context.levels->allLevelsData(),
+                                      engine::Random::Current()) +
+         1;
 }
 
 }  // namespace
@@ -128,54 +142,50 @@ void DailyWiring::Hooks(Wiring& w) {
 
 namespace {
 
-// The daily challenge as the progression screens see it (built before the
-// calendar's save and new-day test, which it reaches when asked).
+// The daily challenge as the progression screens see it.
 class DailyForScreens : public ScreensDaily {
  public:
-  bool IsNewDay() override { return GUIDateTime::Instance && GUIDateTime::Instance->isNewDay; }
+  DailyForScreens(DailyState& state, GameData& data) : state_(state), data_(data) {}
+  bool IsNewDay() override { return state_.newDay->isNewDay; }
   void PrepareSave() override {
-    if (DailySave* save = DailySave::Instance) {
-      save->Init();
-      save->resetCurrent();
-    }
+    state_.save->Init();
+    state_.save->resetCurrent();
   }
-  int TodayLevel(const ProgressionContext& context) override { return DailyLevelNumber(context); }
+  int TodayLevel(const ProgressionContext& context) override {
+    return DailyLevelNumber(data_, context);
+  }
   void HandStarToCalendar(engine::Node* star) override {
     CalendarViewManager::TakeCompleteStar(star);
   }
+
+ private:
+  DailyState& state_;
+  GameData& data_;
 };
 
 }  // namespace
 
-std::unique_ptr<ScreensDaily> DailyWiring::ForScreens(Wiring&) {
-  return std::make_unique<DailyForScreens>();
+std::unique_ptr<ScreensDaily> DailyWiring::ForScreens(Wiring& w) {
+  w.daily = w.root.CreateChild<DailyState>(w.host, *w.content, w.store, *w.data);
+  return std::make_unique<DailyForScreens>(*w.daily, *w.data);
 }
 
 void DailyWiring::Build(Wiring& w) {
-  auto* state = w.root.CreateChild<DailyState>(w.host, *w.content, w.store, *w.data);
+  DailyState* state = w.daily;
   const ProgressionContext* ctx = w.progression.context.get();
-  GameData* data = w.data;
-  auto addCoins = [data](float amount) { data->GetCoin(amount); };
-  auto randomRange = [](float lo, float hi) { return engine::Random::Current().Range(lo, hi); };
-  auto playSound = [ctx](const std::string& name) { ctx->Play(name); };
 
   // ---- The calendar screen ----
-  CalendarViewController::Sources calendar;
-  calendar.manager.context = ctx;
-  calendar.manager.save = state->save.get();
-  calendar.manager.rewards = DailyReward::Sources{.addCoins = addCoins,
-                                                  .playSound = playSound,
-                                                  .randomRange = randomRange,
-                                                  .coinTarget = w.buttons.coinTarget};
-  calendar.manager.dailyLevelIndex = [ctx] { return DailyLevelNumber(*ctx) - 1; };
-  calendar.manager.reportTap = [](const std::string& type) {
-    if (FlurryManager::Instance) FlurryManager::Instance->DailyModeReport(type == "daily");
-  };
-  ApplicationSceneManager* scenes = w.scenes;
-  calendar.hideSharedBackground = [scenes] { scenes->HideBackgroundCanvas(); };
-  auto* screen = w.Create<CalendarViewController>(
-      w.screensLayer, calendar,
+  auto* screen = w.screensLayer->CreateChild<CalendarViewController>(
+      CalendarViewManager::Month{.context = *ctx,
+                                 .save = *state->save,
+                                 .purse = *state->purse,
+                                 .random = engine::Random::Current(),
+                                 .coinTarget = *w.buttons.coinTarget},
       CalendarViewManager::Play{.data = *w.data, .holder = *w.holder, .scenes = *w.scenes});
+  state->connections += screen->DailyTapped().Connect([] {
+    if (FlurryManager::Instance) FlurryManager::Instance->DailyModeReport(true);
+  });
+  ApplicationSceneManager* scenes = w.scenes;
   screen->CanvasObject()->SetActive(false);
   scenes->RegisterScene(SceneType::Calendar, screen, [scenes, screen] {
     return std::make_unique<CalendarStateMachine>(
@@ -188,9 +198,8 @@ void DailyWiring::Build(Wiring& w) {
 
   // ---- The daily gift ----
   auto* popup = w.popupsLayer->CreateChild<DailyRewardViewController>(
-      *ctx, *state->purse, *state->video, engine::Random::Current(), *w.views,
-      *GUIEventHandler::Instance, *w.buttons.coinTarget,
-      w.content->Language().ChangeLanguageEvent());
+      *ctx, *state->purse, *state->video, engine::Random::Current(), *w.views, *w.events,
+      *w.buttons.coinTarget, w.content->Language().ChangeLanguageEvent());
   w.views->dailyRewardPanel = popup;
 }
 

@@ -71,7 +71,9 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, SoundMana
       [analytics](bool useable) { analytics->NetworkUseable(useable); });
 }
 
-void GameStartup::InitClueMode(bool isInstallPlay) { ClueWiring::InitStep(store_)(isInstallPlay); }
+void GameStartup::InitClueMode(bool isInstallPlay) {
+  ClueWiring::InitStep(store_, *theme_)(isInstallPlay);
+}
 
 void GameStartup::InitTheme(bool isInstallPlay) { theme_->Init(isInstallPlay); }
 

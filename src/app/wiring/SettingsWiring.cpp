@@ -10,9 +10,8 @@ namespace letterfall::app {
 void SettingsWiring::Build(Wiring& w) {
   // The music starts with the loading screen, before the settings exist.
   auto* music = dynamic_cast<BGMControl*>(w.root.FindChild("BGMControl"));
-  GameSetting* settings = GameSetting::Instance;
-  if (!music || !settings) return;
-  music->Follow(settings->SettingChange);
+  if (!music) return;
+  music->Follow(w.settings->SettingChange);
 }
 
 }  // namespace letterfall::app

@@ -53,6 +53,7 @@ class UIViewController;
 
 namespace letterfall::app {
 
+class DailyState;
 class GameHost;
 
 struct Wiring {
@@ -111,6 +112,7 @@ struct Wiring {
 
   // ---- Built by the progression unit ----
   ProgressionScreens::Built progression;
+  DailyState* daily = nullptr;  // the calendar save and new-day test (DailyWiring)
 
   // ---- Made by the clue unit's Hooks step ----
   LetterTrayMaker* trays = nullptr;  // the play screen's tray (the clue tray)

@@ -12,6 +12,10 @@
 #include "engine/LocalClock.h"
 #include "services/GameConfig.h"
 
+namespace letterfall {
+class ThemeManager;
+}
+
 namespace letterfall::app {
 
 struct WiringUnit {
@@ -95,8 +99,9 @@ void Build(Wiring& wiring);
 // The code the progress keys are kept under: the clue mode's own, else the
 // language's.
 std::string ProgressLanguage(ContentStores& content);
-// GameConfig's clue-switch step (the start-up runs it before the main screens).
-std::function<void(bool isInstallPlay)> InitStep(engine::KeyValueStore& store);
+// GameConfig's clue-switch step (the start-up runs it before the main screens);
+// entering the clue mode moves `theme` to the clue theme.
+std::function<void(bool isInstallPlay)> InitStep(engine::KeyValueStore& store, ThemeManager& theme);
 // The "clue" group of the script driver's dump.
 void FillDump(DumpValue& dump);
 }  // namespace ClueWiring

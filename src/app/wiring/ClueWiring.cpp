@@ -200,8 +200,8 @@ void ClueWiring::Build(Wiring& w) {
   // clear of the banner each time the play screen lays itself out (its
   // normal layout makes its own room).
   PlayGameView* view = w.playView;
-  auto* room = view->CreateChild<ObjLayoutBannerAD>(*view->letterTrayRect, 0.0f, *w.ads,
-                                                    *w.events, *w.modes);
+  auto* room = view->CreateChild<ObjLayoutBannerAD>(*view->letterTrayRect, 0.0f, *w.ads, *w.events,
+                                                    *w.modes);
   w.connections += room->SlideEnd().Connect([view](float y) {
     view->flyWord->anchoredPosition.y = y + view->pickedLetters->anchoredPosition.y;
   });

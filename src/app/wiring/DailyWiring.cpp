@@ -90,13 +90,14 @@ class CalendarLocale final : public DailySave::Locale {
 // the daily challenge, before the screens that use it.
 class DailyState : public engine::Node {
  public:
-  DailyState(GameHost& host, ContentStores& content, engine::KeyValueStore& store, GameData& data)
+  DailyState(GameHost& host, ContentStores& content, engine::KeyValueStore& store, GameData& data,
+             ADClient& ads)
       : Node("DailyState"), locale(host.Clock(), content) {
     persistent = true;
     save = std::make_unique<DailySave>(host.DataDir(), locale);
     newDay = std::make_unique<GUIDateTime>(store, host.Clock().Now());
     purse = std::make_unique<GiftPurse>(data, *newDay, host.Clock(), store);
-    video = std::make_unique<GiftVideo>(ADClient::Instance());
+    video = std::make_unique<GiftVideo>(ads);
   }
   ~DailyState() override {
     if (save->Loaded()) save->Save();
@@ -166,7 +167,7 @@ class DailyForScreens : public ScreensDaily {
 }  // namespace
 
 std::unique_ptr<ScreensDaily> DailyWiring::ForScreens(Wiring& w) {
-  w.daily = w.root.CreateChild<DailyState>(w.host, *w.content, w.store, *w.data);
+  w.daily = w.root.CreateChild<DailyState>(w.host, *w.content, w.store, *w.data, *w.ads);
   return std::make_unique<DailyForScreens>(*w.daily, *w.data);
 }
 

@@ -17,10 +17,8 @@ std::string WordOf(const std::string& resource, const char* prefix) {
 
 }  // namespace
 
-BackgroundControl::BackgroundControl() : BackgroundControl(Sources{}) {}
-
-BackgroundControl::BackgroundControl(Sources sources)
-    : SingleInstance("BackgroundControl"), sources_(std::move(sources)) {
+BackgroundControl::BackgroundControl(const SeriesInPlay& series)
+    : SingleInstance("BackgroundControl"), series_(series) {
   StretchToParent();
 }
 
@@ -58,19 +56,15 @@ void BackgroundControl::ClearPicture() {
 
 void BackgroundControl::SetBackgroundImage() {
   if (!backgroundImage) OnCreate();
-  const std::string word =
-      BackgroundWord(sources_.currentBackground ? sources_.currentBackground() : std::string());
+  const std::shared_ptr<WordSeries> series = series_.CurrentSeries();
+  const std::string word = BackgroundWord(series ? series->bgimg : std::string());
   if (word == lastSeriesName) return;
-  const bool highPerformance =
-      !sources_.isDeviceHighPerformance || sources_.isDeviceHighPerformance();
   if (highPerformance) {
     lastSeriesName = word;
     if (lastSeriesBackgroundObject) lastSeriesBackgroundObject->Destroy();
     lastSeriesBackgroundObject = nullptr;
     const std::string resource = kAnimatedPrefix + word;
-    auto animated = sources_.animatedTemplate
-                        ? sources_.animatedTemplate(resource)
-                        : MakeAnimatedBackground(WordOf(resource, kAnimatedPrefix));
+    auto animated = MakeAnimatedBackground(WordOf(resource, kAnimatedPrefix));
     if (animated) {
       ClearPicture();
       backgroundImage->color = engine::Color(1, 1, 1, 0);
@@ -87,10 +81,7 @@ void BackgroundControl::SetBackgroundImage() {
   backgroundImage->color = engine::Color::White();
   ClearPicture();
   pictureName = kPicturePrefix + word;
-  auto still = sources_.picture
-                   ? sources_.picture(pictureName)
-                   : std::unique_ptr<engine::Node>(std::make_unique<BackgroundScenery>(word));
-  if (still) picture_ = backgroundImage->AddChild(std::move(still));
+  picture_ = backgroundImage->AddChild(std::make_unique<BackgroundScenery>(word));
 }
 
 }  // namespace letterfall

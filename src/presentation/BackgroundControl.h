@@ -5,12 +5,12 @@
 // drifting clouds and birds), otherwise the still picture. Changes only when
 // the background word changes. One instance, registered as
 // BackgroundControl::Instance; owns the background nodes it shows.
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/Node.h"
 #include "engine/SingleInstance.h"
+#include "presentation/SeriesInPlay.h"
 
 namespace letterfall {
 
@@ -19,20 +19,11 @@ class BackgroundControl : public engine::SingleInstance<BackgroundControl> {
   static constexpr const char* kAnimatedPrefix = "DynamicBG/Templates/";
   static constexpr const char* kPicturePrefix = "bg/";
 
-  struct Sources {
-    // "bgimg" of the series in play ("PINE.jpg"); empty when none.
-    std::function<std::string()> currentBackground;
-    // More than 2048 MB of memory; empty counts as true (desktops).
-    std::function<bool()> isDeviceHighPerformance;
-    // The animated background of a resource name, or null when there is
-    // none; empty uses the built-in animated sceneries.
-    std::function<std::unique_ptr<engine::Node>(const std::string&)> animatedTemplate;
-    // The still picture of a resource name; empty uses the built-in sceneries.
-    std::function<std::unique_ptr<engine::Node>(const std::string&)> picture;
-  };
+  // Shows the background ("bgimg") of `series`' series, which outlives it.
+  explicit BackgroundControl(const SeriesInPlay& series);
 
-  BackgroundControl();
-  explicit BackgroundControl(Sources sources);
+  // More than 2048 MB of memory: the animated scenery; desktops count as high.
+  bool highPerformance = true;
 
   // The full-screen image; its tint is opaque white with a picture and
   // transparent white while an animated background plays inside it.
@@ -53,7 +44,7 @@ class BackgroundControl : public engine::SingleInstance<BackgroundControl> {
  private:
   void ClearPicture();
 
-  Sources sources_;
+  const SeriesInPlay& series_;
   engine::Node* picture_ = nullptr;
 };
 

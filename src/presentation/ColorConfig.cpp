@@ -26,20 +26,23 @@ constexpr const char* kDarkVariant[] = {
 
 }  // namespace
 
-ColorConfig::ColorConfig(Sources sources)
-    : SingleInstance("ColorConfig"), sources_(std::move(sources)) {}
+ColorConfig::ColorConfig(const ChapterData& chapters, const SeriesInPlay& series,
+                         engine::Sink<void()> languageChanged)
+    : SingleInstance("ColorConfig"),
+      chapters_(chapters),
+      series_(series),
+      languageChanged_(languageChanged) {}
 
 void ColorConfig::OnCreate() {
   InitDictionary();
-  if (sources_.subscribeLanguageChange)
-    languageChange_ = sources_.subscribeLanguageChange([this] { InitDictionary(); });
+  languageChange_ = languageChanged_.Connect([this] { InitDictionary(); });
 }
 
 void ColorConfig::InitDictionary() {
   sceneName.clear();
   themeColorDic.clear();
   sceneColorDic.clear();
-  for (const auto& chapter : sources_.chapters->allChapters()) {
+  for (const auto& chapter : chapters_.allChapters()) {
     for (const auto& series : chapter->wordSeriesInChapter) {
       if (static_cast<int>(sceneName.size()) >= kThemedSeriesCount) break;
       sceneName.push_back(series->name);
@@ -64,19 +67,17 @@ int ColorConfig::getSceneColor(const std::string& backgroundFile) const {
   return it == sceneColorDic.end() ? 0 : it->second;
 }
 
-std::shared_ptr<WordSeries> ColorConfig::Current() const {
-  return sources_.currentSeries ? sources_.currentSeries() : nullptr;
-}
+std::shared_ptr<WordSeries> ColorConfig::Current() const { return series_.CurrentSeries(); }
 
 int ColorConfig::ChapterPosition(const WordSeries& series) const {
-  const auto& chapters = sources_.chapters->allChapters();
+  const auto& chapters = chapters_.allChapters();
   for (size_t c = 0; c < chapters.size(); ++c)
     if (chapters[c]->package_name == series.wordChapterName) return static_cast<int>(c);
   return -1;
 }
 
 std::shared_ptr<WordSeries> ColorConfig::FindSeries(const std::string& name) const {
-  for (const auto& chapter : sources_.chapters->allChapters())
+  for (const auto& chapter : chapters_.allChapters())
     for (const auto& series : chapter->wordSeriesInChapter)
       if (series->name == name) return series;
   return nullptr;

@@ -5,7 +5,6 @@
 // created and on every language change. Lives with the main screen set;
 // registered as ColorConfig::Instance. Reads the chapter store, owns nothing.
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "engine/Color.h"
 #include "engine/Signal.h"
 #include "engine/SingleInstance.h"
+#include "presentation/SeriesInPlay.h"
 
 namespace letterfall {
 
@@ -28,15 +28,9 @@ class ColorConfig : public engine::SingleInstance<ColorConfig> {
   static constexpr const char* specialYellowFontColor = "162677ff";
   static constexpr std::array<int, 5> specialSeriesIndex = {2, 4, 16, 26, 34};
 
-  struct Sources {
-    ChapterData* chapters = nullptr;  // required
-    // The series in play (GameInfoHolder.currentSeries); may return null.
-    std::function<std::shared_ptr<WordSeries>()> currentSeries;
-    // Subscribes a handler to the language change (may be empty).
-    std::function<engine::Connection(std::function<void()>)> subscribeLanguageChange;
-  };
-
-  explicit ColorConfig(Sources sources);
+  // Both outlive it; the tables are rebuilt on each `languageChanged`.
+  ColorConfig(const ChapterData& chapters, const SeriesInPlay& series,
+              engine::Sink<void()> languageChanged);
 
   std::vector<std::string> sceneName;
   std::map<std::string, std::string> themeColorDic;
@@ -67,7 +61,9 @@ class ColorConfig : public engine::SingleInstance<ColorConfig> {
   std::shared_ptr<WordSeries> FindSeries(const std::string& name) const;
   std::shared_ptr<WordSeries> Current() const;
 
-  Sources sources_;
+  const ChapterData& chapters_;
+  const SeriesInPlay& series_;
+  engine::Sink<void()> languageChanged_;
   std::string lastCurrentSeries;
   engine::Color lastCurrentSeriesColor;
   std::string lastCurrentTextSeries;

@@ -17,18 +17,19 @@
 namespace letterfall {
 namespace {
 
-struct BackgroundFixture {
-  engine::World world;
+struct BackgroundFixture : SeriesInPlay {
   std::string bgimg = "PINE.jpg";
-  bool highPerformance = true;
+  engine::World world;
   BackgroundControl* control = nullptr;
 
   BackgroundFixture() {
-    BackgroundControl::Sources sources;
-    sources.currentBackground = [this] { return bgimg; };
-    sources.isDeviceHighPerformance = [this] { return highPerformance; };
-    control = world.Root().CreateChild<BackgroundControl>(std::move(sources));
+    control = world.Root().CreateChild<BackgroundControl>(*this);
     world.StepFrames(1);
+  }
+  std::shared_ptr<WordSeries> CurrentSeries() const override {
+    auto series = std::make_shared<WordSeries>();
+    series->bgimg = bgimg;
+    return series;
   }
 };
 
@@ -54,7 +55,7 @@ TEST(Background, AStrongPhoneShowsTheAnimatedSceneryOnce) {
 
 TEST(Background, ASmallPhoneShowsTheStillPicture) {
   BackgroundFixture f;
-  f.highPerformance = false;  // a 1.5 GB phone
+  f.control->highPerformance = false;  // a 1.5 GB phone
   f.control->SetBackgroundImage();
   EXPECT_EQ(f.control->pictureName, "bg/PINE");
   EXPECT_EQ(f.control->lastSeriesBackgroundObject, nullptr);

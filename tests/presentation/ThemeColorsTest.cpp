@@ -84,7 +84,7 @@ TEST(ColorUtils, ReadsEightDigitColourTexts) {
 }
 
 // Twelve chapters of five series each; every series carries fill colour 112233.
-struct ColorFixture {
+struct ColorFixture : SeriesInPlay {
   engine::World world;
   engine::Resources resources{std::filesystem::path("tests/presentation")};
   ContentArchive archive{resources, ""};
@@ -95,16 +95,11 @@ struct ColorFixture {
 
   ColorFixture() {
     chapters.Replace(Chapters("S"));
-    ColorConfig::Sources sources;
-    sources.chapters = &chapters;
-    sources.currentSeries = [this] { return current; };
-    sources.subscribeLanguageChange = [this](std::function<void()> fn) {
-      return languageChanged.Connect(std::move(fn));
-    };
-    colors = world.Root().CreateChild<ColorConfig>(std::move(sources));
+    colors = world.Root().CreateChild<ColorConfig>(chapters, *this, languageChanged.AsSink());
     world.StepFrames(1);
   }
 
+  std::shared_ptr<WordSeries> CurrentSeries() const override { return current; }
   static std::vector<std::shared_ptr<WordChapter>> Chapters(const std::string& prefix) {
     std::vector<std::shared_ptr<WordChapter>> list;
     for (int c = 0; c < 12; ++c) {

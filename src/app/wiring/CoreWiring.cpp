@@ -31,6 +31,16 @@ namespace letterfall::app {
 
 namespace {
 
+// The level holder's series, for the colour tables and the backdrop.
+class HolderSeries final : public SeriesInPlay {
+ public:
+  explicit HolderSeries(const GameInfoHolder& holder) : holder_(holder) {}
+  std::shared_ptr<WordSeries> CurrentSeries() const override { return holder_.currentSeries; }
+
+ private:
+  const GameInfoHolder& holder_;
+};
+
 std::function<engine::Connection(std::function<void()>)> LanguageChanges(ContentStores* content) {
   return [content](std::function<void()> handler) {
     return content->Language().ChangeLanguageEvent().Connect(std::move(handler));
@@ -119,14 +129,8 @@ void BuildPuzzleCore(Wiring& w) {
   w.holder = w.root.CreateChild<GameInfoHolder>(
       *w.data, *w.hub, *w.coins, HomeViewManager::isBackFromDaily, std::move(holder));
 
-  auto colors = w.Take<ColorConfig::Sources>();
-  colors.chapters = &content->Chapters();
-  colors.currentSeries = [] {
-    return GameInfoHolder::Instance ? GameInfoHolder::Instance->currentSeries
-                                    : std::shared_ptr<WordSeries>();
-  };
-  colors.subscribeLanguageChange = LanguageChanges(content);
-  w.colors = w.Create<ColorConfig>(&w.root, std::move(colors));
+  w.colors = w.root.CreateChild<ColorConfig>(content->Chapters(), w.Keep<HolderSeries>(*w.holder),
+                                             content->Language().ChangeLanguageEvent());
   ThemePlayLook::Install();
 
   auto controller = w.Take<GameController::Sources>();
@@ -148,12 +152,7 @@ void BuildPuzzleCore(Wiring& w) {
 void BuildScreensAndPopups(Wiring& w) {
   w.background = w.root.CreateChild<engine::Node>("BackgroundCanvas");
   w.background->StretchToParent();
-  auto backdropSources = w.Take<BackgroundControl::Sources>();
-  backdropSources.currentBackground = [] {
-    GameInfoHolder* holder = GameInfoHolder::Instance;
-    return holder && holder->currentSeries ? holder->currentSeries->bgimg : std::string();
-  };
-  auto* backdrop = w.Create<BackgroundControl>(w.background, std::move(backdropSources));
+  auto* backdrop = w.background->CreateChild<BackgroundControl>(w.Keep<HolderSeries>(*w.holder));
   w.backdrop = backdrop;
   backdrop->StretchToParent();
   AddSkySparkles(*w.background);

@@ -32,9 +32,6 @@ namespace {
 constexpr UnwiredHook kUnwiredHooks[] = {
     // Left empty on purpose: the object's own default is the game's behaviour
     // (the reason follows each row).
-    {"BackgroundControl::Sources.isDeviceHighPerformance", "default"},  // desktops count as high
-    {"BackgroundControl::Sources.animatedTemplate", "default"},  // the built-in animated sceneries
-    {"BackgroundControl::Sources.picture", "default"},           // the built-in still sceneries
     {"LetterGridLayout::Sources.unlockLevel", "default"},        // GameData's unlock level
     {"LetterGridLayout::Sources.allLevelsComplete", "default"},  // GameData's all-complete key
 };

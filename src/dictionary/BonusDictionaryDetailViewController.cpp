@@ -4,9 +4,8 @@
 
 namespace letterfall {
 
-BonusDictionaryDetailViewController::BonusDictionaryDetailViewController(Sources sources)
-    : GUIShadowViewController("BonusWordDetailPopup", "", {940, kMinHeight}),
-      sources_(std::move(sources)) {
+BonusDictionaryDetailViewController::BonusDictionaryDetailViewController(const DictionaryBook& book)
+    : GUIShadowViewController("BonusWordDetailPopup", "", {940, kMinHeight}), book_(book) {
   shadowAlpha = kShadowAlpha;
   closeFade = kClose;
 }
@@ -19,9 +18,8 @@ void BonusDictionaryDetailViewController::OnCreate() {
 void BonusDictionaryDetailViewController::OnEnable() {
   GUIShadowViewController::OnEnable();
   WordText()->text = checkingWord;
-  std::string description =
-      sources_.lookup ? sources_.lookup(DictionaryTexts::Lower(checkingWord)) : std::string();
-  detail_->SetText(description.empty() ? DictionaryTexts::NoMeaning(sources_.text)
+  std::string description = book_.Meaning(DictionaryTexts::Lower(checkingWord));
+  detail_->SetText(description.empty() ? DictionaryTexts::NoMeaning(book_.AsText())
                                        : std::move(description));
   // The panel fits its text, up to the tallest panel; longer texts scroll.
   const float chrome = Panel()->Size().y - Body()->Size().y;

@@ -4,8 +4,8 @@
 // Owned by the popup layer; opened by the list.
 #include <string>
 
+#include "dictionary/DictionaryBook.h"
 #include "dictionary/DictionaryPopupState.h"
-#include "dictionary/DictionaryTexts.h"
 #include "dictionary/MeaningTextView.h"
 #include "screens/GUIShadowViewController.h"
 
@@ -19,12 +19,7 @@ class BonusDictionaryDetailViewController : public GUIShadowViewController,
   static constexpr float kMinHeight = 560;
   static constexpr float kMaxHeight = 1300;
 
-  struct Sources {
-    DictionaryTexts::Lookup lookup;
-    DictionaryTexts::Text text;
-  };
-
-  explicit BonusDictionaryDetailViewController(Sources sources);
+  explicit BonusDictionaryDetailViewController(const DictionaryBook& book);
 
   // The word to explain, set by the list before it opens the detail.
   static inline std::string checkingWord;
@@ -39,7 +34,7 @@ class BonusDictionaryDetailViewController : public GUIShadowViewController,
   void OnEnable() override;
 
  private:
-  Sources sources_;
+  const DictionaryBook& book_;
   MeaningTextView* detail_ = nullptr;
 };
 

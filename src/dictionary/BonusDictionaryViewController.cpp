@@ -9,9 +9,8 @@
 
 namespace letterfall {
 
-BonusDictionaryViewController::BonusDictionaryViewController(Sources sources)
-    : GUIShadowViewController("BonusWordsPopup", "Bonus Words", {1000, kMaxHeight}),
-      sources_(std::move(sources)) {
+BonusDictionaryViewController::BonusDictionaryViewController(const DictionaryBook& book)
+    : GUIShadowViewController("BonusWordsPopup", "Bonus Words", {1000, kMaxHeight}), book_(book) {
   shadowAlpha = kShadowAlpha;
   closeFade = kClose;
 }
@@ -20,8 +19,7 @@ void BonusDictionaryViewController::OnCreate() {
   viewport_ = Body()->CreateChild<engine::Node>("wordItemViewport");
   viewport_->StretchToParent();
   viewport_->touchable = true;  // a drag between the chips scrolls too
-  viewport_->onPointerDown
-      .Connect([this](const engine::PointerEvent& e) { BeginDrag(e.position); })
+  viewport_->onPointerDown.Connect([this](const engine::PointerEvent& e) { BeginDrag(e.position); })
       .Release();
   content_ = viewport_->CreateChild<engine::Node>("wordItemTransform");
   content_->StretchToParent();
@@ -38,10 +36,10 @@ void BonusDictionaryViewController::OnCreate() {
 
 void BonusDictionaryViewController::OnEnable() {
   GUIShadowViewController::OnEnable();
-  if (sources_.text) Title()->text = sources_.text("BonusWords", "Bonus Words");
+  Title()->text = book_.Text("BonusWords", "Bonus Words");
   for (BonusDictionaryItem* item : items_) item->Destroy();
   items_.clear();
-  words_ = sources_.foundBonusWords ? sources_.foundBonusWords() : std::vector<std::string>{};
+  words_ = book_.FoundBonusWords();
   for (const std::string& word : words_) {
     auto* item = content_->CreateChild<BonusDictionaryItem>(this);
     item->SetWord(word);
@@ -49,17 +47,16 @@ void BonusDictionaryViewController::OnEnable() {
   }
   emptyText_->SetActive(words_.empty());
   if (words_.empty()) {
-    emptyText_->text =
-        sources_.text ? sources_.text("NoBonusWordsYet", "") : std::string();
+    emptyText_->text = book_.Text("NoBonusWordsYet", "");
     if (emptyText_->text.empty())
-      emptyText_->text = "Words you spell from the letters that are not on the board are "
-                         "bonus words. Find some to fill this list!";
+      emptyText_->text =
+          "Words you spell from the letters that are not on the board are "
+          "bonus words. Find some to fill this list!";
   }
   // The panel grows with the list, up to the tallest panel; longer lists scroll.
   const int rows = std::max(1, (static_cast<int>(words_.size()) + kColumns - 1) / kColumns);
   const float chrome = Panel()->Size().y - Body()->Size().y;
-  const float height =
-      std::clamp(chrome + rows * RowHeight() + 40, kMinHeight, kMaxHeight);
+  const float height = std::clamp(chrome + rows * RowHeight() + 40, kMinHeight, kMaxHeight);
   Panel()->SetSize({Panel()->Size().x, height});
   offset_ = 0;
   dragging_ = dragMoved_ = false;

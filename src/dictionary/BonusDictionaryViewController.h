@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "dictionary/BonusDictionaryItem.h"
+#include "dictionary/DictionaryBook.h"
 #include "dictionary/DictionaryPopupState.h"
-#include "dictionary/DictionaryTexts.h"
 #include "screens/GUIShadowViewController.h"
 
 namespace letterfall {
@@ -26,12 +26,7 @@ class BonusDictionaryViewController : public GUIShadowViewController, public IDi
   static constexpr float kMinHeight = 640;
   static constexpr float kMaxHeight = 1300;
 
-  struct Sources {
-    std::function<std::vector<std::string>()> foundBonusWords;  // playerDiscoveredBonusWord
-    DictionaryTexts::Text text;
-  };
-
-  explicit BonusDictionaryViewController(Sources sources);
+  explicit BonusDictionaryViewController(const DictionaryBook& book);
 
   BonusDictionaryDetailViewController* detailObject = nullptr;
 
@@ -58,7 +53,7 @@ class BonusDictionaryViewController : public GUIShadowViewController, public IDi
   void Place();
   float RowHeight() const { return BonusDictionaryItem::kSize.y + kGap; }
 
-  Sources sources_;
+  const DictionaryBook& book_;
   engine::Node* viewport_ = nullptr;
   engine::Node* content_ = nullptr;
   engine::Label* emptyText_ = nullptr;

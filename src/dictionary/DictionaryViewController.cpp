@@ -17,8 +17,8 @@ constexpr float kOperateHeight = 110;
 
 }  // namespace
 
-DictionaryViewController::DictionaryViewController(Sources sources)
-    : GUIShadowViewController("DictionaryPopup", "", {1030, 1320}), sources_(std::move(sources)) {}
+DictionaryViewController::DictionaryViewController(const DictionaryBook& book)
+    : GUIShadowViewController("DictionaryPopup", "", {1030, 1320}), book_(book) {}
 
 void DictionaryViewController::OnCreate() {
   engine::Node* body = Body();
@@ -66,9 +66,7 @@ void DictionaryViewController::OnDisable() {
   pages_.clear();
 }
 
-void DictionaryViewController::InitLookupWords() {
-  lookupWords = sources_.foundWords ? sources_.foundWords() : std::vector<std::string>{};
-}
+void DictionaryViewController::InitLookupWords() { lookupWords = book_.FoundWords(); }
 
 void DictionaryViewController::InitScrollIndicator() {
   for (engine::Circle* dot : indicators_) dot->Destroy();
@@ -99,7 +97,7 @@ void DictionaryViewController::InitMeaning() {
   for (size_t i = 0; i < lookupWords.size(); ++i) {
     auto* page = pageArea_->CreateChild<MeaningTextView>("Page_" + std::to_string(i));
     page->StretchToParent();
-    page->SetText(DictionaryTexts::PageFor(lookupWords[i], sources_.lookup, sources_.text));
+    page->SetText(DictionaryTexts::PageFor(lookupWords[i], book_.AsLookup(), book_.AsText()));
     page->visible = static_cast<int>(i) == curIdx;
     page->onSideDrag.Connect([this](float dx, bool ended) { OnSideDrag(dx, ended); }).Release();
     pages_.push_back(page);

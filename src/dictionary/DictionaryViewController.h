@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/DictionaryBook.h"
 #include "dictionary/DictionaryPopupState.h"
-#include "dictionary/DictionaryTexts.h"
 #include "dictionary/MeaningTextView.h"
 #include "engine/Circle.h"
 #include "engine/Palette.h"
@@ -26,14 +26,7 @@ class DictionaryViewController : public GUIShadowViewController, public IDiction
   static constexpr float kTurnDistance = 140;  // sideways drag that turns a page
   static constexpr double kTurnTime = 0.25;
 
-  struct Sources {
-    // The current level's found words in the order they were found.
-    std::function<std::vector<std::string>()> foundWords;
-    DictionaryTexts::Lookup lookup;
-    DictionaryTexts::Text text;
-  };
-
-  explicit DictionaryViewController(Sources sources);
+  explicit DictionaryViewController(const DictionaryBook& book);
 
   std::vector<std::string> lookupWords;
   int curIdx = 0;
@@ -68,7 +61,7 @@ class DictionaryViewController : public GUIShadowViewController, public IDiction
   void ShowPage(int index, int direction);
   void OnSideDrag(float dx, bool ended);
 
-  Sources sources_;
+  const DictionaryBook& book_;
   engine::Node* pageArea_ = nullptr;  // wordMeaningTransform
   engine::Node* operatePanel_ = nullptr;
   engine::Node* dots_ = nullptr;

@@ -13,9 +13,8 @@ constexpr float kButtonsHeight = 120;
 
 }  // namespace
 
-SimpleDictionaryViewController::SimpleDictionaryViewController(Sources sources)
-    : GUIShadowViewController("SimpleDictionaryPopup", "", {980, 1100}),
-      sources_(std::move(sources)) {
+SimpleDictionaryViewController::SimpleDictionaryViewController(const DictionaryBook& book)
+    : GUIShadowViewController("SimpleDictionaryPopup", "", {980, 1100}), book_(book) {
   closeFade = kClose;
 }
 
@@ -49,7 +48,7 @@ void SimpleDictionaryViewController::OnEnable() {
   }
   wordExplanation.clear();
   for (const std::string& word : lookupWords)
-    wordExplanation.push_back(DictionaryTexts::PageFor(word, sources_.lookup, sources_.text));
+    wordExplanation.push_back(DictionaryTexts::PageFor(word, book_.AsLookup(), book_.AsText()));
 
   const bool two = lookupWords.size() > 1;
   twoWords_->SetActive(two);

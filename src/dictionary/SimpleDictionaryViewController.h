@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/DictionaryBook.h"
 #include "dictionary/DictionaryPopupState.h"
-#include "dictionary/DictionaryTexts.h"
 #include "dictionary/MeaningTextView.h"
 #include "screens/GUIShadowViewController.h"
 
@@ -21,12 +21,7 @@ class SimpleDictionaryViewController : public GUIShadowViewController, public ID
   static constexpr double kScrollLock = 0.6;
   static constexpr double kClose = 0.35;
 
-  struct Sources {
-    DictionaryTexts::Lookup lookup;
-    DictionaryTexts::Text text;
-  };
-
-  explicit SimpleDictionaryViewController(Sources sources);
+  explicit SimpleDictionaryViewController(const DictionaryBook& book);
 
   // The words to explain (at most one across and one down), set before opening.
   static inline std::vector<std::string> lookupWords;
@@ -49,7 +44,7 @@ class SimpleDictionaryViewController : public GUIShadowViewController, public ID
  private:
   void MarkSelected(int idx);
 
-  Sources sources_;
+  const DictionaryBook& book_;
   engine::Node* twoWords_ = nullptr;
   std::array<UIViewButton*, 2> buttons_{};
   MeaningTextView* explanation_ = nullptr;

@@ -19,7 +19,7 @@
 namespace letterfall {
 namespace {
 
-struct DictionaryFixture {
+struct DictionaryFixture : DictionaryBook {
   DictionaryFixture() : input(world) {
     top = std::make_unique<testing::TopLevelScreens>(world.Root());
     views = top->views;
@@ -37,6 +37,15 @@ struct DictionaryFixture {
       return key == "NoMeaning" ? std::string("No meaning here.") : fallback;
     };
   }
+  std::string Meaning(const std::string& lower) const override {
+    auto it = meanings.find(lower);
+    return it == meanings.end() ? std::string() : it->second;
+  }
+  std::string Text(const std::string& key, const std::string& fallback) const override {
+    return key == "NoMeaning" ? std::string("No meaning here.") : fallback;
+  }
+  std::vector<std::string> FoundWords() const override { return found; }
+  std::vector<std::string> FoundBonusWords() const override { return found; }
   template <typename T>
   T* Open(T* popup) {
     popup->SetActive(false);
@@ -68,8 +77,7 @@ TEST(DictionaryTexts, PageKeepsHeadwordAndNoticeForMissingMeaning) {
 TEST(DictionaryView, DotsAndButtonsFollowThePage) {
   DictionaryFixture f;
   f.found = {"TEA", "ATE", "EAT"};
-  auto* view = f.Open(f.world.Root().CreateChild<DictionaryViewController>(
-      DictionaryViewController::Sources{[&f] { return f.found; }, f.Lookup(), f.Text()}));
+  auto* view = f.Open(f.world.Root().CreateChild<DictionaryViewController>(f));
   ASSERT_EQ(view->indicatorList().size(), 3u);
   ASSERT_EQ(view->pages().size(), 3u);
   EXPECT_TRUE(view->operatePanel()->ActiveSelf());
@@ -107,8 +115,7 @@ TEST(DictionaryView, DotsAndButtonsFollowThePage) {
 TEST(DictionaryView, OneWordHidesPagingAndNoWordShowsNothing) {
   DictionaryFixture f;
   f.found = {"TEA"};
-  auto* view = f.Open(f.world.Root().CreateChild<DictionaryViewController>(
-      DictionaryViewController::Sources{[&f] { return f.found; }, f.Lookup(), f.Text()}));
+  auto* view = f.Open(f.world.Root().CreateChild<DictionaryViewController>(f));
   EXPECT_FALSE(view->operatePanel()->ActiveSelf());
   EXPECT_EQ(view->PageSize().y, DictionaryViewController::oneWordSize.y);
   EXPECT_EQ(view->pages().size(), 1u);
@@ -126,8 +133,7 @@ TEST(DictionaryView, OneWordHidesPagingAndNoWordShowsNothing) {
 TEST(DictionaryView, SidewaysDragTurnsThePage) {
   DictionaryFixture f;
   f.found = {"TEA", "EAT"};
-  auto* view = f.Open(f.world.Root().CreateChild<DictionaryViewController>(
-      DictionaryViewController::Sources{[&f] { return f.found; }, f.Lookup(), f.Text()}));
+  auto* view = f.Open(f.world.Root().CreateChild<DictionaryViewController>(f));
   view->pages()[0]->onSideDrag.Raise(-60, false);
   view->pages()[0]->onSideDrag.Raise(-60, true);  // too short: stays
   EXPECT_EQ(view->curIdx, 0);
@@ -140,8 +146,7 @@ TEST(DictionaryView, SidewaysDragTurnsThePage) {
 TEST(SimpleDictionary, TwoWordsWhereOnlyTheSecondHasAMeaning) {
   DictionaryFixture f;
   SimpleDictionaryViewController::lookupWords = {"ATE", "EAT"};
-  auto* view = f.Open(f.world.Root().CreateChild<SimpleDictionaryViewController>(
-      SimpleDictionaryViewController::Sources{f.Lookup(), f.Text()}));
+  auto* view = f.Open(f.world.Root().CreateChild<SimpleDictionaryViewController>(f));
   EXPECT_TRUE(view->twoWordsObject()->ActiveSelf());
   EXPECT_EQ(view->wordButton(1)->iconLabel()->text, "EAT");
   EXPECT_EQ(view->State().text, "\n<size=70>ate</size>\n\nNo meaning here.");
@@ -159,8 +164,7 @@ TEST(SimpleDictionary, TwoWordsWhereOnlyTheSecondHasAMeaning) {
 TEST(SimpleDictionary, ScrollingWaitsAfterOpening) {
   DictionaryFixture f;
   SimpleDictionaryViewController::lookupWords = {"TEA"};
-  auto* view = f.world.Root().CreateChild<SimpleDictionaryViewController>(
-      SimpleDictionaryViewController::Sources{f.Lookup(), f.Text()});
+  auto* view = f.world.Root().CreateChild<SimpleDictionaryViewController>(f);
   f.world.StepFrames(1);
   view->SetActive(false);
   f.world.StepFrames(1);
@@ -207,11 +211,9 @@ TEST(MeaningText, LongTextScrollsInsideItsPage) {
 TEST(BonusDictionary, ListsFoundWordsAndOpensTheirDetail) {
   DictionaryFixture f;
   f.found = {"TEA", "ATE"};
-  auto* detail = f.world.Root().CreateChild<BonusDictionaryDetailViewController>(
-      BonusDictionaryDetailViewController::Sources{f.Lookup(), f.Text()});
+  auto* detail = f.world.Root().CreateChild<BonusDictionaryDetailViewController>(f);
   detail->SetActive(false);
-  auto* list = f.Open(f.world.Root().CreateChild<BonusDictionaryViewController>(
-      BonusDictionaryViewController::Sources{[&f] { return f.found; }, f.Text()}));
+  auto* list = f.Open(f.world.Root().CreateChild<BonusDictionaryViewController>(f));
   list->detailObject = detail;
   ASSERT_EQ(list->Items().size(), 2u);
   EXPECT_EQ(list->Items()[1]->Name(), "BonusWord_ATE");
@@ -233,8 +235,7 @@ TEST(BonusDictionary, ListsFoundWordsAndOpensTheirDetail) {
 TEST(BonusDictionary, LongListScrollsAndDragIsNoTap) {
   DictionaryFixture f;
   for (int i = 0; i < 40; ++i) f.found.push_back("W" + std::to_string(i));
-  auto* list = f.Open(f.world.Root().CreateChild<BonusDictionaryViewController>(
-      BonusDictionaryViewController::Sources{[&f] { return f.found; }, f.Text()}));
+  auto* list = f.Open(f.world.Root().CreateChild<BonusDictionaryViewController>(f));
   EXPECT_GT(list->MaxOffset(), 0);
   EXPECT_FALSE(list->Items().back()->visible);
   list->ScrollTo(1e6f);

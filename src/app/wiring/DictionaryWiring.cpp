@@ -23,18 +23,28 @@ namespace {
 
 constexpr int kCompleteDictionarySlot = 7;  // the completion screen's button row
 
-DictionaryTexts::Lookup MeaningLookup(ContentStores* content) {
-  return [content](const std::string& lower) {
-    auto meaning = content->Dictionary().FindMeaning(lower);
+// The content's meanings, texts and found bonus words, and the level's
+// found words.
+class ContentBook final : public DictionaryBook {
+ public:
+  ContentBook(ContentStores& content, const MatchedWordHandler& record)
+      : content_(content), record_(record) {}
+  std::string Meaning(const std::string& lowerWord) const override {
+    auto meaning = content_.Dictionary().FindMeaning(lowerWord);
     return meaning ? meaning->Description() : std::string();
-  };
-}
+  }
+  std::string Text(const std::string& key, const std::string& fallback) const override {
+    return content_.Language().GetStringByKey(key, fallback);
+  }
+  std::vector<std::string> FoundWords() const override { return record_.matchedLevelWord; }
+  std::vector<std::string> FoundBonusWords() const override {
+    return content_.Dictionary().playerDiscoveredBonusWord();
+  }
 
-DictionaryTexts::Text Texts(ContentStores* content) {
-  return [content](const std::string& key, const std::string& fallback) {
-    return content->Language().GetStringByKey(key, fallback);
-  };
-}
+ private:
+  ContentStores& content_;
+  const MatchedWordHandler& record_;
+};
 
 std::function<bool()> HasMeanings(ContentStores* content) {
   return [content] { return content->Language().CurrentLanguage() == LanguageType::EN; };
@@ -73,26 +83,14 @@ void DictionaryWiring::Build(Wiring& w) {
   UIViewController* views = w.views;
   engine::Node* popups = w.popupsLayer;
 
-  const MatchedWordHandler* record = w.play->FindOfType<MatchedWordHandler>();
-  auto* main = w.Create<DictionaryViewController>(
-      popups,
-      DictionaryViewController::Sources{.foundWords = [record] { return record->matchedLevelWord; },
-                                        .lookup = MeaningLookup(content),
-                                        .text = Texts(content)});
+  const auto& book = w.Keep<ContentBook>(*content, *w.play->FindOfType<MatchedWordHandler>());
+  auto* main = popups->CreateChild<DictionaryViewController>(book);
   main->SetActive(false);  // each one off before the next: a popup opens on activation
-  auto* simple = w.Create<SimpleDictionaryViewController>(
-      popups, SimpleDictionaryViewController::Sources{.lookup = MeaningLookup(content),
-                                                      .text = Texts(content)});
+  auto* simple = popups->CreateChild<SimpleDictionaryViewController>(book);
   simple->SetActive(false);
-  auto* bonus = w.Create<BonusDictionaryViewController>(
-      popups, BonusDictionaryViewController::Sources{
-                  .foundBonusWords =
-                      [content] { return content->Dictionary().playerDiscoveredBonusWord(); },
-                  .text = Texts(content)});
+  auto* bonus = popups->CreateChild<BonusDictionaryViewController>(book);
   bonus->SetActive(false);
-  auto* detail = w.Create<BonusDictionaryDetailViewController>(
-      popups, BonusDictionaryDetailViewController::Sources{.lookup = MeaningLookup(content),
-                                                           .text = Texts(content)});
+  auto* detail = popups->CreateChild<BonusDictionaryDetailViewController>(book);
   detail->SetActive(false);
   bonus->detailObject = detail;
   views->MainDictionaryPage = main;

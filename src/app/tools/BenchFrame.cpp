@@ -21,6 +21,7 @@
 #include "app/hosts/HeadlessHost.h"
 #include "app/tools/BenchCommands.h"
 #include "app/wiring/GameBootstrap.h"
+#include "app/wiring/WiringUnits.h"
 #include "content/ContentStores.h"
 #include "content/Utf8Text.h"
 #include "daily/GUIDateTime.h"
@@ -116,7 +117,10 @@ int RunBenchFrame(const Args& args) {
   {
     // The bootstrap empties the tree when it goes, its sounds with it.
     auto* sounds = host.GetWorld().Root().CreateChild<SoundManager>(store, host.Audio());
-    GameBootstrap probe(host, store, *sounds, {"English", false});
+    MonetisationWiring::LaunchAdverts adverts = MonetisationWiring::OpenAd(host);
+    GameBootstrap probe(
+        host, store, *sounds,
+        {.deviceLanguage = "English", .enterPlayAtStart = false, .ads = &adverts.client});
     if (!probe.Ready()) {
       std::fprintf(stderr, "letterfall: %s\n", probe.Error().c_str());
       return 1;
@@ -134,7 +138,10 @@ int RunBenchFrame(const Args& args) {
                   GUIDateTime::DayText(host.Clock().Now()));
 
   auto* sounds = host.GetWorld().Root().CreateChild<SoundManager>(store, host.Audio());
-  GameBootstrap game(host, store, *sounds, {"English", true});
+  MonetisationWiring::LaunchAdverts adverts = MonetisationWiring::OpenAd(host);
+  GameBootstrap game(
+      host, store, *sounds,
+      {.deviceLanguage = "English", .enterPlayAtStart = true, .ads = &adverts.client});
   engine::World& world = host.GetWorld();
   engine::InputDispatcher& input = host.Input();
   world.StepSeconds(1.0);  // the play screen has appeared

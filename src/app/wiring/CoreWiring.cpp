@@ -62,11 +62,16 @@ class ContentProgress final : public ProgressContext {
   ContentStores& content_;
 };
 
-// The clue switch and the advert removal, as the screens see them.
+// The clue switch and the advert removal, as the screens see them (no
+// advert policy in a bare build: nothing removed).
 class GameModes final : public PlayModes {
  public:
+  explicit GameModes(const ADClient* ads) : ads_(ads) {}
   bool ClueMode() const override { return ClueGameModeStrategy::IsShowClueGameMode(); }
-  bool AdRemoved() const override { return ADClient::Instance().DontShowADEveryAgain(); }
+  bool AdRemoved() const override { return ads_ && ads_->DontShowADEveryAgain(); }
+
+ private:
+  const ADClient* ads_;
 };
 
 // The top-level view controller's questions: the sounds, the view name and
@@ -97,7 +102,7 @@ void BuildProgress(Wiring& w) {
 
 void BuildPuzzleCore(Wiring& w) {
   ContentStores* content = w.content;
-  w.modes = &w.Keep<GameModes>();
+  w.modes = &w.Keep<GameModes>(w.options.ads);
   w.scenes = w.root.CreateChild<ApplicationSceneManager>(*w.modes);
   ApplicationSceneManager* scenes = w.scenes;
   GameData* data = w.data;

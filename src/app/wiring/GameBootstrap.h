@@ -21,7 +21,10 @@
 #include "engine/KeyValueStore.h"
 
 namespace letterfall {
+class ADClient;
 class ApplicationSceneManager;
+class FlurryManager;
+class PushManager;
 class SoundManager;
 class ContentStores;
 class ConfigRecord;
@@ -44,6 +47,11 @@ class GameBootstrap : public GameProbe {
     const ConfigRecord* config = nullptr;
     // The start-up controller, for the update reminder (absent: none).
     GameConfig* startup = nullptr;
+    // What the launch made before the loading screen; absent in a bare build
+    // of the main screens (benchmarks), which then runs without them.
+    ADClient* ads = nullptr;             // the advert policy
+    FlurryManager* analytics = nullptr;  // the analytics catalogue
+    PushManager* promotion = nullptr;    // the cross-promotion
     // Collects the hooks of the whole start-up; absent: the bootstrap's own.
     engine::HookAudit::Recorder* hookRecorder = nullptr;
   };

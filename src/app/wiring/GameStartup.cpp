@@ -46,9 +46,12 @@ GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, SoundMana
   }
 
   FlurryManager* analytics = CreateAnalytics(host_, store_);
-  CreateCrossPromotion(host_, store_, *analytics);
+  analytics_ = analytics;
+  promotion_ = CreateCrossPromotion(host_, store_, *analytics);
   theme_ = CreateTheme(store_, analytics);
-  openAd_ = MonetisationWiring::OpenAd(host_);
+  MonetisationWiring::LaunchAdverts adverts = MonetisationWiring::OpenAd(host_);
+  ads_ = &adverts.client;
+  openAd_ = std::move(adverts.openAd);
   startup_ = world.Root().CreateChild<GameConfig>(
       store_, host_.GetResources(),
       GameConfig::Setup{.dataDir = host_.DataDir(),
@@ -105,6 +108,9 @@ void GameStartup::BuildMainScreens() {
   options.enterPlayAtStart = false;
   options.config = &startup_->Record();
   options.startup = startup_;
+  options.ads = ads_;
+  options.analytics = analytics_;
+  options.promotion = promotion_;
   options.hookRecorder = &hooks_;
   game_ = std::make_unique<GameBootstrap>(host_, store_, sounds_, options);
   if (!game_->Ready()) {

@@ -19,7 +19,10 @@
 #include "services/GameConfig.h"
 
 namespace letterfall {
+class ADClient;
+class FlurryManager;
 class LoadingView;
+class PushManager;
 class SoundManager;
 class ThemeManager;
 }  // namespace letterfall
@@ -82,6 +85,10 @@ class GameStartup : public GameProbe, private StartupSteps {
   engine::KeyValueStore& store_;
   Options options_;
   SystemStartupPlatform platform_;
+  // Made at launch, nodes of the World; handed to the main screens.
+  ADClient* ads_ = nullptr;
+  FlurryManager* analytics_ = nullptr;
+  PushManager* promotion_ = nullptr;
   std::unique_ptr<OpenAdvert> openAd_;
   LoadingView* loading_ = nullptr;
   GameConfig* startup_ = nullptr;

@@ -406,12 +406,13 @@ class ClientOpenAd final : public OpenAdvert {
 
 }  // namespace
 
-std::unique_ptr<OpenAdvert> MonetisationWiring::OpenAd(GameHost& host) {
+MonetisationWiring::LaunchAdverts MonetisationWiring::OpenAd(GameHost& host) {
   DesktopAdNetwork(host);
   // The advert policy is built here, first: the start-up asks it for the
   // app-open advert, and the screens built before the adverts (the ad-removal
   // flag, the placements) ask it too; BuildAdverts gives it its bridge.
-  return std::make_unique<ClientOpenAd>(*host.GetWorld().Root().CreateChild<ADClient>());
+  ADClient& client = *host.GetWorld().Root().CreateChild<ADClient>();
+  return {client, std::make_unique<ClientOpenAd>(client)};
 }
 
 namespace {
@@ -451,7 +452,8 @@ std::unique_ptr<ScreensMonetisation> MonetisationWiring::ForScreens(Wiring& w) {
 
 void MonetisationWiring::Hooks(Wiring& w) {
   // The advert policy the start-up built (OpenAd), for every unit's Build.
-  ADClient& ads = ADClient::Instance();
+  if (!w.options.ads) throw std::logic_error("the adverts unit runs without the advert policy");
+  ADClient& ads = *w.options.ads;
   w.ads = &ads;
   w.banner = &w.Keep<AdvertBanner>(ads);
 }

@@ -104,7 +104,7 @@ PushManager* CreateCrossPromotion(GameHost& host, engine::KeyValueStore& store,
 }
 
 void PromoWiring::Hooks(Wiring& w) {
-  w.promo = PushManager::Instance;
+  w.promo = w.options.promotion;
   auto lift = std::make_shared<Lift>();
   w.Pending<LiftHandle>() = lift;
 }

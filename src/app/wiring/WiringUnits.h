@@ -110,8 +110,13 @@ void FillDump(DumpValue& dump);
 namespace MonetisationWiring {
 void Hooks(Wiring& wiring);
 void Build(Wiring& wiring);
-// GameConfig's app-open advert (the start-up builds it before the units run).
-std::unique_ptr<OpenAdvert> OpenAd(GameHost& host);
+// The advert policy and GameConfig's app-open advert over it (the start-up
+// builds them before the units run).
+struct LaunchAdverts {
+  ADClient& client;
+  std::unique_ptr<OpenAdvert> openAd;
+};
+LaunchAdverts OpenAd(GameHost& host);
 // The dump's "ads".
 void FillDump(DumpValue& dump);
 }  // namespace MonetisationWiring

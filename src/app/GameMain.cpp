@@ -50,6 +50,7 @@ struct GameSession {
   std::unique_ptr<GameStartup> game;
   std::unique_ptr<KeyboardSwipe> keyboard;
   std::unique_ptr<KeyboardButtons> keyboardButtons;
+  engine::Connection saveFailed;
 };
 
 }  // namespace
@@ -79,9 +80,27 @@ int RunGame(const Args& args) {
   config.deviceLanguage = options.deviceLanguage.value_or("");
   config.windowWidth = options.windowWidth;
   config.windowHeight = options.windowHeight;
-  InstallQuitSignalHandlers();
+  // A folder given by hand that cannot serve is a mistake to report, not
+  // something to work around (an empty --data-dir would mean the current folder).
   std::error_code ec;
+  if (options.resources && (options.resources->empty() ||
+                            !std::filesystem::exists(config.resourcesRoot / "settings.json", ec))) {
+    std::fprintf(stderr,
+                 "letterfall: --resources \"%s\" is not a resources folder (no settings.json)\n",
+                 options.resources->c_str());
+    return 2;
+  }
+  if (options.dataDir && options.dataDir->empty()) {
+    std::fprintf(stderr, "letterfall: --data-dir needs a folder, not an empty name\n");
+    return 2;
+  }
   std::filesystem::create_directories(config.dataDir, ec);
+  if (!std::filesystem::is_directory(config.dataDir, ec)) {
+    std::fprintf(stderr, "letterfall: the data folder %s cannot be made or is not a folder\n",
+                 config.dataDir.c_str());
+    return 2;
+  }
+  InstallQuitSignalHandlers();
   engine::Log::SetFile(config.dataDir / "log.txt");
   // The terminal shows warnings and errors; a developer may ask for more.
   if (const char* level = std::getenv("LETTERFALL_LOG_LEVEL")) {
@@ -151,8 +170,14 @@ int RunGame(const Args& args) {
       GameStartup::Options{config.deviceLanguage, settings.GetString("game_server"), reachability});
   GameStartup& game = *session->game;
   // A read-only folder or a store that could not be opened: the player is
-  // told that this session's progress will not last.
-  if (!store.CanSave()) host->ShowNotice("Progress cannot be saved: the data folder is read-only");
+  // told that this session's progress will not last; a disk that fills up
+  // later, that it waits in memory.
+  if (!store.CanSave()) host->ShowNotice("Progress cannot be saved: " + store.SaveProblem());
+  session->saveFailed = store.SaveFailed().Connect([&host] {
+    host->ShowNotice(
+        "Progress cannot be saved right now (is the disk full?); it is kept and "
+        "saved as soon as it can be");
+  });
   StartupMilestones::InstallIfAsked(*host, game);
   // The typed word takes its keys first; the buttons get what it leaves.
   session->keyboard = std::make_unique<KeyboardSwipe>(host->Input(), game);

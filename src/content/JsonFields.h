@@ -25,8 +25,13 @@ struct JsonPath {
   std::string_view key;
   int64_t index = -1;
 
-  JsonPath Field(std::string_view name) const { return {this, name, -1}; }
-  JsonPath Item(size_t i) const { return {this, {}, static_cast<int64_t>(i)}; }
+  // A path keeps a pointer to its parent, so a parent must be a named path
+  // that outlives it: one made from a temporary would dangle at the end of
+  // its statement, and does not compile.
+  JsonPath Field(std::string_view name) const& { return {this, name, -1}; }
+  JsonPath Item(size_t i) const& { return {this, {}, static_cast<int64_t>(i)}; }
+  JsonPath Field(std::string_view name) const&& = delete;
+  JsonPath Item(size_t i) const&& = delete;
   std::string Text() const;
 };
 

@@ -17,9 +17,14 @@ LanguageService::LanguageService(const engine::Resources& resources, engine::Key
   } else {
     engine::LogError("LocalizationConfig not found");
   }
-  if (store_.HasKey(kLanguageKey))
-    SetCurrentLanguage(LanguageFromValue(store_.GetInt(kLanguageKey)));
-  else if (store_.HasKey(kCoinKey))
+  if (store_.HasKey(kLanguageKey)) {
+    const int stored = store_.GetInt(kLanguageKey);
+    const LanguageType language = LanguageFromValue(stored);
+    if (static_cast<int>(language) != stored)
+      engine::LogWarning("language: stored language = " + std::to_string(stored) +
+                         " is out of range; using " + std::to_string(static_cast<int>(language)));
+    SetCurrentLanguage(language);
+  } else if (store_.HasKey(kCoinKey))
     SetCurrentLanguage(LanguageType::EN);
   else
     SetCurrentLanguage(LanguageForDevice(deviceLanguageName));

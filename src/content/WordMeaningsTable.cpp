@@ -15,7 +15,8 @@ std::unique_ptr<PartOfSpeechMeanings> ReadMeanings(const WordMeaningsTable::Entr
   auto meanings = std::make_unique<PartOfSpeechMeanings>();
   if (!entry.hasMeanings) return meanings;
   const JsonPath root;
-  const JsonPath here = root.Item(entry.position).Field("PartOfSpeechMeanings");
+  const JsonPath word = root.Item(entry.position);
+  const JsonPath here = word.Field("PartOfSpeechMeanings");
   size_t k = 0;
   for (auto item : entry.meanings) {
     const JsonPath at = here.Item(k++);

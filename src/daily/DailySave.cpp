@@ -64,6 +64,74 @@ std::string Stamp(const engine::DateTime& t) {
   return text;
 }
 
+// Puts a calendar read from the file in time order, one entry per year, month
+// and day, without years that hold no month: the code after loading takes the
+// last year's last month as the newest. Stars and milestone boxes of repeated
+// entries are kept together. True when anything had to change.
+bool PutInTimeOrder(Calendar& calendar) {
+  bool changed = false;
+  auto byYear = [](const YearBean& a, const YearBean& b) { return a.yearNum < b.yearNum; };
+  if (!std::is_sorted(calendar.Years.begin(), calendar.Years.end(), byYear)) {
+    std::stable_sort(calendar.Years.begin(), calendar.Years.end(), byYear);
+    changed = true;
+  }
+  std::vector<YearBean> years;
+  for (YearBean& year : calendar.Years) {
+    if (!years.empty() && years.back().yearNum == year.yearNum) {
+      for (MonthBean& month : year.Months) years.back().Months.push_back(std::move(month));
+      changed = true;
+    } else {
+      years.push_back(std::move(year));
+    }
+  }
+  auto byMonth = [](const MonthBean& a, const MonthBean& b) { return a.MonthNum < b.MonthNum; };
+  auto byDay = [](const DayBean& a, const DayBean& b) { return a.Day < b.Day; };
+  for (YearBean& year : years) {
+    if (!std::is_sorted(year.Months.begin(), year.Months.end(), byMonth)) {
+      std::stable_sort(year.Months.begin(), year.Months.end(), byMonth);
+      changed = true;
+    }
+    std::vector<MonthBean> months;
+    for (MonthBean& month : year.Months) {
+      if (!months.empty() && months.back().MonthNum == month.MonthNum) {
+        MonthBean& kept = months.back();
+        kept.Days.insert(kept.Days.end(), month.Days.begin(), month.Days.end());
+        for (int box : month.collectableMilestones)
+          if (std::find(kept.collectableMilestones.begin(), kept.collectableMilestones.end(),
+                        box) == kept.collectableMilestones.end())
+            kept.collectableMilestones.push_back(box);
+        changed = true;
+      } else {
+        months.push_back(std::move(month));
+      }
+    }
+    for (MonthBean& month : months) {
+      if (!std::is_sorted(month.Days.begin(), month.Days.end(), byDay)) {
+        std::stable_sort(month.Days.begin(), month.Days.end(), byDay);
+        changed = true;
+      }
+      std::vector<DayBean> days;
+      for (const DayBean& day : month.Days) {
+        if (!days.empty() && days.back().Day == day.Day) {
+          days.back().stars = std::max(days.back().stars, day.stars);
+          changed = true;
+        } else {
+          days.push_back(day);
+        }
+      }
+      month.Days = std::move(days);
+    }
+    year.Months = std::move(months);
+  }
+  const size_t before = years.size();
+  years.erase(std::remove_if(years.begin(), years.end(),
+                             [](const YearBean& year) { return year.Months.empty(); }),
+              years.end());
+  changed = changed || years.size() != before;
+  calendar.Years = std::move(years);
+  return changed;
+}
+
 }  // namespace
 
 DailySave::DailySave(std::filesystem::path dataDir, const Locale& locale)
@@ -111,6 +179,10 @@ void DailySave::ReadJson() {
     return;
   }
   calendarNow = std::move(*parsed);
+  if (PutInTimeOrder(calendarNow))
+    engine::LogWarning("daily save " + loadedPath_.filename().string() +
+                       " held years, months or days out of order, repeated or empty; read in "
+                       "time order");
   hasSave_ = true;
 }
 
@@ -208,7 +280,10 @@ DayBean& DailySave::GetDayNow() {
     Current = now = {datenow.Year(), datenow.Month()};
     initCurrent();
   }
-  MonthBean& month = calendarNow.Years.back().Months.back();
+  // The newest month; the month in view if even that could not be made.
+  MonthBean& month = !calendarNow.Years.empty() && !calendarNow.Years.back().Months.empty()
+                         ? calendarNow.Years.back().Months.back()
+                         : *CurrentMonth;
   const int day = datenow.Day();
   if (month.Days.empty() || month.Days.back().Day != day) month.Days.push_back(DayBean{day, 0});
   return month.Days.back();

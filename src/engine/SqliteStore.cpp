@@ -77,6 +77,7 @@ class OneOff {
     return t ? reinterpret_cast<const char*>(t) : "";
   }
   int Int(int column) const { return sqlite3_column_int(stmt_, column); }
+  sqlite3_stmt* Statement() const { return stmt_; }
 
  private:
   sqlite3_stmt* stmt_ = nullptr;
@@ -181,11 +182,15 @@ bool SqliteStore::OpenFile(const char* verb) {
              error + "; reading it as it is, but progress of this session cannot be saved");
     readOnly_ = true;
     writeFailing_ = true;  // already said
+    saveProblem_ = error.find("full") != std::string::npos ? "the disk is full"
+                                                           : "the data folder is read-only";
     return true;
   }
   CloseConnection();
   LogError(std::string("store: cannot ") + verb + " " + path_.string() + ": " + error +
            "; progress is kept in memory for this session only");
+  saveProblem_ = fs::exists(path_, ec) ? "the saved progress cannot be read"
+                                       : "the data folder cannot be used";
   OpenInMemory();
   return false;
 }
@@ -209,8 +214,13 @@ bool SqliteStore::OpenReadOnly(std::string& error) {
       error = rc == SQLITE_ROW ? "the prefs table has another layout" : Describe(db_, rc);
       continue;
     }
-    if (PrepareStatements()) return true;
-    error = Describe(db_, sqlite3_errcode(db_));
+    if (!PrepareStatements()) {
+      error = Describe(db_, sqlite3_errcode(db_));
+      continue;
+    }
+    rc = LoadRows();
+    if (rc == SQLITE_DONE) return true;
+    error = Describe(db_, rc);
   }
   CloseConnection();
   return false;
@@ -306,6 +316,11 @@ SqliteStore::OpenResult SqliteStore::OpenAt(const fs::path& path, std::string& e
     error = Describe(db_, sqlite3_errcode(db_));
     return OpenResult::Failed;
   }
+  rc = LoadRows();
+  if (rc != SQLITE_DONE) {
+    error = Describe(db_, rc);
+    return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Failed;
+  }
   return OpenResult::Ok;
 }
 
@@ -315,7 +330,6 @@ bool SqliteStore::PrepareStatements() {
     const char* sql;
   };
   const Entry entries[] = {
-      {&select_, "SELECT kind, value FROM prefs WHERE key = ?1"},
       {&upsert_, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
       {&deleteAll_, "DELETE FROM prefs"},
@@ -331,8 +345,7 @@ bool SqliteStore::PrepareStatements() {
 }
 
 void SqliteStore::CloseConnection() {
-  for (sqlite3_stmt** stmt :
-       {&select_, &upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_}) {
+  for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
   }
@@ -377,18 +390,10 @@ void SqliteStore::RebuildIfFileMoved() {
     return;
   LogError("store: " + path_.string() + " was deleted or replaced while running; rebuilding it");
 
-  struct Row {
-    std::string key, kind;
-    Value value;
-  };
-  std::vector<Row> rows;
-  {
-    OneOff all(db_, "SELECT key FROM prefs");
-    for (int rc = all.Step(); rc == SQLITE_ROW; rc = all.Step()) {
-      std::string key = all.Text(0);
-      if (auto value = Read(key)) rows.push_back({key, "", *value});
-    }
-  }
+  // What the vanished file held; OpenFile loads the new file's rows in its place.
+  std::map<std::string, std::optional<Value>, std::less<>> kept;
+  for (auto& [key, row] : rows_)
+    if (row.value) kept.emplace(key, row.value);
   CloseConnection();
   // Journal files left at the path belong to the vanished file, not to a new one.
   std::error_code ec;
@@ -398,46 +403,63 @@ void SqliteStore::RebuildIfFileMoved() {
   }
   OpenFile("recreate");
   // Whatever the connection is now, the session's values go back in through the overlay.
-  for (Row& row : rows)
-    if (!overlay_.count(row.key)) overlay_.emplace(std::move(row.key), std::move(row.value));
+  for (auto& [key, value] : kept)
+    if (!overlay_.count(key)) overlay_.emplace(key, std::move(value));
 }
 
 std::optional<SqliteStore::Value> SqliteStore::Read(std::string_view key) const {
   if (auto it = overlay_.find(key); it != overlay_.end()) return it->second;
-  if (overlayCleared_ || !select_) return std::nullopt;
+  if (overlayCleared_) return std::nullopt;
+  auto it = rows_.find(key);
+  if (it == rows_.end()) return std::nullopt;
+  if (!it->second.value) NoteBadRow(key, it->second.bad);
+  return it->second.value;
+}
 
-  sqlite3_reset(select_);
-  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  int rc = sqlite3_step(select_);
-  std::optional<Value> result;
-  if (rc == SQLITE_ROW) {
-    std::string_view kind(reinterpret_cast<const char*>(sqlite3_column_text(select_, 0)),
-                          sqlite3_column_bytes(select_, 0));
-    int type = sqlite3_column_type(select_, 1);
+int SqliteStore::LoadRows() {
+  rows_.clear();
+  OneOff all(db_, "SELECT key, kind, value FROM prefs");
+  int rc = all.Step();
+  for (; rc == SQLITE_ROW; rc = all.Step()) {
+    sqlite3_stmt* row = all.Statement();
+    std::string key(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)),
+                    sqlite3_column_bytes(row, 0));
+    std::string_view kind(reinterpret_cast<const char*>(sqlite3_column_text(row, 1)),
+                          sqlite3_column_bytes(row, 1));
+    const int type = sqlite3_column_type(row, 2);
+    Row& entry = rows_[key];
     if (kind == "int" && type == SQLITE_INTEGER) {
-      sqlite3_int64 v = sqlite3_column_int64(select_, 1);
-      result = static_cast<int>(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX));
+      const sqlite3_int64 v = sqlite3_column_int64(row, 2);
+      const int used = static_cast<int>(std::clamp<sqlite3_int64>(v, INT_MIN, INT_MAX));
+      if (used != v)
+        LogWarning("store: key '" + key + "' holds " + std::to_string(v) +
+                   ", beyond an int's range; read as " + std::to_string(used));
+      entry.value = used;
     } else if (kind == "float" && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
-      result = static_cast<float>(sqlite3_column_double(select_, 1));
-    } else if (kind == "float" && type == SQLITE_TEXT) {
-      std::string_view text(reinterpret_cast<const char*>(sqlite3_column_text(select_, 1)),
-                            sqlite3_column_bytes(select_, 1));
-      if (text == kNaNText) result = std::numeric_limits<float>::quiet_NaN();
+      const double v = sqlite3_column_double(row, 2);
+      constexpr double kMax = std::numeric_limits<float>::max();
+      const double used = std::isfinite(v) ? std::clamp(v, -kMax, kMax) : (v < 0 ? -kMax : kMax);
+      if (used != v) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%g, beyond a float's range; read as %g", v, used);
+        LogWarning("store: key '" + key + "' holds " + text);
+      }
+      entry.value = static_cast<float>(used);
+    } else if (kind == "float" && type == SQLITE_TEXT &&
+               std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)),
+                                sqlite3_column_bytes(row, 2)) == kNaNText) {
+      entry.value = std::numeric_limits<float>::quiet_NaN();
     } else if (kind == "text" && type == SQLITE_TEXT) {
-      const char* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
-      result = std::string(text, sqlite3_column_bytes(select_, 1));
+      entry.value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 2)),
+                                sqlite3_column_bytes(row, 2));
     } else {
       static const char* kTypeNames[] = {"?", "integer", "real", "text", "blob", "null"};
-      NoteBadRow(key, "kind '" + std::string(kind) + "' with a value of type " +
-                          kTypeNames[std::clamp(type, 0, 5)]);
+      entry.bad = "kind '" + std::string(kind) + "' with a value of type " +
+                  kTypeNames[std::clamp(type, 0, 5)];
     }
-  } else if (rc != SQLITE_DONE && !readFailing_) {
-    LogWarning("store: read failed, answering defaults: " + Describe(db_, rc));
   }
-  readFailing_ = rc != SQLITE_ROW && rc != SQLITE_DONE;
-  sqlite3_reset(select_);
-  sqlite3_clear_bindings(select_);
-  return result;
+  if (rc != SQLITE_DONE) rows_.clear();
+  return rc;
 }
 
 void SqliteStore::NoteBadRow(std::string_view key, std::string_view why) const {
@@ -485,13 +507,7 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
 
 bool SqliteStore::HasKey(std::string_view key) const {
   if (auto it = overlay_.find(key); it != overlay_.end()) return it->second.has_value();
-  if (overlayCleared_ || !select_) return false;
-  sqlite3_reset(select_);
-  sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  bool found = sqlite3_step(select_) == SQLITE_ROW;
-  sqlite3_reset(select_);
-  sqlite3_clear_bindings(select_);
-  return found;
+  return !overlayCleared_ && rows_.count(key) > 0;
 }
 
 void SqliteStore::SetInt(std::string_view key, int value) {
@@ -566,6 +582,13 @@ bool SqliteStore::FlushOverlay() {
     if (!sqlite3_get_autocommit(db_)) Run(rollback_);
     return false;
   }
+  if (overlayCleared_) rows_.clear();
+  for (const auto& [key, value] : overlay_) {
+    if (value)
+      rows_.insert_or_assign(key, Row{value, {}});
+    else if (auto row = rows_.find(key); row != rows_.end())
+      rows_.erase(row);
+  }
   if (commitObserver_) {
     std::vector<CommittedChange> changes;
     for (const auto& [key, value] : overlay_) changes.push_back({key, value});
@@ -581,6 +604,7 @@ void SqliteStore::NoteWriteResult(bool ok) {
     LogError("store: cannot save to " + path_.string() + ": " +
              (db_ ? Describe(db_, sqlite3_errcode(db_)) : std::string("no database")) +
              "; changes are kept in memory and saved when writing works again");
+    saveFailed_.Raise();
   } else if (ok && writeFailing_) {
     LogInfo("store: saving works again; the kept changes are saved");
   }

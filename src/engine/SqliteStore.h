@@ -18,6 +18,11 @@
 // so a long session does not grow it without bound.
 //
 // Failures never reach the caller:
+// - Every row is read into memory when the file is opened, and reads answer
+//   from there: a file that cannot be read at open is never taken for an empty
+//   one (it is read-only or in memory for the session, and never written), and
+//   one that becomes unreadable later (a nearly full disk) cannot make stored
+//   progress look absent.
 // - A file that is not a database, has another schema or fails its quick check
 //   at open is moved aside as "prefs.sqlite3.damaged-<time>" (with its -wal and
 //   -shm), logged, and a fresh file is started. So is a FIFO or device standing
@@ -45,6 +50,7 @@
 #include <vector>
 
 #include "engine/KeyValueStore.h"
+#include "engine/Signal.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -96,6 +102,11 @@ class SqliteStore final : public KeyValueStore {
   bool IsPersistent() const { return persistent_; }
   // False when writes cannot reach the file (memory fallback or read-only file).
   bool CanSave() const { return persistent_ && !readOnly_; }
+  // Why CanSave() is false, in words for the player ("the disk is full").
+  const std::string& SaveProblem() const { return saveProblem_; }
+  // Raised when a commit fails after earlier ones worked (the disk filled up,
+  // another program holds the file): the session's values are kept in memory.
+  Sink<void()> SaveFailed() { return saveFailed_.AsSink(); }
   // True while some values live only in the in-memory overlay.
   bool HasUnsavedValues() const { return depth_ == 0 && (!overlay_.empty() || overlayCleared_); }
 
@@ -119,6 +130,8 @@ class SqliteStore final : public KeyValueStore {
   void RebuildIfFileMoved();
 
   std::optional<Value> Read(std::string_view key) const;
+  // Loads every row into rows_; SQLITE_DONE, or the error that stopped it.
+  int LoadRows();
   // Records one change (nullopt deletes) and commits it unless a batch is open.
   void Change(std::string_view key, const std::optional<Value>& value);
   void Commit();
@@ -136,7 +149,6 @@ class SqliteStore final : public KeyValueStore {
   std::filesystem::path path_;
   Options options_;
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* select_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* delete_ = nullptr;
   sqlite3_stmt* deleteAll_ = nullptr;
@@ -154,10 +166,20 @@ class SqliteStore final : public KeyValueStore {
   std::map<std::string, std::optional<Value>, std::less<>> overlay_;
   bool overlayCleared_ = false;
   bool writeFailing_ = false;
-  // Reads are const for callers; this only keeps a failing file from flooding the log.
-  mutable bool readFailing_ = false;
+  // What the file holds: loaded whole when it is opened and kept up to date by
+  // each commit, so reads never touch the file. A file that stops being
+  // readable later (a full disk cannot grow the WAL index) thus never makes a
+  // stored key look absent, and defaults never replace stored progress.
+  // A row that breaks the table's rules has no value and says why.
+  struct Row {
+    std::optional<Value> value;
+    std::string bad;
+  };
+  std::map<std::string, Row, std::less<>> rows_;
   mutable std::set<std::string, std::less<>> badRowsLogged_;
   CommitObserver commitObserver_;
+  std::string saveProblem_;
+  Signal<void()> saveFailed_;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "platform/DesktopBilling.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "content/JsonFields.h"
 #include "content/JsonWriter.h"
@@ -20,9 +22,12 @@ namespace {
 
 const char* StateName(DesktopBilling::Entry::State state) {
   switch (state) {
-    case DesktopBilling::Entry::State::Pending: return "pending";
-    case DesktopBilling::Entry::State::Owned: return "owned";
-    case DesktopBilling::Entry::State::Consumed: return "consumed";
+    case DesktopBilling::Entry::State::Pending:
+      return "pending";
+    case DesktopBilling::Entry::State::Owned:
+      return "owned";
+    case DesktopBilling::Entry::State::Consumed:
+      return "consumed";
   }
   return "pending";
 }
@@ -146,7 +151,13 @@ void DesktopBilling::Confirm() {
   if (!sheet) return;
   sheet->Destroy();
   confirm_ = nullptr;
-  Entry entry{.token = "desktop-" + std::to_string(nextNumber_++), .productId = buying_};
+  // The number counts this account's purchases; the random part keeps a token
+  // unique when the account file is lost and the numbers start again, since
+  // the game refuses a token it has already consumed.
+  std::random_device random;
+  char unique[24];
+  std::snprintf(unique, sizeof unique, "-%08x%08x", random(), random());
+  Entry entry{.token = "desktop-" + std::to_string(nextNumber_++) + unique, .productId = buying_};
   account_.push_back(entry);
   // Paid for: on record before the game is told, so it outlives a crash.
   if (!SaveAccount()) engine::LogError("desktop store: the account could not be written");
@@ -227,7 +238,8 @@ bool DesktopBilling::LoadAccount() {
     json::object root = json::AsObject(json::Parse(parser, text, document), {}, document);
     json::element list;
     if (json::Find(root, "purchases", list)) {
-      JsonPath path = JsonPath{}.Field("purchases");
+      const JsonPath top;
+      const JsonPath path = top.Field("purchases");
       json::array items = json::AsArray(list, path, document);
       size_t i = 0;
       for (json::element item : items) {

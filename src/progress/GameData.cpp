@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "content/LanguageType.h"
@@ -56,10 +57,14 @@ float GameData::CoinBalance() {
     store_->SetFloat(ProgressKeys::kCoins, config_.init_coins);
   }
   const float stored = store_->GetFloat(ProgressKeys::kCoins);
-  // NaN fails every comparison: it counts as no coins.
-  const float used = std::isnan(stored) ? 0.0f : std::clamp(stored, -kMaxCoins, kMaxCoins);
-  if (used != stored)
-    NoteOutOfRange(ProgressKeys::kCoins, std::to_string(stored), std::to_string(used));
+  // NaN fails every comparison: it counts as no coins. Every spending checks
+  // the balance first, so a balance below 0 is a damaged value too.
+  const float used = std::isnan(stored) ? 0.0f : std::clamp(stored, 0.0f, kMaxCoins);
+  if (used != stored) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(stored));
+    NoteOutOfRange(ProgressKeys::kCoins, text, std::to_string(static_cast<long long>(used)));
+  }
   return used;
 }
 
@@ -148,7 +153,13 @@ void GameData::SetUnlockLevel(int value) {
 }
 
 int GameData::LastPlayingLevelOrder() const {
-  return ReadClamped(LastPlayingOrderKey(), 1, 1, LastLevel());
+  // Never past the level reached on record (in normal mode; the daily level
+  // has its own number): a stored order beyond it would offer a level never
+  // unlocked.
+  const int reached = store_->HasKey(UnlockLevelKey())
+                          ? ReadClamped(UnlockLevelKey(), 1, 1, LastLevel())
+                          : LastLevel();
+  return ReadClamped(LastPlayingOrderKey(), 1, 1, reached);
 }
 
 void GameData::SetLastPlayingLevelOrder(int value) {

@@ -10,7 +10,7 @@
 //
 // Stored values are read into ranges the game's arithmetic cannot overflow
 // (a damaged or edited store may hold anything): counters are kept within
-// [0, kMaxCount], coins within ±kMaxCoins, levels within the level list, each with a log line
+// [0, kMaxCount], coins within [0, kMaxCoins], levels within the level list, each with a log line
 // the first time a key is out of range. A game step that writes several keys
 // holds a Step() for its duration so that they are committed together.
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -112,12 +113,20 @@ TEST_F(ScriptDriverTest, FailuresNameTheLineAndExitOne) {
       {"expect coins >= lots\n", "cannot be compared"},
       {"expect nothing.here == 1\n", "no field \"nothing.here\""},
       {"wait\n", "line 1: wait: expects 1 argument"},
+      // Files it cannot write, and what it must not replace or make.
+      {"dump missing/d.json\n", "line 1: dump missing/d.json: cannot write no folder missing"},
+      {"screenshot missing/s.png\n", "cannot write the screenshot: no folder missing"},
+      {"dump fifo\n", "cannot write fifo is not a regular file"},
+      {std::string("frames 1\nfra\0mes 2\n", 20), "line 2: holds a NUL byte"},
   };
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
   for (const auto& [script, message] : cases) {
     Outcome outcome = RunScript(script);
     EXPECT_EQ(outcome.code, 1) << script;
     EXPECT_NE(outcome.output.find(message), std::string::npos) << outcome.output;
   }
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+  EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
 }
 
 TEST_F(ScriptDriverTest, HelpAndUsage) {
@@ -129,9 +138,37 @@ TEST_F(ScriptDriverTest, HelpAndUsage) {
   EXPECT_EQ(bad.code, 2);
   EXPECT_NE(bad.output.find("unknown option \"--bogus\""), std::string::npos);
   EXPECT_NE(bad.output.find("usage: letterfall"), std::string::npos);
+  // Folders given by hand that cannot serve: exit 2 at once, saying which.
+  const std::pair<const char*, const char*> folders[] = {
+      {"--data-dir ''", "--data-dir needs a folder"},
+      {"--data-dir script.txt", "data folder script.txt cannot be made"},
+      {"--resources /nonexistent", "--resources \"/nonexistent\" is not a resources folder"},
+  };
+  std::ofstream(folder / "script.txt") << "quit\n";
+  for (const auto& [arguments, message] : folders) {
+    Outcome outcome = Run(std::string(arguments) + " --headless --script script.txt");
+    EXPECT_EQ(outcome.code, 2) << arguments;
+    EXPECT_NE(outcome.output.find(message), std::string::npos) << outcome.output;
+  }
   Outcome missing = Run("--headless --script nowhere.txt");
   EXPECT_EQ(missing.code, 1);
   EXPECT_NE(missing.output.find("cannot read the script"), std::string::npos);
+}
+
+// Started with no desktop (over SSH): it says so and ends at once, rather
+// than running unseen on the console's graphics device.
+TEST_F(ScriptDriverTest, WithoutADisplayTheGameSaysSoAndExitsOne) {
+  std::string command = "cd '" + folder.string() +
+                        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 20 '" +
+                        std::string(LETTERFALL_BINARY) + "' --resources '" +
+                        std::string(LETTERFALL_SOURCE_DIR) +
+                        "/assets' --data-dir data > out.txt 2>&1";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "124 is the timeout: it ran on unseen";
+  EXPECT_NE(Read("out.txt").find("no display: neither DISPLAY nor WAYLAND_DISPLAY"),
+            std::string::npos)
+      << Read("out.txt");
 }
 
 // Typing letters and Enter swipes the tray keys showing them.

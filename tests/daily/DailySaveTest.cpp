@@ -132,6 +132,42 @@ TEST(DailySave, ADamagedFileIsMovedAsideAndAFreshCalendarStarts) {
   }
 }
 
+// Files that parse but are out of shape: kept (not moved aside), read in time
+// order, and today's star lands in today's month.
+TEST(DailySave, ACalendarOutOfOrderOrWithAnEmptyYearIsReadInTimeOrder) {
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"last year without months",
+       R"({"Years":[{"yearNum":2024,"Months":[{"MonthNum":10,"Days":[{"Day":3,"xing":1}],)"
+       R"("Getxing":[]}]},{"yearNum":2023,"Months":[]}],"NewestDate":"11/1/2024"})"},
+      {"years and months out of order, a month repeated",
+       R"({"Years":[{"yearNum":2024,"Months":[{"MonthNum":11,"Days":[],"Getxing":[]},)"
+       R"({"MonthNum":10,"Days":[{"Day":3,"xing":1}],"Getxing":[]}]},)"
+       R"({"yearNum":2023,"Months":[{"MonthNum":12,"Days":[{"Day":9,"xing":1}],"Getxing":[]}]},)"
+       R"({"yearNum":2024,"Months":[{"MonthNum":10,"Days":[{"Day":3,"xing":1}],"Getxing":[]}]}],)"
+       R"("NewestDate":"11/1/2024"})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DailyFixture f;
+    std::ofstream(f.File(), std::ios::binary) << c.text;
+    f.CompleteOn(Day(2024, 11, 5));
+    EXPECT_EQ(f.save->GetCurrent(), (MonthKey{2024, 11}));
+    EXPECT_EQ(f.save->StarCount(), 1) << "today's star is in November";
+    const Calendar saved = *CalendarJson::Parse(ReadText(f.File()));
+    const YearBean& last = saved.Years.back();
+    EXPECT_EQ(last.yearNum, 2024);
+    ASSERT_EQ(last.Months.size(), 2u);
+    EXPECT_EQ(last.Months[0].MonthNum, 10);
+    EXPECT_EQ(last.Months[0].Days.size(), 1u) << "October's star kept once";
+    EXPECT_EQ(last.Months[1].MonthNum, 11);
+    for (const YearBean& year : saved.Years) EXPECT_FALSE(year.Months.empty());
+  }
+}
+
 TEST(DailySave, AnEmptyFileIsAFreshCalendar) {
   DailyFixture f;
   std::ofstream(f.File(), std::ios::binary) << "";

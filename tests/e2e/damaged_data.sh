@@ -82,25 +82,29 @@ if timeout 60 "$letterfall" --headless --resources "$source_dir/assets" --data-d
   fail "--script naming a folder exited 0"
 fi
 
-# 6. A read-only data folder shows the progress and says it cannot be saved
-# (root ignores file modes, so a read-only bind mount stands in for them).
-if [ "$(id -u)" = 0 ] && command -v unshare >/dev/null; then
-  mkdir readonly
-  sqlite3 readonly/prefs.sqlite3 <<'SQL'
+# 6. A read-only data folder shows the progress and says it cannot be saved.
+# File modes do not stop root, so root runs the game without the capability
+# that overrides them (a bind mount would need a mount namespace, which a
+# chroot or container may not give).
+mkdir readonly
+sqlite3 readonly/prefs.sqlite3 <<'SQL'
 CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL);
 INSERT INTO prefs VALUES ('last_playing_order', 'int', 6), ('current_unlock_level', 'int', 6), ('play_before', 'int', 0), ('player_own_coins', 'float', 740.0);
 SQL
-  { echo "frames 20"; echo "dump notice.json"; cat home.txt; } > readonly.txt
-  if unshare -m sh -c "mount --bind readonly readonly && mount -o remount,ro,bind readonly readonly &&
-      timeout 60 '$letterfall' --headless --seed 1 --device-language English \
-        --resources '$source_dir/assets' --data-dir readonly --script readonly.txt" 2> readonly.err; then
-    grep -q '"level": 6,' play.json || fail "a read-only folder hid the stored level"
-    grep -q '"coins": 740' play.json || fail "a read-only folder hid the stored coins"
-    grep -q 'cannot be saved' readonly.err || fail "no log line says progress cannot be saved"
-    grep -q '"notice": "Progress cannot be saved' notice.json || fail "the player is not told"
-  else
-    grep -q 'mount' readonly.err && echo "read-only case skipped: no mount namespace here" ||
-      fail "the game failed on a read-only folder"
-  fi
+{ echo "frames 20"; echo "dump notice.json"; cat home.txt; } > readonly.txt
+unprivileged=
+if [ "$(id -u)" = 0 ]; then
+  command -v setpriv >/dev/null || fail "root needs setpriv (util-linux) for the read-only case"
+  unprivileged="setpriv --bounding-set=-dac_override,-dac_read_search"
 fi
+chmod a-w readonly
+$unprivileged sh -c "touch readonly/probe" 2>/dev/null && fail "the read-only folder is writable here"
+$unprivileged timeout 60 "$letterfall" --headless --seed 1 --device-language English \
+  --resources "$source_dir/assets" --data-dir readonly --script readonly.txt 2> readonly.err ||
+  { chmod u+w readonly; cat readonly.err; fail "the game failed on a read-only folder"; }
+chmod u+w readonly
+grep -q '"level": 6,' play.json || fail "a read-only folder hid the stored level"
+grep -q '"coins": 740' play.json || fail "a read-only folder hid the stored coins"
+grep -q 'cannot be saved' readonly.err || fail "no log line says progress cannot be saved"
+grep -q '"notice": "Progress cannot be saved' notice.json || fail "the player is not told"
 echo "damaged data: all cases passed"

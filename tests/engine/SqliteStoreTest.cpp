@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
-#include <sched.h>
+#include <linux/capability.h>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -498,25 +499,31 @@ INSTANTIATE_TEST_SUITE_P(Paths, SqliteStoreSpecialFileTest, ::testing::Values(""
                            return std::string(*info.param ? "Journal" : "StoreFile");
                          });
 
-// Runs `body` in a child process whose view of `folder` is read-only (a
-// read-only bind mount for root, whom file modes do not stop); its exit status
-// is the result, 77 when the sandbox cannot be made.
+// Runs `body` in a child process for which `folder` is read-only: its mode
+// says so, and root gives up the capabilities that override file modes (a
+// mount namespace is not available in every chroot or container). Its exit
+// status is the result, 77 when the folder cannot be made read-only.
 int InReadOnlyFolder(const fs::path& folder, int (*body)(const fs::path&)) {
   pid_t child = fork();
   if (child == 0) {
     if (geteuid() == 0) {
-      if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) ||
-          mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) ||
-          mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr))
-        _exit(77);
-    } else if (chmod(folder.c_str(), 0500) != 0) {
+      __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+      __user_cap_data_struct caps[2] = {};
+      if (syscall(SYS_capget, &header, caps) != 0) _exit(77);
+      for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH})
+        caps[cap / 32].effective &= ~(1u << (cap % 32));
+      if (syscall(SYS_capset, &header, caps) != 0) _exit(77);
+    }
+    if (chmod(folder.c_str(), 0500) != 0) _exit(77);
+    if (FILE* probe = std::fopen((folder / "probe").c_str(), "w")) {
+      std::fclose(probe);
       _exit(77);
     }
     _exit(body(folder));
   }
   int status = 0;
   waitpid(child, &status, 0);
-  if (geteuid() != 0) chmod(folder.c_str(), 0700);
+  chmod(folder.c_str(), 0700);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 

@@ -10,6 +10,7 @@
 #include "../services/AnalyticsFacts.h"
 #include "../services/LocalHttpServer.h"
 #include "AdFixture.h"
+#include "engine/MemoryStore.h"
 #include "monetisation/GUIIAPHandler.h"
 #include "monetisation/GUIInAppPurchase.h"
 #include "platform/DesktopBilling.h"
@@ -160,6 +161,26 @@ TEST(StoreTest, APurchaseReportedTwiceIsPaidOnce) {
   f.purchases->ProcessPurchase(again);
   EXPECT_FLOAT_EQ(f.data->CoinBalance(), 200 + 720);
   EXPECT_EQ(f.data->IAPCount(), 1);
+}
+
+// The account file deleted (or lost with its folder) while the progress
+// stays: the next purchase gets a token of its own, not one already paid.
+TEST(StoreTest, APurchaseAfterTheAccountFileWasLostIsPaid) {
+  auto folder = FreshFolder("lost_account");
+  engine::MemoryStore keys;
+  std::string first;
+  {
+    StoreFixture f(folder, {}, &keys);
+    f.Buy(1);
+    first = f.billing->Account()[0].token;
+  }
+  std::filesystem::remove(folder / "billing_account.json");
+  StoreFixture f(folder, {}, &keys);
+  f.Buy(1);
+  ASSERT_EQ(f.billing->Account().size(), 1u);
+  EXPECT_NE(f.billing->Account()[0].token, first);
+  EXPECT_FLOAT_EQ(f.data->CoinBalance(), 200 + 240);
+  EXPECT_EQ(f.billing->Account()[0].state, DesktopBilling::Entry::State::Consumed);
 }
 
 TEST(StoreTest, RestoreBringsAdRemovalBackAfterTheProgressWasLost) {

@@ -368,10 +368,20 @@ TEST(GameDataStoredRange, CoinsOutOfRangeOrNotANumberReadAsSafeBalances) {
   testing::ProgressFixture f;
   f.store.SetFloat("player_own_coins", std::numeric_limits<float>::quiet_NaN());
   EXPECT_EQ(f.data->CoinBalance(), 0.0f);
+  f.store.SetFloat("player_own_coins", -1000.0f);
+  EXPECT_EQ(f.data->CoinBalance(), 0.0f);
   f.store.SetFloat("player_own_coins", 3e38f);
   EXPECT_EQ(f.data->CoinBalance(), GameData::kMaxCoins);
   f.data->GetCoin(1e30f);
   EXPECT_EQ(f.store.GetFloat("player_own_coins"), GameData::kMaxCoins);
+}
+
+TEST(GameDataStoredRange, TheLastPlayedLevelNeverPassesTheLevelReached) {
+  testing::ProgressFixture f;
+  f.store.SetInt("current_unlock_level", 20);
+  f.store.SetInt("last_playing_order", 50);
+  EXPECT_EQ(f.data->LastPlayingLevelOrder(), 20);
+  EXPECT_EQ(f.data->UnlockLevel(), 20);
 }
 
 TEST(GameDataSteps, LevelAdvanceAndResetsAreOneCommitEach) {

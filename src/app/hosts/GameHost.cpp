@@ -55,6 +55,20 @@ void GameHost::ReleaseScene() {
 
 bool GameHost::Start(std::string* error) {
   if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+#if !defined(__EMSCRIPTEN__)
+  // Without a desktop SDL would settle for the console's graphics device (or
+  // nothing that shows) and the game would run unseen; a chosen driver wins.
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+  };
+  if (!headless_ && !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER")) {
+    *error =
+        "no display: neither DISPLAY nor WAYLAND_DISPLAY is set (start it from a desktop, or "
+        "use --headless --script FILE)";
+    return false;
+  }
+#endif
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = std::string("cannot start SDL: ") + SDL_GetError();
@@ -125,7 +139,7 @@ void GameHost::Frame(double dt) {
   // when it would differ from the one on screen; game time runs on either way.
   frameDrawn_ = false;
   if (!captures_.empty() || ((!headless_ || drawEveryFrame_) &&
-                              (redrawRequested_ || CurrentSignature() != shownSignature_)))
+                             (redrawRequested_ || CurrentSignature() != shownSignature_)))
     Draw();
   for (auto& [file, done] : captures_) {
     bool ok = SaveScreenshot(file);
@@ -154,7 +168,8 @@ uint64_t GameHost::CurrentSignature() const {
   signature.Mix(static_cast<uint64_t>(static_cast<uint32_t>(width)) << 32 |
                 static_cast<uint32_t>(height));
   // The frame around the canvas takes the scene's colour.
-  if (frameColor) signature.Mix(static_cast<uint64_t>(std::hash<std::string>()(frameColor().ToHex())));
+  if (frameColor)
+    signature.Mix(static_cast<uint64_t>(std::hash<std::string>()(frameColor().ToHex())));
   return signature.Value();
 }
 

@@ -39,8 +39,10 @@ const char* GameOptions::Help() {
          "  type TEXT (letters as typed) | key NAME (Return, BackSpace, Escape, space, Tab,\n"
          "  F11, F12)\n"
          "  expect PATH OP VALUE (OP: == != >= <= > <; PATH like level, board.rows, tray.0,\n"
-         "  popups.length) | quit\n"
-         "A failed expect or an unknown command exits 1 naming the line.\n";
+         "  popups.length) | await FILE (waits up to 60 s of real time until FILE exists)\n"
+         "  | quit\n"
+         "A failed expect, an unknown command or a file it cannot write (its folder\n"
+         "missing, or a device or FIFO at its path) exits 1 naming the line.\n";
 }
 
 namespace {

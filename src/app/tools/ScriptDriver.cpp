@@ -1,10 +1,13 @@
 #include "app/tools/ScriptDriver.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "engine/DateTime.h"
 #include "engine/DrawOrder.h"
@@ -54,6 +57,21 @@ std::vector<std::string> Letters(const std::string& word) {
   return letters;
 }
 
+// A file the script writes (dump, screenshot): its folder must exist (a typo
+// there is a mistake, not a folder to make) and what stands at its path must be
+// a regular file, never a device or FIFO that a write through a rename would
+// replace. Empty when the write may go ahead, else why not.
+std::string WriteTargetProblem(const std::string& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path path(file);
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) return "no folder " + folder.string();
+  const fs::file_status status = fs::symlink_status(path, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) return file + " is not a regular file";
+  return {};
+}
+
 engine::Vector2 CenterOf(const engine::Node& node) {
   return node.TransformPoint(node.GetRect().Center());
 }
@@ -95,6 +113,11 @@ int ScriptDriver::Run(std::istream& script) {
   int number = 0;
   while (std::getline(script, line)) {
     ++number;
+    if (line.find('\0') != std::string::npos) {
+      error_ = "line " + std::to_string(number) + ": holds a NUL byte (is this a text file?)";
+      engine::LogError("script " + error_);
+      return 1;
+    }
     std::string text = Trim(line);
     if (text.empty() || text[0] == '#') continue;
     std::vector<std::string> words = Words(text);
@@ -172,11 +195,27 @@ bool ScriptDriver::Execute(const std::vector<std::string>& w, const std::string&
     if (!time) return (*reason = "needs YYYY-MM-DDTHH:MM:SS", false);
     host_.Clock().Set(*time);
     Frames(1);
+  } else if (command == "await") {
+    // A meeting point with a program outside the game (a test that changes
+    // the disk under it): waits, in real time, until FILE exists.
+    if (rest.empty()) return (*reason = "needs a file name", false);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kAwaitSeconds);
+    std::error_code ec;
+    while (!std::filesystem::exists(rest, ec)) {
+      if (std::chrono::steady_clock::now() > deadline)
+        return (*reason = rest + " did not appear within " + std::to_string(kAwaitSeconds) + " s",
+                false);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   } else if (command == "screenshot") {
     if (rest.empty()) return (*reason = "needs a file name", false);
+    if (std::string problem = WriteTargetProblem(rest); !problem.empty())
+      return (*reason = "cannot write the screenshot: " + problem, false);
     if (!host_.SaveScreenshot(rest)) return (*reason = "cannot write the screenshot", false);
   } else if (command == "dump") {
     if (rest.empty()) return (*reason = "needs a file name", false);
+    if (std::string problem = WriteTargetProblem(rest); !problem.empty())
+      return (*reason = "cannot write " + problem, false);
     // Written whole or not at all: a reader never sees half a dump.
     if (!engine::WriteFileAtomically(rest, Dump().ToJson(2) + "\n"))
       return (*reason = "cannot write " + rest, false);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/tools/DumpValue.h"
 #include "app/hosts/GameHost.h"
+#include "app/tools/DumpValue.h"
 #include "app/tools/GameProbe.h"
 
 namespace letterfall::app {
@@ -21,6 +21,8 @@ class ScriptDriver {
   // Longest `wait` and `frames`: one day of game time.
   static constexpr int kMaxWaitSeconds = 86400;
   static constexpr int kMaxFrames = kMaxWaitSeconds * 60;
+  // How long `await FILE` waits for the file, in real seconds.
+  static constexpr int kAwaitSeconds = 60;
 
   // `probe` may be null (only the driver's own dump fields are then filled).
   ScriptDriver(GameHost& host, const GameProbe* probe) : host_(host), probe_(probe) {}

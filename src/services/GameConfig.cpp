@@ -38,10 +38,6 @@ std::unique_ptr<HttpRequest> SystemStartupPlatform::StartRequest(const std::stri
   return HttpRequest::Start(url, timeoutSeconds);
 }
 
-double SystemStartupPlatform::RealSeconds() const {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 GameConfig::GameConfig(engine::KeyValueStore& store, const engine::Resources& resources,
                        Setup setup, StartupSteps& steps, StartupPlatform& platform,
                        OpenAdvert* openAd)

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "content/LanguageType.h"
+#include "engine/Clock.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
@@ -52,8 +53,10 @@ struct BareStartupSteps : StartupSteps {
   void ActivateMainScreens() override {}
 };
 
-// What the start-up asks of the device: network requests, real time (which
-// the network time-outs count: headless frames run far faster), the SIM's country.
+// What the start-up asks of the device: network requests, the host's clock
+// (which the network time-outs count: real time on the desktop, the frames'
+// virtual time in headless runs, so a hanging server costs a headless run the
+// same few seconds of game time it costs a player), the SIM's country.
 class StartupPlatform {
  public:
   virtual ~StartupPlatform() = default;
@@ -64,11 +67,16 @@ class StartupPlatform {
   virtual std::string TelephonyCountryCode() const = 0;
 };
 
-// The device's own: HttpRequest::Start, the steady clock, no SIM (a desktop).
+// The device's own: HttpRequest::Start, the host's clock (the World's
+// unscaled time), no SIM (a desktop).
 struct SystemStartupPlatform : StartupPlatform {
+  explicit SystemStartupPlatform(const engine::Clock& clock) : clock_(clock) {}
   std::unique_ptr<HttpRequest> StartRequest(const std::string& url, double timeoutSeconds) override;
-  double RealSeconds() const override;
+  double RealSeconds() const override { return clock_.UnscaledTime(); }
   std::string TelephonyCountryCode() const override { return {}; }
+
+ private:
+  const engine::Clock& clock_;
 };
 
 // The app-open advert.

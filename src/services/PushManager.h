@@ -40,7 +40,8 @@ class PromotionPlatform {
   virtual ~PromotionPlatform() = default;
   virtual std::unique_ptr<HttpRequest> StartRequest(const std::string& url,
                                                     double timeoutSeconds) = 0;
-  // Seconds of a steady real clock (the network waits count them).
+  // Seconds of the host's clock (the network waits count them): real time on
+  // the desktop, the frames' virtual time in headless runs.
   virtual double RealSeconds() const = 0;
   virtual bool IsPackageInstalled(const std::string& package) const = 0;
   virtual void OpenStorePage(const std::string& package) = 0;  // a tile's click

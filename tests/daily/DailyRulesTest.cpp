@@ -81,6 +81,20 @@ TEST(GUIDateTime, ANewDayUntilTheGiftIsPaidAndDaysNeverReadAlike) {
   EXPECT_TRUE(GUIDateTime(store, Day(2024, 11, 6)).isNewDay);
 }
 
+// The system date switched back and forth between two days pays one gift:
+// only a day later than the last gift's is a new one.
+TEST(GUIDateTime, AClockMovedBackBringsNoGiftUntilALaterDay) {
+  engine::MemoryStore store;
+  GUIDateTime(store, Day(2024, 11, 6)).MarkTaken(Day(2024, 11, 6));
+  EXPECT_FALSE(GUIDateTime(store, Day(2024, 11, 5)).isNewDay);
+  EXPECT_FALSE(GUIDateTime(store, Day(2023, 12, 31)).isNewDay);
+  EXPECT_FALSE(GUIDateTime(store, Day(2024, 11, 6, 23)).isNewDay);
+  EXPECT_TRUE(GUIDateTime(store, Day(2024, 11, 7)).isNewDay);
+  // What cannot be a day is a damaged value: a new day, and replaced when paid.
+  store.SetString("another_day", "tomorrow");
+  EXPECT_TRUE(GUIDateTime(store, Day(2024, 11, 5)).isNewDay);
+}
+
 // `count` levels; those in [richFrom, richTo) have 7 tray letters and 10
 // words, the others 6 letters and 8 words (odd indexes) or 4 and 4.
 std::vector<std::shared_ptr<WordLevel>> Levels(int count, int richFrom = 0, int richTo = 0) {

@@ -39,7 +39,7 @@ struct AppRun {
   testing::TopLevelScreens top{world.Root()};
   engine::Resources resources{std::filesystem::path(LETTERFALL_SOURCE_DIR) / "assets"};
   BareStartupSteps steps;
-  SystemStartupPlatform platform;
+  SystemStartupPlatform platform{world.GetClock()};
   GameConfig* config = nullptr;
   UpdateDialogController* dialog = nullptr;
   StorePages storePages;
@@ -50,8 +50,12 @@ struct AppRun {
         store, resources, GameConfig::Setup{.appVersion = version}, steps, platform, nullptr);
     world.StepFrames(1);
     config->UpdateAppEditor(Config(remindTimes));
-    dialog = world.Root().CreateChild<UpdateDialogController>(UpdateDialogController::Needs{
-        .config = *config, .store = store, .views = *top.views, .app = *app, .services = storePages});
+    dialog = world.Root().CreateChild<UpdateDialogController>(
+        UpdateDialogController::Needs{.config = *config,
+                                      .store = store,
+                                      .views = *top.views,
+                                      .app = *app,
+                                      .services = storePages});
   }
 };
 

@@ -55,7 +55,7 @@ double LoadingFloorMs(const fs::path& resources) {
     void ActivateMainScreens() override { activatedAt = world->Time(); }
   } steps;
   steps.world = &world;
-  SystemStartupPlatform platform;
+  SystemStartupPlatform platform(world.GetClock());
   world.Root().CreateChild<GameConfig>(store, res, GameConfig::Setup{}, steps, platform, nullptr);
   const double& activatedAt = steps.activatedAt;
   while (activatedAt < 0 && world.Time() < 10) world.Step(engine::World::kFrameTime);
@@ -77,7 +77,8 @@ bool RunOnce(const fs::path& self, const fs::path& resources,
   if (pipe(out) != 0) return false;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  std::string spawned = std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+  std::string spawned =
+      std::to_string(static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
   pid_t pid = fork();
   if (pid < 0) return false;
   if (pid == 0) {

@@ -20,7 +20,11 @@ namespace letterfall::app {
 
 GameStartup::GameStartup(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds,
                          Options options)
-    : host_(host), sounds_(sounds), store_(store), options_(std::move(options)) {
+    : host_(host),
+      sounds_(sounds),
+      store_(store),
+      options_(std::move(options)),
+      platform_(host.GetWorld().GetClock()) {
   engine::World& world = host_.GetWorld();
   engine::Vector2 screen = host_.ScreenSize();
   float aspect = screen.y > 0 ? screen.x / screen.y : 1080.0f / 1920.0f;

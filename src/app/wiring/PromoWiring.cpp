@@ -3,7 +3,6 @@
 // lifted out of the strip's way while it shows.
 #include "app/wiring/PromoWiring.h"
 
-#include <chrono>
 #include <memory>
 
 #include "app/wiring/ScreenPortsWiring.h"
@@ -46,22 +45,19 @@ class HostShape final : public ScreenShape {
   const engine::Node& root_;
 };
 
-// The desktop under the cross-promotion: real downloads, the steady clock,
-// the installed-apps list and store pages of the Android stand-in, the
-// game's random source.
+// The desktop under the cross-promotion: real downloads, the host's clock
+// (real time, or the frames' time when headless), the installed-apps list and
+// store pages of the Android stand-in, the game's random source.
 class DesktopPromotion final : public PromotionPlatform {
  public:
   DesktopPromotion(std::shared_ptr<platform::ExternalOpener> opener,
-                   std::shared_ptr<platform::AndroidUtil> util)
-      : opener_(std::move(opener)), util_(std::move(util)) {}
+                   std::shared_ptr<platform::AndroidUtil> util, const engine::Clock& clock)
+      : opener_(std::move(opener)), util_(std::move(util)), clock_(clock) {}
 
   std::unique_ptr<HttpRequest> StartRequest(const std::string& url, double timeout) override {
     return HttpRequest::Start(url, timeout);
   }
-  double RealSeconds() const override {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-  }
+  double RealSeconds() const override { return clock_.UnscaledTime(); }
   bool IsPackageInstalled(const std::string& package) const override {
     return util_->IsPackageInstalled(package);
   }
@@ -71,6 +67,7 @@ class DesktopPromotion final : public PromotionPlatform {
  private:
   std::shared_ptr<platform::ExternalOpener> opener_;  // util points at it
   std::shared_ptr<platform::AndroidUtil> util_;
+  const engine::Clock& clock_;
 };
 
 }  // namespace
@@ -96,7 +93,8 @@ PushManager* CreateCrossPromotion(GameHost& host, engine::KeyValueStore& store,
   }
   auto* manager = host.GetWorld().Root().CreateChild<PushManager>(
       store, host.GetResources(), std::move(setup),
-      std::make_unique<DesktopPromotion>(std::move(opener), std::move(util)));
+      std::make_unique<DesktopPromotion>(std::move(opener), std::move(util),
+                                         host.GetWorld().GetClock()));
   FlurryReport::Follow(*manager, analytics);
   manager->appPackageName = settings.GetString("app_id", manager->appPackageName);
   manager->logInfo = true;

@@ -34,8 +34,11 @@ type ZZZ
 key Return
 frames 30
 await disk/freed
-tap PauseButton
+key Escape
 frames 10
+type ZZZ
+key Return
+frames 30
 back
 frames 60
 dump after.json

@@ -118,8 +118,10 @@ TEST(GameDataCoins, FirstReadStoresInitCoinsAndWritesNotify) {
   EXPECT_FLOAT_EQ(f.store.GetFloat("player_own_coins", -1), 200.0f);
   f.config.init_coins = 999;  // stored once, never again
   f.data->GetCoin(12.5f);
-  f.data->SpendCoin(300.0f);  // the balance is not checked against 0 here
-  EXPECT_FLOAT_EQ(f.data->CoinBalance(), -87.5f);
+  f.data->SpendCoin(300.0f);  // not refused: the callers check the balance first
+  EXPECT_FLOAT_EQ(f.store.GetFloat("player_own_coins"), -87.5f);
+  // A balance below 0 can only be a damaged one: it reads as none.
+  EXPECT_FLOAT_EQ(f.data->CoinBalance(), 0.0f);
   EXPECT_EQ(changes, 2);
 }
 

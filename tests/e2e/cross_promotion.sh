@@ -5,7 +5,8 @@
 # slides in on the completion screen with two tiles and the buttons lifted,
 # both shows and a click are reported and the store page opens. Then with
 # the server down: the cached files still give the strip; a fresh player
-# gets no strip and an ordinary completion screen. Finally a promoted app
+# gets no strip and an ordinary completion screen; players at levels 11 and
+# 20 get the strip at those completions too (unlocked 12 and 21). Finally a promoted app
 # listed as installed is reported once and its tile leaves the strip.
 # Usage: cross_promotion.sh LETTERFALL SOURCE_DIR OUT
 set -eu
@@ -29,14 +30,14 @@ serve() {
 stop() { kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; }
 trap 'kill ${server_pid:-0} 2>/dev/null || true' EXIT
 
-fresh() {  # fresh DIR URL: a player at level 8 who has seen the guides of levels 1 and 3
+fresh() {  # fresh DIR URL [LEVEL]: a player at level 8 (or LEVEL) who has seen the guides of levels 1 and 3
   # and taken today's gift (the game starts on Monday 2026-05-04 at 10:00)
   mkdir -p "$1"
-  sqlite3 "$1/prefs.sqlite3" <<'SQL'
+  sqlite3 "$1/prefs.sqlite3" <<SQL
 CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int','float','text')), value NOT NULL);
 INSERT INTO prefs VALUES ('language', 'int', 0), ('IsFirstIn_Letterfall', 'int', 0),
   ('player_own_coins', 'float', 200.0), ('play_before', 'int', 0),
-  ('current_unlock_level', 'int', 8), ('last_playing_order', 'int', 8),
+  ('current_unlock_level', 'int', ${3:-8}), ('last_playing_order', 'int', ${3:-8}),
   ('First_Play_Level_1', 'int', 1), ('First_Play_Level_3', 'int', 1),
   ('another_day', 'text', '20260504');
 SQL
@@ -65,6 +66,15 @@ fresh "$out/cached" "$url"  # nothing listens there now
 cp -r "$out/served/PushConfig" "$out/served/PushAsset" "$out/cached/"
 run "$out/cached" shown.txt
 python3 "$helper" check "$out/cached" cached
+
+# Later completions the rule selects (unlocked 12 and 21) show the strip too.
+for level in 11 20; do
+  python3 "$helper" script "$letterfall" "$source_dir/assets" shown $level > shown$level.txt
+  fresh "$out/level$level" "$url" $level
+  cp -r "$out/served/PushConfig" "$out/served/PushAsset" "$out/level$level/"
+  run "$out/level$level" shown$level.txt
+  python3 "$helper" check "$out/level$level" cached
+done
 
 fresh "$out/down" "$url"
 run "$out/down" hidden.txt

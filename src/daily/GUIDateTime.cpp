@@ -68,7 +68,7 @@ void GUIDateTime::UpdateIsNewDay(engine::DateTime now) {
   const engine::DateTime today = now.Date();
   isNewDay = today > *last;
   if (today < *last)
-    engine::LogInfo("daily gift: the clock shows " + DayText(today) +
+    engine::LogWarning("daily gift: the clock shows " + DayText(today) +
                     ", before the day of the last gift (" + DayText(*last) +
                     "); no gift until a later day");
 }

@@ -1,7 +1,8 @@
 // The script driver's parsing of command lines, on a headless host without
-// the game. Commands that write files are dropped, and so are long waits, so
-// an input can neither touch the disk nor run for long. Runs from the source
-// root, as the corpus tests do (the host loads its fonts from assets/).
+// the game. Commands that write files are dropped, and so are long waits and
+// waits for the world outside, so an input can neither touch the disk nor run
+// for long. Runs from the source root, as the corpus tests do (the host loads
+// its fonts from assets/).
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -18,7 +19,8 @@ bool Harmless(const std::string& line) {
   std::istringstream words(line);
   std::string command, argument;
   words >> command >> argument;
-  if (command == "screenshot" || command == "dump") return false;
+  // `await` waits in real time for a file from outside, up to a minute.
+  if (command == "screenshot" || command == "dump" || command == "await") return false;
   if (command == "wait" || command == "frames") return std::strtod(argument.c_str(), nullptr) < 8;
   return true;
 }

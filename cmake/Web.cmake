@@ -16,10 +16,16 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET SDL2_ttf SDL2_image SDL2_mixer s
 # calls (the coroutine hand-off returns the next coroutine to resume).
 add_compile_options(-fwasm-exceptions -mtail-call)
 add_link_options(-fwasm-exceptions -mtail-call)
+# Optimised for size: every player downloads the wasm before the first
+# frame, and the frames' cost is mostly the browser's drawing.
+add_compile_options(-Os)
+add_link_options(-Os)
 
 # letterfall_web_executable(TARGET): the game as letterfall.js + .wasm, the
-# shipped assets packed beside it as letterfall.data (mounted at /assets),
-# started by our own page (web/index.html).
+# shipped assets that every player needs packed beside it as letterfall.data
+# (mounted at /assets), started by our own page (web/page/index.html). The
+# archives, the meanings and the Japanese fonts are left out: scripts/web
+# ships them as files of their own (web/split_assets.py).
 function(letterfall_web_executable target)
   set_target_properties(${target} PROPERTIES SUFFIX ".js")
   target_link_options(${target} PRIVATE
@@ -31,7 +37,13 @@ function(letterfall_web_executable target)
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','ccall','cwrap','UTF8ToString','addRunDependency','removeRunDependency']"
     --js-library ${PROJECT_SOURCE_DIR}/web/emscripten/letterfall-library.js
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['letterfall_runtime_helpers']"
-    --preload-file ${PROJECT_SOURCE_DIR}/assets@/assets)
+    --preload-file ${PROJECT_SOURCE_DIR}/assets@/assets
+    # Shipped beside the page instead, a file or an archive entry of its own,
+    # loaded for the player's language or when first read (scripts/web).
+    "--exclude-file=*/assets/Data/*.zip" "--exclude-file=*/assets/Data/word_meanings.json"
+    "--exclude-file=*/assets/fonts/NotoSansJP-*"
+    # The page's own icons stand for the game's; the window takes the 128 px one.
+    "--exclude-file=*/assets/icons/letterfall-256.png" "--exclude-file=*/assets/icons/letterfall-512.png")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     ${PROJECT_SOURCE_DIR}/web/emscripten/letterfall-library.js)
 endfunction()

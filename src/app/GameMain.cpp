@@ -7,6 +7,8 @@
 #include "app/tools/Commands.h"
 #if defined(__EMSCRIPTEN__)
 #include "app/hosts/BrowserHost.h"
+#include "app/wiring/GameBootstrap.h"
+#include "content/ContentStores.h"
 #else
 #include "app/hosts/DesktopHost.h"
 #endif
@@ -207,7 +209,14 @@ int RunGame(const Args& args) {
     if (code != 0) std::fprintf(stderr, "letterfall: script %s\n", driver.Error().c_str());
   } else {
 #if defined(__EMSCRIPTEN__)
-    static_cast<BrowserHost&>(*host).ExposeDriver(probe);
+    auto& browser = static_cast<BrowserHost&>(*host);
+    browser.ExposeDriver(probe);
+    GameStartup* started = &game;
+    browser.languageCode = [started] {
+      GameBootstrap* bootstrap = started->Game();
+      return bootstrap ? std::string(bootstrap->Content().Language().GetLanguageName())
+                       : std::string();
+    };
     host->RunUntilQuit();  // returns at once: the browser calls the frames
     session.release();     // owned by the page from now on
     return 0;

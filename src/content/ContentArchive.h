@@ -1,7 +1,8 @@
 #pragma once
 // The game's shipped archives as a whole: finds an archive resource
 // ("Data/levels_word" is "Data/levels_word.zip") and reads one entry of it
-// with the archive password setting. Holds a reference to the resources,
+// with the archive password setting. Where the whole archive is not shipped,
+// the entry is read from an archive of its own (EntryArchive). Holds a reference to the resources,
 // which must outlive it.
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ class ContentArchive {
   // A damaged archive or a wrong password throws ContentReadError.
   std::optional<std::string> ReadEntry(std::string_view resourceName,
                                        std::string_view entryName) const;
+  // The resource of an archive holding one entry of another:
+  // ("Data/levels_word", "en_levels.txt") is "Data/levels_word/en_levels.txt".
+  static std::string EntryArchive(std::string_view resourceName, std::string_view entryName);
   // Whether the archive file itself exists.
   bool HasArchive(std::string_view resourceName) const;
 

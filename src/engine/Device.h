@@ -25,6 +25,11 @@ class Device {
   virtual LocalClock& Clock() = 0;
   // Ends the run after the current frame.
   virtual void Quit() = 0;
+  // False where the game cannot end its own run (a web page): nothing offers
+  // to quit then.
+  virtual bool CanQuit() const { return true; }
+  // False on a touch-only device: no keyboard keys to list.
+  virtual bool HasKeyboard() const { return true; }
   // Saves the next drawn frame as a PNG, then calls `done` with the outcome.
   virtual void CaptureScreen(const std::filesystem::path& file,
                              std::function<void(bool)> done = {}) = 0;
@@ -39,6 +44,9 @@ class Device {
 
   // true: going to the background; false: back in front.
   Signal<void(bool)> onApplicationPause;
+  // The screen took a new size (a resized window, a rotated phone), raised
+  // by the host before the frame's step; its argument is ScreenSize().
+  Signal<void(Vector2)> onScreenResize;
 
   static Device* Current() { return current_; }
   static void SetCurrent(Device* device) { current_ = device; }

@@ -127,15 +127,24 @@ std::optional<fs::path> Resources::PathOf(std::string_view name, std::string_vie
   return root_ / (std::string(name) + std::string(extension));
 }
 
+std::optional<fs::path> Resources::PathToRead(std::string_view name,
+                                              std::string_view extension) const {
+  auto p = PathOf(name, extension);
+  std::error_code ec;
+  if (p && fetcher_ && !fs::exists(*p, ec))
+    fetcher_->Fetch(std::string(name) + std::string(extension));
+  return p;
+}
+
 std::optional<std::string> Resources::ReadText(std::string_view name,
                                                std::string_view extension) const {
-  auto p = PathOf(name, extension);
+  auto p = PathToRead(name, extension);
   return p ? ReadLogged<std::string>(*p) : std::nullopt;
 }
 
 std::optional<std::vector<uint8_t>> Resources::ReadBytes(std::string_view name,
                                                          std::string_view extension) const {
-  auto p = PathOf(name, extension);
+  auto p = PathToRead(name, extension);
   return p ? ReadLogged<std::vector<uint8_t>>(*p) : std::nullopt;
 }
 

@@ -15,6 +15,17 @@
 
 namespace engine {
 
+// Brings a resource file that is not in the resources folder yet, for a
+// build that ships some files on demand (the browser's downloads a
+// language's data when it is first read). Set on the Resources by its host.
+class ResourceFetcher {
+ public:
+  virtual ~ResourceFetcher() = default;
+  // `file`: the path inside the resources folder ("Data/x.zip"). True when
+  // the file is there now.
+  virtual bool Fetch(const std::string& file) = 0;
+};
+
 class Resources {
  public:
   explicit Resources(std::filesystem::path root);
@@ -31,6 +42,7 @@ class Resources {
   // The file of `name` with the first of `extensions` (each with its dot) that exists.
   std::optional<std::filesystem::path> Find(
       std::string_view name, std::initializer_list<std::string_view> extensions) const;
+  // Reading a file that is missing asks the fetcher (when one is set) first.
   std::optional<std::string> ReadText(std::string_view name, std::string_view extension) const;
   std::optional<std::vector<uint8_t>> ReadBytes(std::string_view name,
                                                 std::string_view extension) const;
@@ -38,13 +50,20 @@ class Resources {
   std::vector<std::string> ListFolder(std::string_view folder, std::string_view extension) const;
 
   static bool IsSafeName(std::string_view name);
+  // The fetcher must outlive the Resources; null: none.
+  void SetFetcher(ResourceFetcher* fetcher) { fetcher_ = fetcher; }
 
  private:
   // root/name+extension, or null (logged) for a name that leaves the folder.
   std::optional<std::filesystem::path> PathOf(std::string_view name,
                                               std::string_view extension) const;
 
+  // The path of name+extension, fetched first when it is missing.
+  std::optional<std::filesystem::path> PathToRead(std::string_view name,
+                                                  std::string_view extension) const;
+
   std::filesystem::path root_;
+  ResourceFetcher* fetcher_ = nullptr;
 };
 
 // `$XDG_DATA_HOME/letterfall`, else `~/.local/share/letterfall`.

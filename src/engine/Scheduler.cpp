@@ -1,6 +1,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -132,6 +133,22 @@ bool Scheduler::IsRunning(CoroutineId id) const {
   return std::any_of(routines_.begin(), routines_.end(), [&](const auto& routine) {
     return routine->id == id.value && !routine->stopped && !routine->finished;
   });
+}
+
+double Scheduler::NextWake() const {
+  double wake = std::numeric_limits<double>::infinity();
+  for (const auto& call : calls_) {
+    if (!call->cancelled) wake = std::min(wake, call->due);
+  }
+  for (const auto& routine : routines_) {
+    if (routine->stopped || routine->finished) continue;
+    if (routine->wait == WaitKind::Seconds) {
+      wake = std::min(wake, routine->due);
+    } else {
+      return clock_.Time();
+    }
+  }
+  return wake;
 }
 
 size_t Scheduler::RunningCoroutineCount() const {

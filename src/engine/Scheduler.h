@@ -76,6 +76,11 @@ class Scheduler {
 
   size_t PendingCallCount() const;
   size_t RunningCoroutineCount() const;
+  // The clock time of the next frame that has work here: the earliest due
+  // call or timed wait; the current time when a coroutine waits for the next
+  // frame, the end of a frame or a condition; +infinity when nothing waits.
+  // A host that may skip frames while nothing changes asks it.
+  double NextWake() const;
 
   // ---- Frame phases, called by World::Step ----
   void RunDue();         // due delayed calls, then coroutines

@@ -259,6 +259,53 @@ size_t TweenManager::ActiveCount() const {
   }));
 }
 
+namespace {
+
+bool IsShown(const detail::TweenCore& core) {
+  if (core.inSequence || core.Finished()) return false;
+  const Node* node = core.hasLink ? core.link.Get() : nullptr;
+  return !core.hasLink || (node && node->ActiveInHierarchy());
+}
+
+bool Endless(const detail::TweenCore& core) { return core.loops < 0; }
+
+}  // namespace
+
+TweenManager::Shown TweenManager::ShownCounts() const {
+  Shown shown;
+  for (const auto& core : tweens_) {
+    if (!IsShown(*core)) continue;
+    ++(Endless(*core) ? shown.endless : shown.ending);
+  }
+  return shown;
+}
+
+std::vector<const Node*> TweenManager::ShownTargets() const {
+  std::vector<const Node*> targets;
+  for (const auto& core : tweens_) {
+    if (IsShown(*core)) targets.push_back(core->hasLink ? core->link.Get() : nullptr);
+  }
+  return targets;
+}
+
+void TweenManager::HoldEndless(bool hold) {
+  if (hold == holding_) return;
+  holding_ = hold;
+  if (hold) {
+    heldAt_ = clock_.Time();
+    heldAtUnscaled_ = clock_.UnscaledTime();
+    return;
+  }
+  // Each loop's clock moves on by the time it stood (one made meanwhile
+  // stood since it was made).
+  for (const auto& core : tweens_) {
+    if (core->inSequence || !Endless(*core)) continue;
+    core->startTime += clock_.Time() - std::max(heldAt_, core->startTime);
+    core->startUnscaledTime +=
+        clock_.UnscaledTime() - std::max(heldAtUnscaled_, core->startUnscaledTime);
+  }
+}
+
 void TweenManager::Advance() {
   const double now = clock_.Time();
   const double unscaledNow = clock_.UnscaledTime();
@@ -266,6 +313,7 @@ void TweenManager::Advance() {
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<detail::TweenCore> core = tweens_[i];
     if (core->inSequence || core->Finished()) continue;
+    if (holding_ && Endless(*core)) continue;
     core->Evaluate(core->unscaled ? unscaledNow - core->startUnscaledTime : now - core->startTime);
   }
   std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenCore>& core) {

@@ -59,6 +59,20 @@ class TweenManager {
   // Is a top-level tween linked to this node still running?
   bool IsTweening(const Node* node) const;
   size_t ActiveCount() const;
+  // Running top-level tweens that may change what is drawn: those linked to
+  // no node or to a node active in the hierarchy (a looping pulse on a
+  // screen that is not shown does not count), apart by whether they end.
+  struct Shown {
+    size_t ending = 0;
+    size_t endless = 0;  // endless loops: the screen's decoration
+  };
+  Shown ShownCounts() const;
+  // Their nodes (null for a tween linked to none), for diagnostics.
+  std::vector<const Node*> ShownTargets() const;
+  // Holds every endless loop where it stands (a host at rest while nobody
+  // plays); released, each goes on from there as if no time had passed.
+  void HoldEndless(bool hold);
+  bool HoldingEndless() const { return holding_; }
 
   // One frame: called by World::Step.
   void Advance();
@@ -68,6 +82,8 @@ class TweenManager {
 
   const Clock& clock_;
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+  bool holding_ = false;
+  double heldAt_ = 0, heldAtUnscaled_ = 0;
 };
 
 }  // namespace engine

@@ -8,12 +8,15 @@ namespace letterfall {
 
 void HomeStateMachine::OnBackBtnTap() {
   if (scenes_.isChangingScene) return;
+  engine::Device* device = engine::Device::Current();
+  // A web page cannot quit: back on the home screen stays there.
+  if (device && !device->CanQuit()) return;
   // A window closing at once on a key looks like a crash: ask first.
   if (views_.quitQuestion) {
     views_.quitQuestion->SetActive(true);
     return;
   }
-  if (engine::Device* device = engine::Device::Current()) device->Quit();
+  if (device) device->Quit();
 }
 
 }  // namespace letterfall

@@ -1,6 +1,7 @@
 #pragma once
 // The home screen's state: back asks whether to quit (or quits, when no
-// quit question is built), unless a switch is still settling. The invite
+// quit question is built), unless a switch is still settling or the device
+// cannot quit (a web page). The invite
 // button does nothing here.
 #include "screens/UISceneStateMachine.h"
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ContentFixture.h"
 #include "content/ContentReadError.h"
 #include "content/JsonFields.h"
@@ -218,6 +220,47 @@ TEST_F(LevelDataTest, AMalformedLevelFileLeavesTheListEmptyAndSaysWhy) {
   engine::Log::SetEchoToStderr(true);
   EXPECT_TRUE(store.allLevelsData().empty());
   EXPECT_NE(store.LoadError().find("LevelItems[0].order"), std::string::npos);
+}
+
+// A build that ships each entry as an archive of its own (the browser's),
+// fetched only when read: the whole archive wins where it is shipped, and a
+// language whose entry archive cannot be had reads as missing.
+TEST(LevelDataEntryArchives, EachEntryReadsFromItsOwnArchiveFetchedOnFirstRead) {
+  TempResources dir;
+  struct Fetcher : engine::ResourceFetcher {
+    const TempResources& dir;
+    std::vector<std::string> asked;
+    explicit Fetcher(const TempResources& d) : dir(d) {}
+    bool Fetch(const std::string& file) override {
+      asked.push_back(file);
+      if (file != "Data/levels_word/de_levels.txt.zip") return false;
+      dir.WriteZip(file, {{"de_levels.txt", TaggedLevelFile("FETCHED", 2)}});
+      return true;
+    }
+  } fetcher(dir);
+  dir.WriteZip("Data/levels_word/en_levels.txt.zip", {{"en_levels.txt", TaggedLevelFile("ENOWN")}});
+  engine::Resources resources(dir.Root());
+  resources.SetFetcher(&fetcher);
+  ContentArchive archive(resources, testing::kPassword);
+  auto read = [&](LanguageType language) {
+    LevelData store(
+        archive, [language] { return language; }, [] { return false; });
+    store.CreateWordLevelArray();
+    return store.allLevelsData().empty() ? std::string()
+                                         : store.allLevelsData()[0]->PuzzleItems.at(0).puzzle;
+  };
+  engine::Log::SetEchoToStderr(false);
+  EXPECT_EQ(read(LanguageType::EN), "ENOWN");
+  EXPECT_EQ(fetcher.asked, std::vector<std::string>{"Data/levels_word.zip"});
+  EXPECT_EQ(read(LanguageType::DE), "FETCHED");
+  EXPECT_EQ(read(LanguageType::DE), "FETCHED");  // fetched once, then read where it landed
+  EXPECT_EQ(
+      std::count(fetcher.asked.begin(), fetcher.asked.end(), "Data/levels_word/de_levels.txt.zip"),
+      1);
+  EXPECT_EQ(read(LanguageType::FR), "");
+  dir.WriteZip("Data/levels_word.zip", {{"en_levels.txt", TaggedLevelFile("WHOLE")}});
+  EXPECT_EQ(read(LanguageType::EN), "WHOLE");
+  engine::Log::SetEchoToStderr(true);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,49 @@ TEST_F(SchedulerTest, WaitUntilChecksOncePerFrame) {
   }(world, &counter, &resumedAt));
   world.StepFrames(10);
   EXPECT_EQ(resumedAt, 3u);
+}
+
+// A host that skips frames while nothing changes must still wake for every
+// timed call and wait, and must not skip frames a coroutine waits on.
+TEST_F(SchedulerTest, NextWakeIsTheEarliestPendingWorkOrNowForPerFrameWaits) {
+  Scheduler& scheduler = world.GetScheduler();
+  world.StepSeconds(1);
+  const double now = world.Time();
+  EXPECT_EQ(scheduler.NextWake(), std::numeric_limits<double>::infinity());
+
+  owner->Invoke("later", 2.0, [] {});
+  owner->Invoke("cancelled", 0.1, [] {});
+  owner->CancelInvoke("cancelled");
+  EXPECT_DOUBLE_EQ(scheduler.NextWake(), now + 2.0);
+
+  owner->StartCoroutine([]() -> Co { co_await Wait(0.75); }());
+  EXPECT_DOUBLE_EQ(scheduler.NextWake(), now + 0.75);
+  {
+    // A repeating call wakes again at its next beat once it ran.
+    World local;
+    local.StepSeconds(1);
+    const double start = local.Time();
+    local.Root().InvokeRepeating("beat", 0.0, 1.5, [] {});
+    local.Step(World::kFrameTime);
+    EXPECT_DOUBLE_EQ(local.GetScheduler().NextWake(), start + 1.5);
+  }
+
+  struct Case {
+    const char* what;
+    Co (*routine)(bool*);
+  };
+  const Case perFrame[] = {
+      {"next frame", [](bool*) -> Co { co_await NextFrame(); }},
+      {"end of frame", [](bool*) -> Co { co_await EndOfFrame(); }},
+      {"a condition", [](bool* flag) -> Co { co_await WaitUntil([flag] { return *flag; }); }},
+  };
+  for (const Case& c : perFrame) {
+    World local;
+    bool flag = false;
+    local.StepSeconds(1);
+    local.Root().StartCoroutine(c.routine(&flag));
+    EXPECT_DOUBLE_EQ(local.GetScheduler().NextWake(), local.Time()) << c.what;
+  }
 }
 
 }  // namespace

@@ -242,6 +242,55 @@ TEST_F(TweenTest, CustomCurveAndUnscaledTime) {
   EXPECT_NEAR(value, 0.125f, 1e-3);  // the scaled one stood still
 }
 
+// A host resting while nothing is drawn must not count a looping pulse on a
+// screen that is not shown, and tells the loops that never end (decoration)
+// from tweens that do.
+TEST_F(TweenTest, ShownCountsLeaveOutTweensOfInactiveNodesAndTellEndlessLoops) {
+  Node* hidden = world.Root().CreateChild<Node>("Hidden");
+  Node* inner = hidden->CreateChild<Node>("Inner");
+  tweens.Scale(inner, 1.1f, 0.6).SetLoops(-1, LoopType::Yoyo);
+  tweens.Scale(node, 2.0f, 1.0);
+  float value = 0;
+  tweens.Float(0, 1, 1.0, [&](float v) { value = v; });
+  world.Step(World::kFrameTime);
+  auto counts = [&] {
+    auto shown = tweens.ShownCounts();
+    return std::pair(shown.ending, shown.endless);
+  };
+  EXPECT_EQ(counts(), (std::pair<size_t, size_t>(2, 1)));
+  hidden->SetActive(false);
+  EXPECT_EQ(counts(), (std::pair<size_t, size_t>(2, 0)));
+  world.StepSeconds(1.1);  // the node's and the free tween end; the pulse loops on
+  EXPECT_EQ(tweens.ActiveCount(), 1u);
+  EXPECT_EQ(counts(), (std::pair<size_t, size_t>(0, 0)));
+  hidden->SetActive(true);
+  EXPECT_EQ(counts(), (std::pair<size_t, size_t>(0, 1)));
+}
+
+// Held, an endless loop stands where it is while tweens that end go on;
+// released, it goes on from there as if the held time had not passed.
+TEST_F(TweenTest, HeldEndlessLoopsStandAndGoOnFromWhereTheyStood) {
+  Node* pulse = world.Root().CreateChild<Node>("Pulse");
+  pulse->localScale = {1, 1};
+  tweens.Scale(pulse, 2.0f, 1.0).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+  node->anchoredPosition = {0, 0};
+  world.StepSeconds(0.25);
+  const float before = pulse->localScale.x;
+  EXPECT_NEAR(before, 1.25f, 0.02f);
+
+  tweens.HoldEndless(true);
+  tweens.AnchorPos(node, {100, 0}, 0.5).SetEase(Ease::Linear);
+  world.StepSeconds(3.0);
+  EXPECT_EQ(pulse->localScale.x, before);
+  EXPECT_EQ(node->anchoredPosition.x, 100);  // a tween that ends is not held
+
+  tweens.HoldEndless(false);
+  world.Step(World::kFrameTime);
+  EXPECT_NEAR(pulse->localScale.x, before + 1.0f / 60, 0.02f);
+  world.StepSeconds(0.5);
+  EXPECT_NEAR(pulse->localScale.x, 1.75f + 1.0f / 60, 0.03f);
+}
+
 TEST(EaseTest, EveryEaseStartsAtZeroAndEndsAtOne) {
   for (int e = 0; e <= static_cast<int>(Ease::InOutSine); ++e) {
     Ease ease = static_cast<Ease>(e);

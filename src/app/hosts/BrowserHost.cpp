@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/DrawOrder.h"
 #include "engine/Log.h"
 
 // The page's side, in web/page/letterfall-page.js.
@@ -16,6 +17,15 @@
 EM_JS(int, letterfall_persist_busy, (), { return Module.letterfallPersist.busy() ? 1 : 0; });
 EM_JS(void, letterfall_persist_after_frame, (double frameMs),
       { Module.letterfallPersist.afterFrame(frameMs); });
+// The page wakes the loop after `ms` unless input wakes it first.
+EM_JS(void, letterfall_page_rest, (double ms), { Module.letterfallPage.rest(ms); });
+EM_JS(void, letterfall_page_language, (const char* code),
+      { Module.letterfallPage.language(UTF8ToString(code)); });
+// Brings a resource file shipped on demand into the resources folder; 1 when there.
+EM_JS(int, letterfall_page_fetch, (const char* file),
+      { return Module.letterfallPage.fetchResource(UTF8ToString(file)) ? 1 : 0; });
+EM_JS(int, letterfall_page_fine_pointer, (),
+      { return typeof matchMedia === 'function' && !matchMedia('(pointer: fine)').matches ? 0 : 1; });
 // clang-format on
 
 namespace letterfall::app {
@@ -51,9 +61,15 @@ SingleLaunch& PageLaunch() {
 BrowserHost::BrowserHost(HostConfig config)
     : DesktopHost(SizedToCanvas(std::move(config)), PageLaunch()) {
   current_ = this;
+  MutableResources().SetFetcher(this);
+}
+
+bool BrowserHost::Fetch(const std::string& file) {
+  return letterfall_page_fetch(file.c_str()) != 0;
 }
 
 BrowserHost::~BrowserHost() {
+  MutableResources().SetFetcher(nullptr);
   if (current_ == this) current_ = nullptr;
 }
 
@@ -62,7 +78,7 @@ void BrowserHost::ExposeDriver(const GameProbe* probe) {
   driver_ = std::make_unique<ScriptDriver>(*this, probe);
 }
 
-bool BrowserHost::Locate(const std::string& name, double* x, double* y) const {
+bool BrowserHost::Locate(const std::string& name, double* x, double* y) {
   const engine::Node* node = nullptr;
   if (name.rfind("tray ", 0) == 0) {
     size_t index = std::strtoul(name.c_str() + 5, nullptr, 10);
@@ -70,6 +86,11 @@ bool BrowserHost::Locate(const std::string& name, double* x, double* y) const {
     if (index < keys.size()) node = keys[index].node;
   } else if (driver_) {
     node = driver_->FindButton(name);
+  }
+  // Not a button: the front-most drawn node of that name.
+  if (!node && name.rfind("tray ", 0) != 0) {
+    for (const engine::DrawItem& item : engine::DrawOrder::Collect(GetWorld().Root()))
+      if (item.node->Name() == name) node = item.node;
   }
   if (!node) return false;
   engine::Vector2 canvas = node->TransformPoint(node->GetRect().Center());
@@ -82,6 +103,96 @@ bool BrowserHost::Locate(const std::string& name, double* x, double* y) const {
   *x = pixels.x * cssWidth / std::max(1, outputWidth);
   *y = pixels.y * cssHeight / std::max(1, outputHeight);
   return true;
+}
+
+bool BrowserHost::HasKeyboard() const { return letterfall_page_fine_pointer() != 0; }
+
+void BrowserHost::Wake() {
+  rest_.Woken();
+  lastInput_ = emscripten_get_now() / 1000.0;
+  GetWorld().Tweens().HoldEndless(false);
+  ResumeAfterRest();
+}
+
+void BrowserHost::ResumeAfterRest() {
+  if (!resting_ || hidden_) return;
+  resting_ = false;
+  emscripten_resume_main_loop();
+}
+
+void BrowserHost::PageVisible(bool visible) {
+  if (visible == !hidden_) return;
+  hidden_ = !visible;
+  SetPaused(hidden_);
+  if (hidden_) {
+    // No frames, no timers: the page costs nothing in the background.
+    if (!resting_) emscripten_pause_main_loop();
+    resting_ = false;
+    return;
+  }
+  // The time away is not replayed as game time.
+  lastTime_ = -1;
+  rest_.Woken();
+  lastInput_ = emscripten_get_now() / 1000.0;
+  GetWorld().Tweens().HoldEndless(false);
+  RequestRedraw();
+  emscripten_resume_main_loop();
+}
+
+std::string BrowserHost::RestState() {
+  engine::World& world = GetWorld();
+  std::ostringstream out;
+  out << "{\"resting\":" << (resting_ ? "true" : "false") << ",\"still\":" << rest_.StillFrames()
+      << ",\"drawn\":" << (lastFrame_.drawn ? "true" : "false")
+      << ",\"tweens\":" << world.Tweens().ShownCounts().ending
+      << ",\"loops\":" << world.Tweens().ShownCounts().endless
+      << ",\"holding\":" << (world.Tweens().HoldingEndless() ? "true" : "false")
+      << ",\"held\":" << (Input().PointerHeld() ? "true" : "false")
+      << ",\"calls\":" << world.GetScheduler().PendingCallCount()
+      << ",\"coroutines\":" << world.GetScheduler().RunningCoroutineCount()
+      << ",\"untilDue\":" << std::min(lastFrame_.untilDue, 1e9) << ",\"tweening\":[";
+  bool first = true;
+  for (const engine::Node* node : world.Tweens().ShownTargets()) {
+    std::string path;
+    for (const engine::Node* at = node; at; at = at->Parent()) path = "/" + at->Name() + path;
+    out << (first ? "" : ",") << "\"" << (node ? path : std::string("(free)")) << "\"";
+    first = false;
+  }
+  out << "]}";
+  return out.str();
+}
+
+void BrowserHost::AfterDriver() {
+  FollowLanguage();
+  Wake();
+}
+
+void BrowserHost::FollowLanguage() {
+  if (!languageCode) return;
+  std::string code = languageCode();
+  if (code.empty() || code == pageLanguage_) return;
+  pageLanguage_ = code;
+  letterfall_page_language(code.c_str());
+}
+
+void BrowserHost::AfterFrame(long long drawnBefore) {
+  const bool drawn = FramesDrawn() != drawnBefore;
+  // A change of language always redraws.
+  if (drawn) FollowLanguage();
+  engine::World& world = GetWorld();
+  FrameRest::Frame frame;
+  frame.drawn = drawn;
+  frame.busy = world.Tweens().ShownCounts().ending > 0 || Input().PointerHeld();
+  const double quiet = emscripten_get_now() / 1000.0 - lastInput_;
+  world.Tweens().HoldEndless(FrameRest::HoldLoops(quiet, frame.busy));
+  frame.untilDue = world.GetScheduler().NextWake() - world.Time();
+  lastFrame_ = frame;
+  const double seconds = rest_.After(frame);
+  if (seconds <= 0) return;
+  resting_ = true;
+  afterRest_ = true;
+  emscripten_pause_main_loop();
+  letterfall_page_rest(seconds * 1000.0);
 }
 
 void BrowserHost::PumpEvents() {
@@ -114,15 +225,21 @@ void BrowserHost::Tick(void* raw) {
   double now = emscripten_get_now() / 1000.0;
   double dt = self->lastTime_ < 0 ? engine::World::kFrameTime : now - self->lastTime_;
   self->lastTime_ = now;
-  // A hidden tab gets no frames; its return is not replayed as one giant step.
-  dt = std::min(std::max(dt, 0.0), 0.1);
+  // A stall is not replayed as one giant step; after a rest (nothing moved,
+  // nothing was due) the game's clock catches up with the time rested.
+  const double longest = self->afterRest_ ? FrameRest::kHeartbeat + 0.1 : 0.1;
+  self->afterRest_ = false;
+  dt = std::min(std::max(dt, 0.0), longest);
+  const long long drawnBefore = self->FramesDrawn();
   double start = emscripten_get_now();
   self->Frame(dt);
   letterfall_persist_after_frame(emscripten_get_now() - start);
   if (self->QuitRequested() || self->GetWorld().IsQuitting()) {
     engine::LogInfo("browser: the game asked to quit; the page stays on its last frame");
     emscripten_cancel_main_loop();
+    return;
   }
+  self->AfterFrame(drawnBefore);
 }
 
 }  // namespace letterfall::app
@@ -137,7 +254,10 @@ EMSCRIPTEN_KEEPALIVE const char* letterfall_run(const char* line) {
   auto* host = letterfall::app::BrowserHost::Current();
   if (!host || !host->Driver()) return (error = "the game has not started").c_str();
   std::istringstream script(line ? line : "");
-  if (host->Driver()->Run(script) == 0) return nullptr;
+  const int code = host->Driver()->Run(script);
+  // What the driver did stands for a player's input.
+  host->AfterDriver();
+  if (code == 0) return nullptr;
   error = host->Driver()->Error();
   return error.c_str();
 }
@@ -159,6 +279,40 @@ EMSCRIPTEN_KEEPALIVE int letterfall_locate(const char* name, double* xy) {
 
 // The browser's back gesture.
 EMSCRIPTEN_KEEPALIVE void letterfall_back() {
-  if (auto* host = letterfall::app::BrowserHost::Current()) host->Input().BackKey();
+  if (auto* host = letterfall::app::BrowserHost::Current()) {
+    host->Input().BackKey();
+    host->Wake();
+  }
+}
+
+// Input reached the page, or it was resized: frames are wanted now.
+EMSCRIPTEN_KEEPALIVE void letterfall_wake() {
+  if (auto* host = letterfall::app::BrowserHost::Current()) host->Wake();
+}
+
+// A rest is over: one frame to see whether anything is due (not input, so
+// the loop may rest again at once).
+EMSCRIPTEN_KEEPALIVE void letterfall_rest_over() {
+  auto* host = letterfall::app::BrowserHost::Current();
+  if (host && host->Resting()) host->ResumeAfterRest();
+}
+
+// The page was hidden (0) or shown (1).
+EMSCRIPTEN_KEEPALIVE void letterfall_visible(int visible) {
+  if (auto* host = letterfall::app::BrowserHost::Current()) host->PageVisible(visible != 0);
+}
+
+// Why the loop rests or not, as JSON (for the page's tests).
+EMSCRIPTEN_KEEPALIVE const char* letterfall_rest_state() {
+  static std::string json;
+  auto* host = letterfall::app::BrowserHost::Current();
+  json = host ? host->RestState() : std::string("{}");
+  return json.c_str();
+}
+
+// 1 while the loop rests (for the page's tests).
+EMSCRIPTEN_KEEPALIVE int letterfall_resting() {
+  auto* host = letterfall::app::BrowserHost::Current();
+  return host && host->Resting() ? 1 : 0;
 }
 }

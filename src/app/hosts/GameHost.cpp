@@ -133,6 +133,14 @@ void GameHost::Frame(double dt) {
     WaitAtRest();
     return;
   }
+  // The screen's new shape is told before the step, so the frame's layout
+  // and drawing already follow it.
+  const engine::Vector2 screen = ScreenSize();
+  if (screen.x != screenSeen_.x || screen.y != screenSeen_.y) {
+    const bool first = screenSeen_.x == 0 && screenSeen_.y == 0;
+    screenSeen_ = screen;
+    if (!first) onScreenResize.Raise(screen);
+  }
   world_->Step(dt);
   // Nobody watches a headless run: it draws only the frames that are captured,
   // which keeps long end-to-end scripts fast. The window draws a frame only

@@ -145,6 +145,8 @@ class GameHost : public engine::Device {
   void RequestRedraw() { redrawRequested_ = true; }
   // The renderer lost what was drawn into its textures (a device reset).
   void RenderTargetsLost();
+  // For a host that fetches resources on demand (before Start).
+  engine::Resources& MutableResources() { return resources_; }
 
   HostConfig config_;
   SDL_Renderer* renderer_ = nullptr;
@@ -163,7 +165,8 @@ class GameHost : public engine::Device {
   uint64_t CurrentSignature() const;
 
   bool headless_;
-  bool frameDrawn_ = false;  // the current frame is in the render target
+  engine::Vector2 screenSeen_{};  // the size onScreenResize last told
+  bool frameDrawn_ = false;       // the current frame is in the render target
   bool redrawRequested_ = true;
   uint64_t shownSignature_ = 0;  // of the frame last drawn
   long long framesDrawn_ = 0;

@@ -386,6 +386,9 @@ DumpValue ScriptDriver::Build(bool takeSounds) {
       DumpValue::ArrayOf(takeSounds ? host_.Audio().TakePlayed() : host_.Audio().Played());
   dump["notice"] = host_.NoticeText();
   DumpValue window = DumpValue::Object();
+  const engine::Vector2 screen = host_.ScreenSize();
+  window["width"] = static_cast<double>(screen.x);
+  window["height"] = static_cast<double>(screen.y);
   window["fullscreen"] = host_.Fullscreen();
   dump["window"] = window;
   std::deque<std::string> log = engine::Log::RecentLines(20);

@@ -113,7 +113,7 @@ void ProgressionWiring::Build(Wiring& w) {
                                                           .services = *ports->services,
                                                           .analytics = *ports->analytics,
                                                           .startup = w.options.startup,
-                                                          .keyboardKeys = true});
+                                                          .keyboardKeys = w.host.HasKeyboard()});
 
   // A new level's completion pays the bonus words found on the way.
   if (BonusWordBtn* bonus = w.bonusButton) {

@@ -85,20 +85,20 @@ FontLibrary::FontLibrary(const Resources& resources, const std::filesystem::path
     ttfStarted_ = true;
   }
   for (const FontSource& source : kFiles) {
-    FontFile file{source.resource, {}, {}};
+    FontFile file{source.resource, {}, {}, nullptr};
     if (*source.system && !systemFonts.empty()) {
       std::filesystem::path path = systemFonts / source.system;
       file.bytes = ReadWholeFile(path);
       if (!file.bytes.empty()) file.origin = path.string();
     }
-    for (const char* extension : {".otf", ".ttf"}) {
-      if (!file.bytes.empty()) break;
-      if (auto bytes = resources.ReadBytes(source.resource, extension)) {
-        file.bytes = std::move(*bytes);
-        file.origin = file.name + extension;
-      }
+    // A file the folder does not hold (yet: a build that fetches some on
+    // demand) is read when a character first needs it.
+    if (file.bytes.empty()) {
+      if (resources.Find(source.resource, {".otf", ".ttf"}))
+        ReadFile(file, resources);
+      else
+        file.later = &resources;
     }
-    if (file.bytes.empty()) LogWarning(std::string("fonts: missing ") + source.resource);
     loaded_ = loaded_ || !file.bytes.empty();
     files_.push_back(std::move(file));
   }
@@ -106,6 +106,18 @@ FontLibrary::FontLibrary(const Resources& resources, const std::filesystem::path
   chains_[FontFace::Bold] = {kBold, kJapaneseBold, kIcons};
   chains_[FontFace::Display] = {kDisplay, kBold, kJapaneseBold, kIcons};
   chains_[FontFace::Icons] = {kIcons, kBold, kJapaneseBold};
+}
+
+void FontLibrary::ReadFile(FontFile& file, const Resources& resources) {
+  file.later = nullptr;
+  for (const char* extension : {".otf", ".ttf"}) {
+    if (auto bytes = resources.ReadBytes(file.name, extension)) {
+      file.bytes.assign(bytes->begin(), bytes->end());
+      file.origin = file.name + extension;
+      break;
+    }
+  }
+  if (file.bytes.empty()) LogWarning("fonts: missing " + file.name);
 }
 
 FontLibrary::~FontLibrary() {
@@ -116,8 +128,9 @@ FontLibrary::~FontLibrary() {
 }
 
 TTF_Font* FontLibrary::Font(int file, int pixelSize) const {
-  if (file < 0 || file >= static_cast<int>(files_.size()) || files_[file].bytes.empty())
-    return nullptr;
+  if (file < 0 || file >= static_cast<int>(files_.size())) return nullptr;
+  if (files_[file].later) ReadFile(files_[file], *files_[file].later);
+  if (files_[file].bytes.empty()) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1024);
   auto key = std::make_pair(file, pixelSize);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
@@ -133,9 +146,17 @@ TTF_Font* FontLibrary::Font(int file, int pixelSize) const {
   return font;
 }
 
+bool FontLibrary::WorthReading(int file, char32_t cp) const {
+  // A file not read yet (the Japanese fonts, where they are fetched on
+  // demand) is read for the characters it is there for, not for a symbol
+  // that a later font of the chain (the icons) has.
+  return !files_[file].later || IsCjk(cp);
+}
+
 int FontLibrary::PickFont(FontFace face, char32_t cp, int pixelSize) const {
   const std::vector<int>& chain = chains_.at(face);
   for (int file : chain) {
+    if (!WorthReading(file, cp)) continue;
     TTF_Font* font = Font(file, pixelSize);
     if (font && TTF_GlyphIsProvided32(font, cp)) return file;
   }
@@ -151,6 +172,7 @@ std::string FontLibrary::Origin(int file) const {
 
 bool FontLibrary::Covers(FontFace face, char32_t codepoint) const {
   for (int file : chains_.at(face)) {
+    if (!WorthReading(file, codepoint)) continue;
     TTF_Font* font = Font(file, 32);
     if (font && TTF_GlyphIsProvided32(font, codepoint)) return true;
   }

@@ -52,12 +52,15 @@ class FontLibrary : public TextMetrics {
     std::string name;
     std::vector<unsigned char> bytes;
     std::string origin;
+    const Resources* later;  // not read yet: from here on first use
   };
+  static void ReadFile(FontFile& file, const Resources& resources);
   TextLayout LayoutOnce(const TextStyle& style, std::string_view text, float pixelsPerUnit,
                         float boxWidth, float shrink) const;
   int PickFont(FontFace face, char32_t codepoint, int pixelSize) const;
+  bool WorthReading(int file, char32_t codepoint) const;
 
-  std::vector<FontFile> files_;
+  mutable std::vector<FontFile> files_;  // bytes stay put once read (fonts point into them)
   std::map<FontFace, std::vector<int>> chains_;
   mutable std::map<std::pair<int, int>, TTF_Font*> open_;
   bool loaded_ = false;

@@ -112,6 +112,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         with _stats_lock, open(stats, "a") as f:
             f.write(line + "\n")
 
+    def copyfile(self, source, outputfile):
+        try:
+            super().copyfile(source, outputfile)
+        except (BrokenPipeError, ConnectionResetError):
+            pass  # the browser went away mid-answer (a reload)
+
     def log_message(self, fmt, *args):
         if os.environ.get("LETTERFALL_SERVE_LOG"):
             super().log_message(fmt, *args)

@@ -421,15 +421,17 @@ async function main() {
         window.letterfall.run(line);
     }, code);
     const chose = await choose('de').then(() => null).catch((e) => e.message);
-    const german = fetched().slice(before);
+    // (The language list itself shows 日本語: its glyphs come with the Japanese fonts.)
+    const german = fetched().slice(before).filter((p) => !/\/fonts\/NotoSansJP-/.test(p));
     check(!chose && german.length > 0 && german.every((p) => /(^|[_/])de[_.]/.test(p.split('/').pop())),
       `choosing German downloads its files only (${chose || german.map((p) => p.split('/').pop()).join(' ')})`);
     const lang = await page.waitForFunction(() => document.documentElement.lang === 'de', { timeout: 5000 })
       .then(() => 'de').catch(() => page.evaluate(() => document.documentElement.lang));
     check(lang === 'de', `<html lang> follows to German (${lang})`);
+    const fetchedOnce = fetched().length;
     await choose('en');
     await choose('de');
-    check(fetched().length === before + german.length, 'a language chosen again is not downloaded again');
+    check(fetched().length === fetchedOnce, 'a language chosen again is not downloaded again');
     await choose('en');
 
     // The driver's own commands reach the game too.

@@ -160,8 +160,15 @@
   history.pushState({ letterfall: true }, '');
   window.addEventListener('popstate', () => {
     history.pushState({ letterfall: true }, '');
-    if (Module._letterfall_back) Module._letterfall_back();
+    game('letterfall_back');
   });
+
+  // The game's exported functions exist before its wasm does: page events
+  // reach them only once the runtime runs.
+  let runtimeReady = false;
+  function game(name, ...args) {
+    return runtimeReady && Module['_' + name] ? Module['_' + name](...args) : undefined;
+  }
 
   // The game's log lines: warnings and errors reach the console, the rest
   // only the log file in the data folder.
@@ -190,7 +197,7 @@
   const wake = () => {
     if (restTimer) clearTimeout(restTimer);
     restTimer = 0;
-    if (Module._letterfall_wake) Module._letterfall_wake();
+    game('letterfall_wake');
   };
   for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart',
     'touchmove', 'touchend', 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup',
@@ -203,7 +210,7 @@
       if (restTimer) clearTimeout(restTimer);
       restTimer = setTimeout(() => {
         restTimer = 0;
-        if (Module._letterfall_rest_over) Module._letterfall_rest_over();
+        game('letterfall_rest_over');
       }, ms);
     },
     language(code) {
@@ -218,7 +225,7 @@
     hidden = document.visibilityState === 'hidden';
     if (restTimer) clearTimeout(restTimer);
     restTimer = 0;
-    if (Module._letterfall_visible) Module._letterfall_visible(hidden ? 0 : 1);
+    game('letterfall_visible', hidden ? 0 : 1);
     const context = audioContext();
     if (context && hidden) context.suspend().catch(() => {});
     if (context && !hidden && navigator.userActivation && navigator.userActivation.hasBeenActive)
@@ -298,7 +305,7 @@
     },
     persisted() { return !persist.failed; },
     syncing() { return persist.syncing || persist.dirty; },
-    resting() { return !!(Module._letterfall_resting && Module._letterfall_resting()); },
+    resting() { return !!game('letterfall_resting'); },
     restState() { return JSON.parse(UTF8ToString(Module._letterfall_rest_state())); },
     audio() {
       const context = audioContext();
@@ -327,6 +334,7 @@
     print: (text) => console.log(text),
     printErr,
     onRuntimeInitialized() {
+      runtimeReady = true;
       status.textContent = 'Starting…';
       whenHome();
     },

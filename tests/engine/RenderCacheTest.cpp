@@ -22,7 +22,8 @@ namespace {
 
 // A software renderer and a draw context of its own.
 struct Target {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   std::unique_ptr<SdlDrawContext> context;
   Target(const Resources& resources, const FontLibrary& fonts) {
@@ -92,15 +93,16 @@ TEST_F(RenderCache, SpritesLookLikeDirectDrawingAndAreSharedByEqualShapes) {
   auto* ball = world.Root().CreateChild<Circle>("Ball");
   ball->SetSize({220, 220});
   ball->anchoredPosition = {100, -400};
-  ball->paint = Paint::Gradient(GradientKind::Radial, Color(1, 1, 1, 1), Color(0.1f, 0.5f, 0.2f, 1));
+  ball->paint =
+      Paint::Gradient(GradientKind::Radial, Color(1, 1, 1, 1), Color(0.1f, 0.5f, 0.2f, 1));
   world.Step(World::kFrameTime);
 
   Target direct(resources, fonts), cached(resources, fonts);
   direct.DrawWhole(world.Root());  // the first sight of a shape is drawn directly
   cached.DrawWhole(world.Root());
-  cached.DrawWhole(world.Root());  // the second, from sprites
+  cached.DrawWhole(world.Root());                 // the second, from sprites
   EXPECT_EQ(direct.context->ShapeSprites(), 1u);  // the second equal cell already made one
-  EXPECT_EQ(cached.context->ShapeSprites(), 3u);       // cells share one; the pill; the ball
+  EXPECT_EQ(cached.context->ShapeSprites(), 3u);  // cells share one; the pill; the ball
   EXPECT_EQ(Differing(direct, cached, 40), 0);
 }
 
@@ -124,16 +126,42 @@ TEST_F(RenderCache, ACanvasDrawingOnlyChangedBoxesMatchesWholeFrames) {
     SDL_SetRenderDrawColor(window.renderer, 22, 30, 58, 255);
     SDL_RenderFillRect(window.renderer, nullptr);
   };
-  for (int frame = 0; frame < 8; ++frame) {
-    ball->anchoredPosition = {-400.0f + 97.3f * frame, -200.0f + 11.1f * frame};
+  // Each frame changes something small: a move, a text, a node that goes,
+  // one that comes, two that trade places in the order, and a frame of none.
+  Circle* badge = nullptr;
+  for (int frame = 0; frame < 10; ++frame) {
+    if (frame < 9) ball->anchoredPosition = {-400.0f + 97.3f * frame, -200.0f + 11.1f * frame};
+    if (frame == 4) ball->anchoredPosition = {-300, 500};  // over the first cell
     if (frame == 5) caption->text = "LEVEL 12";
-    if (frame == 6) ball->SetActive(false);  // the items change: a whole frame
+    if (frame == 6) ball->SetActive(false);
+    if (frame == 7) {
+      badge = world.Root().CreateChild<Circle>("Badge");
+      badge->SetSize({90, 90});
+      badge->anchoredPosition = {-260, 540};
+      badge->paint = Paint::Solid(Color(0.9f, 0.2f, 0.3f, 0.7f));
+      ball->SetActive(true);
+    }
+    if (frame == 8) badge->SetAsFirstSibling();  // now under the cell it overlaps
     world.Step(World::kFrameTime);
-    canvas.Draw(world.Root(), *window.context, 1080, 1920, scene, 1, backdrop);
+    const bool changed =
+        canvas.Update(world.Root(), *window.context, 1080, 1920, scene, 1, backdrop);
+    if (changed) canvas.Show();
     SDL_RenderFlush(window.renderer);
     window.context->EndFrame();
     reference.DrawWhole(world.Root());
-    if (frame > 0 && frame != 6) EXPECT_LT(canvas.LastRedrawnShare(), 0.2f) << frame;
+    if (frame > 0 && frame != 9) {
+      EXPECT_TRUE(changed) << frame;
+      EXPECT_LT(canvas.LastRedrawnShare(), 0.1f) << frame;
+    }
+    if (frame == 9) {
+      // Nothing is drawn, so the output keeps the last frame. (A reference
+      // drawn whole again now shows sprites where its last frame drew
+      // shapes directly, which the software rasteriser places a little
+      // differently: not a difference of the canvas.)
+      EXPECT_FALSE(changed);
+      EXPECT_TRUE(canvas.LastBoxes().empty());
+      continue;
+    }
     EXPECT_EQ(Differing(window, reference, 40), 0) << "frame " << frame;
   }
 }

@@ -15,7 +15,6 @@
 #include "app/hosts/QuitSignal.h"
 #include "app/hosts/ScreenNotice.h"
 #include "engine/DrawOrder.h"
-#include "engine/FrameSignature.h"
 #include "engine/Log.h"
 #include "engine/Palette.h"
 #include "engine/audio/DeferredAudioDevice.h"
@@ -146,9 +145,10 @@ void GameHost::Frame(double dt) {
   // which keeps long end-to-end scripts fast. The window draws a frame only
   // when it would differ from the one on screen; game time runs on either way.
   frameDrawn_ = false;
-  if (!captures_.empty() || ((!headless_ || drawEveryFrame_) &&
-                             (redrawRequested_ || CurrentSignature() != shownSignature_)))
-    Draw();
+  if (!captures_.empty())
+    Draw(true);
+  else if (canvas_ && (!headless_ || drawEveryFrame_))
+    Draw(redrawRequested_);
   for (auto& [file, done] : captures_) {
     bool ok = SaveScreenshot(file);
     if (done) done(ok);
@@ -168,20 +168,7 @@ void GameHost::RenderTargetsLost() {
   RequestRedraw();
 }
 
-uint64_t GameHost::CurrentSignature() const {
-  engine::FrameSignature signature;
-  engine::DrawOrder::DrawTree(world_->Root(), signature);
-  int width = 0, height = 0;
-  OutputSize(&width, &height);
-  signature.Mix(static_cast<uint64_t>(static_cast<uint32_t>(width)) << 32 |
-                static_cast<uint32_t>(height));
-  // The frame around the canvas takes the scene's colour.
-  if (frameColor)
-    signature.Mix(static_cast<uint64_t>(std::hash<std::string>()(frameColor().ToHex())));
-  return signature.Value();
-}
-
-void GameHost::Draw() {
+void GameHost::Draw(bool show) {
   int width = 0, height = 0;
   OutputSize(&width, &height);
   mapping_ = engine::CanvasMapping::Fit(width, height);
@@ -195,8 +182,14 @@ void GameHost::Draw() {
     scene.Add(static_cast<float>(canvas.x + canvas.w), static_cast<float>(canvas.y + canvas.h));
     engine::Color around = frameColor ? frameColor() : engine::palette::kLetterbox;
     uint64_t aroundVersion = std::hash<std::string>()(around.ToHex());
-    canvas_->Draw(world_->Root(), *draw_, width, height, scene, aroundVersion,
-                  [&] { DrawFrame(canvas, width, height); });
+    // Without a kept texture the output holds nothing to show again.
+    if (show && !canvas_->Keeps()) canvas_->Invalidate();
+    const bool changed = canvas_->Update(world_->Root(), *draw_, width, height, scene,
+                                         aroundVersion, [&] { DrawFrame(canvas, width, height); });
+    // A frame that draws as the last one is not shown again, unless the
+    // output lost it (an exposed window) or it is captured.
+    if (!changed && !show) return;
+    canvas_->Show();
   } else {
     DrawFrame(canvas, width, height);
     SDL_RenderSetClipRect(renderer_, &canvas);
@@ -206,7 +199,6 @@ void GameHost::Draw() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   frameDrawn_ = true;
   redrawRequested_ = false;
-  shownSignature_ = CurrentSignature();
   ++framesDrawn_;
 }
 
@@ -216,7 +208,7 @@ void GameHost::DrawEveryFrame(bool on) {
 }
 
 void GameHost::DrawNow() {
-  Draw();
+  Draw(true);
   SDL_RenderFlush(renderer_);
 }
 
@@ -309,7 +301,7 @@ int GameHost::RunUntilQuit() {
 }
 
 bool GameHost::SaveScreenshot(const std::filesystem::path& file) {
-  if (!frameDrawn_) Draw();
+  if (!frameDrawn_) Draw(true);
   SDL_Surface* frame = ReadFrame();
   if (!frame) {
     engine::LogError(std::string("screenshot: cannot read the frame: ") + SDL_GetError());

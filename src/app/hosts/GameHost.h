@@ -157,18 +157,17 @@ class GameHost : public engine::Device {
   void StartOpeningAudio();
   // Headless runs (and windows without sound) record sounds instead.
   std::unique_ptr<engine::AudioDevice> SilentAudio();
-  void Draw();
+  // Brings the picture up to date and puts it in the output when it changed
+  // or when `show` asks (a capture, an exposed window).
+  void Draw(bool show);
   // The design canvas in output pixels.
   SDL_Rect CanvasRect() const;
   void DrawFrame(const SDL_Rect& canvas, int width, int height);
-  // The signature of what the tree draws now, at the current output size.
-  uint64_t CurrentSignature() const;
 
   bool headless_;
   engine::Vector2 screenSeen_{};  // the size onScreenResize last told
   bool frameDrawn_ = false;       // the current frame is in the render target
   bool redrawRequested_ = true;
-  uint64_t shownSignature_ = 0;  // of the frame last drawn
   long long framesDrawn_ = 0;
   long long framesRun_ = 0;
   bool drawEveryFrame_ = false;

@@ -13,42 +13,9 @@ namespace {
 // Past this share of the screen a whole frame is cheaper than clipped passes.
 constexpr float kWholeFrameShare = 0.6f;
 
-// Boxes drawn as separate clipped passes: overlapping ones become one, and
-// past a handful the two whose union grows least are joined.
+// Boxes drawn as separate clipped passes: past a handful the two whose union
+// grows least are joined.
 constexpr size_t kMostBoxes = 6;
-
-PixelBounds Union(const PixelBounds& a, const PixelBounds& b) {
-  PixelBounds u = a;
-  u.Add(b);
-  return u;
-}
-
-void MergeBoxes(std::vector<PixelBounds>& boxes) {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (size_t i = 0; i < boxes.size() && !merged; ++i) {
-      for (size_t j = i + 1; j < boxes.size() && !merged; ++j) {
-        if (!boxes[i].Intersects(boxes[j])) continue;
-        boxes[i] = Union(boxes[i], boxes[j]);
-        boxes.erase(boxes.begin() + static_cast<long>(j));
-        merged = true;
-      }
-    }
-  }
-  while (boxes.size() > kMostBoxes) {
-    size_t bestI = 0, bestJ = 1;
-    float bestGrowth = -1;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-      for (size_t j = i + 1; j < boxes.size(); ++j) {
-        float growth = Union(boxes[i], boxes[j]).Area() - boxes[i].Area() - boxes[j].Area();
-        if (bestGrowth < 0 || growth < bestGrowth) bestGrowth = growth, bestI = i, bestJ = j;
-      }
-    }
-    boxes[bestI] = Union(boxes[bestI], boxes[bestJ]);
-    boxes.erase(boxes.begin() + static_cast<long>(bestJ));
-    MergeBoxes(boxes);  // the grown box may now overlap others
-  }
-}
 
 PixelBounds Intersection(const PixelBounds& a, const PixelBounds& b) {
   PixelBounds box;
@@ -58,28 +25,37 @@ PixelBounds Intersection(const PixelBounds& a, const PixelBounds& b) {
   return box;
 }
 
+PixelBounds Whole(int width, int height) {
+  PixelBounds box;
+  box.Add(0, 0);
+  box.Add(static_cast<float>(width), static_cast<float>(height));
+  return box;
+}
+
 }  // namespace
 
 FrameCanvas::~FrameCanvas() {
   if (canvas_) SDL_DestroyTexture(canvas_);
 }
 
-void FrameCanvas::Draw(const Node& root, SdlDrawContext& context, int width, int height,
-                       const PixelBounds& scene, uint64_t backgroundVersion,
-                       const std::function<void()>& background) {
+bool FrameCanvas::Update(const Node& root, SdlDrawContext& context, int width, int height,
+                         const PixelBounds& scene, uint64_t backgroundVersion,
+                         const std::function<void()>& background) {
   if (backgroundVersion != backgroundVersion_) whole_ = true;
   backgroundVersion_ = backgroundVersion;
   if (!canvas_ || width != width_ || height != height_) {
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                width, height);
-    if (canvas_) SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
-    width_ = width;
-    height_ = height;
-    whole_ = true;
+    if (width != width_ || height != height_ || whole_) {
+      if (canvas_) SDL_DestroyTexture(canvas_);
+      canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  width, height);
+      if (canvas_) SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+      width_ = width;
+      height_ = height;
+      whole_ = true;
+    }
   }
   std::vector<DrawItem> order = DrawOrder::Collect(root);
-  std::vector<Item> next(order.size());
+  std::vector<CanvasItem> next(order.size());
   for (size_t i = 0; i < order.size(); ++i) {
     FrameSignature signature;
     signature.SetOpacity(order[i].opacity);
@@ -87,90 +63,94 @@ void FrameCanvas::Draw(const Node& root, SdlDrawContext& context, int width, int
     next[i] = {order[i].node, signature.Value(), order[i].opacity, {}};
   }
 
-  bool whole = whole_ || !canvas_ || next.size() != items_.size();
-  for (size_t i = 0; !whole && i < next.size(); ++i) whole = next[i].node != items_[i].node;
-  std::vector<PixelBounds> dirty;
+  bool whole = whole_;
   if (!whole) {
-    // Where each changed node was, and where it is now.
+    // Where each changed node was is known; where it is now is measured.
+    FrameDamage damage(items_, next);
     context.SetMeasuring(true);
-    for (size_t i = 0; i < next.size(); ++i) {
-      if (next[i].signature == items_[i].signature) {
-        next[i].bounds = items_[i].bounds;
-        continue;
-      }
+    for (size_t i : damage.Stale()) {
       context.ResetBounds();
       context.SetOpacity(next[i].opacity);
       if (next[i].opacity > 0.0f) next[i].node->Draw(context);
       next[i].bounds = context.Bounds();
-      PixelBounds box = items_[i].bounds;
-      box.Add(next[i].bounds);
-      box.Snap();
-      box.left = std::max(box.left, 0.0f);
-      box.top = std::max(box.top, 0.0f);
-      box.right = std::min(box.right, static_cast<float>(width));
-      box.bottom = std::min(box.bottom, static_cast<float>(height));
-      if (!box.empty && box.right > box.left && box.bottom > box.top) dirty.push_back(box);
     }
     context.SetMeasuring(false);
     context.SetOpacity(1.0f);
-    MergeBoxes(dirty);
+    lastBoxes_ = damage.Boxes(width, height, kMostBoxes);
     float area = 0;
-    for (const PixelBounds& box : dirty) area += box.Area();
+    for (const PixelBounds& box : lastBoxes_) area += box.Area();
     whole = area > kWholeFrameShare * static_cast<float>(width) * static_cast<float>(height);
-  }
-
-  SDL_Renderer* r = renderer_;
-  if (canvas_) SDL_SetRenderTarget(r, canvas_);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  if (whole) {
-    SDL_RenderClear(r);
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    background();
-    context.SetClip(&scene);
-    for (size_t i = 0; i < next.size(); ++i) {
-      context.ResetBounds();
-      context.SetOpacity(next[i].opacity);
-      if (next[i].opacity > 0.0f) next[i].node->Draw(context);
-      next[i].bounds = context.Bounds();
+    // Without a kept texture the output is drawn whole whenever anything changed.
+    whole = whole || (!canvas_ && !lastBoxes_.empty());
+    if (!whole) {
+      lastShare_ = area / (static_cast<float>(width) * static_cast<float>(height));
+      items_ = std::move(next);
+      if (lastBoxes_.empty()) return false;
+      SDL_SetRenderTarget(renderer_, canvas_);
+      DrawBoxes(items_, context, scene, background);
+      return true;
     }
-    context.SetClip(nullptr);
-    lastShare_ = 1;
-  } else {
-    float area = 0;
-    for (const PixelBounds& box : dirty) {
-      area += box.Area();
-      context.SetClip(&box);
-      SDL_Rect fill{static_cast<int>(box.left), static_cast<int>(box.top),
-                    static_cast<int>(box.right - box.left), static_cast<int>(box.bottom - box.top)};
-      SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-      SDL_RenderFillRect(r, &fill);
-      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-      background();
-      PixelBounds inside = Intersection(box, scene);
-      if (inside.empty) continue;
-      context.SetClip(&inside);
-      for (const Item& item : next) {
-        if (item.opacity <= 0.0f || !item.bounds.Intersects(box)) continue;
-        context.SetOpacity(item.opacity);
-        item.node->Draw(context);
-      }
-    }
-    context.SetClip(nullptr);
-    lastShare_ = area / (static_cast<float>(width) * static_cast<float>(height));
   }
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  context.SetOpacity(1.0f);
+  if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
+  DrawWhole(next, context, scene, background);
+  lastBoxes_ = {Whole(width, height)};
+  lastShare_ = 1;
   items_ = std::move(next);
   whole_ = false;
-  if (!canvas_) {
-    whole_ = true;  // no texture to keep: every frame is drawn whole, straight to the output
-    return;
+  return true;
+}
+
+void FrameCanvas::DrawWhole(std::vector<CanvasItem>& items, SdlDrawContext& context,
+                            const PixelBounds& scene, const std::function<void()>& background) {
+  SDL_Renderer* r = renderer_;
+  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_RenderClear(r);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  background();
+  context.SetClip(&scene);
+  for (CanvasItem& item : items) {
+    context.ResetBounds();
+    context.SetOpacity(item.opacity);
+    if (item.opacity > 0.0f) item.node->Draw(context);
+    item.bounds = context.Bounds();
   }
-  SDL_SetRenderTarget(r, nullptr);
+  context.SetClip(nullptr);
+  context.SetOpacity(1.0f);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+void FrameCanvas::DrawBoxes(const std::vector<CanvasItem>& items, SdlDrawContext& context,
+                            const PixelBounds& scene, const std::function<void()>& background) {
+  SDL_Renderer* r = renderer_;
+  for (const PixelBounds& box : lastBoxes_) {
+    context.SetClip(&box);
+    SDL_Rect fill{static_cast<int>(box.left), static_cast<int>(box.top),
+                  static_cast<int>(box.right - box.left), static_cast<int>(box.bottom - box.top)};
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(r, &fill);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    background();
+    PixelBounds inside = Intersection(box, scene);
+    if (inside.empty) continue;
+    context.SetClip(&inside);
+    for (const CanvasItem& item : items) {
+      if (item.opacity <= 0.0f || !item.bounds.Intersects(box)) continue;
+      context.SetOpacity(item.opacity);
+      item.node->Draw(context);
+    }
+  }
+  context.SetClip(nullptr);
+  context.SetOpacity(1.0f);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+}
+
+void FrameCanvas::Show() {
+  if (!canvas_) return;  // drawn straight into the output
+  SDL_SetRenderTarget(renderer_, nullptr);
   SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(r, canvas_, nullptr, nullptr);
+  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
 }
 
 }  // namespace engine

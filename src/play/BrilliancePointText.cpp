@@ -6,9 +6,11 @@
 
 namespace letterfall {
 
-BrilliancePointText::BrilliancePointText(engine::Label* text, std::function<bool()> configReady)
+BrilliancePointText::BrilliancePointText(GameData& data, engine::Label* text,
+                                         std::function<bool()> configReady)
     : SingleInstance("BrilliancePointText"),
       pointText(text),
+      data_(data),
       configReady_(std::move(configReady)) {}
 
 void BrilliancePointText::OnEnable() { following_ = false; }
@@ -34,8 +36,8 @@ void BrilliancePointText::CountTo(int total) {
 
 void BrilliancePointText::OnUpdate(float) {
   if (!following_) {
-    GameData* data = GameData::Instance;
-    if (!data || (configReady_ && !configReady_())) return;
+    if (configReady_ && !configReady_()) return;
+    GameData* data = &data_;
     following_ = true;
     shown_ = target_ = data->BrilliancePoint();
     pointText->text = std::to_string(shown_);

@@ -10,9 +10,13 @@
 
 namespace letterfall {
 
+class GameData;
+
 class BrilliancePointText : public engine::SingleInstance<BrilliancePointText> {
  public:
-  BrilliancePointText(engine::Label* pointText, std::function<bool()> configReady = {});
+  // `data` outlives the counter.
+  BrilliancePointText(GameData& data, engine::Label* pointText,
+                      std::function<bool()> configReady = {});
 
   engine::Label* pointText;
   int Shown() const { return shown_; }
@@ -25,6 +29,7 @@ class BrilliancePointText : public engine::SingleInstance<BrilliancePointText> {
  private:
   void CountTo(int total);
 
+  GameData& data_;
   std::function<bool()> configReady_;
   bool following_ = false;
   int shown_ = 0;

@@ -7,8 +7,8 @@
 
 namespace letterfall {
 
-GameController::GameController(GameEventController& hub, Sources sources)
-    : SingleInstance("GameController"), hub_(hub), sources_(std::move(sources)) {
+GameController::GameController(GameEventController& hub, LevelEnd& end, PlaySound playSound)
+    : SingleInstance("GameController"), hub_(hub), end_(end), playSound_(std::move(playSound)) {
   persistent = true;
 }
 
@@ -22,12 +22,11 @@ void GameController::checkCompletedWord() {
   // completed (and the progress advanced) only once.
   if (!record || !record->levelCompleted() || record->completionRaised) return;
   record->completionRaised = true;
-  Play(sources_.playSound, "win");
+  Play(playSound_, "win");
   hub_.LevelCompleted();
-  const bool clue = sources_.isClueMode && sources_.isClueMode();
-  Invoke("SwitchToCompleteGameScene", clue ? kClueCompleteSceneDelay : kCompleteSceneDelay, [this] {
-    if (sources_.switchToCompleteScene) sources_.switchToCompleteScene();
-  });
+  Invoke("SwitchToCompleteGameScene",
+         end_.ClueMode() ? kClueCompleteSceneDelay : kCompleteSceneDelay,
+         [this] { end_.SwitchToCompleteScene(); });
 }
 
 }  // namespace letterfall

@@ -9,21 +9,19 @@
 namespace letterfall {
 
 GameInfoHolder::GameInfoHolder(GameData& data, GameEventController& hub, PlayerCoinManager& coins,
-                               const bool& backFromDaily, Sources sources)
+                               const bool& backFromDaily, PlayContent& content)
     : SingleInstance("GameInfoHolder"),
       data_(data),
       hub_(hub),
       coins_(coins),
       backFromDaily_(backFromDaily),
-      sources_(std::move(sources)) {
+      content_(content) {
   persistent = true;
 }
 
 void GameInfoHolder::OnStart() {
   RestorePlayingLevel();
-  if (sources_.subscribeLanguageChange) {
-    languageChange_ = sources_.subscribeLanguageChange([this] { OnChangeLanguage(); });
-  }
+  languageChange_ = content_.LanguageChanged().Connect([this] { OnChangeLanguage(); });
 }
 
 void GameInfoHolder::SelectSeries(std::shared_ptr<WordChapter> chapter,
@@ -46,21 +44,21 @@ void GameInfoHolder::SetCurrentLevel(std::shared_ptr<WordLevel> level) {
 }
 
 void GameInfoHolder::SetSeriesAndChapterOf(const WordLevel& level) {
-  currentSeries = level.Series(*sources_.chapters);
-  currentChapter = currentSeries ? currentSeries->Chapter(*sources_.chapters) : nullptr;
+  currentSeries = level.Series(content_.Chapters());
+  currentChapter = currentSeries ? currentSeries->Chapter(content_.Chapters()) : nullptr;
 }
 
 void GameInfoHolder::RestorePlayingLevel() {
   const int n = data_.LastPlayingLevelOrder();
   if (n > LevelCount() || n < 1) return;
-  SetCurrentLevel(sources_.levels()[n - 1]);
+  SetCurrentLevel(content_.Levels()[n - 1]);
   SetSeriesAndChapterOf(*currentLevel_);
 }
 
 void GameInfoHolder::OnChangeLanguage() {
   const int n = data_.LastPlayingLevelOrder();
   if (n >= LevelCount() || n < 1) return;
-  currentLevel_ = sources_.levels()[n - 1];
+  currentLevel_ = content_.Levels()[n - 1];
   SetSeriesAndChapterOf(*currentLevel_);
 }
 
@@ -70,7 +68,7 @@ void GameInfoHolder::saveCompletedLevelInfo() {
   if (data.curGameMode() == GameMode::Daily) {
     // The calendar's star is written first, so a day marked complete always
     // has its star; the mark commits with the step.
-    if (sources_.recordDailyStar) sources_.recordDailyStar();
+    dailyStarDue_.Raise();
     data.Store().SetInt(data.IsDailyComplete_Key(), 1);
     PayCompletion(true);
     return;
@@ -81,8 +79,8 @@ void GameInfoHolder::saveCompletedLevelInfo() {
   lastChapterName = currentChapter ? currentChapter->package_name : std::string();
 
   data.SetCompleteGameCount(data.CompleteGameCount() + 1);
-  if (sources_.reportCompleteGameCount) sources_.reportCompleteGameCount();
-  if (sources_.reportLevelPassed) sources_.reportLevelPassed(data.LastPlayingLevelOrder());
+  completeGameCounted_.Raise();
+  levelPassed_.Raise(data.LastPlayingLevelOrder());
 
   data.SetLastPlayingLevelOrder(data.LastPlayingLevelOrder() + 1);
   PayCompletion(false);
@@ -98,7 +96,7 @@ void GameInfoHolder::PayCompletion(bool daily) {
   data.UpdateBrilliancePointAfterPlayingANewLevel();
   if (daily) return;
   bonusCreditDue_.Raise();
-  const auto series = completedLevel->Series(*sources_.chapters);
+  const auto series = completedLevel->Series(content_.Chapters());
   const bool lastOfSeries = series && completedLevel->order == series->lastLevelAtSet;
   if (lastOfSeries && !payout.allLevelsCompleteBefore) {
     coins_.PlayerFinishChapter(false);
@@ -126,10 +124,7 @@ GameInfoHolder::ChapterFinish GameInfoHolder::GoToChapterSelectAction() {
   } else {
     finish = ChapterFinish::FinishChapter;
   }
-  if (finish == ChapterFinish::FinishSeries && sources_.setFinishSeries) sources_.setFinishSeries();
-  if (finish == ChapterFinish::FinishChapter && sources_.setFinishChapter) {
-    sources_.setFinishChapter();
-  }
+  if (finish != ChapterFinish::None) finished_.Raise(finish);
   return finish;
 }
 

@@ -3,11 +3,10 @@
 // the level to play after a restart or a language change, records a completed
 // level, and decides when the player leaves the completion screen whether a
 // series or a chapter was just finished. Built with the progress store, the
-// event hub, the coin manager and the home screen's back-from-daily flag (all
-// outlive it); holds shared references into the level and chapter stores,
+// event hub, the coin manager, the home screen's back-from-daily flag and the
+// content it plays (all outlive it); holds shared references into the level and chapter stores,
 // owns nothing. One instance for the whole run, registered as
 // GameInfoHolder::Instance (for the dump and the script driver).
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "content/WordSeries.h"
 #include "engine/Signal.h"
 #include "engine/SingleInstance.h"
+#include "play/PlayContent.h"
 
 namespace letterfall {
 
@@ -30,28 +30,23 @@ class GameInfoHolder : public engine::SingleInstance<GameInfoHolder> {
   // What GoToChapterSelectAction told the chapter screen to celebrate.
   enum class ChapterFinish { None, FinishSeries, FinishChapter };
 
-  struct Sources {
-    // The level list of the current language (LevelData.allLevelsData).
-    std::function<const std::vector<std::shared_ptr<WordLevel>>&()> levels;  // required
-    ChapterData* chapters = nullptr;                                         // required
-    // Subscribed when the holder starts (may be empty).
-    std::function<engine::Connection(std::function<void()>)> subscribeLanguageChange;
-    // Daily completion: count the month's stars, mark today, record a
-    // reached milestone and save the daily save.
-    std::function<void()> recordDailyStar;
-    // Analytics after "Complete_Game_Count" grew (may report and reset it).
-    std::function<void()> reportCompleteGameCount;
-    // Analytics: the level passed, with the last-played level number.
-    std::function<void(int)> reportLevelPassed;
-    // The chapter-selection screen's celebration flags.
-    std::function<void()> setFinishSeries;
-    std::function<void()> setFinishChapter;
-  };
-
   // `backFromDaily`: the home screen's flag, set while the player comes back
   // from the daily challenge (the normal level in play is then kept).
   GameInfoHolder(GameData& data, GameEventController& hub, PlayerCoinManager& coins,
-                 const bool& backFromDaily, Sources sources);
+                 const bool& backFromDaily, PlayContent& content);
+
+  // A daily level was completed: the calendar counts the month's stars, marks
+  // today, records a reached milestone and saves (raised before the day is
+  // marked complete, in the same step).
+  engine::Sink<void()> DailyStarDue() { return dailyStarDue_.AsSink(); }
+  // A normal level was completed: "Complete_Game_Count" grew (for the
+  // analytics, which may report and reset it), then the level passed, with
+  // the last-played level number.
+  engine::Sink<void()> CompleteGameCounted() { return completeGameCounted_.AsSink(); }
+  engine::Sink<void(int)> LevelPassed() { return levelPassed_.AsSink(); }
+  // GoToChapterSelectAction decided a series or a chapter was finished (the
+  // chapter screen celebrates it).
+  engine::Sink<void(ChapterFinish)> Finished() { return finished_.AsSink(); }
 
   // A newly completed normal level is being paid: the bonus words found in it
   // are paid in the same step (the bonus button).
@@ -88,7 +83,7 @@ class GameInfoHolder : public engine::SingleInstance<GameInfoHolder> {
   ChapterFinish GoToChapterSelectAction();
   void OnChangeLanguage();
 
-  ChapterData& Chapters() const { return *sources_.chapters; }
+  ChapterData& Chapters() const { return content_.Chapters(); }
 
  protected:
   void OnStart() override;
@@ -99,14 +94,18 @@ class GameInfoHolder : public engine::SingleInstance<GameInfoHolder> {
   // completed: brilliance points (new and daily levels), the bonus words and
   // the series reward (new levels).
   void PayCompletion(bool daily);
-  int LevelCount() const { return static_cast<int>(sources_.levels().size()); }
+  int LevelCount() const { return static_cast<int>(content_.Levels().size()); }
 
   GameData& data_;
   GameEventController& hub_;
   PlayerCoinManager& coins_;
   const bool& backFromDaily_;
-  Sources sources_;
+  PlayContent& content_;
   engine::Signal<void()> bonusCreditDue_;
+  engine::Signal<void()> dailyStarDue_;
+  engine::Signal<void()> completeGameCounted_;
+  engine::Signal<void(int)> levelPassed_;
+  engine::Signal<void(ChapterFinish)> finished_;
   std::shared_ptr<WordLevel> currentLevel_;
   engine::Connection languageChange_;
 };

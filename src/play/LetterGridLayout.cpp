@@ -27,7 +27,7 @@ bool Shown(const GameLetterGridCell* cell) { return cell->isReveal; }
 LetterGridLayout::LetterGridLayout(GameData& data, GameEventController& hub,
                                    MatchedWordHandler& record, PickedUpLetterHandler& judge,
                                    PlayerCoinManager& coins, BoardWordFlight& wordFlight,
-                                   Sources sources)
+                                   Surroundings around)
     : SingleInstance("LetterGridLayout"),
       data_(data),
       hub_(hub),
@@ -35,7 +35,7 @@ LetterGridLayout::LetterGridLayout(GameData& data, GameEventController& hub,
       judge_(judge),
       coins_(coins),
       wordFlight_(wordFlight),
-      sources_(std::move(sources)) {}
+      around_(std::move(around)) {}
 
 void LetterGridLayout::OnCreate() {
   buttonCanRespond = true;
@@ -67,11 +67,11 @@ void LetterGridLayout::OnStart() {
       [this](const std::string& word) { OnNewWordMatch(word); });
   connections_ += judge_.onPickupExistedLevelWord.Connect(
       [this](const std::string& word) { OnMatchedWordMatchAgain(word); });
-  if (sources_.guideViewPresent)
-    connections_ += sources_.guideViewPresent->Connect(
+  if (around_.overlay.guideViewPresent)
+    connections_ += around_.overlay.guideViewPresent->Connect(
         [this](const std::string& type) { OnGuideViewPresent(type); });
-  if (sources_.guideViewDismiss)
-    connections_ += sources_.guideViewDismiss->Connect(
+  if (around_.overlay.guideViewDismiss)
+    connections_ += around_.overlay.guideViewDismiss->Connect(
         [this](const std::string& type) { OnGuideViewDismiss(type); });
   connections_ += hub_.onWordCollectCompleted.Connect([this] { disableButtonOnGameComplete(); });
 }
@@ -133,8 +133,7 @@ void LetterGridLayout::Layout(std::shared_ptr<WordLevel> level, bool daily) {
   cellSize = s;
   const engine::Vector2 containerSize{columns * s + sx * (columns + 1), rows * s + sy * (rows + 1)};
   containerTransform->SetSize(containerSize);
-  if (IsClueMode() && sources_.setDotPanelSize)
-    sources_.setDotPanelSize(containerSize.x, containerSize.y, s);
+  if (IsClueMode()) around_.clue.SetDotPanelSize(containerSize.x, containerSize.y, s);
 
   ReturnAllCell();
   for (int i = 0; i < attentionCalls_; ++i) CancelInvoke("Attention_" + std::to_string(i));
@@ -170,11 +169,11 @@ void LetterGridLayout::Layout(std::shared_ptr<WordLevel> level, bool daily) {
       cell->localScale = {scale, scale};
       cell->anchoredPosition = {s * position.x + sx * (position.x + 1),
                                 -(s * position.y + sy * (position.y + 1))};
-      if (IsClueMode() && sources_.createParticleDot) {
+      if (IsClueMode()) {
         engine::Vector2 corners[4];
         cell->GetWorldCorners(corners);  // the dot starts at the cell's centre
-        sources_.createParticleDot((corners[0] + corners[2]) * 0.5f, scale,
-                                   GetDotDirection(position.x + 1, columns));
+        around_.clue.CreateParticleDot((corners[0] + corners[2]) * 0.5f, scale,
+                                       GetDotDirection(position.x + 1, columns));
       }
       cell->Reset();
       cells.push_back(cell);
@@ -190,8 +189,7 @@ void LetterGridLayout::Layout(std::shared_ptr<WordLevel> level, bool daily) {
   }
 
   if (!daily && IsNewestLevel() && !AllLevelsComplete()) {
-    const int language = sources_.languageType ? sources_.languageType() : 0;
-    if (language == 0) {
+    if (around_.screen.LanguageType() == 0) {
       DetectiveStarWord();
     } else {
       InitSpecialWord();
@@ -283,7 +281,7 @@ int LetterGridLayout::GetDotDirection(int curX, int maxColumn) const {
 
 void LetterGridLayout::ShowWordExplanationAcrossThisGrid(GameLetterGridCell* cell) {
   if (!buttonCanRespond || !cell) return;
-  if ((sources_.languageType ? sources_.languageType() : 0) != 0) return;
+  if (around_.screen.LanguageType() != 0) return;
   if (IsClueMode()) {
     const int index = cell->GetSelectIndex();
     if (index != -1) hub_.OnSelectIndexChange(index);
@@ -294,7 +292,7 @@ void LetterGridLayout::ShowWordExplanationAcrossThisGrid(GameLetterGridCell* cel
     if (std::find(cells.begin(), cells.end(), cell) == cells.end()) continue;
     if (std::all_of(cells.begin(), cells.end(), Shown)) words.push_back(word);
   }
-  if (!words.empty() && sources_.openSimpleDictionary) sources_.openSimpleDictionary(words);
+  if (!words.empty()) wordsToExplain_.Raise(words);
 }
 
 void LetterGridLayout::HighlightWord(size_t wordIndex, bool on) {
@@ -369,16 +367,14 @@ bool LetterGridLayout::BoardAllFilled() const {
 
 bool LetterGridLayout::IsNewestLevel() const {
   if (!levelData) return false;
-  const int unlock = sources_.unlockLevel ? sources_.unlockLevel() : data_.UnlockLevel();
-  return levelData->order == unlock;
+  return levelData->order == data_.UnlockLevel();
 }
 
 bool LetterGridLayout::AllLevelsComplete() const {
-  if (sources_.allLevelsComplete) return sources_.allLevelsComplete();
   return data_.Store().HasKey(data_.IsAllLevelComplete());
 }
 
-bool LetterGridLayout::IsClueMode() const { return sources_.isClueMode && sources_.isClueMode(); }
+bool LetterGridLayout::IsClueMode() const { return around_.clue.ClueMode(); }
 
 int LetterGridLayout::SceneColor() const { return PlayLook::Current().sceneColor; }
 
@@ -395,17 +391,11 @@ engine::Vector2 LetterGridLayout::CoinTargetWorld() const {
   return coinTargetPoint;
 }
 
-void LetterGridLayout::PlayCoinSound(double delay) {
-  if (sources_.playCoinSound) sources_.playCoinSound(delay);
-}
+void LetterGridLayout::PlayCoinSound(double delay) { around_.screen.PlayCoinSound(delay); }
 
-void LetterGridLayout::PlayCoinLandedSound() {
-  if (sources_.playCoinLandedSound) sources_.playCoinLandedSound();
-}
+void LetterGridLayout::PlayCoinLandedSound() { around_.screen.PlayCoinLandedSound(); }
 
-int LetterGridLayout::SelectedClueIndex() const {
-  return sources_.selectedClueIndex ? sources_.selectedClueIndex() : -1;
-}
+int LetterGridLayout::SelectedClueIndex() const { return around_.clue.SelectedClueIndex(); }
 
 bool LetterGridLayout::IsUnfoundWordIndex(int index) const {
   if (!levelData || index < 0 || index >= static_cast<int>(levelData->PuzzleItems.size()))
@@ -475,8 +465,7 @@ std::vector<std::string> LetterGridLayout::CollectCompletedUnfound(
 }
 
 void LetterGridLayout::RecordFound(const std::vector<std::string>& words) {
-  if (!words.empty() && IsClueMode() && sources_.matchWordByOtherWay)
-    sources_.matchWordByOtherWay(words);
+  if (!words.empty() && IsClueMode()) around_.clue.MatchWordByOtherWay(words);
 }
 
 void LetterGridLayout::CheckUnexpectedMatchWord() {
@@ -518,7 +507,7 @@ void LetterGridLayout::RandomRevealOneLetter() {
     return;
   }
   hub_.PlayerUseHint();
-  Play(sources_.playSound, "hint");
+  Play(around_.playSound, "hint");
 
   size_t longest = 0;
   for (const auto& entry : LevelPuzzle_CellDictionary)
@@ -551,7 +540,7 @@ void LetterGridLayout::RandomRevealOneLetter_ClueMode() {
     return;
   }
   hub_.PlayerUseHint();
-  Play(sources_.playSound, "hint");
+  Play(around_.playSound, "hint");
   const int selected = SelectedClueIndex();
   if (selected < 0 || selected >= static_cast<int>(LevelPuzzle_CellDictionary.size())) return;
   const CellList& cells = LevelPuzzle_CellDictionary[static_cast<size_t>(selected)].second;
@@ -562,7 +551,7 @@ void LetterGridLayout::RandomRevealOneLetter_ClueMode() {
   GameLetterGridCell* cell = hidden[static_cast<size_t>(
       engine::Random::Current().Range(0, static_cast<int>(hidden.size())))];
   cell->Hint();
-  if (sources_.updateClueCards) sources_.updateClueCards();
+  around_.clue.UpdateClueCards();
   if (cell->isStarWord) {
     cell->AnimateStar(0.0f);
     coins_.PlayerRevealStarWord(1);
@@ -593,9 +582,7 @@ void LetterGridLayout::CheckNewMatchAfterHint() {
   const double delay = IsClueMode()     ? kCompleteAfterHintClueDelay
                        : startsWithStar ? kCompleteAfterHintStarDelay
                                         : kCompleteAfterHintDelay;
-  Invoke("SwitchToCompleteGameScene", delay, [this] {
-    if (sources_.switchToCompleteScene) sources_.switchToCompleteScene();
-  });
+  Invoke("SwitchToCompleteGameScene", delay, [this] { around_.screen.SwitchToCompleteScene(); });
 }
 
 void LetterGridLayout::SaveHintWordPiece() {

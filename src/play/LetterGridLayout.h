@@ -13,13 +13,12 @@
 // calls the layout operations; the board measures itself when it starts (call
 // Measure() again after resizing). When it starts, the board itself connects
 // the judge's new-word and found-again notifications, the guide notifications
-// named in Sources and the hub's onWordCollectCompleted: owners must not
+// of its overlay signals and the hub's onWordCollectCompleted: owners must not
 // connect those to it a second time. It is built with the puzzle core it
-// works on (progress store, event hub, word record, judge, coin manager) and
-// the word flight; the screen-level hooks are in Sources. Registered as
+// works on (progress store, event hub, word record, judge, coin manager),
+// the word flight and the ports of BoardPorts.h. Registered as
 // LetterGridLayout::Instance (for the dump and the clue screens). Owns its
 // cells, their pool and the hint effect.
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -30,9 +29,11 @@
 #include "engine/ObjectPoolSimple.h"
 #include "engine/Signal.h"
 #include "engine/SingleInstance.h"
+#include "play/BoardPorts.h"
 #include "play/BoardWordFlight.h"
 #include "play/Coordinate2D.h"
 #include "play/GameLetterGridCell.h"
+#include "play/PlayOverlaySignals.h"
 #include "play/PlaySound.h"
 
 namespace letterfall {
@@ -56,40 +57,25 @@ class LetterGridLayout : public engine::SingleInstance<LetterGridLayout> {
 
   using CellList = std::vector<GameLetterGridCell*>;
 
-  // What the board asks of the screen and the rest of the game. Each may be
-  // left empty; the defaults are noted.
-  struct Sources {
-    // LanguageType value of the current language; default English (0).
-    std::function<int()> languageType;
-    std::function<bool()> isClueMode;  // default: never
-    // The unlock level (the daily level in daily mode); default GameData's.
-    std::function<int()> unlockLevel;
-    // The all-levels-complete flag is set; default GameData's key.
-    std::function<bool()> allLevelsComplete;
-    // Opens the simple dictionary view with these words (English only).
-    std::function<void(const std::vector<std::string>& words)> openSimpleDictionary;
+  // What the board is built with besides the puzzle core; all must outlive it.
+  struct Surroundings {
+    BoardScreen& screen;
+    BoardClue& clue;
     PlaySound playSound;
-    // CoinSoundControl: a coin leaves (after `delay`), a coin lands.
-    std::function<void(double delay)> playCoinSound;
-    std::function<void()> playCoinLandedSound;
-    // SwitchToCompleteGameScene.
-    std::function<void()> switchToCompleteScene;
-    // Clue mode: the clue board's selected word index, its notice of words
-    // found by other ways, its card refresh after a hint, and the dot layer.
-    std::function<int()> selectedClueIndex;
-    std::function<void(const std::vector<std::string>&)> matchWordByOtherWay;
-    std::function<void()> updateClueCards;
-    std::function<void(float width, float height, float cellSize)> setDotPanelSize;
-    std::function<void(engine::Vector2 position, float scale, int direction)> createParticleDot;
-    // The guide controller's notifications (may be null).
-    engine::Signal<void(const std::string&)>* guideViewPresent = nullptr;
-    engine::Signal<void(const std::string&)>* guideViewDismiss = nullptr;
+    // The guide controller's present and dismiss (may be null).
+    PlayOverlaySignals overlay;
   };
 
   // All of these must outlive the board.
   LetterGridLayout(GameData& data, GameEventController& hub, MatchedWordHandler& record,
                    PickedUpLetterHandler& judge, PlayerCoinManager& coins,
-                   BoardWordFlight& wordFlight, Sources sources);
+                   BoardWordFlight& wordFlight, Surroundings around);
+
+  // A tap on a fully shown cell of the normal mode asks for the meanings of
+  // its shown words (English only).
+  engine::Sink<void(const std::vector<std::string>&)> WordsToExplain() {
+    return wordsToExplain_.AsSink();
+  }
 
   // ---- Layout numbers ----
   float MaxCellSize = 172.0f;
@@ -193,7 +179,8 @@ class LetterGridLayout : public engine::SingleInstance<LetterGridLayout> {
   PickedUpLetterHandler& judge_;
   PlayerCoinManager& coins_;
   BoardWordFlight& wordFlight_;
-  Sources sources_;
+  Surroundings around_;
+  engine::Signal<void(const std::vector<std::string>&)> wordsToExplain_;
   engine::ScopedConnections connections_;
   int attentionCalls_ = 0;  // pending "Attention_<i>" calls of HintLastWord
 };

@@ -5,14 +5,14 @@
 
 namespace letterfall {
 
-PlayGameViewController::PlayGameViewController(Sources sources)
-    : SingleInstance("PlayGameScreen"), sources_(std::move(sources)) {
+PlayGameViewController::PlayGameViewController(PlayScreenDoors& doors)
+    : SingleInstance("PlayGameScreen"), doors_(doors) {
   StretchToParent();
 }
 
 void PlayGameViewController::ViewWillAppear() {
-  if (sources_.reportDailyPlay) sources_.reportDailyPlay();
-  if (sources_.showBackgroundCanvas) sources_.showBackgroundCanvas();
+  appearing_.Raise();
+  doors_.ShowBackgroundCanvas();
   SetActive(true);
   if (engine::World* world = GetWorld()) {
     world->Tweens().KillTweensOf(this);
@@ -38,12 +38,8 @@ void PlayGameViewController::ViewWillDisappear() {
   onViewWillDisAppear.Raise();
 }
 
-void PlayGameViewController::OnDictionaryBtnTap() {
-  if (sources_.openMainDictionary) sources_.openMainDictionary();
-}
+void PlayGameViewController::OnDictionaryBtnTap() { doors_.OpenMainDictionary(); }
 
-void PlayGameViewController::OnBonusWordBtnTap() {
-  if (sources_.openBonusWordDictionary) sources_.openBonusWordDictionary();
-}
+void PlayGameViewController::OnBonusWordBtnTap() { doors_.OpenBonusWordDictionary(); }
 
 }  // namespace letterfall

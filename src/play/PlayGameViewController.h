@@ -4,25 +4,31 @@
 // the screen (the tray, the board, the swipe pieces); also raises the
 // shuffle request. Its node is the screen's root, switched off once the
 // fade-out ends. Published as Instance when created and when enabled.
-#include <functional>
-
 #include "engine/Signal.h"
 #include "engine/SingleInstance.h"
 
 namespace letterfall {
 
+// What the play screen's controller opens: the scenery behind the screens
+// and the two dictionaries.
+class PlayScreenDoors {
+ public:
+  virtual ~PlayScreenDoors() = default;
+  virtual void ShowBackgroundCanvas() = 0;
+  virtual void OpenMainDictionary() = 0;
+  virtual void OpenBonusWordDictionary() = 0;
+};
+
 class PlayGameViewController : public engine::SingleInstance<PlayGameViewController> {
  public:
   static constexpr double kFadeDuration = 0.5;
 
-  struct Sources {
-    std::function<void()> showBackgroundCanvas;  // ApplicationSceneManager
-    std::function<void()> reportDailyPlay;       // analytics
-    std::function<void()> openMainDictionary;    // UIViewController.OpenMainDictionary
-    std::function<void()> openBonusWordDictionary;
-  };
+  // `doors` outlives the controller.
+  explicit PlayGameViewController(PlayScreenDoors& doors);
 
-  explicit PlayGameViewController(Sources sources = {});
+  // The screen is about to appear, before anything on it is told (for the
+  // analytics' daily play report).
+  engine::Sink<void()> Appearing() { return appearing_.AsSink(); }
 
   engine::Signal<void()> onViewWillAppear;
   engine::Signal<void()> onViewWillDisAppear;
@@ -40,7 +46,8 @@ class PlayGameViewController : public engine::SingleInstance<PlayGameViewControl
   void OnEnable() override { Instance = this; }
 
  private:
-  Sources sources_;
+  PlayScreenDoors& doors_;
+  engine::Signal<void()> appearing_;
 };
 
 }  // namespace letterfall

@@ -10,11 +10,12 @@
 
 namespace letterfall {
 
-PlayerCoinText::PlayerCoinText(engine::Label* text, engine::Node* counter,
+PlayerCoinText::PlayerCoinText(GameData& data, engine::Label* text, engine::Node* counter,
                                std::function<bool()> configReady)
     : SingleInstance("PlayerCoinText"),
       coinText(text),
       rt(counter),
+      data_(data),
       configReady_(std::move(configReady)) {}
 
 std::string PlayerCoinText::Format(float value) {
@@ -33,8 +34,8 @@ void PlayerCoinText::Show(float balance) { coinText->text = Format(balance); }
 
 void PlayerCoinText::OnUpdate(float) {
   if (following_) return;
-  GameData* data = GameData::Instance;
-  if (!data || (configReady_ && !configReady_())) return;
+  if (configReady_ && !configReady_()) return;
+  GameData* data = &data_;
   following_ = true;
   lastCoinValue = data->CoinBalance();
   Show(lastCoinValue);

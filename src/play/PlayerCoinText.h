@@ -11,9 +11,12 @@
 
 namespace letterfall {
 
+class GameData;
+
 class PlayerCoinText : public engine::SingleInstance<PlayerCoinText> {
  public:
-  PlayerCoinText(engine::Label* coinText, engine::Node* counter,
+  // `data` outlives the counter.
+  PlayerCoinText(GameData& data, engine::Label* coinText, engine::Node* counter,
                  std::function<bool()> configReady = {});
 
   engine::Label* coinText;
@@ -29,6 +32,7 @@ class PlayerCoinText : public engine::SingleInstance<PlayerCoinText> {
  private:
   void Show(float balance);
 
+  GameData& data_;
   std::function<bool()> configReady_;
   bool following_ = false;
   engine::Tween scaleTween_;

@@ -6,11 +6,16 @@
 
 namespace letterfall {
 
-StarBtn::StarBtn(engine::Node* rt, engine::Label* pointText, std::function<bool()> configReady)
-    : Node("StarBtn"), rt(rt), pointText_(pointText), configReady_(std::move(configReady)) {}
+StarBtn::StarBtn(GameData& data, engine::Node* rt, engine::Label* pointText,
+                 std::function<bool()> configReady)
+    : Node("StarBtn"),
+      rt(rt),
+      data_(data),
+      pointText_(pointText),
+      configReady_(std::move(configReady)) {}
 
 void StarBtn::OnCreate() {
-  points = CreateChild<BrilliancePointText>(pointText_, configReady_);
+  points = CreateChild<BrilliancePointText>(data_, pointText_, configReady_);
   auto* pop = rt->CreateChild<GUIElementScaleSequenceAnimation>();
   pop->playOnActivation = true;
   pop->startFromZero = true;

@@ -12,13 +12,15 @@
 namespace letterfall {
 
 class BrilliancePointText;
+class GameData;
 
 class StarBtn : public engine::Node {
  public:
   static constexpr double kShrinkDuration = 0.15;
 
-  // `rt`: the badge; `pointText`: its label for the total.
-  StarBtn(engine::Node* rt, engine::Label* pointText, std::function<bool()> configReady = {});
+  // `rt`: the badge; `pointText`: its label for the total; `data` outlives it.
+  StarBtn(GameData& data, engine::Node* rt, engine::Label* pointText,
+          std::function<bool()> configReady = {});
 
   engine::Node* rt;
   BrilliancePointText* points = nullptr;
@@ -30,6 +32,7 @@ class StarBtn : public engine::Node {
   void OnCreate() override;
 
  private:
+  GameData& data_;
   engine::Label* pointText_;
   std::function<bool()> configReady_;
 };

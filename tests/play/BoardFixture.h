@@ -51,7 +51,10 @@ struct InstantWordFlight : BoardWordFlight {
   GameEventController*& hub;
 };
 
-struct BoardFixture {
+// The board's surroundings are the fixture's: the language, the clue
+// switch and selected word as the test sets them; what the board asks of
+// them is recorded.
+struct BoardFixture : BoardScreen, BoardClue {
   PlayFixture play;
   engine::Random random{12345};
   LetterGridLayout* board = nullptr;
@@ -64,6 +67,7 @@ struct BoardFixture {
   int clueCardUpdates = 0;
   std::vector<std::string> sounds;
   InstantWordFlight wordFlight{play.hub};
+  engine::ScopedConnections connections;
 
   explicit BoardFixture(engine::KeyValueStore* store = nullptr) : play(store) {
     engine::Random::SetCurrent(&random);
@@ -71,34 +75,39 @@ struct BoardFixture {
   }
   ~BoardFixture() { engine::Random::SetCurrent(nullptr); }
 
+  int LanguageType() const override { return language; }
+  void PlayCoinSound(double delay) override { coinSoundDelays.push_back(delay); }
+  void PlayCoinLandedSound() override { ++coinLanded; }
+  void SwitchToCompleteScene() override { ++completeSwitches; }
+  bool ClueMode() const override { return play.clueMode; }
+  int SelectedClueIndex() const override { return clueSelected; }
+  void MatchWordByOtherWay(const std::vector<std::string>&) override {}
+  void UpdateClueCards() override { ++clueCardUpdates; }
+  void SetDotPanelSize(float, float, float) override {}
+  void CreateParticleDot(engine::Vector2, float, int) override {}
+
   // Level 1 of the game is `level`; the play screen opens on it.
   void Open(std::shared_ptr<WordLevel> level) {
     level->order = 1;
     play.levels[0] = level;
     play.StartGame();
     play.OpenPlayScreen();
-    LetterGridLayout::Sources sources;
-    sources.languageType = [this] { return language; };
-    sources.isClueMode = [this] { return play.clueMode; };
-    sources.openSimpleDictionary = [this](const std::vector<std::string>& words) {
-      dictionaryOpened.push_back(words);
-    };
-    sources.playSound = [this](std::string_view s) { sounds.emplace_back(s); };
-    sources.playCoinSound = [this](double delay) { coinSoundDelays.push_back(delay); };
-    sources.playCoinLandedSound = [this] { ++coinLanded; };
-    sources.switchToCompleteScene = [this] { ++completeSwitches; };
-    sources.selectedClueIndex = [this] { return clueSelected; };
-    sources.updateClueCards = [this] { ++clueCardUpdates; };
-    board = MakeBoardNode(std::move(sources));
+    board = MakeBoardNode(*this);
+    connections += board->WordsToExplain().Connect(
+        [this](const std::vector<std::string>& words) { dictionaryOpened.push_back(words); });
     board->sizeDelta = {1000, 610};
     play.world.StepFrames(1);
   }
 
   // A board on the fixture's puzzle core, under the play screen.
-  LetterGridLayout* MakeBoardNode(LetterGridLayout::Sources sources) {
-    return play.playScreen->CreateChild<LetterGridLayout>(*play.data, *play.hub, *play.record,
-                                                          *play.judge, *play.coins, wordFlight,
-                                                          std::move(sources));
+  LetterGridLayout* MakeBoardNode(BoardClue& boardClue) {
+    return play.playScreen->CreateChild<LetterGridLayout>(
+        *play.data, *play.hub, *play.record, *play.judge, *play.coins, wordFlight,
+        LetterGridLayout::Surroundings{
+            .screen = *this,
+            .clue = boardClue,
+            .playSound = [this](std::string_view s) { sounds.emplace_back(s); },
+            .overlay = {}});
   }
 
   void Layout() { board->SetSubviewLayout(play.holder->currentLevel()); }

@@ -131,11 +131,18 @@ TEST(CellClue, TapsAndSelectIndexFollowTheWordsThroughTheCell) {
   f.play.clueMode = true;
   int selected = 0;
   f.Open(Crossing());
-  // The fixture's board has no clue board: give it a selected word.
-  LetterGridLayout::Sources sources;
-  sources.isClueMode = [] { return true; };
-  sources.selectedClueIndex = [&selected] { return selected; };
-  auto* board = f.MakeBoardNode(std::move(sources));
+  // A second board whose clue board has a selected word.
+  struct SelectedWord final : BoardClue {
+    explicit SelectedWord(const int& index) : index(index) {}
+    bool ClueMode() const override { return true; }
+    int SelectedClueIndex() const override { return index; }
+    void MatchWordByOtherWay(const std::vector<std::string>&) override {}
+    void UpdateClueCards() override {}
+    void SetDotPanelSize(float, float, float) override {}
+    void CreateParticleDot(engine::Vector2, float, int) override {}
+    const int& index;
+  } clue(selected);
+  auto* board = f.MakeBoardNode(clue);
   board->sizeDelta = {1000, 610};
   f.play.world.StepFrames(1);
   board->SetSubviewLayout(f.play.holder->currentLevel());

@@ -63,6 +63,28 @@ struct RecordingBonusFlights : BonusWordFlights {
   std::vector<double>& coinFlights;
 };
 
+// The fixture's level list and chapters, in a language that never changes.
+struct FixtureContent final : PlayContent {
+  FixtureContent(const std::vector<std::shared_ptr<WordLevel>>& levels, ChapterData& chapters)
+      : levels(levels), chapters(chapters) {}
+  const std::vector<std::shared_ptr<WordLevel>>& Levels() const override { return levels; }
+  ChapterData& Chapters() const override { return chapters; }
+  engine::Sink<void()> LanguageChanged() override { return languageChanged.AsSink(); }
+  const std::vector<std::shared_ptr<WordLevel>>& levels;
+  ChapterData& chapters;
+  engine::Signal<void()> languageChanged;
+};
+
+// The level's end as the fixture sets it: the clue switch; the switches
+// to the completion screen are counted.
+struct FixtureLevelEnd final : LevelEnd {
+  FixtureLevelEnd(const bool& clueMode, int& switches) : clueMode(clueMode), switches(switches) {}
+  bool ClueMode() const override { return clueMode; }
+  void SwitchToCompleteScene() override { ++switches; }
+  const bool& clueMode;
+  int& switches;
+};
+
 struct PlayFixture {
   engine::World world;
   engine::MemoryStore memoryStore;
@@ -72,6 +94,7 @@ struct PlayFixture {
   ContentArchive archive{resources, ""};
   ChapterData chapters{archive, [] { return LanguageType::EN; }};
   std::vector<std::shared_ptr<WordLevel>> levels;
+  FixtureContent content{levels, chapters};
   ConfigClass config;
   FixedProgressContext progress;  // "en"; the level counts are set at the start
   bool clueMode = false;
@@ -102,6 +125,7 @@ struct PlayFixture {
   std::vector<std::string> sounds;
   std::vector<std::string> calls;  // standing handlers and screen hooks, in order
   int sceneSwitches = 0;
+  FixtureLevelEnd levelEnd{clueMode, sceneSwitches};
   int dailyStars = 0;
   std::vector<double> coinFlights;
   RecordingBonusFlights bonusFlights{coinFlights};
@@ -154,18 +178,11 @@ struct PlayFixture {
 
     coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, progress);
 
-    GameInfoHolder::Sources info;
-    info.levels = [this]() -> const std::vector<std::shared_ptr<WordLevel>>& { return levels; };
-    info.chapters = &chapters;
-    info.recordDailyStar = [this] { ++dailyStars; };
-    holder = world.Root().CreateChild<GameInfoHolder>(*data, *hub, *coins, backFromDaily,
-                                                      std::move(info));
+    holder = world.Root().CreateChild<GameInfoHolder>(*data, *hub, *coins, backFromDaily, content);
+    links += holder->DailyStarDue().Connect([this] { ++dailyStars; });
 
-    GameController::Sources control;
-    control.playSound = [this](std::string_view s) { sounds.emplace_back(s); };
-    control.isClueMode = [this] { return clueMode; };
-    control.switchToCompleteScene = [this] { ++sceneSwitches; };
-    controller = world.Root().CreateChild<GameController>(*hub, std::move(control));
+    controller = world.Root().CreateChild<GameController>(
+        *hub, levelEnd, [this](std::string_view s) { sounds.emplace_back(s); });
     world.StepFrames(1);
   }
 

@@ -14,7 +14,13 @@ namespace {
 
 // What the play screen asks of the game around it, as the tests set it:
 // the banner, and counts of the screens it opens.
-struct FakeSurroundings final : PlayScreenRoutes, PlayScreenScene, PlayScreenShape {
+struct FakeSurroundings final : PlayScreenRoutes,
+                                PlayScreenScene,
+                                PlayScreenShape,
+                                PlayScreenDoors {
+  void ShowBackgroundCanvas() override {}
+  void OpenMainDictionary() override {}
+  void OpenBonusWordDictionary() override {}
   void SetBackground() override {}
   std::string Text(const std::string&, const std::string& fallback) const override {
     return fallback;
@@ -45,7 +51,7 @@ struct PlayScreenFixture {
     boards.Open(testing::MakeBoard(1, 1, 3, {{"CAT", 0, 0}}));
     dictionary = std::make_unique<WordDictionary>(
         boards.play.archive, WordDictionaryHooks{.loadFoundWords = [this] { return storedBonus; }});
-    controller = world().Root().CreateChild<PlayGameViewController>();
+    controller = world().Root().CreateChild<PlayGameViewController>(around);
     view = controller->CreateChild<PlayGameView>(
         *controller, *boards.play.hub, *boards.play.data, *boards.play.holder, *boards.play.record,
         *dictionary,

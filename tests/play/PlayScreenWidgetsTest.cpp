@@ -118,10 +118,10 @@ TEST(CoinCounter, PulsesOnlyWhenTheBalanceGrows) {
   config.init_coins = 100;
   engine::LocalClock clock;
   FixedProgressContext progress;
-  world.Root().CreateChild<GameData>(store, config, clock, progress);
+  auto* data = world.Root().CreateChild<GameData>(store, config, clock, progress);
   auto* counter = world.Root().CreateChild<engine::Node>("CoinTarget");
   auto* label = counter->CreateChild<engine::Label>("CoinText");
-  world.Root().CreateChild<PlayerCoinText>(label, counter);
+  world.Root().CreateChild<PlayerCoinText>(*data, label, counter);
   world.StepFrames(2);
   EXPECT_EQ(label->text, "100");
   GameData::Instance->SpendCoin(50);
@@ -166,9 +166,9 @@ TEST(PointsCounter, CountsUpOneStepPerFrame) {
     ConfigClass config;
     engine::LocalClock clock;
     FixedProgressContext progress;
-    world.Root().CreateChild<GameData>(store, config, clock, progress);
+    auto* data = world.Root().CreateChild<GameData>(store, config, clock, progress);
     auto* label = world.Root().CreateChild<engine::Label>("Points");
-    auto* points = world.Root().CreateChild<BrilliancePointText>(label);
+    auto* points = world.Root().CreateChild<BrilliancePointText>(*data, label);
     world.StepFrames(2);
     EXPECT_EQ(label->text, "0");
     GameData::Instance->UpdateBrilliancePoint(c.rise);

@@ -129,19 +129,15 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
   auto* hub = world.Root().CreateChild<GameEventController>();
   auto* coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, progress);
   const bool backFromDaily = false;
-  GameInfoHolder::Sources info;
-  info.levels = [&]() -> const std::vector<std::shared_ptr<WordLevel>>& {
-    return content.Levels().allLevelsData();
-  };
-  info.chapters = &content.Chapters();
+  StoredPlayContent playContent(content);
   auto* holder =
-      world.Root().CreateChild<GameInfoHolder>(*data, *hub, *coins, backFromDaily, std::move(info));
+      world.Root().CreateChild<GameInfoHolder>(*data, *hub, *coins, backFromDaily, playContent);
   std::vector<std::string> sounds;
   int completionScreens = 0;
-  GameController::Sources control;
-  control.playSound = [&](std::string_view s) { sounds.emplace_back(s); };
-  control.switchToCompleteScene = [&] { ++completionScreens; };
-  auto* controller = world.Root().CreateChild<GameController>(*hub, std::move(control));
+  const bool clueMode = false;
+  testing::FixtureLevelEnd end(clueMode, completionScreens);
+  auto* controller = world.Root().CreateChild<GameController>(
+      *hub, end, [&](std::string_view s) { sounds.emplace_back(s); });
   world.StepFrames(1);
   ASSERT_EQ(holder->currentLevel()->order, order);
   const WordLevel level = *holder->currentLevel();

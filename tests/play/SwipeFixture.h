@@ -35,12 +35,19 @@ struct KeptStrokeLetters final : StrokeLetters {
   engine::Signal<void()> cleaned;
 };
 
+// The play screen's doors lead nowhere here.
+struct ClosedPlayScreenDoors final : PlayScreenDoors {
+  void ShowBackgroundCanvas() override {}
+  void OpenMainDictionary() override {}
+  void OpenBonusWordDictionary() override {}
+};
+
 class SwipeFixture {
  public:
   explicit SwipeFixture(std::string letters) : input(world), letters_(std::move(letters)) {
     engine::Node& root = world.Root();
     hub = root.CreateChild<GameEventController>();
-    view = root.CreateChild<PlayGameViewController>();
+    view = root.CreateChild<PlayGameViewController>(doors);
     overlay.popupViewClear = &popupClear;
     overlay.popupViewOnScreen = &popupOnScreen;
     gesture =
@@ -96,7 +103,8 @@ class SwipeFixture {
     return out;
   }
 
-  KeptStrokeLetters judge;  // outlives the world's nodes
+  ClosedPlayScreenDoors doors;  // outlives the screen: declared before the world
+  KeptStrokeLetters judge;      // outlives the world's nodes
   engine::World world;
   engine::InputDispatcher input;
   engine::Signal<void()> popupClear, popupOnScreen;

@@ -85,17 +85,8 @@ class ProgressionFixture {
       viewContext.viewName = name;
     });
     auto* hub = root.CreateChild<GameEventController>();
-    root.CreateChild<GameInfoHolder>(
-        *data, *hub, *coins, holderBackFromDaily,
-        GameInfoHolder::Sources{.levels = [c]() -> const std::vector<std::shared_ptr<WordLevel>>& {
-                                  return c->Levels().allLevelsData();
-                                },
-                                .chapters = &c->Chapters(),
-                                .subscribeLanguageChange =
-                                    [c](std::function<void()> handler) {
-                                      return c->Language().ChangeLanguageEvent().Connect(
-                                          std::move(handler));
-                                    }});
+    playContent = std::make_unique<StoredPlayContent>(*c);
+    root.CreateChild<GameInfoHolder>(*data, *hub, *coins, holderBackFromDaily, *playContent);
     root.CreateChild<GUIEventHandler>();
     auto* screens = root.CreateChild<engine::Node>("Screens");
     screens->StretchToParent();
@@ -180,6 +171,7 @@ class ProgressionFixture {
   engine::MemoryStore store;
   engine::Resources resources{std::filesystem::path(LETTERFALL_SOURCE_DIR) / "assets"};
   std::unique_ptr<ContentStores> content;
+  std::unique_ptr<StoredPlayContent> playContent;
   ConfigRecord config{resources, {}};
   GameSetting* settingsStore = nullptr;
   ApplicationSceneManager* scenes = nullptr;

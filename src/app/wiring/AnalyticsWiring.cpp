@@ -111,19 +111,18 @@ void AnalyticsWiring::Hooks(Wiring& w) {
   w.Pending<GameEventController::StandingHandlers>().reportHintUse = [] {
     if (Flurry()) Flurry()->ReportHintUse();
   };
-  auto& holder = w.Pending<GameInfoHolder::Sources>();
-  holder.reportCompleteGameCount = [] {
-    if (Flurry()) Flurry()->AdjustReport();
-  };
-  holder.reportLevelPassed = [](int level) {
-    if (Flurry()) Flurry()->ReportLevelPassed(level);
-  };
-  w.Pending<PlayGameViewController::Sources>().reportDailyPlay = [] {
-    if (Flurry()) Flurry()->DailyChallengePlayReport();
-  };
 }
 
 void AnalyticsWiring::Connect(Wiring& w) {
+  w.connections += w.play->Appearing().Connect([] {
+    if (Flurry()) Flurry()->DailyChallengePlayReport();
+  });
+  w.connections += w.holder->CompleteGameCounted().Connect([] {
+    if (Flurry()) Flurry()->AdjustReport();
+  });
+  w.connections += w.holder->LevelPassed().Connect([](int level) {
+    if (Flurry()) Flurry()->ReportLevelPassed(level);
+  });
   w.connections += w.playView->FirstPlayPage().Connect([] {
     if (Flurry()) Flurry()->ReportPageGame();
   });

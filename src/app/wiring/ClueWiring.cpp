@@ -75,30 +75,34 @@ class ClueTrays final : public LetterTrayMaker {
   Wiring& w_;
 };
 
+// The clue screens' part of the board.
+class ClueBoardPart final : public BoardClue {
+ public:
+  bool ClueMode() const override { return Shown(); }
+  int SelectedClueIndex() const override { return ClueCardLayout::selectWordIndex; }
+  void MatchWordByOtherWay(const std::vector<std::string>& words) override {
+    if (ClueCardLayout::Instance) ClueCardLayout::Instance->MatchWordByOtherWay(words);
+  }
+  void UpdateClueCards() override {
+    if (ClueCardLayout::Instance) ClueCardLayout::Instance->UpdateClueCardState();
+  }
+  void SetDotPanelSize(float width, float height, float cellSize) override {
+    if (ParticleDotLayout::Instance)
+      ParticleDotLayout::Instance->SetDotPanelSize({width, height}, cellSize);
+  }
+  void CreateParticleDot(engine::Vector2 position, float scale, int direction) override {
+    if (ParticleDotLayout::Instance)
+      ParticleDotLayout::Instance->CreateParticleDot(position, scale, direction != 0);
+  }
+};
+
 void PlayHooks(Wiring& w) {
-  w.Pending<GameController::Sources>().isClueMode = Shown;
   w.Pending<MatchedWordHandler::Sources>().isClueMode = Shown;
   w.Pending<GestureController::Sources>().isClueAnimating = [] {
     return ClueCardLayout::isAnimPlaying;
   };
 
-  auto& board = w.Pending<LetterGridLayout::Sources>();
-  board.isClueMode = Shown;
-  board.selectedClueIndex = [] { return ClueCardLayout::selectWordIndex; };
-  board.matchWordByOtherWay = [](const std::vector<std::string>& words) {
-    if (ClueCardLayout::Instance) ClueCardLayout::Instance->MatchWordByOtherWay(words);
-  };
-  board.updateClueCards = [] {
-    if (ClueCardLayout::Instance) ClueCardLayout::Instance->UpdateClueCardState();
-  };
-  board.setDotPanelSize = [](float width, float height, float cellSize) {
-    if (ParticleDotLayout::Instance)
-      ParticleDotLayout::Instance->SetDotPanelSize({width, height}, cellSize);
-  };
-  board.createParticleDot = [](engine::Vector2 position, float scale, int direction) {
-    if (ParticleDotLayout::Instance)
-      ParticleDotLayout::Instance->CreateParticleDot(position, scale, direction != 0);
-  };
+  w.boardClue = &w.Keep<ClueBoardPart>();
 
   w.trays = &w.Keep<ClueTrays>(w);
 }

@@ -47,6 +47,19 @@ std::function<engine::Connection(std::function<void()>)> LanguageChanges(Content
   };
 }
 
+// A completed level goes to the completion screen (later in the clue mode).
+class CompletionSceneEnd final : public LevelEnd {
+ public:
+  CompletionSceneEnd(ApplicationSceneManager& scenes, const PlayModes& modes)
+      : scenes_(scenes), modes_(modes) {}
+  bool ClueMode() const override { return modes_.ClueMode(); }
+  void SwitchToCompleteScene() override { scenes_.SwitchToCompleteGameScene(); }
+
+ private:
+  ApplicationSceneManager& scenes_;
+  const PlayModes& modes_;
+};
+
 // The progress keys follow the language played (the clue mode keeps its own
 // code); the level counts are the content's.
 class ContentProgress final : public ProgressContext {
@@ -122,30 +135,26 @@ void BuildPuzzleCore(Wiring& w) {
   events.sceneOnLevelCompleted = [scenes] { scenes->OnLevelCompleted(); };
   w.hub = w.Create<GameEventController>(&w.root, std::move(events));
 
-  auto holder = w.Take<GameInfoHolder::Sources>();
-  holder.levels = [content]() -> const std::vector<std::shared_ptr<WordLevel>>& {
-    return content->Levels().allLevelsData();
-  };
-  holder.chapters = &content->Chapters();
-  holder.subscribeLanguageChange = LanguageChanges(content);
-  holder.setFinishSeries = [] { ChapterSelectView::FinishSeries = true; };
-  holder.setFinishChapter = [] { ChapterSelectView::FinishChapter = true; };
-  engine::HookAudit::Check(holder);
-  w.holder = w.root.CreateChild<GameInfoHolder>(
-      *w.data, *w.hub, *w.coins, HomeViewManager::isBackFromDaily, std::move(holder));
+  w.holder = w.root.CreateChild<GameInfoHolder>(*w.data, *w.hub, *w.coins,
+                                                HomeViewManager::isBackFromDaily,
+                                                w.Keep<StoredPlayContent>(*content));
+  // The chapter screen celebrates the series or chapter just finished.
+  w.connections += w.holder->Finished().Connect([](GameInfoHolder::ChapterFinish finish) {
+    if (finish == GameInfoHolder::ChapterFinish::FinishSeries) {
+      ChapterSelectView::FinishSeries = true;
+    } else {
+      ChapterSelectView::FinishChapter = true;
+    }
+  });
 
   w.colors = w.root.CreateChild<ColorConfig>(content->Chapters(), w.Keep<HolderSeries>(*w.holder),
                                              content->Language().ChangeLanguageEvent());
   ThemePlayLook::Install();
 
-  auto controller = w.Take<GameController::Sources>();
   SoundManager* sounds = &w.sounds;
-  controller.playSound = [sounds](std::string_view name) {
-    sounds->PlayAudioEffect(std::string(name));
-  };
-  controller.switchToCompleteScene = [scenes] { scenes->SwitchToCompleteGameScene(); };
-  engine::HookAudit::Check(controller);
-  w.controller = w.root.CreateChild<GameController>(*w.hub, std::move(controller));
+  w.controller = w.root.CreateChild<GameController>(
+      *w.hub, w.Keep<CompletionSceneEnd>(*w.scenes, *w.modes),
+      [sounds](std::string_view name) { sounds->PlayAudioEffect(std::string(name)); });
   auto* hub = w.root.CreateChild<GUIEventHandler>();
   w.events = hub;
   PlayerCoinManager* coins = w.coins;

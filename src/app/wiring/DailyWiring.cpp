@@ -134,12 +134,7 @@ std::function<void()> DailyWiring::DayChangeStep(engine::KeyValueStore& store,
   };
 }
 
-void DailyWiring::Hooks(Wiring& w) {
-  auto& holder = w.Pending<GameInfoHolder::Sources>();
-  holder.recordDailyStar = [] {
-    if (DailySave* save = DailySave::Instance) save->RecordTodayStar();
-  };
-}
+void DailyWiring::Hooks(Wiring&) {}
 
 namespace {
 
@@ -173,6 +168,9 @@ std::unique_ptr<ScreensDaily> DailyWiring::ForScreens(Wiring& w) {
 
 void DailyWiring::Build(Wiring& w) {
   DailyState* state = w.daily;
+  // A completed daily level earns today's star in the calendar's save.
+  state->connections +=
+      w.holder->DailyStarDue().Connect([save = state->save.get()] { save->RecordTodayStar(); });
   const ProgressionContext* ctx = w.progression.context.get();
 
   // ---- The calendar screen ----

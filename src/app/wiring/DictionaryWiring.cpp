@@ -70,13 +70,7 @@ UIViewButton* AddCompletionButton(UIViewController& views) {
 
 }  // namespace
 
-void DictionaryWiring::Hooks(Wiring& w) {
-  w.Pending<LetterGridLayout::Sources>().openSimpleDictionary =
-      [](const std::vector<std::string>& words) {
-        SimpleDictionaryViewController::lookupWords = words;
-        if (UIViewController* views = UIViewController::Instance) views->OpenSimpleDictionary();
-      };
-}
+void DictionaryWiring::Hooks(Wiring&) {}
 
 void DictionaryWiring::Build(Wiring& w) {
   ContentStores* content = w.content;
@@ -95,6 +89,12 @@ void DictionaryWiring::Build(Wiring& w) {
   bonus->detailObject = detail;
   views->MainDictionaryPage = main;
   views->simpleDictionary = simple;
+  // A tap on a shown cell opens the meanings of its words.
+  w.connections +=
+      w.board->WordsToExplain().Connect([views](const std::vector<std::string>& words) {
+        SimpleDictionaryViewController::lookupWords = words;
+        views->OpenSimpleDictionary();
+      });
   views->BonusWordDictionaryPage = bonus;
 
   // The dictionary buttons exist only where meanings do (English).

@@ -313,9 +313,6 @@ void AddGuides(Wiring& w) {
   services->SetSiblingIndex(guides->SiblingIndex());
   w.overlay.guideViewPresent = &guides->onGuideViewPresent;
   w.overlay.guideViewDismiss = &guides->onGuideViewDismiss;
-  auto& board = w.Pending<LetterGridLayout::Sources>();
-  board.guideViewPresent = &guides->onGuideViewPresent;
-  board.guideViewDismiss = &guides->onGuideViewDismiss;
   if (UIViewController* views = w.views) {
     services->connections += guides->onGuideViewPresent.Connect(
         [views](const std::string& type) { views->onGuideViewPresent(type); });

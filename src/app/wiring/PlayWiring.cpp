@@ -101,22 +101,31 @@ Judging BuildJudging(Wiring& w, PlayGameViewController* play) {
   return {*record, *judge};
 }
 
+// The screen around the board: the language, the coin sounds and the
+// completion screen.
+class BoardSurroundings final : public BoardScreen {
+ public:
+  BoardSurroundings(LanguageService& language, CoinSoundControl& coinSounds,
+                    ApplicationSceneManager& scenes)
+      : language_(language), coinSounds_(coinSounds), scenes_(scenes) {}
+  int LanguageType() const override { return static_cast<int>(language_.CurrentLanguage()); }
+  void PlayCoinSound(double delay) override { coinSounds_.PlayCoinSound(delay); }
+  void PlayCoinLandedSound() override { coinSounds_.PlayCoinDoneSound(0); }
+  void SwitchToCompleteScene() override { scenes_.SwitchToCompleteGameScene(); }
+
+ private:
+  LanguageService& language_;
+  CoinSoundControl& coinSounds_;
+  ApplicationSceneManager& scenes_;
+};
+
 LetterGridLayout* BuildBoard(Wiring& w, PlayGameViewController* play, const Judging& judging,
                              PlayGameView& view) {
-  ContentStores* content = w.content;
-  ApplicationSceneManager* scenes = w.scenes;
-  CoinSoundControl* coinSounds = w.coinSounds;
-  auto sources = w.Take<LetterGridLayout::Sources>();
-  sources.languageType = [content] {
-    return static_cast<int>(content->Language().CurrentLanguage());
-  };
-  sources.playSound = PlayEffect;
-  sources.playCoinSound = [coinSounds](double delay) { coinSounds->PlayCoinSound(delay); };
-  sources.playCoinLandedSound = [coinSounds] { coinSounds->PlayCoinDoneSound(0); };
-  sources.switchToCompleteScene = [scenes] { scenes->SwitchToCompleteGameScene(); };
-  engine::HookAudit::Check(sources);
-  auto* board = play->CreateChild<LetterGridLayout>(*w.data, *w.hub, judging.record, judging.judge,
-                                                    *w.coins, *view.flyWord, std::move(sources));
+  auto& screen = w.Keep<BoardSurroundings>(w.content->Language(), *w.coinSounds, *w.scenes);
+  auto* board = play->CreateChild<LetterGridLayout>(
+      *w.data, *w.hub, judging.record, judging.judge, *w.coins, *view.flyWord,
+      LetterGridLayout::Surroundings{
+          .screen = screen, .clue = *w.boardClue, .playSound = PlayEffect, .overlay = w.overlay});
   w.connections += judging.record.LastWordDue().Connect([board] { board->HintLastWord(); });
   board->coinTarget = w.buttons.coinTarget;
   view.SetBoard(*board);
@@ -212,11 +221,26 @@ void BuildBonusWords(Wiring& w, const Judging& judging, PlayGameView& view) {
 
 void BuildCounters(Wiring& w) {
   std::function<const ConfigClass&()> config = w.config;
-  w.views->CreateChild<PlayerCoinText>(w.buttons.coinText, w.buttons.coinTarget, w.configReady);
+  w.views->CreateChild<PlayerCoinText>(*w.data, w.buttons.coinText, w.buttons.coinTarget,
+                                       w.configReady);
   w.views->CreateChild<HintPriceObject>(
       *w.data, w.buttons.hintPrice, w.buttons.hintCountDown, w.buttons.hintCountDownObject,
       [config] { return config().hint_coins; }, w.configReady);
 }
+
+// The play screen's controller opens the scenery and the two dictionaries.
+class PlayScreenDoorsOf final : public PlayScreenDoors {
+ public:
+  PlayScreenDoorsOf(ApplicationSceneManager& scenes, UIViewController& views)
+      : scenes_(scenes), views_(views) {}
+  void ShowBackgroundCanvas() override { scenes_.ShowBackgroundCanvas(); }
+  void OpenMainDictionary() override { views_.OpenMainDictionary(); }
+  void OpenBonusWordDictionary() override { views_.OpenBonusWordDictionary(); }
+
+ private:
+  ApplicationSceneManager& scenes_;
+  UIViewController& views_;
+};
 
 // The play screen's buttons act on the board and the play screen's controller.
 class PlayButtons final : public PlayScreenActions {
@@ -249,14 +273,9 @@ void RegisterScene(Wiring& w, SceneType type, PlayGameViewController& play,
 }  // namespace
 
 void PlayWiring::Build(Wiring& w) {
-  ApplicationSceneManager* scenes = w.scenes;
-  UIViewController* views = w.views;
   // Built switched off; the first switch turns it on.
-  auto sources = w.Take<PlayGameViewController::Sources>();
-  sources.showBackgroundCanvas = [scenes] { scenes->ShowBackgroundCanvas(); };
-  sources.openMainDictionary = [views] { views->OpenMainDictionary(); };
-  sources.openBonusWordDictionary = [views] { views->OpenBonusWordDictionary(); };
-  auto* play = w.Create<PlayGameViewController>(w.screensLayer, std::move(sources));
+  auto* play = w.screensLayer->CreateChild<PlayGameViewController>(
+      w.Keep<PlayScreenDoorsOf>(*w.scenes, *w.views));
   play->SetActive(false);
   w.play = play;
 

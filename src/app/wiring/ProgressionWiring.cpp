@@ -129,7 +129,7 @@ void ProgressionWiring::Build(Wiring& w) {
   CounterPill badge = BuildCounterPill(home->CanvasObject(), "StarButton", "StarPoints", {280, 88},
                                        std::move(icon));
   badge.pill->anchoredPosition = {0, 880};
-  auto* star = badge.pill->CreateChild<StarBtn>(badge.pill, badge.value, w.configReady);
+  auto* star = badge.pill->CreateChild<StarBtn>(*w.data, badge.pill, badge.value, w.configReady);
   w.connections += home->onViewWillDisAppear.Connect([star] { star->OnHomeDisappear(); });
 }
 

@@ -22,6 +22,7 @@
 #include "app/wiring/UnwiredHooks.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/Log.h"
 
@@ -29,12 +30,9 @@ namespace letterfall::app {
 
 namespace {
 
-constexpr UnwiredHook kUnwiredHooks[] = {
-    // Left empty on purpose: the object's own default is the game's behaviour
-    // (the reason follows each row).
-    {"LetterGridLayout::Sources.unlockLevel", "default"},        // GameData's unlock level
-    {"LetterGridLayout::Sources.allLevelsComplete", "default"},  // GameData's all-complete key
-};
+// Left empty on purpose: the object's own default is the game's behaviour
+// (the reason follows each row). No row is left.
+constexpr std::array<UnwiredHook, 0> kUnwiredHooks{};
 
 }  // namespace
 

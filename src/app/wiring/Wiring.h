@@ -45,6 +45,7 @@ class GameInfoHolder;
 class GameController;
 class LetterGridLayout;
 class LetterTrayMaker;
+class BoardClue;
 class PlayGameView;
 class PlayGameViewController;
 class PushManager;
@@ -116,6 +117,7 @@ struct Wiring {
 
   // ---- Made by the clue unit's Hooks step ----
   LetterTrayMaker* trays = nullptr;  // the play screen's tray (the clue tray)
+  BoardClue* boardClue = nullptr;    // the clue mode's part of the board
 
   // Connections the units keep for the whole run.
   engine::ScopedConnections connections;

@@ -52,10 +52,11 @@ void GUIInAppPurchase::InitializePurchasing() {
   listener.onPurchaseFailed = [this](const std::string& product, const std::string& reason) {
     OnPurchaseFailed(product, reason);
   };
-  listener.onRestoreFinished = [](bool done, int restored) {
+  listener.onRestoreFinished = [this](bool done, int restored) {
     engine::LogInfo(std::string("RestorePurchases continuing: ") + (done ? "True" : "False") +
                     " (" + std::to_string(restored) +
                     " restored). If no further messages, no purchases available to restore.");
+    restoreFinished_.Raise(done, restored);
   };
   sources_.billing->Initialize(std::move(products), std::move(listener));
 }
@@ -131,6 +132,7 @@ void GUIInAppPurchase::OnPurchaseFailed(const std::string& productId, const std:
 void GUIInAppPurchase::RestorePurchases() {
   if (!IsInitialized()) {
     engine::LogInfo("RestorePurchases FAIL. Not initialized.");
+    restoreFinished_.Raise(false, 0);
     return;
   }
   engine::LogInfo("RestorePurchases started ...");

@@ -65,6 +65,12 @@ class GUIInAppPurchase : public engine::SingleInstance<GUIInAppPurchase> {
   engine::Sink<void(int, bool)> onGrant() { return grant_.AsSink(); }
   // After that transaction, for a purchase (not a restore): its product index.
   engine::Sink<void(int)> onGrantCommitted() { return grantCommitted_.AsSink(); }
+  // A restore asked for by the player has ended: whether the store could
+  // answer, and how many purchases it brought back (each also through onGrant
+  // when not yet paid on this device).
+  engine::Sink<void(bool done, int restored)> onRestoreFinished() {
+    return restoreFinished_.AsSink();
+  }
 
   void InitializePurchasing();
   bool IsInitialized() const;
@@ -102,6 +108,7 @@ class GUIInAppPurchase : public engine::SingleInstance<GUIInAppPurchase> {
   PurchaseChecks& checker_;
   engine::Signal<void(int, bool)> grant_;
   engine::Signal<void(int)> grantCommitted_;
+  engine::Signal<void(bool, int)> restoreFinished_;
   std::vector<std::function<void()>> successActions_;
   std::vector<Check> checks_;
 };

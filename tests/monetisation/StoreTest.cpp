@@ -185,12 +185,18 @@ TEST(StoreTest, APurchaseAfterTheAccountFileWasLostIsPaid) {
 
 TEST(StoreTest, RestoreBringsAdRemovalBackAfterTheProgressWasLost) {
   auto folder = FreshFolder("restore");
+  std::vector<std::pair<bool, int>> answers;  // what the player is told, per restore
   {
     StoreFixture f(folder);
+    auto told = f.purchases->onRestoreFinished().Connect(
+        [&](bool done, int restored) { answers.emplace_back(done, restored); });
+    f.purchases->RestorePurchases();  // nothing bought yet
     f.Buy(0);
     ASSERT_TRUE(f.ads().DontShowADEveryAgain());
   }
   StoreFixture f(folder);  // a new install: fresh progress, same store account
+  auto told = f.purchases->onRestoreFinished().Connect(
+      [&](bool done, int restored) { answers.emplace_back(done, restored); });
   EXPECT_FALSE(f.ads().DontShowADEveryAgain());
   f.purchases->RestorePurchases();
   EXPECT_TRUE(f.ads().DontShowADEveryAgain());
@@ -198,6 +204,7 @@ TEST(StoreTest, RestoreBringsAdRemovalBackAfterTheProgressWasLost) {
   EXPECT_FLOAT_EQ(f.data->CoinBalance(), 200);
   f.purchases->RestorePurchases();
   EXPECT_EQ(f.removed, 1);
+  EXPECT_EQ(answers, (std::vector<std::pair<bool, int>>{{true, 0}, {true, 1}, {true, 1}}));
 }
 
 TEST(StoreTest, ReceiptUrlEscapesTheBase64Text) {

@@ -358,6 +358,20 @@ void BuildStore(Wiring& w, FlurryManager* analytics) {
       });
   // The screens' restore button reaches the store once it is built.
   if (PurchasesSlot slot = w.Take<PurchasesSlot>()) *slot = purchases;
+  // The player who asked for a restore is told what came back.
+  GameHost* host = &w.host;
+  w.connections += purchases->onRestoreFinished().Connect([host](bool done, int restored) {
+    auto text = [host](const std::string& key, const std::string& english) {
+      return host->texts ? host->texts(key, english) : english;
+    };
+    if (!done)
+      host->ShowNotice(
+          text("restore_unavailable", "The store cannot be reached; nothing was restored"));
+    else if (restored > 0)
+      host->ShowNotice(text("restore_done", "Purchases restored: ad removal"));
+    else
+      host->ShowNotice(text("restore_nothing", "There are no purchases to restore"));
+  });
   StoreContext& store =
       w.Keep<StoreOfTheGame>(*w.content, w.sounds, *billing, ids, w.config, w.configReady);
   auto* freeCoins =

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -357,6 +358,25 @@ TEST_F(SqliteStoreTest, FailedDeleteAllHidesOldValuesUntilItIsSaved) {
   EXPECT_FALSE(reopened.HasKey("old"));
   EXPECT_EQ(reopened.GetInt("kept"), 2);
   EXPECT_EQ(reopened.GetInt("later"), 3);
+}
+
+// Values beyond what the game's types hold are read at their limit, each with a warning.
+TEST_F(SqliteStoreTest, StoredNumbersBeyondTheirTypeAreReadAtTheLimitWithAWarning) {
+  {
+    RawDb raw(File());
+    raw.Exec(
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN "
+        "('int','float','text')), value NOT NULL);"
+        "INSERT INTO prefs VALUES ('big', 'float', 1e308), ('small', 'float', -1e308),"
+        "('many', 'int', 99999999999);");
+  }
+  LogCapture log;
+  SqliteStore store(folder_.Path());
+  EXPECT_EQ(store.GetFloat("big"), std::numeric_limits<float>::max());
+  EXPECT_EQ(store.GetFloat("small"), -std::numeric_limits<float>::max());
+  EXPECT_EQ(store.GetInt("many"), INT_MAX);
+  ASSERT_EQ(log.lines.size(), 3u);
+  EXPECT_NE(log.lines[0].find("1e+308"), std::string::npos) << log.lines[0];
 }
 
 TEST_F(SqliteStoreTest, FileDeletedWhileRunningIsRebuiltWithEveryValue) {

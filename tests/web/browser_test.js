@@ -238,12 +238,11 @@ async function main() {
     check(cover.gone && cover.scene !== 'Loading', `the page's loading cover lifts on ${cover.scene}`);
     check(await page.evaluate(() => document.documentElement.lang) === 'en', '<html lang> is the game\'s language');
 
-    // Frames advance (how fast is a figure, not a check: it depends on the machine).
+    // Frames advance while the home screen moves (it rests once still, so
+    // their rate here is no figure).
     const framesBefore = await page.evaluate(() => window.letterfall.frames);
-    const second = Date.now();
     await page.waitForFunction((n) => window.letterfall.frames >= n + 30, { timeout: 30000 }, framesBefore);
     const framesAfter = await page.evaluate(() => window.letterfall.frames);
-    figures.frames_per_second = Math.round((1000 * (framesAfter - framesBefore)) / (Date.now() - second));
     check(framesAfter >= framesBefore + 30, `frames advance (${framesAfter - framesBefore})`);
     const size = await page.evaluate(() => {
       const c = document.getElementById('canvas');

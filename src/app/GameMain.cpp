@@ -1,5 +1,9 @@
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -30,6 +34,7 @@
 #include "play/PlayLook.h"
 #include "presentation/BGMControl.h"
 #include "presentation/SoundManager.h"
+#include "progress/ProgressReset.h"
 
 namespace letterfall::app {
 
@@ -54,6 +59,33 @@ struct GameSession {
   std::unique_ptr<KeyboardButtons> keyboardButtons;
   engine::Connection saveFailed;
 };
+
+// The settings' reset, once the run has ended: the game and its host go
+// first, so nothing writes the old progress back, then the store forgets it.
+// A window starts the game again in this process's place; a script run ends
+// there (its checks read the store).
+int StartAfresh(std::unique_ptr<GameSession> session, bool scripted, const Args& args) {
+  session->keyboardButtons.reset();
+  session->keyboard.reset();
+  session->game.reset();
+  session->host.reset();
+  ProgressReset::ForgetProgress(session->store);
+  engine::LogInfo("progress: forgotten at the player's request; the game starts afresh");
+  if (scripted) return 0;
+#if defined(__EMSCRIPTEN__)
+  return 0;
+#else
+  session.reset();  // the store closed and the folder's claim let go before the new start
+  std::string program = ExecutablePath().string();
+  std::vector<std::string> words = args;
+  std::vector<char*> argv{program.data()};
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  engine::LogError(std::string("reset: cannot start the game again: ") + std::strerror(errno));
+  return 1;
+#endif
+}
 
 }  // namespace
 
@@ -229,6 +261,7 @@ int RunGame(const Args& args) {
     std::fprintf(stderr, "letterfall: %s\n", game.Error().c_str());
     return 1;
   }
+  if (host->AfreshAsked()) return StartAfresh(std::move(session), options.script.has_value(), args);
   return code;
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/BGMControl.h"
 
 #include "engine/Log.h"
+#include "progress/GameSetting.h"
 
 namespace letterfall {
 
@@ -28,6 +29,7 @@ void BGMControl::PlayTrack() {
     engine::LogWarning("music: no clip named \"background_music\"");
     return;
   }
+  source_->SetVolume(GameSetting::Level(store_, kMusicVolumeKey));
   source_->Play(clip, true);
 }
 
@@ -36,6 +38,8 @@ void BGMControl::TryPlayBGM() {
 }
 
 void BGMControl::onMusicSettingChange(const std::string& name, bool value) {
+  if (name == "MusicVolume" && source_)
+    source_->SetVolume(GameSetting::Level(store_, kMusicVolumeKey));
   if (name != "Music") return;
   if (value) {
     PlayTrack();

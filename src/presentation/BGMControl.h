@@ -3,7 +3,8 @@
 // player and plays "background_music" (looping) if music is on, then follows
 // the "Music" setting it is given to follow: on starts the track from the
 // beginning, off stops it (GameSetting::SettingChange in the game, which is
-// made after the music, so it is handed over once it exists).
+// made after the music, so it is handed over once it exists). It plays at the
+// music level of the settings and follows its changes ("MusicVolume").
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ namespace letterfall {
 class BGMControl : public engine::Node {
  public:
   static constexpr const char* kMusicKey = "letterfall_music_setting";
+  static constexpr const char* kMusicVolumeKey = "music_volume";
   static constexpr const char* kTrack = "background_music";
   using SettingSignal = engine::Signal<void(const std::string&, bool)>;
 
@@ -28,6 +30,7 @@ class BGMControl : public engine::Node {
   void TryPlayBGM();
   void onMusicSettingChange(const std::string& name, bool value);
   bool IsPlaying() const { return source_ && source_->IsPlaying(); }
+  float Volume() const { return source_ ? source_->Volume() : 0.0f; }
 
  protected:
   void OnStart() override;

@@ -1,8 +1,10 @@
 #pragma once
 // The settings popup: switches for sound effects, music and reminder
 // notifications (the values live in GameSetting; a tap inverts one and the
-// SettingChange event redraws it), and buttons for the store, support mail,
-// language choice and privacy page; on a desktop, the keyboard's keys. It fades its shade in over
+// SettingChange event redraws it), sliders for the sound and music levels,
+// and buttons for the store, support mail, language choice, privacy page,
+// the About panel (version, licences, data sources) and a reset of all
+// progress behind a confirmation; on a desktop, the keyboard's keys. It fades its shade in over
 // 0.3 s, during which closing is ignored, and closes once. The popup stack and the
 // buttons' destinations are reached through SettingsActions, so this layer stays below
 // the screens. Owned by the popup layer.
@@ -14,6 +16,7 @@
 #include "engine/RoundedRect.h"
 #include "presentation/TextBindings.h"
 #include "presentation/UISwitchButton.h"
+#include "presentation/VolumeSlider.h"
 #include "progress/GameSetting.h"
 
 namespace letterfall {
@@ -30,6 +33,9 @@ class SettingsActions {
   virtual void SendSupportMail() = 0;  // screenshot, then the support mail
   virtual void OpenPrivacyPolicy() = 0;
   virtual void RestorePurchases() = 0;  // the store brings back ad removal
+  virtual std::string Version() = 0;    // as `letterfall --version` names it
+  // Forgets every language's progress, keeps the settings, starts afresh.
+  virtual void ResetProgress() = 0;
 };
 
 class SettingViewController : public engine::Node {
@@ -55,6 +61,9 @@ class SettingViewController : public engine::Node {
   void OpenLanguageDialog();
   void GetSupport();
   void OnPrivacyPolicyClick();
+  void ShowAbout(bool shown);
+  void AskReset(bool asked);  // the confirmation, shown or put away
+  void ConfirmReset();
   void updateBtnAppearance();
   void onSettingChange(const std::string& name, bool value);
   void CloseView();
@@ -65,6 +74,11 @@ class SettingViewController : public engine::Node {
   UISwitchButton* musicBtn = nullptr;
   UISwitchButton* NotificationBtn = nullptr;
   engine::Label* keysText = nullptr;  // null unless the keys are listed
+  VolumeSlider* soundLevel = nullptr;
+  VolumeSlider* musicLevel = nullptr;
+  engine::Node* aboutPanel = nullptr;  // over the popup while shown
+  engine::Label* aboutText = nullptr;
+  engine::Node* resetConfirm = nullptr;  // over the popup while asked
 
  protected:
   void OnCreate() override;
@@ -77,6 +91,9 @@ class SettingViewController : public engine::Node {
                                  std::function<void()> action);
   UISwitchButton* AddSwitch(const std::string& name, const std::string& key,
                             const std::string& fallback, float y, std::function<void()> action);
+  // A panel over the whole popup with a title, a text and its buttons.
+  engine::Node* AddOverlay(const std::string& name, const std::string& titleKey,
+                           const std::string& titleFallback, engine::Label** text);
   std::string Text(const std::string& key, const std::string& fallback) const {
     return needs_.language ? needs_.language->GetStringByKey(key, fallback) : fallback;
   }

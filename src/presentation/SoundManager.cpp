@@ -1,6 +1,7 @@
 #include "presentation/SoundManager.h"
 
 #include "engine/Log.h"
+#include "progress/GameSetting.h"
 
 namespace letterfall {
 
@@ -13,6 +14,8 @@ SoundManager::SoundManager(engine::KeyValueStore& store, engine::AudioDevice& au
 }
 
 bool SoundManager::SoundOn() const { return store_.GetInt(kSoundKey, 1) == 1; }
+
+float SoundManager::SoundLevel() const { return GameSetting::Level(store_, kSoundVolumeKey); }
 
 std::shared_ptr<const engine::AudioClip> SoundManager::loadSoundClip(const std::string& name) {
   auto clip = audio_.Load("SoundClip/" + name);
@@ -29,7 +32,10 @@ std::shared_ptr<const engine::AudioClip> SoundManager::clipForName(const std::st
 
 void SoundManager::PlayAudioEffect(const std::string& name, bool loop) {
   if (!SoundOn()) return;
-  if (auto clip = clipForName(name)) effectPlayer_->Play(clip, loop);
+  if (auto clip = clipForName(name)) {
+    effectPlayer_->SetVolume(kEffectVolume * SoundLevel());
+    effectPlayer_->Play(clip, loop);
+  }
 }
 
 void SoundManager::StopAudioEffect() { effectPlayer_->Stop(); }
@@ -40,8 +46,8 @@ void SoundManager::PlayUIAudio(const std::string& name) {
   if (!clip) return;
   if (!uiPlayer_) {
     uiPlayer_ = audio_.CreateSource(false);
-    uiPlayer_->SetVolume(1.0f);
   }
+  uiPlayer_->SetVolume(SoundLevel());
   uiPlayer_->Play(clip, false);
 }
 

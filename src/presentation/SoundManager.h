@@ -1,8 +1,9 @@
 #pragma once
 // SoundManager: plays the game's named sound clips ("SoundClip/" + name) for
 // the whole run, one effect at a time on the effect player (volume 0.6) and
-// interface sounds on a second player made on first use (volume 1). Nothing
-// plays while sound is switched off in the settings. Clips are loaded on
+// interface sounds on a second player made on first use (volume 1), both
+// scaled by the sound level of the settings at each play. Nothing plays while
+// sound is switched off in the settings. Clips are loaded on
 // first use and cached. Registered as SoundManager::Instance; it does not
 // own the store or the audio device.
 #include <map>
@@ -19,6 +20,7 @@ namespace letterfall {
 class SoundManager : public engine::SingleInstance<SoundManager> {
  public:
   static constexpr const char* kSoundKey = "letterfall_sound_setting";
+  static constexpr const char* kSoundVolumeKey = "sound_volume";
   static constexpr float kEffectVolume = 0.6f;
 
   SoundManager(engine::KeyValueStore& store, engine::AudioDevice& audio);
@@ -32,6 +34,7 @@ class SoundManager : public engine::SingleInstance<SoundManager> {
   std::shared_ptr<const engine::AudioClip> loadSoundClip(const std::string& name);
 
   bool SoundOn() const;
+  float SoundLevel() const;  // 0 to 1
   engine::AudioSource& EffectPlayer() { return *effectPlayer_; }
 
  private:

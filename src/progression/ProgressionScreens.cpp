@@ -47,8 +47,8 @@ class SettingsPopupEntry : public IPopupView {
 class ScreenSettingsActions : public SettingsActions {
  public:
   ScreenSettingsActions(UIViewController& views, ScreensServices& services,
-                        ScreensMonetisation& shop)
-      : views_(views), services_(services), shop_(shop) {}
+                        ScreensMonetisation& shop, ScreensHost& host)
+      : views_(views), services_(services), shop_(shop), host_(host) {}
   // The popup's stack entry, once the popup exists.
   void SetEntry(IPopupView* entry) { entry_ = entry; }
 
@@ -63,11 +63,14 @@ class ScreenSettingsActions : public SettingsActions {
   void SendSupportMail() override { services_.SendSupportMail(); }
   void OpenPrivacyPolicy() override { services_.OpenPrivacyPolicy(); }
   void RestorePurchases() override { shop_.RestorePurchases(); }
+  std::string Version() override { return host_.Version(); }
+  void ResetProgress() override { host_.ResetProgress(); }
 
  private:
   UIViewController& views_;
   ScreensServices& services_;
   ScreensMonetisation& shop_;
+  ScreensHost& host_;
   IPopupView* entry_ = nullptr;
 };
 
@@ -214,7 +217,7 @@ ProgressionScreens::Built ProgressionScreens::Build(const Needs& in) {
   built.languagePopup->SetActive(false);
   views->LanguageDialogObj = built.languagePopup;
 
-  auto actions = std::make_unique<ScreenSettingsActions>(in.views, in.services, in.shop);
+  auto actions = std::make_unique<ScreenSettingsActions>(in.views, in.services, in.shop, in.host);
   built.settingsPopup = in.popupsLayer.CreateChild<SettingViewController>(
       SettingViewController::Needs{.settings = in.settings,
                                    .actions = *actions,
@@ -285,6 +288,9 @@ std::vector<ProgressionScreens::DumpField> ProgressionScreens::DumpFields(const 
   if (SettingViewController* settings = built.settingsPopup) {
     if (auto* title = dynamic_cast<engine::Label*>(settings->FindDescendant("Title")))
       fields.push_back({"settings", "title", title->text});
+    fields.push_back({"settings", "about", settings->aboutPanel->ActiveSelf()
+                                               ? settings->aboutText->text
+                                               : std::string()});
   }
   if (SelectChapterViewController* chapters = built.chapters) {
     if (auto* title = dynamic_cast<engine::Label*>(chapters->CanvasObject()->FindChild("Title")))

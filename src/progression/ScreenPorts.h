@@ -34,6 +34,10 @@ class ScreensHost {
   virtual float ScreenAspect() = 0;    // width / height
   virtual engine::DateTime Now() = 0;  // local time
   virtual void Quit() = 0;             // the quit question's QUIT
+  virtual std::string Version() = 0;   // the game's, as `--version` names it
+  // The settings' reset: the game ends, its progress is forgotten (settings
+  // kept) and it starts afresh.
+  virtual void ResetProgress() = 0;
 };
 
 // The daily challenge, as the home and completion screens need it.

@@ -166,6 +166,24 @@ TEST_F(SoundManagerTest, MusicFollowsTheMusicSetting) {
   EXPECT_TRUE(music->IsPlaying());
 }
 
+// The levels of the settings' sliders: effects at their share of the sound
+// level when they play, the music at the music level as it changes.
+TEST_F(SoundManagerTest, EffectsAndMusicPlayAtTheSettingsLevels) {
+  store.SetFloat(SoundManager::kSoundVolumeKey, 0.5f);
+  sounds->PlayAudioEffect("coin");
+  EXPECT_FLOAT_EQ(sounds->EffectPlayer().Volume(), SoundManager::kEffectVolume * 0.5f);
+  store.SetFloat(BGMControl::kMusicVolumeKey, 0.25f);
+  engine::Signal<void(const std::string&, bool)> settingChange;
+  auto* music = world.Root().CreateChild<BGMControl>(store, audio);
+  world.StepFrames(1);
+  EXPECT_FLOAT_EQ(music->Volume(), 0.25f);
+  music->Follow(settingChange);
+  store.SetFloat(BGMControl::kMusicVolumeKey, 0.0f);
+  settingChange.Raise("MusicVolume", false);
+  EXPECT_FLOAT_EQ(music->Volume(), 0.0f);
+  EXPECT_TRUE(music->IsPlaying()) << "a level of 0 is quiet, not switched off";
+}
+
 TEST_F(SoundManagerTest, MusicStaysOffWhenSwitchedOffBeforeStart) {
   store.SetInt(BGMControl::kMusicKey, 0);
   auto* music = world.Root().CreateChild<BGMControl>(store, audio);

@@ -51,5 +51,35 @@ TEST(GameSettingTest, EachSettingReadsOnUnlessStoredOtherwiseAndAnnouncesEveryWr
   }
 }
 
+TEST(GameSettingTest, VolumeLevelsAreFullUnlessStoredAndKeptBetweenNoneAndFull) {
+  struct Row {
+    const char* key;
+    const char* name;
+    float (GameSetting::*read)() const;
+    void (GameSetting::*write)(float);
+  };
+  for (const Row& row : {Row{"sound_volume", "SoundVolume", &GameSetting::SoundVolume,
+                             &GameSetting::SetSoundVolume},
+                         Row{"music_volume", "MusicVolume", &GameSetting::MusicVolume,
+                             &GameSetting::SetMusicVolume}}) {
+    engine::World world;
+    engine::MemoryStore store;
+    auto* setting = world.Root().CreateChild<GameSetting>(store);
+    std::vector<std::pair<std::string, bool>> changes;
+    auto connection = setting->SettingChange.Connect(
+        [&](const std::string& name, bool on) { changes.emplace_back(name, on); });
+    EXPECT_FLOAT_EQ((setting->*row.read)(), 1.0f) << row.key;
+    store.SetFloat(row.key, 7.0f);  // a damaged value is read within range
+    EXPECT_FLOAT_EQ((setting->*row.read)(), 1.0f) << row.key;
+    (setting->*row.write)(0.4f);
+    EXPECT_FLOAT_EQ(store.GetFloat(row.key, -1), 0.4f);
+    (setting->*row.write)(-3.0f);
+    EXPECT_FLOAT_EQ((setting->*row.read)(), 0.0f);
+    const std::vector<std::pair<std::string, bool>> expected = {{row.name, true},
+                                                                {row.name, false}};
+    EXPECT_EQ(changes, expected);
+  }
+}
+
 }  // namespace
 }  // namespace letterfall

@@ -262,6 +262,35 @@ TEST(ProgressionFlow, LanguagePopupAppliesOnCloseAndKeepsEachLanguagesProgress) 
   EXPECT_EQ(changes, 2);
 }
 
+// The sliders keep the levels in the store; About names the host's version;
+// the reset happens only once confirmed.
+TEST(ProgressionFlow, SettingsLevelsAboutAndTheConfirmedReset) {
+  ProgressionFixture game;
+  SettingViewController* settings = game.built.settingsPopup;
+  game.store.SetFloat(GameSetting::kMusicVolumeKey, 0.35f);
+  game.views->OpenSettingPage();
+  game.Run(0.4);
+  EXPECT_FLOAT_EQ(settings->musicLevel->Value(), 0.35f);
+  settings->soundLevel->Step(5)->onPointerDown.Raise(engine::PointerEvent{});
+  EXPECT_FLOAT_EQ(game.settingsStore->SoundVolume(), 0.25f);
+
+  settings->ShowAbout(true);
+  EXPECT_NE(settings->aboutText->text.find("Letterfall 9.8.7"), std::string::npos);
+  EXPECT_NE(settings->aboutText->text.find("Open Font License"), std::string::npos);
+  settings->ShowAbout(false);
+
+  settings->AskReset(true);
+  EXPECT_TRUE(settings->resetConfirm->ActiveSelf());
+  settings->AskReset(false);  // Cancel
+  EXPECT_FALSE(game.features.resetAsked);
+  settings->AskReset(true);
+  settings->ConfirmReset();
+  EXPECT_TRUE(game.features.resetAsked);
+  EXPECT_FALSE(settings->resetConfirm->ActiveSelf());
+  settings->CloseView();
+  game.Run(0.5);
+}
+
 TEST(ProgressionFlow, SettingsSwitchesFollowTheStore) {
   ProgressionFixture game;
   SettingViewController* settings = game.built.settingsPopup;

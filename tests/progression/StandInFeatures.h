@@ -24,6 +24,7 @@ struct StandInFeatures : ScreensLook,
                          ScreensAnalytics {
   std::vector<std::string> sounds;
   bool quitAsked = false;
+  bool resetAsked = false;
 
   void PlaySound(const std::string& name) override { sounds.push_back(name); }
   engine::Color SeriesColor(const WordSeries& series) override {
@@ -35,6 +36,8 @@ struct StandInFeatures : ScreensLook,
   float ScreenAspect() override { return 1080.0f / 1920.0f; }
   engine::DateTime Now() override { return *engine::DateTime::ParseIso("2026-03-02T10:00:00"); }
   void Quit() override { quitAsked = true; }
+  std::string Version() override { return "9.8.7"; }
+  void ResetProgress() override { resetAsked = true; }
   bool IsNewDay() override { return false; }
   void PrepareSave() override {}
   int TodayLevel(const ProgressionContext&) override { return 0; }

@@ -73,6 +73,13 @@ class GameHost : public engine::Device {
   SDL_Renderer* Renderer() const { return renderer_; }
   // Also true once a quit signal arrived (see QuitSignal.h).
   bool QuitRequested() const;
+  // Ends the run so that the game forgets its progress and starts again
+  // (the settings' reset; the main function does both once the game is gone).
+  void StartAfresh() {
+    afresh_ = true;
+    Quit();
+  }
+  bool AfreshAsked() const { return afresh_; }
 
   // ---- The keyboard, from the window's events and from scripts ----
   // Text as typed (UTF-8): each letter goes to the input dispatcher.
@@ -182,6 +189,7 @@ class GameHost : public engine::Device {
   engine::LocalClock clock_;
   std::vector<std::pair<std::filesystem::path, std::function<void(bool)>>> captures_;
   bool quit_ = false;
+  bool afresh_ = false;
   bool sdlStarted_ = false;
   engine::NodeRef<engine::Node> notice_;
 };

@@ -23,6 +23,7 @@
 #include "play/WordGestureReceiver.h"
 #include "presentation/BGMControl.h"
 #include "progress/GameData.h"
+#include "progress/GameSetting.h"
 #include "screens/ApplicationSceneManager.h"
 #include "screens/UIViewController.h"
 #include "services/ConfigRecord.h"
@@ -196,6 +197,12 @@ void GameBootstrap::FillDump(DumpValue& dump) const {
       if (!dump.Has(field.group)) dump[field.group] = DumpValue::Object();
       dump[field.group][field.field] = field.value;
     }
+  }
+  // The settings' levels, as numbers from 0 to 1.
+  if (GameSetting* settings = GameSetting::Instance) {
+    if (!dump.Has("settings")) dump["settings"] = DumpValue::Object();
+    dump["settings"]["soundVolume"] = static_cast<double>(settings->SoundVolume());
+    dump["settings"]["musicVolume"] = static_cast<double>(settings->MusicVolume());
   }
   DailyWiring::FillDump(dump);
   ClueWiring::FillDump(dump);

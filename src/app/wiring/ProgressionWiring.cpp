@@ -51,6 +51,8 @@ class HostForScreens : public ScreensHost {
   float ScreenAspect() override { return host_.ScreenAspect(); }
   engine::DateTime Now() override { return host_.Clock().Now(); }
   void Quit() override { host_.Quit(); }
+  std::string Version() override { return LETTERFALL_VERSION; }
+  void ResetProgress() override { host_.StartAfresh(); }
 
  private:
   GameHost& host_;

@@ -27,6 +27,14 @@ LanguageType LanguageFromValue(int value) {
   return static_cast<LanguageType>(value);
 }
 
+std::string_view LanguageEnglishName(LanguageType type) {
+  static constexpr std::array<std::string_view, kLanguageCount> kNames = {
+      "English", "German",  "French", "Spanish",   "Italian",  "Dutch",   "Danish",    "Portuguese",
+      "Polish",  "Swedish", "Czech",  "Hungarian", "Japanese", "Finnish", "Norwegian", "Russian"};
+  auto index = static_cast<size_t>(type);
+  return index < kNames.size() ? kNames[index] : kNames[0];
+}
+
 LanguageType LanguageForDevice(std::string_view name) {
   struct Pair {
     std::string_view name;

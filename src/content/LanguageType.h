@@ -44,6 +44,8 @@ LanguageType LanguageFromValue(int value);
 // The first-start language for a device language named in English
 // ("Portuguese" → PT); languages the game does not carry give EN.
 LanguageType LanguageForDevice(std::string_view deviceLanguageName);
+// The English name of a language ("German"), as people write it.
+std::string_view LanguageEnglishName(LanguageType type);
 
 // "{0}" in `pattern` replaced by the code: ("{0}_levels.txt", DE) → "de_levels.txt".
 std::string EntryName(std::string_view pattern, LanguageType type);

@@ -52,7 +52,7 @@ class AccessAndroidNotification {
   static constexpr std::string_view kId3 = "key_invite_notification_id3";
   static constexpr std::string_view kId4Unused = "key_invite_notification_id4";
   static constexpr std::string_view kId5 = "key_invite_notification_id5";
-  static constexpr const char* kTitle = "Quillmaze";
+  static constexpr const char* kTitle = "Letterfall";
   static constexpr int kMessageIcon = 4;
   static constexpr int kReminderHour = 20;
 

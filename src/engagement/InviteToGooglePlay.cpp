@@ -34,8 +34,9 @@ void InviteToGooglePlay::Update() {
 
 void InviteToGooglePlay::OpenPrivacyPolicy() {
   const std::string& page = sources_.privacyPage;
-  if (page.rfind("https://", 0) != 0 && page.rfind("http://", 0) != 0) {
-    engine::LogWarning("privacy page: no web address set");
+  if (page.rfind("https://", 0) != 0 && page.rfind("http://", 0) != 0 &&
+      page.rfind("file:///", 0) != 0) {
+    engine::LogWarning("privacy page: no web or local address set");
     return;
   }
   opener_.Open(page);

@@ -4,7 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "platform/MailDraft.h"
+#include "platform/SupportMailLink.h"
 
 namespace letterfall {
 
@@ -63,7 +63,6 @@ engine::Co ToolkitManager::Capture(bool fromRating, std::function<void()> before
   if (!attached) engine::LogWarning("support mail: no screenshot, sent without it");
   if (captured) captured();
   const std::string body = Body(fromRating, facts_.Read());
-  engine::LogInfo(body);
   SendEmailWithImage(kSubject, body, attached ? file : std::filesystem::path());
   busy_ = false;
 }
@@ -75,12 +74,11 @@ void ToolkitManager::SendEmailWithImage(const std::string& title, const std::str
 
 bool ToolkitManager::ContactWithImage(const std::filesystem::path& path, const std::string& to,
                                       const std::string& title, const std::string& text) {
-  engine::LogInfo("ContactWithImage: text:" + text);
   std::error_code ec;
-  engine::LogInfo(std::string("File exist : ") +
-                  (!path.empty() && std::filesystem::exists(path, ec) ? "true" : "false"));
-  engine::LogInfo("File path : " + path.filename().string());
-  return platform::MailDraft::WriteAndOpen({to, title, text, path}, setup_.dataDir, &opener_);
+  const bool shot = !path.empty() && std::filesystem::exists(path, ec);
+  engine::LogInfo(shot ? "support mail: handed to the mail program, naming the screenshot"
+                       : "support mail: handed to the mail program, without a screenshot");
+  return opener_.Open(platform::SupportMailLink::Uri({to, title, text, shot ? path : ""}));
 }
 
 }  // namespace letterfall

@@ -1,9 +1,9 @@
 #pragma once
 // ToolkitManager: the support mail. It takes a screenshot, composes the
 // mail (a lead-in, then the block of device and progress facts) and hands
-// it over with the screenshot attached: on the desktop an .eml draft in the
-// data folder opened by the mail program. The screenshot is waited for a
-// few seconds at most; without it the mail goes without the attachment.
+// it to the desktop's mail program as a mailto: link whose body names the
+// screenshot file (a link carries no attachment). The screenshot is waited
+// for a few seconds at most; without it the body does not name one.
 // Only the facts listed go into the mail (no setting, no stored secret).
 // The facts are read, when a mail is composed, from the SupportFacts it is
 // handed. Lives under the popup layer; registered as Instance (for the
@@ -21,14 +21,14 @@ namespace letterfall {
 
 class ToolkitManager : public engine::SingleInstance<ToolkitManager> {
  public:
-  static constexpr const char* kSubject = "Game Support (Quillmaze)";
+  static constexpr const char* kSubject = "Game Support (Letterfall)";
   static constexpr const char* kScreenShot = "ScreenShot.png";
   static constexpr double kScreenShotTimeout = 3.0;
 
   struct Facts {
     std::string operatingSystem, model;
     int width = 0, height = 0;
-    std::string language;
+    std::string language;  // its name in English ("German")
     int level = 0;
     std::string appVersion, countryCode;
     int purchases = 0;

@@ -124,7 +124,10 @@ void SettingViewController::OnCreate() {
     keysText->style.color = engine::palette::kSettingsKeysText;
   }
   aboutPanel = AddOverlay("AboutPanel", "About", "About", &aboutText);
-  AddButton("AboutCloseButton", "OK", "OK", {0, -640}, [this] {
+  AddButton("HelpButton", "Help", "How to play", {-200, -640}, [this] {
+    needs_.actions.OpenHelp();
+  })->SetParent(aboutPanel);
+  AddButton("AboutCloseButton", "OK", "OK", {200, -640}, [this] {
     ShowAbout(false);
   })->SetParent(aboutPanel);
   engine::Label* question = nullptr;

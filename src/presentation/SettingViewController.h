@@ -32,6 +32,7 @@ class SettingsActions {
   virtual void OpenLanguageDialog() = 0;
   virtual void SendSupportMail() = 0;  // screenshot, then the support mail
   virtual void OpenPrivacyPolicy() = 0;
+  virtual void OpenHelp() = 0;  // how to play, a page shipped with the game
   virtual void RestorePurchases() = 0;  // the store brings back ad removal
   virtual std::string Version() = 0;    // as `letterfall --version` names it
   // Forgets every language's progress, keeps the settings, starts afresh.

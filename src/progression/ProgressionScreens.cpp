@@ -62,6 +62,7 @@ class ScreenSettingsActions : public SettingsActions {
   void OpenLanguageDialog() override { views_.ShowLanguageDialog(); }
   void SendSupportMail() override { services_.SendSupportMail(); }
   void OpenPrivacyPolicy() override { services_.OpenPrivacyPolicy(); }
+  void OpenHelp() override { services_.OpenHelp(); }
   void RestorePurchases() override { shop_.RestorePurchases(); }
   std::string Version() override { return host_.Version(); }
   void ResetProgress() override { host_.ResetProgress(); }

@@ -97,6 +97,7 @@ class ScreensServices {
   virtual void ShowNotification(const std::string& text) = 0;  // the in-game banner
   virtual void SendSupportMail() = 0;
   virtual void OpenPrivacyPolicy() = 0;
+  virtual void OpenHelp() = 0;  // the how-to-play page shipped with the game
 };
 
 // What the screens report to analytics.

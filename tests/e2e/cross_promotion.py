@@ -120,7 +120,7 @@ def check(data, run):
     }[run]
     if events != expected:
         sys.exit(f"{run}: cross-promotion events {events}, expected {expected}")
-    if run in ("served", "cached") and f"open: https://play.google.com/store/apps/details?id={ONE}" not in log:
+    if run in ("served", "cached") and f"open: https://letterfall.net/apps/{ONE}" not in log:
         sys.exit(f"{run}: the clicked tile's store page was not opened")
     if run == "served":
         for needed in [f"tile {BROKEN} not kept", "is not a package id; left out"]:

@@ -22,22 +22,27 @@ printf '{"ads": {"available": false}}\n' > "$out/data/settings.json"
 "$letterfall" --headless --seed 1 --device-language English --resources "$source_dir/assets" \
   --data-dir "$out/data" --script "$here/rating_support_mail.txt"
 test -s rating_popup.png || fail "missing screenshot rating_popup.png"
-mail="$out/data/SupportMail.eml"
-test -s "$mail" || fail "no support mail draft"
 test -s "$out/data/ScreenShot.png" || fail "no screenshot"
-grep -q '^Subject: Game Support (Quillmaze)' "$mail" || fail "no subject"
-grep -q '^To: support@letterfall.example' "$mail" || fail "no recipient"
-grep -q 'filename="ScreenShot.png"' "$mail" || fail "no attachment"
-body=$(python3 - "$mail" <<'PY'
-import email, sys
-message = email.message_from_binary_file(open(sys.argv[1], "rb"))
-for part in message.walk():
-    if part.get_content_type() == "text/plain":
-        print(part.get_payload(decode=True).decode("utf-8"))
+# The mail goes to the mail program as a mailto: link (logged by the headless opener).
+link=$(grep -o 'open: mailto:.*' "$out/data/log.txt" | tail -1 | cut -c7-)
+test -n "$link" || fail "no support mail link"
+fields=$(python3 - "$link" <<'PY'
+import sys, urllib.parse
+link = sys.argv[1]
+address, _, query = link[len("mailto:"):].partition("?")
+fields = urllib.parse.parse_qs(query, keep_blank_values=True)
+print("To:" + address)
+print("Subject:" + fields["subject"][0])
+print(fields["body"][0].replace("\r\n", "\n"))
 PY
 )
+echo "$fields" | grep -q '^To:support@letterfall.net$' || fail "no recipient"
+echo "$fields" | grep -q '^Subject:Game Support (Letterfall)$' || fail "no subject"
+echo "$fields" | grep -q 'ScreenShot.png' || fail "the body does not name the screenshot"
+body=$fields
 echo "$body" | grep -q '^-_-' || fail "no rating lead-in"
 echo "$body" | grep -q '^Level:11' || fail "no level fact (the unlocked level)"
+echo "$body" | grep -q '^Language:English$' || fail "no language name"
 echo "$body" | grep -q '^Resolution:1080 \* 1920' || fail "no resolution fact"
 echo "$body" | grep -q '7590317246qx' && fail "a setting leaked into the mail"
 rated=$(sqlite3 "$out/data/prefs.sqlite3" "SELECT value FROM prefs WHERE key = 'did_rate_flag'")

@@ -15,7 +15,7 @@
 #include "engine/MemoryStore.h"
 #include "engine/World.h"
 #include "platform/ExternalOpener.h"
-#include "platform/MailDraft.h"
+#include "platform/SupportMailLink.h"
 #include "screens/GUIEventHandler.h"
 #include "screens/UIViewController.h"
 
@@ -71,7 +71,8 @@ class Rating : public ::testing::Test {
     world.StepFrames(1);
   }
   void TearDown() override { engine::Device::SetCurrent(nullptr); }
-  std::filesystem::path Mail() const { return data.Path() / platform::MailDraft::kFileName; }
+  // The mailto: link handed to the mail program, decoded enough to read.
+  std::string Link() const { return opener.opened.empty() ? "" : opener.opened.back(); }
 
   engine::testing::TempDataFolder data;
   engine::MemoryStore store;
@@ -117,7 +118,7 @@ TEST_F(Rating, FiveStarsOpenTheStorePage) {
             (std::vector<std::string>{"https://store.example/details?id=com.example.game"}));
   EXPECT_EQ(store.GetInt(InviteToGooglePlay::kRated), 1);
   EXPECT_EQ(views->FrontPopup(), nullptr);
-  EXPECT_FALSE(std::filesystem::exists(Mail()));
+  EXPECT_EQ(opener.opened.size(), 1u) << "no mail besides the store page";
 }
 
 TEST_F(Rating, FewerStarsSendTheSupportMailWithTheScreenshot) {
@@ -125,13 +126,15 @@ TEST_F(Rating, FewerStarsSendTheSupportMailWithTheScreenshot) {
   rate->Submit();
   EXPECT_FALSE(rate->mainViewObj->ActiveSelf()) << "the panel steps aside for the capture";
   world.StepFrames(4);
-  ASSERT_EQ(opener.opened, (std::vector<std::string>{Mail().string()}));
+  ASSERT_EQ(opener.opened.size(), 1u);
   EXPECT_EQ(store.GetInt(InviteToGooglePlay::kRated, 0), 0);
   EXPECT_EQ(views->FrontPopup(), nullptr);
-  const std::string mail = ReadAll(Mail());
-  EXPECT_NE(mail.find("To: help@example.org\r\n"), std::string::npos);
-  EXPECT_NE(mail.find("Subject: Game Support (Quillmaze)\r\n"), std::string::npos);
-  EXPECT_NE(mail.find("filename=\"ScreenShot.png\""), std::string::npos);
+  EXPECT_EQ(
+      Link().rfind("mailto:help@example.org?subject=Game%20Support%20%28Letterfall%29&body=", 0),
+      0u)
+      << Link();
+  EXPECT_NE(Link().find("Language%3Aen"), std::string::npos) << "the facts are in the body";
+  EXPECT_NE(Link().find("ScreenShot.png"), std::string::npos) << "the body names the screenshot";
 }
 
 TEST_F(Rating, AScreenshotThatNeverComesDelaysTheMailOnlyAFewSeconds) {
@@ -143,7 +146,7 @@ TEST_F(Rating, AScreenshotThatNeverComesDelaysTheMailOnlyAFewSeconds) {
   EXPECT_TRUE(opener.opened.empty());
   world.StepSeconds(ToolkitManager::kScreenShotTimeout);
   ASSERT_EQ(opener.opened.size(), 1u);
-  EXPECT_EQ(ReadAll(Mail()).find("ScreenShot.png"), std::string::npos) << "sent without it";
+  EXPECT_EQ(Link().find("ScreenShot.png"), std::string::npos) << "sent without it";
   EXPECT_FALSE(rate->ActiveSelf() && rate->waitASecondObj->ActiveSelf());
 }
 
@@ -156,17 +159,17 @@ TEST(SupportMailTest, TheBodyIsTheLeadInAndThePlayersFacts) {
   EXPECT_EQ(ToolkitManager::Body(false, SomeFacts()).substr(0, 11), std::string(10, '\n') + "P");
 }
 
-TEST(SupportMailTest, NoTextOfTheMailCanAddAHeader) {
-  platform::MailMessage message{.to = "a@example.org\r\nBcc: b@example.org",
-                                .subject = "Hi\nBcc: c@example.org",
-                                .body = "Bcc: d@example.org\n",
+TEST(SupportMailTest, NoTextOfTheLinkCanAddAFieldOrARecipient) {
+  platform::MailMessage message{.to = "a@example.org?cc=b@example.org",
+                                .subject = "Hi&bcc=c@example.org",
+                                .body = "one\ntwo&to=d@example.org #x",
                                 .attachment = "no-such-file.png"};
-  const std::string mail = platform::MailDraft::Compose(message, "b");
-  EXPECT_EQ(mail.find("\r\nBcc:"), std::string::npos) << mail;
-  EXPECT_EQ(mail.find("multipart"), std::string::npos) << "a missing attachment is left out";
-  EXPECT_NE(platform::MailDraft::Compose({.subject = "Grüße"}, "b").find("Subject: =?UTF-8?B?"),
-            std::string::npos)
-      << "a non-ASCII subject is encoded";
+  const std::string link = platform::SupportMailLink::Uri(message);
+  EXPECT_EQ(link,
+            "mailto:a@example.org%3Fcc%3Db@example.org?subject=Hi%26bcc%3Dc%40example.org"
+            "&body=one%0D%0Atwo%26to%3Dd%40example.org%20%23x")
+      << "a missing screenshot is not named";
+  EXPECT_EQ(platform::SupportMailLink::Encode("Grüße"), "Gr%C3%BC%C3%9Fe");
 }
 
 TEST(StorePagesTest, OnlyAppIdsBecomePages) {

@@ -89,7 +89,7 @@ TEST_F(Reminders, FourRemindersAtEightInTheEveningOnTheConfiguredDays) {
                          "Is it driving you nuts? You might try the word SAW!", "Try the word SAW!",
                          "Hurry! Be the first to open a daily gift."}));
   const auto& first = scheduler.PendingNotifications().front();
-  EXPECT_EQ(first.title, "Quillmaze");
+  EXPECT_EQ(first.title, "Letterfall");
   EXPECT_EQ(first.icon, 4);
   EXPECT_FLOAT_EQ(first.color.g, 0.6f);
   EXPECT_EQ(first.delaySeconds, 3600);

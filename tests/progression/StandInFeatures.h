@@ -25,6 +25,7 @@ struct StandInFeatures : ScreensLook,
   std::vector<std::string> sounds;
   bool quitAsked = false;
   bool resetAsked = false;
+  bool helpOpened = false;
 
   void PlaySound(const std::string& name) override { sounds.push_back(name); }
   engine::Color SeriesColor(const WordSeries& series) override {
@@ -60,6 +61,7 @@ struct StandInFeatures : ScreensLook,
   void ShowNotification(const std::string&) override {}
   void SendSupportMail() override {}
   void OpenPrivacyPolicy() override {}
+  void OpenHelp() override { helpOpened = true; }
   void ModeTapped(bool) override {}
   void FirstHome() override {}
   void DailyChallengeDone() override {}

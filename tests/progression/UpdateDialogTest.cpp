@@ -31,6 +31,7 @@ struct StorePages : ScreensServices {
   void ShowNotification(const std::string&) override {}
   void SendSupportMail() override {}
   void OpenPrivacyPolicy() override {}
+  void OpenHelp() override {}
 };
 
 // One run of the app: a fresh tree on the same store.

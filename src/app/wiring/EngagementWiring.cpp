@@ -195,6 +195,15 @@ class EngagementServices : public engine::Node {
   ContentStores* content_;
 };
 
+// A page named in the settings: a web address as it is; a name of the
+// shipped resources ("pages/privacy.html") as the file's local address.
+std::string PageAddress(const engine::Resources& resources, const std::string& page) {
+  if (page.empty() || page.find("://") != std::string::npos) return page;
+  if (!engine::Resources::IsSafeName(page)) return {};
+  std::error_code ec;
+  return "file://" + std::filesystem::absolute(resources.Root() / page, ec).lexically_normal().string();
+}
+
 ToolkitManager::Facts DeviceFacts(GameHost& host, ContentStores& content, GameData& data,
                                   const std::string& appVersion) {
   ToolkitManager::Facts facts;
@@ -206,7 +215,7 @@ ToolkitManager::Facts DeviceFacts(GameHost& host, ContentStores& content, GameDa
   engine::Vector2 screen = host.ScreenSize();
   facts.width = static_cast<int>(screen.x);
   facts.height = static_cast<int>(screen.y);
-  facts.language = std::string(content.Language().GetLanguageName());
+  facts.language = std::string(LanguageEnglishName(content.Language().CurrentLanguage()));
   facts.appVersion = appVersion;
   facts.level = data.UnlockLevel();
   facts.countryCode = data.CountryCode();
@@ -244,7 +253,8 @@ EngagementServices::EngagementServices(Wiring& w)
       InviteToGooglePlay::Pages{.ownAppId = settings.GetString("app_id"),
                                 .storePagePrefix = settings.GetString(
                                     "store_page", "https://play.google.com/store/apps/details?id="),
-                                .privacyPage = settings.GetString("privacy_url"),
+                                .privacyPage = PageAddress(host.GetResources(),
+                                                           settings.GetString("privacy_url")),
                                 .newAppId = [config, configReady] {
                                   if (!config || (configReady && !configReady()))
                                     return std::string();
@@ -403,6 +413,9 @@ class ServicesForScreens : public ScreensServices {
     if (services_.mail) services_.mail->SendSupportMail(false);
   }
   void OpenPrivacyPolicy() override { services_.storePages->OpenPrivacyPolicy(); }
+  void OpenHelp() override {
+    services_.opener->Open(PageAddress(services_.host.GetResources(), "pages/help.html"));
+  }
 
  private:
   EngagementServices& services_;

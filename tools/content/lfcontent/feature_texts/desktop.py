@@ -19,6 +19,7 @@ TEXTS = {
         "ResetQuestion": "Reset all progress? The levels, coins, stars and daily challenges of every language are lost; the settings stay. The game then starts afresh.",
         "OK": "OK",
         "Cancel": "Cancel",
+        "Help": "How to play",
     },
     "de": {
         "QuitTitle": "Spiel beenden?",
@@ -34,6 +35,7 @@ TEXTS = {
         "ResetQuestion": "Den ganzen Fortschritt zurücksetzen? Level, Münzen, Sterne und Tagesrätsel aller Sprachen gehen verloren; die Einstellungen bleiben. Danach beginnt das Spiel von vorn.",
         "OK": "OK",
         "Cancel": "Abbrechen",
+        "Help": "Spielanleitung",
     },
     "fr": {
         "QuitTitle": "Quitter le jeu ?",
@@ -49,6 +51,7 @@ TEXTS = {
         "ResetQuestion": "Réinitialiser toute la progression ? Les niveaux, pièces, étoiles et défis du jour de toutes les langues seront perdus ; les réglages restent. Le jeu recommence ensuite depuis le début.",
         "OK": "OK",
         "Cancel": "Annuler",
+        "Help": "Comment jouer",
     },
     "es": {
         "QuitTitle": "¿Salir del juego?",
@@ -64,6 +67,7 @@ TEXTS = {
         "ResetQuestion": "¿Reiniciar todo el progreso? Se perderán los niveles, monedas, estrellas y desafíos diarios de todos los idiomas; los ajustes se conservan. Luego el juego empieza de nuevo.",
         "OK": "Aceptar",
         "Cancel": "Cancelar",
+        "Help": "Cómo jugar",
     },
     "it": {
         "QuitTitle": "Uscire dal gioco?",
@@ -79,6 +83,7 @@ TEXTS = {
         "ResetQuestion": "Azzerare tutti i progressi? Livelli, monete, stelle e sfide giornaliere di tutte le lingue andranno persi; le impostazioni restano. Poi il gioco ricomincia da capo.",
         "OK": "OK",
         "Cancel": "Annulla",
+        "Help": "Come si gioca",
     },
     "nl": {
         "QuitTitle": "Spel afsluiten?",
@@ -94,6 +99,7 @@ TEXTS = {
         "ResetQuestion": "Alle voortgang wissen? De levels, munten, sterren en dagelijkse uitdagingen van alle talen gaan verloren; de instellingen blijven. Daarna begint het spel opnieuw.",
         "OK": "OK",
         "Cancel": "Annuleren",
+        "Help": "Zo speel je",
     },
     "da": {
         "QuitTitle": "Afslut spillet?",
@@ -109,6 +115,7 @@ TEXTS = {
         "ResetQuestion": "Nulstil alt fremskridt? Baner, mønter, stjerner og daglige udfordringer på alle sprog går tabt; indstillingerne bliver. Derefter starter spillet forfra.",
         "OK": "OK",
         "Cancel": "Annuller",
+        "Help": "Sådan spiller du",
     },
     "pt": {
         "QuitTitle": "Sair do jogo?",
@@ -124,6 +131,7 @@ TEXTS = {
         "ResetQuestion": "Repor todo o progresso? Os níveis, moedas, estrelas e desafios diários de todas as línguas perdem-se; as definições ficam. Depois o jogo recomeça do início.",
         "OK": "OK",
         "Cancel": "Cancelar",
+        "Help": "Como jogar",
     },
     "pl": {
         "QuitTitle": "Zakończyć grę?",
@@ -139,6 +147,7 @@ TEXTS = {
         "ResetQuestion": "Wyzerować wszystkie postępy? Poziomy, monety, gwiazdki i wyzwania dnia we wszystkich językach przepadną; ustawienia zostaną. Potem gra zacznie się od nowa.",
         "OK": "OK",
         "Cancel": "Anuluj",
+        "Help": "Jak grać",
     },
     "se": {
         "QuitTitle": "Avsluta spelet?",
@@ -154,6 +163,7 @@ TEXTS = {
         "ResetQuestion": "Återställa alla framsteg? Nivåer, mynt, stjärnor och dagliga utmaningar på alla språk går förlorade; inställningarna finns kvar. Sedan börjar spelet om från början.",
         "OK": "OK",
         "Cancel": "Avbryt",
+        "Help": "Så spelar du",
     },
     "cs": {
         "QuitTitle": "Ukončit hru?",
@@ -169,6 +179,7 @@ TEXTS = {
         "ResetQuestion": "Vynulovat celý postup? Úrovně, mince, hvězdy a denní výzvy ve všech jazycích se ztratí; nastavení zůstane. Poté hra začne znovu od začátku.",
         "OK": "OK",
         "Cancel": "Zrušit",
+        "Help": "Jak hrát",
     },
     "hu": {
         "QuitTitle": "Kilépsz a játékból?",
@@ -184,6 +195,7 @@ TEXTS = {
         "ResetQuestion": "Törlöd a teljes előrehaladást? Minden nyelv szintjei, érméi, csillagai és napi kihívásai elvesznek; a beállítások megmaradnak. Ezután a játék elölről kezdődik.",
         "OK": "OK",
         "Cancel": "Mégse",
+        "Help": "Játékszabály",
     },
     "jp": {
         "QuitTitle": "ゲームを終了しますか？",
@@ -199,6 +211,7 @@ TEXTS = {
         "ResetQuestion": "すべての進行状況をリセットしますか？全言語のレベル、コイン、スター、デイリーチャレンジが消えます。設定はそのまま残ります。その後、ゲームは最初から始まります。",
         "OK": "OK",
         "Cancel": "キャンセル",
+        "Help": "遊び方",
     },
     "fi": {
         "QuitTitle": "Lopetetaanko peli?",
@@ -214,6 +227,7 @@ TEXTS = {
         "ResetQuestion": "Nollataanko kaikki edistyminen? Kaikkien kielten tasot, kolikot, tähdet ja päivän haasteet menetetään; asetukset säilyvät. Sen jälkeen peli alkaa alusta.",
         "OK": "OK",
         "Cancel": "Peruuta",
+        "Help": "Näin pelaat",
     },
     "no": {
         "QuitTitle": "Avslutte spillet?",
@@ -229,6 +243,7 @@ TEXTS = {
         "ResetQuestion": "Nullstille all fremgang? Nivåer, mynter, stjerner og daglige utfordringer på alle språk går tapt; innstillingene beholdes. Deretter starter spillet på nytt.",
         "OK": "OK",
         "Cancel": "Avbryt",
+        "Help": "Slik spiller du",
     },
     "ru": {
         "QuitTitle": "Выйти из игры?",
@@ -244,5 +259,6 @@ TEXTS = {
         "ResetQuestion": "Сбросить весь прогресс? Уровни, монеты, звёзды и ежедневные задания на всех языках будут потеряны; настройки сохранятся. Затем игра начнётся заново.",
         "OK": "ОК",
         "Cancel": "Отмена",
+        "Help": "Как играть",
     },
 }

@@ -21,7 +21,8 @@ void Flatten(simdjson::dom::element element, const std::string& prefix,
       simdjson::dom::object object;
       if (element.get_object().get(object) != simdjson::SUCCESS) break;
       for (auto field : object) {
-        std::string key = prefix.empty() ? std::string(field.key) : prefix + "." + std::string(field.key);
+        std::string key =
+            prefix.empty() ? std::string(field.key) : prefix + "." + std::string(field.key);
         Flatten(field.value, key, out);
       }
       break;
@@ -53,8 +54,12 @@ Settings Settings::Load(const std::filesystem::path& resourcesRoot,
     auto text = ReadFileText(path);
     if (!text) continue;
     if (!settings.Overlay(*text))
-      LogError("settings file is not a JSON object, ignored: " + path.filename().string() +
-               " in " + path.parent_path().filename().string());
+      LogError("settings file is not a JSON object, ignored: " + path.filename().string() + " in " +
+               path.parent_path().filename().string());
+  }
+  if (const char* standIns = std::getenv("LETTERFALL_STAND_INS")) {
+    const std::string_view asked(standIns);
+    if (asked == "on" || asked == "1" || asked == "true") settings.Set("stand_ins", "true");
   }
   return settings;
 }

@@ -3,6 +3,8 @@
 // password, the support address. Read from "settings.json" in the resources
 // folder, overridden key by key by "settings.json" in the data folder.
 // Nested objects are flattened with dots: {"ads": {"fill": true}} is "ads.fill".
+// The environment variable LETTERFALL_STAND_INS=on sets "stand_ins" to true
+// over both files (the test suite runs so; see the README).
 #include <filesystem>
 #include <map>
 #include <optional>

@@ -33,8 +33,7 @@ std::string ConfigUtilityClient::getLocalConfig() const {
     return "{\"type\":\"priority\",\"ad\":[" + sources + "]}";
   };
   return "{\"ad\":{\"banner\":" + placement(source("maxwrap", units_.maxbanner)) +
-         ",\"inter\":" + placement(source("max", units_.maxinter)) +
-         ",\"_rewarded\":" +
+         ",\"inter\":" + placement(source("max", units_.maxinter)) + ",\"_rewarded\":" +
          placement(source("max", units_.maxreward) + "," + source("google", units_.admobreward)) +
          "}}";
 }
@@ -44,12 +43,10 @@ void ConfigUtilityClient::initialize(engine::Node* host, std::function<void()> i
   initializeCallback_ = std::move(initializeCallback);
   isInitialed = true;
   const std::string local = getLocalConfig();
-  engine::LogInfo("ad bridge: local ad set-up " + local);
   MainThreadInbox* inbox = &inbox_;
   network_.Initialize(local, [this, inbox] {
     inbox->Post([this] {
-      engine::LogInfo("config center update successful");
-      engine::LogInfo("call initial Admanager in callback");
+      engine::LogInfo("adverts: the network's configuration is ready; making the advert objects");
       initialAdManager();
     });
   });
@@ -63,21 +60,18 @@ void ConfigUtilityClient::initialize(engine::Node* host, std::function<void()> i
 }
 
 void ConfigUtilityClient::initialAdManager() {
-  engine::LogInfo("Enter initialAdManager");
   if (adCreating) return;
   adCreating = true;
   MainThreadInbox* inbox = &inbox_;
   network_.SetMaxMediationListener([this, inbox] {
     inbox->Post([this] {
-      engine::LogInfo("Max Initialized");
-      engine::LogInfo("max finished");
+      engine::LogInfo("adverts: the mediation library is ready");
       maxFinished = true;
     });
   });
   objects_ = network_.CreateAdObjects();
   if (!objects_) {
-    engine::LogError("ad bridge: the advert objects could not be made");
-    engine::LogError("ad bridge: the game runs without adverts");
+    engine::LogInfo("adverts: none (the ad network is off or made no advert objects)");
   }
   adCreatingFinished = true;
 }
@@ -149,9 +143,8 @@ void ConfigUtilityClient::IsInterstitialLoadedCo(int placeid, std::function<void
     return;
   }
   if (!callback) return;
-  inbox_.Post([this, placeid, callback = std::move(callback)] {
-    callback(IsInterstitialLoaded(placeid));
-  });
+  inbox_.Post(
+      [this, placeid, callback = std::move(callback)] { callback(IsInterstitialLoaded(placeid)); });
 }
 
 bool ConfigUtilityClient::ShowInterstitial(int) {
@@ -166,7 +159,9 @@ void ConfigUtilityClient::LoadRewardVideo() {
   if (adCreatingFinished && objects_) network_.LoadRewardVideo(rewardListener->Proxy(inbox_));
 }
 
-bool ConfigUtilityClient::IsRewardLoaded() { return adCreatingFinished && objects_ && rewardReady_; }
+bool ConfigUtilityClient::IsRewardLoaded() {
+  return adCreatingFinished && objects_ && rewardReady_;
+}
 
 bool ConfigUtilityClient::ShowRewardAd() {
   if (!adCreatingFinished || !objects_) return false;

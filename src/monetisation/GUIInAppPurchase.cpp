@@ -44,7 +44,7 @@ void GUIInAppPurchase::InitializePurchasing() {
     products.push_back({iapids[i], i != 0, Title(static_cast<int>(i))});
   }
   BillingListener listener;
-  listener.onInitialized = [] { engine::LogInfo("OnInitialized: PASS"); };
+  listener.onInitialized = [] { engine::LogInfo("billing: the store is ready"); };
   listener.onInitializeFailed = [](const std::string& reason) {
     engine::LogInfo("OnInitializeFailed InitializationFailureReason:" + reason);
   };

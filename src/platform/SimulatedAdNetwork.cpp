@@ -63,8 +63,12 @@ void SimulatedAdNetwork::Later(const std::string& name, double delay, std::funct
 
 void SimulatedAdNetwork::Initialize(const std::string& localConfig,
                                     std::function<void()> onConfigCenterUpdated) {
-  engine::LogInfo("desktop ad network: started with the local set-up " + localConfig);
-  if (!settings_.available) return;  // the config center never answers
+  if (!settings_.available) {  // the config center never answers
+    engine::LogInfo("desktop ad network (stand-in): off");
+    return;
+  }
+  engine::LogInfo("desktop ad network (stand-in): started with " +
+                  std::to_string(localConfig.size()) + " bytes of set-up");
   Later("ConfigCenter", settings_.configUpdateSeconds,
         [fn = std::move(onConfigCenterUpdated)] { Call(fn); });
 }

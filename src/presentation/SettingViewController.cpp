@@ -98,17 +98,18 @@ void SettingViewController::OnCreate() {
       .Release();
   NotificationBtn = AddSwitch("NotificationSwitch", "Notification", "Notifications", 160,
                               [this] { ChangeNotification(); });
-  AddButton("StoreButton", "Shop", "SHOP", {-200, 20}, [this] { OpenShop(); });
-  AddButton("LanguageButton", "Language", "Language", {200, 20}, [this] { OpenLanguageDialog(); });
+  shopButton = AddButton("StoreButton", "Shop", "SHOP", {-200, 20}, [this] { OpenShop(); });
+  languageButton_ = AddButton("LanguageButton", "Language", "Language", {200, 20},
+                              [this] { OpenLanguageDialog(); });
   AddButton("SupportButton", "ContactUs", "Contact Us", {-200, -115}, [this] { GetSupport(); });
   AddButton("PrivacyButton", "Privacy", "Privacy Policy", {200, -115},
             [this] { OnPrivacyPolicyClick(); });
   AddButton("AboutButton", "About", "About", {-200, -250}, [this] { ShowAbout(true); });
   AddButton("ResetButton", "ResetProgress", "Reset progress", {200, -250},
             [this] { AskReset(true); });
-  AddButton("RestoreButton", "Restore", "Restore Purchases", {0, -385}, [this] {
-    needs_.actions.RestorePurchases();
-  })->SetSize({560, 110});
+  restoreButton = AddButton("RestoreButton", "Restore", "Restore Purchases", {0, -385},
+                            [this] { needs_.actions.RestorePurchases(); });
+  restoreButton->SetSize({560, 110});
   if (needs_.language) {
     languageChange_ = needs_.language->ChangeLanguageEvent().Connect([this] {
       texts_.Apply(TextSource());
@@ -206,6 +207,10 @@ void SettingViewController::OnEnable() {
   needs_.actions.PushOnStack();
   aboutPanel->SetActive(false);
   resetConfirm->SetActive(false);
+  const bool shop = needs_.actions.HasShop();
+  shopButton->SetActive(shop);
+  restoreButton->SetActive(shop);
+  languageButton_->anchoredPosition = {shop ? 200.0f : 0.0f, 20};  // alone in its row
   updateBtnAppearance();
   if (keysText) keysText->text = Text("KeyboardKeys", kKeyboardKeys);
   settingChange_ = needs_.settings.SettingChange.Connect(

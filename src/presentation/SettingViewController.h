@@ -29,10 +29,11 @@ class SettingsActions {
   virtual void PushOnStack() = 0;
   virtual void PopFromStack() = 0;
   virtual void OpenShop() = 0;
+  virtual bool HasShop() = 0;  // something can really be bought
   virtual void OpenLanguageDialog() = 0;
   virtual void SendSupportMail() = 0;  // screenshot, then the support mail
   virtual void OpenPrivacyPolicy() = 0;
-  virtual void OpenHelp() = 0;  // how to play, a page shipped with the game
+  virtual void OpenHelp() = 0;          // how to play, a page shipped with the game
   virtual void RestorePurchases() = 0;  // the store brings back ad removal
   virtual std::string Version() = 0;    // as `letterfall --version` names it
   // Forgets every language's progress, keeps the settings, starts afresh.
@@ -80,6 +81,8 @@ class SettingViewController : public engine::Node {
   engine::Node* aboutPanel = nullptr;  // over the popup while shown
   engine::Label* aboutText = nullptr;
   engine::Node* resetConfirm = nullptr;  // over the popup while asked
+  engine::Node* shopButton = nullptr;
+  engine::Node* restoreButton = nullptr;
 
  protected:
   void OnCreate() override;
@@ -109,6 +112,7 @@ class SettingViewController : public engine::Node {
   bool closing_ = false;
   engine::RoundedRect* shadow_ = nullptr;
   engine::RoundedRect* panel_ = nullptr;
+  engine::Node* languageButton_ = nullptr;
   engine::Connection settingChange_;
 };
 

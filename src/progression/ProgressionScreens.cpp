@@ -59,6 +59,7 @@ class ScreenSettingsActions : public SettingsActions {
     if (entry_) views_.PopPresentingViewMatchNode(entry_);
   }
   void OpenShop() override { views_.OpenIAP(); }
+  bool HasShop() override { return views_.IAPPage != nullptr; }
   void OpenLanguageDialog() override { views_.ShowLanguageDialog(); }
   void SendSupportMail() override { services_.SendSupportMail(); }
   void OpenPrivacyPolicy() override { services_.OpenPrivacyPolicy(); }

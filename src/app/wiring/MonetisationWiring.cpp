@@ -51,7 +51,8 @@ constexpr float kKeyOffset = 125;  // the banner layout helper's key offset
 
 SimulatedAdNetwork::Settings AdSettings(const engine::Settings& settings) {
   SimulatedAdNetwork::Settings ads;
-  ads.available = settings.GetBool("ads.available", ads.available);
+  // The desktop ad network is a stand-in: on only where "stand_ins" asks.
+  ads.available = settings.GetBool("stand_ins") && settings.GetBool("ads.available", ads.available);
   ads.fill = settings.GetBool("ads.fill", ads.fill);
   ads.videoCompletes = settings.GetString("ads.video", "complete") != "interrupt";
   ads.loadSeconds = settings.GetNumber("ads.load_seconds", ads.loadSeconds);
@@ -256,7 +257,8 @@ using PurchasesSlot = std::shared_ptr<GUIInAppPurchase*>;
 DesktopBilling::Settings BillingSettings(const engine::Settings& settings,
                                          const std::array<std::string, 7>& ids) {
   DesktopBilling::Settings billing;
-  billing.available = settings.GetBool("billing.available", true);
+  // The desktop billing is a stand-in too: without it nothing is for sale.
+  billing.available = settings.GetBool("stand_ins") && settings.GetBool("billing.available", true);
   for (const std::string& id : ids) {
     const std::string key = "billing.price." + id.substr(id.rfind('.') + 1);
     if (settings.Has(key)) billing.prices[id] = settings.GetString(key);
@@ -380,10 +382,16 @@ void BuildStore(Wiring& w, FlurryManager* analytics) {
                                                                    *w.scenes, *freeCoins, store);
   auto* onSale = w.popupsLayer->CreateChild<OnSaleViewController>(*views, *checkout, store);
   {
-    // The store replaces the empty stand-in the core built.
+    // The store replaces the empty stand-in the core built. Without a till
+    // (the stand-ins off) there is no shop and no sale offer at all.
     if (views->IAPPage && views->IAPPage != storePopup) views->IAPPage->Destroy();
-    views->IAPPage = storePopup;
-    views->onSaleViewObject = onSale;
+    const bool sells = BillingSettings(settings, ids).available;
+    views->IAPPage = sells ? storePopup : nullptr;
+    views->onSaleViewObject = sells ? onSale : nullptr;
+    if (!sells) {
+      storePopup->SetActive(false);
+      onSale->SetActive(false);
+    }
   }
 
   if (PlayGameView* play = w.playView) {

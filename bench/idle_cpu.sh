@@ -5,8 +5,12 @@
 #   reference_vsync  an SDL2 window redrawn every frame with vsync,
 #   home             the game on its home screen, untouched,
 #   play             the game on the play screen (drifting clouds), untouched,
-# both for a returning player (no gift popup, no first-play guide),
-# and the X server's own share during each. Prints one JSON object.
+#   swipe            the play screen with a finger circling over the tray's
+#                    keys without a pause (the line, the picked letters),
+#   gift             the home screen with the daily gift popup open, untouched,
+# for a returning player (no first-play guide; no gift popup but in `gift`),
+# and the X server's own share during each; beside each game case its ratio
+# to reference_vsync. Prints one JSON object.
 # Usage: bench/idle_cpu.sh LETTERFALL SDL_REFERENCE [SECONDS]
 set -euo pipefail
 letterfall=$(realpath "$1")
@@ -64,10 +68,35 @@ SQL
 }
 returning "$work/home"
 returning "$work/play"
+returning "$work/swipe"
+# The same player, whose gift of today is still to take.
+returning "$work/gift"
+sqlite3 "$work/gift/prefs.sqlite3" "DELETE FROM prefs WHERE key = 'another_day';"
 printf 'wait 3600\n' >"$work/home.txt"
 measure home 10 "$letterfall" --data-dir "$work/home" --resources "$here/assets" --seed 1 \
   --device-language English --script "$work/home.txt"
 printf 'wait 6\ntap PlayButton\nwait 3600\n' >"$work/play.txt"
 measure play 15 "$letterfall" --data-dir "$work/play" --resources "$here/assets" --seed 1 \
   --device-language English --script "$work/play.txt"
-(IFS=,; echo "{\"seconds\":$seconds,${results[*]}}")
+# Circles of 200 canvas units round the tray's centre pass over every key;
+# each drag is three turns (a point every 3 frames), lifted, then again.
+circle=$(awk 'BEGIN { for (i = 0; i <= 72; ++i) { a = i * 3.14159265 / 12
+  printf " %.0f %.0f", 540 + 200 * cos(a), 489 + 200 * sin(a) } }')
+{
+  printf 'wait 6\ntap PlayButton\nwait 3\n'
+  for _ in $(seq 200); do echo "drag$circle"; done
+} >"$work/swipe.txt"
+measure swipe 12 "$letterfall" --data-dir "$work/swipe" --resources "$here/assets" --seed 1 \
+  --device-language English --script "$work/swipe.txt"
+measure gift 10 "$letterfall" --data-dir "$work/gift" --resources "$here/assets" --seed 1 \
+  --device-language English --script "$work/home.txt"
+# Each game case over the vsync floor of this run.
+floor=$(printf '%s\n' "${results[1]}" | sed 's/.*"cpu_percent":\([0-9.]*\).*/\1/')
+ratios=()
+for r in "${results[@]:2}"; do
+  name=$(printf '%s' "$r" | sed 's/^"\([a-z_]*\)".*/\1/')
+  cpu=$(printf '%s' "$r" | sed 's/.*"cpu_percent":\([0-9.]*\).*/\1/')
+  ratios+=("$(awk -v n="$name" -v c="$cpu" -v f="$floor" \
+    'BEGIN { printf "\"%s_over_vsync\":%.2f", n, f > 0 ? c / f : 0 }')")
+done
+(IFS=,; echo "{\"seconds\":$seconds,${results[*]},${ratios[*]}}")

@@ -201,7 +201,8 @@ int RunGame(const Args& args) {
 #endif
   session->game = std::make_unique<GameStartup>(
       *host, store, *sounds,
-      GameStartup::Options{config.deviceLanguage, settings.GetString("game_server"), reachability});
+      GameStartup::Options{config.deviceLanguage, settings.GetString("game_server"), reachability,
+                           !options.script});
   GameStartup& game = *session->game;
   // A read-only folder or a store that could not be opened: the player is
   // told that this session's progress will not last; a disk that fills up

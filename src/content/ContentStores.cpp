@@ -17,7 +17,14 @@ ContentStores::ContentStores(const engine::Resources& resources, std::string arc
 }
 
 void ContentStores::Load() {
-  levels_->CreateWordLevelArray();
+  StartLoading();
+  FinishLoading();
+}
+
+void ContentStores::StartLoading() { levels_->StartReading(); }
+
+void ContentStores::FinishLoading() {
+  levels_->FinishReading();
   chapters_->CreateWordChapterArray();
   dictionary_->Start();
   languageChanged_ = language_.ChangeLanguageEvent().Connect([this] {

@@ -30,6 +30,13 @@ class ContentStores {
   // Builds the level and chapter lists, starts the dictionary workers and
   // follows language changes from then on. Archive failures throw ContentReadError.
   void Load();
+  // Load in two halves, for a start-up that keeps its frames: the level list
+  // is read on a worker; once LoadingReady(), FinishLoading() installs it,
+  // builds the chapters and starts the dictionary (it waits if called
+  // earlier).
+  void StartLoading();
+  bool LoadingReady() const { return levels_->ReadingDone(); }
+  void FinishLoading();
 
   const ContentArchive& Archive() const { return archive_; }
   LanguageService& Language() { return language_; }

@@ -1,5 +1,7 @@
 #include "content/LevelData.h"
 
+#include <atomic>
+
 #include "content/JsonFields.h"
 #include "content/LevelFileBean.h"
 #include "engine/Log.h"
@@ -12,22 +14,66 @@ LevelData::LevelData(const ContentArchive& archive, std::function<LanguageType()
       currentLanguage_(std::move(currentLanguage)),
       isShowClueGameMode_(std::move(isShowClueGameMode)) {}
 
+struct LevelData::Reading {
+  std::atomic<bool> done{false};
+  std::vector<std::shared_ptr<WordLevel>> levels;
+  std::string loadError;
+  std::exception_ptr failure;
+};
+
 void LevelData::CreateWordLevelArray() {
-  levels_.clear();
-  loadError_.clear();
+  StartReading();
+  FinishReading();
+}
+
+void LevelData::StartReading() {
+  if (worker_.joinable()) worker_.join();
   const LanguageType language = currentLanguage_();
   const bool clue = isShowClueGameMode_ && isShowClueGameMode_();
-  const std::string entry = EntryName(clue ? "{0}_levels_clue.txt" : "{0}_levels.txt", language);
-  auto text = archive_.ReadEntry(kLevelArchive, entry);
-  if (!text || text->empty()) return;
-  try {
-    levels_ = LevelFileBean::Parse(*text, entry).LevelItems;
-  } catch (const JsonFormatError& error) {
-    loadError_ = error.what();
-    engine::LogError(std::string("level file refused: ") + error.what());
+  std::string entry = EntryName(clue ? "{0}_levels_clue.txt" : "{0}_levels.txt", language);
+  std::string specialEntry =
+      language != LanguageType::EN ? EntryName("{0}_special_words.txt", language) : std::string();
+  reading_ = std::make_shared<Reading>();
+  // The worker reads the archive, which does not change while the game runs.
+  worker_ = engine::JThread([reading = reading_, &archive = archive_, entry = std::move(entry),
+                             specialEntry = std::move(specialEntry)] {
+    try {
+      auto text = archive.ReadEntry(kLevelArchive, entry);
+      if (text && !text->empty()) {
+        try {
+          reading->levels = LevelFileBean::Parse(*text, entry).LevelItems;
+        } catch (const JsonFormatError& error) {
+          reading->loadError = error.what();
+        }
+        if (reading->loadError.empty() && !specialEntry.empty()) {
+          if (auto special = archive.ReadEntry(kSpecialWordArchive, specialEntry))
+            ApplySpecialWords(*special, reading->levels);
+        }
+      }
+    } catch (...) {
+      reading->failure = std::current_exception();
+    }
+    reading->done.store(true, std::memory_order_release);
+  });
+}
+
+bool LevelData::ReadingDone() const {
+  return !reading_ || reading_->done.load(std::memory_order_acquire);
+}
+
+void LevelData::FinishReading() {
+  if (!reading_) return;
+  if (worker_.joinable()) worker_.join();
+  std::shared_ptr<Reading> reading = std::move(reading_);
+  levels_.clear();
+  loadError_.clear();
+  if (reading->failure) std::rethrow_exception(reading->failure);
+  if (!reading->loadError.empty()) {
+    loadError_ = reading->loadError;
+    engine::LogError("level file refused: " + loadError_);
     return;
   }
-  if (language != LanguageType::EN) InitSpecialWord();
+  levels_ = std::move(reading->levels);
 }
 
 void LevelData::InitSpecialWord() {

@@ -2,7 +2,10 @@
 // The single level store: the level list of the current language and mode,
 // read from the level archive, with the special words of languages other than
 // English. Rebuilt in place on every language change (the owner calls
-// CreateWordLevelArray from its language-change handler). Main thread only.
+// CreateWordLevelArray from its language-change handler). Main thread only;
+// a start-up that must keep its frames has the list read and parsed on a
+// worker (StartReading) and installs it on the main thread when it is ready.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@
 #include "content/ContentArchive.h"
 #include "content/LanguageType.h"
 #include "content/WordLevel.h"
+#include "engine/compat/JThread.h"
 
 namespace letterfall {
 
@@ -28,6 +32,13 @@ class LevelData {
   // Clears and refills allLevelsData. An archive failure throws ContentReadError;
   // a malformed level file is logged, leaves the list empty and sets LoadError().
   void CreateWordLevelArray();
+  // CreateWordLevelArray in two halves: the language and clue switch are
+  // asked now, the entry is read and parsed on a worker; FinishReading
+  // installs the list (waiting for the worker if it is not ReadingDone())
+  // and throws what the read threw. The list is left as it was until then.
+  void StartReading();
+  bool ReadingDone() const;
+  void FinishReading();
   // Applies the special-word entry of the current language to the loaded levels.
   void InitSpecialWord();
 
@@ -50,6 +61,9 @@ class LevelData {
   std::function<bool()> isShowClueGameMode_;
   std::vector<std::shared_ptr<WordLevel>> levels_;
   std::string loadError_;
+  struct Reading;  // what the worker hands over
+  std::shared_ptr<Reading> reading_;
+  engine::JThread worker_;  // last: joined before the members it reads go
 };
 
 }  // namespace letterfall

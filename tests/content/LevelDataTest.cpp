@@ -91,6 +91,23 @@ TEST_F(LevelDataTest, WrongPasswordRaisesTheReadersError) {
   }
 }
 
+// The start-up reads the list on a worker: the language is the one asked at
+// the start, and the list on show stays until the new one is installed.
+TEST_F(LevelDataTest, AListReadOnAWorkerReplacesTheOldOneWhenInstalled) {
+  LanguageType language = LanguageType::EN;
+  LevelData store(
+      archive_, [&language] { return language; }, [] { return false; });
+  store.CreateWordLevelArray();
+  language = LanguageType::DE;
+  store.StartReading();
+  language = LanguageType::FR;
+  EXPECT_EQ(store.allLevelsData().size(), 1u);
+  store.FinishReading();
+  EXPECT_TRUE(store.ReadingDone());
+  ASSERT_EQ(store.allLevelsData().size(), 3u);
+  EXPECT_EQ(store.allLevelsData()[0]->specialWord, "EINS");
+}
+
 TEST_F(LevelDataTest, SpecialWordsApplyOutsideEnglishOnly) {
   auto german = Store(LanguageType::DE, false);
   german.CreateWordLevelArray();

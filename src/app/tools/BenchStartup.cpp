@@ -2,7 +2,8 @@
 // fresh process on a fresh data folder (headless, no game server, English),
 // with frames on the real 60 Hz beat and every changed frame drawn, and
 // prints the medians of its milestones (StartupMilestones) in milliseconds
-// since each process was started, so the dynamic linker is counted. Beside
+// since each process was started, so the dynamic linker is counted, and the
+// longest loading frame of all runs (frame to frame). Beside
 // them, the loading screen's own timed floor: the least time its timed
 // steps take at 60 frames a second, which no speed-up can remove.
 #include <fcntl.h>
@@ -33,7 +34,7 @@ namespace fs = std::filesystem;
 
 constexpr int kRuns = 5;
 const char* const kKeys[] = {"first_frame_ms", "content_ready_ms", "tables_published_ms",
-                             "home_frame_ms"};
+                             "home_frame_ms", "loading_longest_frame_ms"};
 
 fs::path ResourcesFrom(const Args& args) {
   for (size_t i = 0; i + 1 < args.size(); ++i)
@@ -129,12 +130,15 @@ int RunBenchStartup(const Args& args) {
   const double floor = LoadingFloorMs(resources);
   const double first = Median(samples["first_frame_ms"]);
   const double home = Median(samples["home_frame_ms"]);
+  // The loading screen's worst frame over every run (its pace, not a median).
+  const std::vector<double>& frames = samples["loading_longest_frame_ms"];
+  const double longest = frames.empty() ? -1 : *std::max_element(frames.begin(), frames.end());
   std::printf(
       "{\"first_frame_ms\":%.1f,\"content_ready_ms\":%.1f,\"tables_published_ms\":%.1f,"
       "\"home_frame_ms\":%.1f,\"loading_floor_ms\":%.1f,\"home_over_floor_ms\":%.1f,"
-      "\"runs\":%d}\n",
+      "\"loading_longest_frame_ms\":%.1f,\"runs\":%d}\n",
       first, Median(samples["content_ready_ms"]), Median(samples["tables_published_ms"]), home,
-      floor, home - first - floor, kRuns);
+      floor, home - first - floor, longest, kRuns);
   return 0;
 }
 

@@ -1,13 +1,14 @@
 #include "app/tools/StartupMilestones.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/wiring/GameBootstrap.h"
 #include "app/hosts/GameHost.h"
+#include "app/hosts/ProcessStart.h"
+#include "app/wiring/GameBootstrap.h"
 #include "app/wiring/GameStartup.h"
 #include "content/ContentStores.h"
-#include "app/hosts/ProcessStart.h"
 
 namespace letterfall::app {
 
@@ -30,9 +31,14 @@ void StartupMilestones::InstallIfAsked(GameHost& host, GameStartup& game) {
   struct Seen {
     bool first = false, content = false, tables = false, home = false;
     int frames = 0;
+    double lastFrameMs = -1, longestFrameMs = 0;  // frame to frame, until home
   };
   host.afterFrame = [&host, &game, seen = Seen{}](bool drawn) mutable {
     ++seen.frames;
+    const double now = MsSinceProcessStart();
+    if (!seen.home && seen.lastFrameMs >= 0)
+      seen.longestFrameMs = std::max(seen.longestFrameMs, now - seen.lastFrameMs);
+    seen.lastFrameMs = now;
     GameBootstrap* bootstrap = game.Game();
     if (bootstrap && !seen.content) {
       seen.content = true;
@@ -49,7 +55,8 @@ void StartupMilestones::InstallIfAsked(GameHost& host, GameStartup& game) {
     }
     if (drawn && !seen.home && HomeTakesTaps(host)) {
       seen.home = true;
-      std::printf("home_frame_ms %.1f\nhome_frames %d\n", MsSinceProcessStart(), seen.frames);
+      std::printf("home_frame_ms %.1f\nhome_frames %d\nloading_longest_frame_ms %.1f\n",
+                  MsSinceProcessStart(), seen.frames, seen.longestFrameMs);
     }
     // A start that never gets there ends after a minute of frames.
     if ((seen.home && seen.tables) || seen.frames > 3600) {

@@ -51,10 +51,31 @@ class StartUpStep : public engine::Node {
 
 GameBootstrap::GameBootstrap(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds,
                              Options options)
-    : world_(&host.GetWorld()), options_(std::move(options)) {
+    : world_(&host.GetWorld()),
+      options_(std::move(options)),
+      host_(host),
+      store_(store),
+      sounds_(sounds) {
+  if (options_.inSteps)
+    Step();
+  else
+    Finish();
+}
+
+bool GameBootstrap::Step() {
+  if (Done()) return true;
   try {
-    Build(host, store, sounds);
-    ready_ = true;
+    RunStep(false);
+  } catch (const std::exception& failure) {
+    error_ = failure.what();
+    engine::LogError(std::string("start-up: ") + error_);
+  }
+  return Done();
+}
+
+void GameBootstrap::Finish() {
+  try {
+    while (!Done()) RunStep(true);
   } catch (const std::exception& failure) {
     error_ = failure.what();
     engine::LogError(std::string("start-up: ") + error_);
@@ -72,27 +93,46 @@ GameBootstrap::~GameBootstrap() {
   wiring_.reset();
 }
 
-void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds) {
-  const engine::Resources& resources = host.GetResources();
-  engine::Settings settings = engine::Settings::Load(resources.Root(), host.DataDir());
+bool GameBootstrap::RunStep(bool wait) {
+  // The content's reading starts; once the level list is read, the rest is
+  // built in one go, so every object still starts in the same frame as the
+  // others it may look for.
+  if (step_ == 0) {
+    StartContent();
+  } else {
+    if (!wait && !content_->LoadingReady()) return false;
+    content_->FinishLoading();
+    BuildWiring();
+    FinishBuild();
+    ready_ = true;
+  }
+  ++step_;
+  return true;
+}
+
+void GameBootstrap::StartContent() {
+  const engine::Resources& resources = host_.GetResources();
+  engine::Settings settings = engine::Settings::Load(resources.Root(), host_.DataDir());
   const std::string language =
-      options_.deviceLanguage.empty() ? host.SystemLanguage() : options_.deviceLanguage;
+      options_.deviceLanguage.empty() ? host_.SystemLanguage() : options_.deviceLanguage;
 
   // The level list and bonus words are read in their clue form while the
   // clue mode is shown, which asks the language of these very stores.
   content_ = std::make_unique<ContentStores>(
-      resources, settings.GetString("archive_password"), store, language,
+      resources, settings.GetString("archive_password"), store_, language,
       [] { return ClueGameModeStrategy::IsShowClueGameMode(); }, PuzzleHooks::ForDictionary());
   ContentStores* content = content_.get();
   ClueGameModeStrategy::BindLanguage([content] { return content->Language().CurrentLanguage(); });
-  content_->Load();
+  content_->StartLoading();
+}
 
-  wiring_ = std::make_unique<Wiring>(host, store, sounds, options_, world_->Root());
+void GameBootstrap::BuildWiring() {
+  wiring_ = std::make_unique<Wiring>(host_, store_, sounds_, options_, world_->Root());
   Wiring& w = *wiring_;
   w.content = content_.get();
   w.record = options_.config;
   if (!w.record) {
-    config_ = std::make_unique<ConfigRecord>(resources, host.DataDir());
+    config_ = std::make_unique<ConfigRecord>(host_.GetResources(), host_.DataDir());
     config_->UpdateAppEditor("");
     w.record = config_.get();
   }
@@ -100,16 +140,18 @@ void GameBootstrap::Build(GameHost& host, engine::KeyValueStore& store, SoundMan
   w.config = [record]() -> const ConfigClass& { return record->config(); };
   w.configReady = [record] { return record->Ready(); };
 
-  std::optional<engine::HookAudit::Recorder> ownRecorder;
-  engine::HookAudit::Recorder* recorder =
-      options_.hookRecorder ? options_.hookRecorder : &ownRecorder.emplace();
+  recorder_ = options_.hookRecorder ? options_.hookRecorder : &ownRecorder_.emplace();
   for (const WiringUnit& unit : WiringUnits())
     if (unit.hooks) unit.hooks(w);
   for (const WiringUnit& unit : WiringUnits())
     if (unit.build) unit.build(w);
+}
+
+void GameBootstrap::FinishBuild() {
+  Wiring& w = *wiring_;
   if (w.UntakenSources() > 0)
     engine::LogWarning("start-up: hooks were given to objects that no wiring unit builds");
-  hookReport_ = CompareWithTable(recorder->Hooks());
+  hookReport_ = CompareWithTable(recorder_->Hooks());
   LogHookReport(hookReport_);
 
   if (options_.enterPlayAtStart) {

@@ -10,6 +10,7 @@
 // no node outlives the stores it refers to.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ class GameBootstrap : public GameProbe {
     ADClient* ads = nullptr;             // the advert policy
     FlurryManager* analytics = nullptr;  // the analytics catalogue
     PushManager* promotion = nullptr;    // the cross-promotion
+    // Built by Step() calls, one a frame, so a loading screen keeps its pace
+    // while the level list is read on a worker; otherwise built whole in
+    // the constructor.
+    bool inSteps = false;
     // Collects the hooks of the whole start-up; absent: the bootstrap's own.
     engine::HookAudit::Recorder* hookRecorder = nullptr;
   };
@@ -62,7 +67,15 @@ class GameBootstrap : public GameProbe {
   GameBootstrap(const GameBootstrap&) = delete;
   GameBootstrap& operator=(const GameBootstrap&) = delete;
 
-  // False when the shipped content could not be read (the reason is logged).
+  // Built in steps: does the next step, or nothing while the level list is
+  // still being read; true once the game is built or has failed.
+  bool Step();
+  // Does every step left at once (waiting for the level list).
+  void Finish();
+  bool Done() const { return ready_ || !error_.empty(); }
+
+  // False when the shipped content could not be read (the reason is logged),
+  // and until the last step.
   bool Ready() const { return ready_; }
   const std::string& Error() const { return error_; }
 
@@ -76,7 +89,18 @@ class GameBootstrap : public GameProbe {
   const HookReport& Hooks() const { return hookReport_; }
 
  private:
-  void Build(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds);
+  // The next step of the build: the content's reading starts; then, once
+  // the level list is read (or at once, waiting for it, when `wait`), the
+  // rest. False when it had to wait.
+  bool RunStep(bool wait);
+  void StartContent();
+  void BuildWiring();
+  void FinishBuild();
+
+  GameHost& host_;
+  engine::KeyValueStore& store_;
+  SoundManager& sounds_;
+  size_t step_ = 0;
 
   engine::World* world_ = nullptr;
   Options options_;
@@ -84,6 +108,8 @@ class GameBootstrap : public GameProbe {
   HookReport hookReport_;
   std::unique_ptr<ContentStores> content_;
   std::unique_ptr<ConfigRecord> config_;
+  std::optional<engine::HookAudit::Recorder> ownRecorder_;
+  engine::HookAudit::Recorder* recorder_ = nullptr;
   bool ready_ = false;
   std::string error_;
 };

@@ -102,21 +102,42 @@ GameStartup::~GameStartup() {
 
 engine::Co GameStartup::BuildMainScreensNextFrame(GameStartup* self) {
   co_await engine::NextFrame();
-  self->BuildMainScreens();
+  self->StartMainScreens(self->options_.buildBeside);
+  // A step a frame: the loading screen keeps moving while the content is read.
+  while (self->game_ && !self->game_->Step()) co_await engine::NextFrame();
+  self->MainScreensBuilt();
 }
 
-void GameStartup::BuildMainScreens() {
+void GameStartup::StartMainScreens(bool inSteps) {
   if (game_) return;
   GameBootstrap::Options options;
   options.deviceLanguage = options_.deviceLanguage;
   options.enterPlayAtStart = false;
-  options.config = &startup_->Record();
-  options.startup = startup_;
+  options.inSteps = inSteps;
   options.ads = ads_;
   options.analytics = analytics_;
   options.promotion = promotion_;
+  options.config = &startup_->Record();
+  options.startup = startup_;
   options.hookRecorder = &hooks_;
   game_ = std::make_unique<GameBootstrap>(host_, store_, sounds_, options);
+}
+
+void GameStartup::BuildMainScreens() {
+  StartMainScreens(false);
+  game_->Finish();
+  MainScreensBuilt();
+}
+
+bool GameStartup::Built() const { return built_ && game_ && game_->Ready(); }
+
+const GameBootstrap* GameStartup::Game() const { return Built() ? game_.get() : nullptr; }
+
+GameBootstrap* GameStartup::Game() { return Built() ? game_.get() : nullptr; }
+
+void GameStartup::MainScreensBuilt() {
+  if (built_ || !game_ || !game_->Done()) return;
+  built_ = true;
   if (!game_->Ready()) {
     error_ = game_->Error();
     engine::LogError("start-up: the main screens cannot be built: " + error_);
@@ -124,13 +145,13 @@ void GameStartup::BuildMainScreens() {
     return;
   }
   // The loading screen stays in front until the main set takes over.
-  loading_->SetAsLastSibling();
+  if (loading_) loading_->SetAsLastSibling();
 }
 
 void GameStartup::ActivateMainScreens() {
   if (switched_) return;
   BuildMainScreens();
-  if (!game_ || Failed()) return;
+  if (!Built()) return;
   switched_ = true;
   loading_->Destroy();
   loading_ = nullptr;
@@ -138,22 +159,22 @@ void GameStartup::ActivateMainScreens() {
 }
 
 std::string GameStartup::Text(const std::string& key, const std::string& fallback) const {
-  if (!game_ || Failed()) return fallback;
+  if (!Built()) return fallback;
   return game_->Content().Language().GetStringByKey(key, fallback);
 }
 
 void GameStartup::FillDump(DumpValue& dump) const {
-  if (game_ && !Failed()) game_->FillDump(dump);
+  if (Built()) game_->FillDump(dump);
   // Until the main screens take over, the loading screen is what is shown.
   if (!switched_) dump["scene"] = "Loading";
 }
 
 void GameStartup::AwaitWordTables() const {
-  if (game_ && !Failed()) game_->Content().Dictionary().WaitForTables();
+  if (Built()) game_->Content().Dictionary().WaitForTables();
 }
 
 std::vector<TrayKeyInfo> GameStartup::TrayKeys() const {
-  return game_ && !Failed() ? game_->TrayKeys() : std::vector<TrayKeyInfo>{};
+  return Built() ? game_->TrayKeys() : std::vector<TrayKeyInfo>{};
 }
 
 }  // namespace letterfall::app

@@ -37,6 +37,10 @@ class GameStartup : public GameProbe, private StartupSteps {
     std::string deviceLanguage;   // English name; empty: the host's
     std::string gameServer;       // base URL of the game server; empty: no download
     std::string reachabilityUrl;  // a public page the start-up checks; empty: no check
+    // The main screens are built beside the loading screen (the content read
+    // on a worker); off, they are built in one frame, at the same frame of
+    // every run (scripts, whose frames do not wait for a worker).
+    bool buildBeside = true;
   };
 
   // `sounds` plays the interface sounds of the main screens (the host made it
@@ -59,16 +63,20 @@ class GameStartup : public GameProbe, private StartupSteps {
   std::vector<TrayKeyInfo> TrayKeys() const override;
   void AwaitWordTables() const override;
 
-  // The main screens, once the loading asked for them (else null).
-  const GameBootstrap* Game() const { return game_.get(); }
-  GameBootstrap* Game() { return game_.get(); }
+  // The main screens, once built (else null).
+  const GameBootstrap* Game() const;
+  GameBootstrap* Game();
 
  private:
-  // The main screens are built in the frame after the one that asks for them,
-  // so that the loading screen's first frame is drawn without waiting for
-  // them; activation builds them at once if it comes first.
+  // The main screens are built from the frame after the one that asks for
+  // them, in steps (the content is read on a worker meanwhile), so that the
+  // loading screen keeps its frames; activation finishes them at once if it
+  // comes first.
   static engine::Co BuildMainScreensNextFrame(GameStartup* self);
+  void StartMainScreens(bool inSteps);
   void BuildMainScreens();
+  void MainScreensBuilt();
+  bool Built() const;
 
   // ---- The start-up controller's steps ----
   void InitClueMode(bool isInstallPlay) override;
@@ -94,6 +102,7 @@ class GameStartup : public GameProbe, private StartupSteps {
   GameConfig* startup_ = nullptr;
   std::unique_ptr<ThemeManager> theme_;  // chosen at launch, for the run
   std::unique_ptr<GameBootstrap> game_;
+  bool built_ = false;  // the main screens are done (built or failed)
   bool switched_ = false;
   std::string error_;
   engine::ScopedConnections connections_;

@@ -97,6 +97,6 @@ for r in "${results[@]:2}"; do
   name=$(printf '%s' "$r" | sed 's/^"\([a-z_]*\)".*/\1/')
   cpu=$(printf '%s' "$r" | sed 's/.*"cpu_percent":\([0-9.]*\).*/\1/')
   ratios+=("$(awk -v n="$name" -v c="$cpu" -v f="$floor" \
-    'BEGIN { printf "\"%s_over_vsync\":%.2f", n, f > 0 ? c / f : 0 }')")
+    'BEGIN { printf "\"%s_over_vsync\":%.2f", n, (f > 0 ? c / f : 0) }')")
 done
 (IFS=,; echo "{\"seconds\":$seconds,${results[*]},${ratios[*]}}")

@@ -52,8 +52,12 @@ class World {
   static World* Current();
   static void SetCurrent(World* world);
 
-  // The canvas: 1080 x 1920, pivot at its centre, which sits at world (540, 960).
+  // The canvas: the part of the design plane the screen shows, its centre at
+  // the 1080 x 1920 design area's centre, world (540, 960). 1080 x 1920 until
+  // the host fits it to its output (SetCanvasSize): a taller screen shows
+  // more above and below, a wider one more at the sides.
   Node& Root() { return *root_; }
+  void SetCanvasSize(Vector2 size) { root_->sizeDelta = size; }
   const Node& Root() const { return *root_; }
   Clock& GetClock() { return clock_; }
   const Clock& GetClock() const { return clock_; }

@@ -1,5 +1,7 @@
 #include "platform/SimulatedAdNetwork.h"
 
+#include <algorithm>
+
 #include "engine/DrawLayers.h"
 #include "engine/Label.h"
 #include "engine/Log.h"
@@ -87,9 +89,11 @@ bool SimulatedAdNetwork::CreateAdObjects() {
 }
 
 int SimulatedAdNetwork::GetSuggestBannerAdHeight() const {
-  // An adaptive banner is 50 dp high; a phone 360 dp wide.
+  // An adaptive banner is 50 dp high; a phone 360 dp wide. A screen wider
+  // than a 9:16 phone of its height gets that phone's banner.
   engine::Vector2 pixels = screenPixels_ ? screenPixels_() : engine::Vector2{1080, 1920};
-  return static_cast<int>(50.0f * pixels.x / 360.0f + 0.5f);
+  const float width = std::min(pixels.x, pixels.y * 9.0f / 16.0f);
+  return static_cast<int>(50.0f * width / 360.0f + 0.5f);
 }
 
 float SimulatedAdNetwork::BannerCanvasHeight() const {

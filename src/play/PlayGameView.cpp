@@ -16,6 +16,7 @@
 #include "play/PickupLetterTextController.h"
 #include "play/PlayGameViewController.h"
 #include "presentation/AFXButton.h"
+#include "presentation/ScreenColumn.h"
 #include "progress/GameData.h"
 #include "services/GameConfig.h"
 
@@ -164,8 +165,15 @@ void PlayGameView::LayoutBoard(bool daily) {
 }
 
 void PlayGameView::OnStart() {
-  standing_ += controller_.onViewWillAppear.Connect([this] { prepareGameView(); });
-  standing_ += controller_.onViewWillDisAppear.Connect([this] { TryHideAaBtn(); });
+  standing_ += controller_.onViewWillAppear.Connect([this] {
+    onScreen_ = true;
+    prepareGameView();
+  });
+  standing_ += controller_.onViewWillDisAppear.Connect([this] {
+    onScreen_ = false;
+    frameReleased_.Raise();
+    TryHideAaBtn();
+  });
   standing_ += hub_.onWordReveal.Connect([this] { TryShowAaBtn(); });
   standing_ += hub_.onBonusWordReveal.Connect([this] { TryShowAaBtn(); });
   standing_ += hub_.onWordCollectCompleted.Connect([this] { disableButtonOnGameComplete(); });
@@ -281,20 +289,33 @@ void PlayGameView::handleBannerAdLayout() {
   const bool shown = shape.BannerShown();
   const float height = shape.BannerHeight();
   const bool clue = shape.ClueMode();
-  const float ratio = shape.ScreenRatio();
-  currentLayout = clue ? PlayScreenLayout::Clue(height, shown, 1920, 0)
-                       : PlayScreenLayout::Normal(ratio, height, shown, offset);
+  engine::World* world = GetWorld();
+  laidOutCanvas_ = world ? world->Root().Size() : engine::Vector2{1080, 1920};
+  currentArrangement =
+      PlayScreenArrangement::Arrange(laidOutCanvas_, height, shown, clue, offset);
+  currentLayout = currentArrangement.layout;
+  // The screen itself is the phone frame, centred (or at the right edge).
+  ScreenColumn::Frame(*this, currentArrangement.frameSize, currentArrangement.frameScale,
+                      currentArrangement.frameCentreX);
   letterTrayRect->anchoredPosition = currentLayout.trayPosition;
   letterTrayRect->localScale = {currentLayout.trayScale, currentLayout.trayScale};
-  // Insets left 0, top, right 0, bottom.
+  // Insets left, top, right, bottom.
   gridLayoutRect->SetAnchors({0, 0}, {1, 1});
-  gridLayoutRect->sizeDelta = {0, -(currentLayout.boardTop + currentLayout.boardBottom)};
-  gridLayoutRect->anchoredPosition = {0,
+  gridLayoutRect->sizeDelta = {-(currentLayout.boardLeft + currentLayout.boardRight),
+                               -(currentLayout.boardTop + currentLayout.boardBottom)};
+  gridLayoutRect->anchoredPosition = {(currentLayout.boardLeft - currentLayout.boardRight) * 0.5f,
                                       (currentLayout.boardBottom - currentLayout.boardTop) * 0.5f};
   wordViewRect->localScale = {currentLayout.boardContentScale, currentLayout.boardContentScale};
   // The word flight starts where the strip stands.
   flyWord->anchoredPosition = {0, currentLayout.trayPosition.y + kStripY * currentLayout.trayScale};
   flyWord->localScale = {currentLayout.trayScale, currentLayout.trayScale};
+  if (onScreen_) frameLaidOut_.Raise(currentArrangement);
+}
+
+void PlayGameView::OnUpdate(float) {
+  // A window reshaped while the screen shows.
+  engine::World* world = GetWorld();
+  if (world && world->Root().Size() != laidOutCanvas_) handleBannerAdLayout();
 }
 
 }  // namespace letterfall

@@ -66,6 +66,12 @@ class PlayGameView : public engine::SingleInstance<PlayGameView> {
   // The screen is prepared for the level in play (board laid out, buttons and
   // title set): the bonus badge follows the found words from here.
   engine::Sink<void()> Prepared() { return prepared_.AsSink(); }
+  // The phone frame of each layout while the screen shows (where the
+  // screen's buttons belong), and its release when the screen hides.
+  engine::Sink<void(const PlayScreenArrangement&)> FrameLaidOut() {
+    return frameLaidOut_.AsSink();
+  }
+  engine::Sink<void()> FrameReleased() { return frameReleased_.AsSink(); }
 
   engine::Node* SelectChapterObj = nullptr;  // "ChapterButton"
   engine::Node* AaBtn = nullptr;             // "DictionaryButton"
@@ -81,6 +87,7 @@ class PlayGameView : public engine::SingleInstance<PlayGameView> {
   bool buttonCanResponse = true;
   float offset = PlayScreenLayout::kDefaultOffset;
   PlayScreenLayout currentLayout;
+  PlayScreenArrangement currentArrangement;
 
   // Puts the board in the board area; the screen lays out the level on it.
   void SetBoard(LetterGridLayout& board);
@@ -103,6 +110,7 @@ class PlayGameView : public engine::SingleInstance<PlayGameView> {
   void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnUpdate(float dt) override;
 
  private:
   engine::Node* MakeButton(engine::Node* parent, const std::string& name, engine::Vector2 size,
@@ -121,6 +129,10 @@ class PlayGameView : public engine::SingleInstance<PlayGameView> {
   Surroundings around_;
   LetterGridLayout* board_ = nullptr;
   engine::Signal<void()> prepared_;
+  engine::Signal<void(const PlayScreenArrangement&)> frameLaidOut_;
+  engine::Signal<void()> frameReleased_;
+  engine::Vector2 laidOutCanvas_{};
+  bool onScreen_ = false;
   engine::Signal<void()> firstPlayPage_;
   bool aaIn_ = false;
   engine::Vector2 aaHome_{};

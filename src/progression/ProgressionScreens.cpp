@@ -84,9 +84,9 @@ std::unique_ptr<IViewControllerDelegate> Delegate(ProgressionScreen* screen) {
 void AddSettingsButton(UIViewController& views) {
   if (views.ButtonAnimationController[0]) return;
   auto* slot = views.CreateChild<UIViewAnimatableButton>("SettingsButtonSlot");
-  slot->SetAnchors({0, 0}, {0, 0});
+  slot->SetAnchors({0, 1}, {0, 1});  // the top bar, on screens of any height
   slot->SetSize({0, 0});
-  slot->homePosition = {90, 1840};
+  slot->homePosition = {90, -80};
   slot->slideOffset = {0, 300};
   slot->SetEntered(false);
   views.ButtonAnimationController[0] = slot;

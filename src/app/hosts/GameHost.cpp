@@ -98,6 +98,7 @@ bool GameHost::Start(std::string* error) {
   OutputSize(&width, &height);
   mapping_ = engine::CanvasMapping::Fit(width, height);
   draw_->SetMapping(mapping_);
+  world_->SetCanvasSize(mapping_.VisibleSize());
   return true;
 }
 
@@ -132,6 +133,11 @@ void GameHost::Frame(double dt) {
     WaitAtRest();
     return;
   }
+  // A resized window reshapes the canvas before the game's step lays it out.
+  int width = 0, height = 0;
+  OutputSize(&width, &height);
+  mapping_ = engine::CanvasMapping::Fit(width, height);
+  world_->SetCanvasSize(mapping_.VisibleSize());
   // The screen's new shape is told before the step, so the frame's layout
   // and drawing already follow it.
   const engine::Vector2 screen = ScreenSize();
@@ -173,8 +179,8 @@ void GameHost::Draw(bool show) {
   OutputSize(&width, &height);
   mapping_ = engine::CanvasMapping::Fit(width, height);
   draw_->SetMapping(mapping_);
-  // Outside the design area (windows of another shape) a calm frame; the
-  // scene itself is clipped to the canvas so nothing spills onto it.
+  world_->SetCanvasSize(mapping_.VisibleSize());
+  // The canvas covers the whole output: screens fit themselves to its shape.
   SDL_Rect canvas = CanvasRect();
   if (canvas_) {
     engine::PixelBounds scene;
@@ -213,8 +219,9 @@ void GameHost::DrawNow() {
 }
 
 SDL_Rect GameHost::CanvasRect() const {
-  engine::Vector2 topLeft = mapping_.ToPixels({0, engine::CanvasMapping::kDesignHeight});
-  engine::Vector2 bottomRight = mapping_.ToPixels({engine::CanvasMapping::kDesignWidth, 0});
+  const engine::Vector2 low = mapping_.VisibleMin(), size = mapping_.VisibleSize();
+  engine::Vector2 topLeft = mapping_.ToPixels({low.x, low.y + size.y});
+  engine::Vector2 bottomRight = mapping_.ToPixels({low.x + size.x, low.y});
   // Edges on the nearest whole pixels: a column only partly inside the
   // canvas would show the scene's edge blended with what lies beyond it.
   int x = static_cast<int>(std::lround(topLeft.x)), y = static_cast<int>(std::lround(topLeft.y));

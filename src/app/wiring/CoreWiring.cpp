@@ -25,6 +25,7 @@
 #include "screens/ApplicationSceneManager.h"
 #include "screens/GUIEventHandler.h"
 #include "screens/GUIShadowViewController.h"
+#include "presentation/ScreenColumn.h"
 #include "screens/UIViewController.h"
 
 namespace letterfall::app {
@@ -174,17 +175,18 @@ void BuildScreensAndPopups(Wiring& w) {
   w.background->SetActive(false);
 
   w.screensLayer = w.root.CreateChild<engine::Node>("Screens");
-  w.screensLayer->StretchToParent();
+  ScreenColumn::Column(*w.screensLayer);
 
   auto& context = w.Keep<ViewContext>(*w.data, *w.holder, w.sounds);
   auto* views = w.root.CreateChild<UIViewController>(*w.scenes, *w.modes, context);
   w.views = views;
+  ScreenColumn::Column(*views);
   views->overrideSorting = true;
   views->sortingOrder = engine::layers::kScreenButtons;
   w.buttons = BuildScreenButtons(*views);
 
   w.popupsLayer = w.root.CreateChild<engine::Node>("Popups");
-  w.popupsLayer->StretchToParent();
+  ScreenColumn::Column(*w.popupsLayer);
   w.popupsLayer->overrideSorting = true;
   w.popupsLayer->sortingOrder = engine::layers::kPopups;
   engine::Node* popups = w.popupsLayer;

@@ -54,9 +54,9 @@ std::function<bool()> HasMeanings(ContentStores* content) {
 // screen's state machine like the play screen's.
 UIViewButton* AddCompletionButton(UIViewController& views) {
   auto* slot = views.CreateChild<UIViewAnimatableButton>("CompleteDictionarySlot");
-  slot->SetAnchors({0, 0}, {0, 0});
+  slot->SetAnchors({0, 1}, {0, 1});  // the top bar, on screens of any height
   slot->SetSize({0, 0});
-  slot->homePosition = {90, 1840};
+  slot->homePosition = {90, -80};
   slot->slideOffset = {0, 300};
   slot->SetEntered(false);
   views.ButtonAnimationController[kCompleteDictionarySlot] = slot;

@@ -22,6 +22,7 @@
 #include "play/PickupLetterTextController.h"
 #include "play/PlayGameView.h"
 #include "play/PlayGameViewController.h"
+#include "presentation/ScreenColumn.h"
 #include "play/PlayerCoinText.h"
 #include "play/PuzzleHooks.h"
 #include "presentation/BackgroundControl.h"
@@ -194,6 +195,12 @@ PlayGameView* BuildView(Wiring& w, PlayGameViewController* play, const Judging& 
                                                                           .playSound = PlayEffect,
                                                                           .overlay = w.overlay});
   view->pickedLetters->Follow(judging.judge);
+  // The screen's buttons stand in the play screen's frame while it shows.
+  UIViewController* views = w.views;
+  w.connections += view->FrameLaidOut().Connect([views](const PlayScreenArrangement& frame) {
+    ScreenColumn::Frame(*views, frame.frameSize, frame.frameScale, frame.frameCentreX);
+  });
+  w.connections += view->FrameReleased().Connect([views] { ScreenColumn::Column(*views); });
   // A language chosen while playing renames the level at once.
   w.connections += content->Language().ChangeLanguageEvent().Connect([view] {
     if (view->ActiveInHierarchy()) view->UpdateTitle();

@@ -20,9 +20,11 @@ constexpr const char* kBonusIcon = "\xEF\x80\x85";
 UIViewAnimatableButton* Slot(UIViewController& views, int index, const std::string& name,
                              engine::Vector2 canvasPosition, engine::Vector2 slide) {
   auto* slot = views.CreateChild<UIViewAnimatableButton>(name + "Slot");
-  slot->SetAnchors({0, 0}, {0, 0});
+  // Buttons of the top bar keep to the top of screens of any height.
+  const bool top = canvasPosition.y > 960;
+  slot->SetAnchors({0, top ? 1.0f : 0.0f}, {0, top ? 1.0f : 0.0f});
   slot->SetSize({0, 0});
-  slot->homePosition = canvasPosition;
+  slot->homePosition = top ? canvasPosition - engine::Vector2{0, 1920} : canvasPosition;
   slot->slideOffset = slide;
   slot->SetEntered(false);
   views.ButtonAnimationController[index] = slot;

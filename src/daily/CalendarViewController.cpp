@@ -1,4 +1,5 @@
 #include "daily/CalendarViewController.h"
+#include "presentation/CanvasCover.h"
 
 #include "engine/Circle.h"
 #include "engine/Icons.h"
@@ -19,6 +20,7 @@ void CalendarViewController::OnCreate() {
       engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kCalendarSkyTop,
                               engine::palette::kCalendarSkyBottom));
   Background->StretchToParent();
+  Background->CreateChild<CanvasCover>();
   // Soft glows give the sky some depth behind the month card.
   const engine::Vector2 glows[] = {{-380, 640}, {420, -260}, {-300, -760}};
   for (int i = 0; i < 3; ++i) {

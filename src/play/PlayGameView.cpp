@@ -291,8 +291,7 @@ void PlayGameView::handleBannerAdLayout() {
   const bool clue = shape.ClueMode();
   engine::World* world = GetWorld();
   laidOutCanvas_ = world ? world->Root().Size() : engine::Vector2{1080, 1920};
-  currentArrangement =
-      PlayScreenArrangement::Arrange(laidOutCanvas_, height, shown, clue, offset);
+  currentArrangement = PlayScreenArrangement::Arrange(laidOutCanvas_, height, shown, clue, offset);
   currentLayout = currentArrangement.layout;
   // The screen itself is the phone frame, centred (or at the right edge).
   ScreenColumn::Frame(*this, currentArrangement.frameSize, currentArrangement.frameScale,

@@ -68,9 +68,7 @@ class PlayGameView : public engine::SingleInstance<PlayGameView> {
   engine::Sink<void()> Prepared() { return prepared_.AsSink(); }
   // The phone frame of each layout while the screen shows (where the
   // screen's buttons belong), and its release when the screen hides.
-  engine::Sink<void(const PlayScreenArrangement&)> FrameLaidOut() {
-    return frameLaidOut_.AsSink();
-  }
+  engine::Sink<void(const PlayScreenArrangement&)> FrameLaidOut() { return frameLaidOut_.AsSink(); }
   engine::Sink<void()> FrameReleased() { return frameReleased_.AsSink(); }
 
   engine::Node* SelectChapterObj = nullptr;  // "ChapterButton"

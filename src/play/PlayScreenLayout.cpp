@@ -52,7 +52,7 @@ PlayScreenLayout PlayScreenLayout::Clue(float a, bool b, float screenHeight, flo
 }
 
 PlayScreenArrangement PlayScreenArrangement::Arrange(engine::Vector2 canvas, float a, bool b,
-                                                    bool clue, float offset) {
+                                                     bool clue, float offset) {
   PlayScreenArrangement out;
   if (canvas.x <= 0 || canvas.y <= 0) canvas = {1080, 1920};
   const float aspect = canvas.x / canvas.y;
@@ -71,9 +71,9 @@ PlayScreenArrangement PlayScreenArrangement::Arrange(engine::Vector2 canvas, flo
   const float columnBoard = PlayScreenLayout::Normal(1, a, b, offset).boardContentScale;
   const float sideWidth = canvas.x - 1080;
   const float sideHeight = canvas.y - PlayScreenLayout::kBoardTopInset - banner - 20;
-  const float sideBoard =
-      std::min(kMaxLandscapeBoardScale,
-               std::min(sideWidth / 1080, sideHeight / PlayScreenLayout::kBoardDesignHeight) * 0.97f);
+  const float sideBoard = std::min(
+      kMaxLandscapeBoardScale,
+      std::min(sideWidth / 1080, sideHeight / PlayScreenLayout::kBoardDesignHeight) * 0.97f);
   if (!clue && sideBoard >= columnBoard) {
     // Landscape: the column with the tray at the right edge, the board beside it.
     out.shape = Shape::Landscape;

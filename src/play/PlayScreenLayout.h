@@ -65,9 +65,8 @@ struct PlayScreenArrangement {
 
   // `canvas`: the canvas size; the banner counts only when shown; `clue`:
   // the clue layout (kept in the column: its cards stand above the tray).
-  static PlayScreenArrangement Arrange(engine::Vector2 canvas, float bannerHeight,
-                                       bool bannerShown, bool clue,
-                                       float offset = PlayScreenLayout::kDefaultOffset);
+  static PlayScreenArrangement Arrange(engine::Vector2 canvas, float bannerHeight, bool bannerShown,
+                                       bool clue, float offset = PlayScreenLayout::kDefaultOffset);
   // Board content scale in canvas units per design unit (frame scale included).
   float BoardScaleOnCanvas() const { return layout.boardContentScale * frameScale; }
 };

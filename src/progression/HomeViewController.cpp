@@ -1,4 +1,5 @@
 #include "progression/HomeViewController.h"
+#include "presentation/CanvasCover.h"
 
 #include "engine/Circle.h"
 #include "engine/Label.h"
@@ -22,9 +23,11 @@ void HomeViewController::BuildArt() {
       engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kHomeSkyTop,
                               engine::palette::kHomeSkyBottom));
   BgImageObj->StretchToParent();
+  BgImageObj->CreateChild<CanvasCover>();
   for (int i = 0; i < 2; ++i) {
     auto* fall = canvas->CreateChild<engine::Node>(i == 0 ? "WaterfallTall" : "WaterfallWide");
     fall->StretchToParent();
+    fall->CreateChild<CanvasCover>();
     auto* sky = fall->CreateChild<engine::RoundedRect>(
         "Sky",
         engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kHomeFallSkyTop,
@@ -52,6 +55,7 @@ void HomeViewController::BuildArt() {
       "Mask", engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kHomeShade,
                                       engine::Color::Clear()));
   MaskObj->StretchToParent();
+  MaskObj->CreateChild<CanvasCover>();
   auto* title = canvas->CreateChild<engine::Label>("Title", "LETTERFALL");
   title->SetSize({1000, 200});
   title->anchoredPosition = {0, 520};

@@ -1,4 +1,5 @@
 #include "progression/SelectChapterViewController.h"
+#include "presentation/CanvasCover.h"
 
 #include "engine/Label.h"
 #include "engine/Palette.h"
@@ -17,6 +18,7 @@ void SelectChapterViewController::OnCreate() {
       engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kChaptersSkyTop,
                               engine::palette::kChaptersSkyBottom));
   backdrop->StretchToParent();
+  backdrop->CreateChild<CanvasCover>();
   view_ = canvas->CreateChild<ChapterSelectView>(context_);
   auto* title = canvas->CreateChild<engine::Label>("Title", "");
   title_ = title;

@@ -1,4 +1,5 @@
 #include "screens/GUIShadowViewController.h"
+#include "presentation/CanvasCover.h"
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ GUIShadowViewController::GUIShadowViewController(std::string name, std::string t
   shadow_ = CreateChild<engine::RoundedRect>(
       "BackgroundShadow", engine::Paint::Solid(engine::Color(0.02f, 0.03f, 0.08f)));
   shadow_->StretchToParent();
+  shadow_->CreateChild<CanvasCover>();
   shadow_->touchable = true;  // the screen below takes no touches
 
   panel_ = CreateChild<engine::RoundedRect>(

@@ -30,9 +30,7 @@ struct Window {
   float BoardRight() const {
     return FrameLeft() + (arranged.frameSize.x - arranged.layout.boardRight) * arranged.frameScale;
   }
-  float TrayHalfWidth() const {
-    return 540 * arranged.layout.trayScale * arranged.frameScale;
-  }
+  float TrayHalfWidth() const { return 540 * arranged.layout.trayScale * arranged.frameScale; }
 };
 
 TEST(PlayScreenArrangement, EveryWindowShapeKeepsTheBoardAtLeastAsLargeAsAPortraitWindow) {
@@ -41,12 +39,10 @@ TEST(PlayScreenArrangement, EveryWindowShapeKeepsTheBoardAtLeastAsLargeAsAPortra
     Shape shape;
   };
   const Case cases[] = {
-      {540, 960, Shape::Phone},        {1080, 1920, Shape::Phone},
-      {1080, 2340, Shape::Phone},      {1080, 2520, Shape::Phone},
-      {768, 1024, Shape::Tablet},      {1000, 1000, Shape::Column},
-      {1024, 768, Shape::Landscape},   {1280, 720, Shape::Landscape},
-      {1366, 768, Shape::Landscape},   {1920, 1080, Shape::Landscape},
-      {2560, 1080, Shape::Landscape},
+      {540, 960, Shape::Phone},       {1080, 1920, Shape::Phone},     {1080, 2340, Shape::Phone},
+      {1080, 2520, Shape::Phone},     {768, 1024, Shape::Tablet},     {1000, 1000, Shape::Column},
+      {1024, 768, Shape::Landscape},  {1280, 720, Shape::Landscape},  {1366, 768, Shape::Landscape},
+      {1920, 1080, Shape::Landscape}, {2560, 1080, Shape::Landscape},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -1,5 +1,7 @@
 #include "daily/CalendarViewManager.h"
 
+#include <algorithm>
+
 #include "engine/DrawLayers.h"
 #include "engine/Palette.h"
 #include "engine/RoundedRect.h"
@@ -10,6 +12,7 @@
 #include "progress/GameData.h"
 #include "progression/HomeViewManager.h"
 #include "screens/ApplicationSceneManager.h"
+#include "screens/BottomArea.h"
 
 namespace letterfall {
 
@@ -82,7 +85,27 @@ void CalendarViewManager::OnEnable() {
   RefreshButton();
 }
 
+void CalendarViewManager::MakeRoomForBanner() {
+  // The play button's lower edge stands this far below the screen's middle.
+  constexpr float kButtonBottom = 790 + 75;
+  constexpr float kGap = 30;
+  const float height = Parent() ? Parent()->Size().y : 1920.0f;
+  laidOutHeight_ = height;
+  const float under = height * 0.5f - kButtonBottom;
+  const float room = std::max(0.0f, bannerRoom_ + kGap - under);
+  // Shrunk towards the top of the screen so the bottom edge rises by `room`.
+  const float scale = height > room ? (height - room) / height : 1.0f;
+  localScale = {scale, scale};
+  anchoredPosition = {0, room * 0.5f};
+}
+
+void CalendarViewManager::OnUpdate(float) {
+  if (Parent() && Parent()->Size().y != laidOutHeight_) MakeRoomForBanner();
+}
+
 void CalendarViewManager::OnViewWillAppear() {
+  bannerRoom_ = play_.banner.BannerToShow() ? play_.banner.BannerHeight() : 0;
+  MakeRoomForBanner();
   DailySave& save = month_.save;
   save.Init();
   save.resetCurrent();

@@ -17,6 +17,7 @@
 namespace letterfall {
 
 class ApplicationSceneManager;
+class BannerRoom;
 class GameData;
 class GameInfoHolder;
 
@@ -42,6 +43,7 @@ class CalendarViewManager : public engine::Node {
     GameData& data;                   // the unlocked level, today's completion, the mode
     GameInfoHolder& holder;           // the level to play
     ApplicationSceneManager& scenes;  // home or the play screen
+    const BannerRoom& banner;         // the banner the month keeps clear of
   };
 
   CalendarViewManager(Month month, Play play);
@@ -74,9 +76,12 @@ class CalendarViewManager : public engine::Node {
 
  protected:
   void OnEnable() override;
+  void OnUpdate(float dt) override;
 
  private:
   void RefreshButton();
+  // Fits the month, its milestones and the play button above the banner.
+  void MakeRoomForBanner();
   bool TodayComplete() const;
   void MakeLevelCurrent(const std::shared_ptr<WordLevel>& level);
 
@@ -84,6 +89,8 @@ class CalendarViewManager : public engine::Node {
   Play play_;
   engine::Signal<void()> leftForPlay_;
   engine::Signal<void()> dailyTapped_;
+  float bannerRoom_ = 0;
+  float laidOutHeight_ = 0;
 };
 
 }  // namespace letterfall

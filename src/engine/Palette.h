@@ -176,6 +176,9 @@ inline constexpr Color kSparkle = Color::FromBytes(255, 214, 80);
 inline constexpr Color kPointsText = Color::FromBytes(255, 226, 120);
 // A bonus word flying to its button.
 inline constexpr Color kBonusWordText = Color::FromBytes(255, 214, 74);
+// What a see-through board tile is laid on, so that the scenery behind the
+// board (birds, clouds, trees) never shows through its cells.
+inline constexpr Color kCellBacking = Color::FromBytes(92, 107, 133);
 // A bonus cell's star.
 inline constexpr Color kCellStarLight = Color::FromBytes(255, 241, 122);
 inline constexpr Color kCellStarDark = Color::FromBytes(255, 179, 0);

@@ -18,6 +18,13 @@ using engine::Vector2;
 constexpr float kLetterFontSize = 104.0f;
 
 engine::Paint SquarePaint(Color base) {
+  // A see-through tint is laid on the tile's own backing: the tile stays opaque.
+  if (base.a < 1) {
+    const Color backing = engine::palette::kCellBacking;
+    base =
+        Color(backing.r + (base.r - backing.r) * base.a, backing.g + (base.g - backing.g) * base.a,
+              backing.b + (base.b - backing.b) * base.a, 1);
+  }
   // A touch lighter at the top: the square reads as a soft raised tile.
   Color top = Color::Lerp(base, Color(1, 1, 1, base.a), 0.18f);
   Color bottom = Color(base.r * 0.9f, base.g * 0.9f, base.b * 0.9f, base.a);

@@ -3,8 +3,8 @@
 // every third frame, instead of every frame. Each moves a pixel or two a
 // beat, evenly paced, and as all of them change on the same frames, a
 // window that draws only frames that differ draws a third as many while
-// nothing else moves (on a software renderer each drawn frame is costly). Game time is untouched: a beat applies all the time
-// that passed since the last one, so positions keep their exact course.
+// nothing else moves (on a software renderer each drawn frame is costly). Game time is untouched: a
+// beat applies all the time that passed since the last one, so positions keep their exact course.
 namespace letterfall {
 
 class SceneryBeat {

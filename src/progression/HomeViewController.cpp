@@ -1,5 +1,4 @@
 #include "progression/HomeViewController.h"
-#include "presentation/CanvasCover.h"
 
 #include "engine/Circle.h"
 #include "engine/Label.h"
@@ -7,6 +6,7 @@
 #include "engine/RoundedRect.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
+#include "presentation/CanvasCover.h"
 #include "screens/ApplicationSceneManager.h"
 #include "screens/UIViewController.h"
 #include "services/GameConfig.h"

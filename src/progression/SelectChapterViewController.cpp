@@ -1,9 +1,9 @@
 #include "progression/SelectChapterViewController.h"
-#include "presentation/CanvasCover.h"
 
 #include "engine/Label.h"
 #include "engine/Palette.h"
 #include "engine/RoundedRect.h"
+#include "presentation/CanvasCover.h"
 #include "screens/ApplicationSceneManager.h"
 
 namespace letterfall {

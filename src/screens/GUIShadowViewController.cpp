@@ -1,10 +1,10 @@
 #include "screens/GUIShadowViewController.h"
-#include "presentation/CanvasCover.h"
 
 #include <algorithm>
 
 #include "engine/Palette.h"
 #include "engine/World.h"
+#include "presentation/CanvasCover.h"
 #include "presentation/PopupFrame.h"
 #include "screens/UIViewController.h"
 

@@ -56,8 +56,9 @@ TEST(PlayScreenArrangement, EveryWindowShapeKeepsTheBoardAtLeastAsLargeAsAPortra
     if (c.shape == Shape::Landscape) {
       EXPECT_LE(window.BoardRight(), window.arranged.frameCentreX - window.TrayHalfWidth() + 30);
     }
-    // Tablets take the wide layout of their ratio instead (a smaller board, a larger tray).
-    if (c.shape == Shape::Tablet) continue;
+    // Phones are the portrait windows; tablets take the wide layout of their
+    // ratio instead (a smaller board, a larger tray).
+    if (c.shape == Shape::Tablet || c.shape == Shape::Phone) continue;
     const Window portrait(c.height * 9 / 16, c.height);
     EXPECT_GE(window.BoardPixels(), portrait.BoardPixels() * 0.999f);
   }

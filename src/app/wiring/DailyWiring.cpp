@@ -180,7 +180,8 @@ void DailyWiring::Build(Wiring& w) {
                                  .purse = *state->purse,
                                  .random = engine::Random::Current(),
                                  .coinTarget = *w.buttons.coinTarget},
-      CalendarViewManager::Play{.data = *w.data, .holder = *w.holder, .scenes = *w.scenes});
+      CalendarViewManager::Play{
+          .data = *w.data, .holder = *w.holder, .scenes = *w.scenes, .banner = *w.banner});
   state->connections += screen->DailyTapped().Connect([] {
     if (FlurryManager::Instance) FlurryManager::Instance->DailyModeReport(true);
   });

@@ -15,7 +15,7 @@ from .languages import BY_CODE, LANGUAGES
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__)))))
 ZIP_SEED = 5
-CLUE_MIN = 500  # clue levels the English list must hold
+CLUE_MIN = 1000  # clue levels the English list must hold
 
 # Heavy languages first, so the two workers finish together.
 ORDER = ["en", "pl", "pt", "no", "fr", "de", "nl", "da", "es", "it", "se", "cs", "ru",
@@ -28,9 +28,9 @@ def password(assets):
 
 
 def _work(args):
-    code, count = args
+    code, count, shipped = args
     t = time.time()
-    out = generate.build_language(code, count)
+    out = generate.build_language(code, count, shipped)
     out["seconds"] = round(time.time() - t, 1)
     return out
 
@@ -41,11 +41,31 @@ def write_text(path, text):
         f.write(text)
 
 
+def shipped_content(assets, pw, code):
+    """What the game ships now for `code`: its level records (normal and clue) and
+    series sizes, which a build keeps (published levels stay in their places)."""
+    from .chapters import shipped_sizes
+    data = os.path.join(assets, "Data")
+    out = {}
+    try:
+        lv = zipcrypto.read_archive(os.path.join(data, "levels_word.zip"), pw)
+        ch = zipcrypto.read_archive(os.path.join(data, "chapters.zip"), pw)
+    except (OSError, RuntimeError, ValueError):
+        return out
+    if f"{code}_levels.txt" in lv:
+        out["levels"] = json.loads(lv[f"{code}_levels.txt"])["LevelItems"]
+    if code == "en" and "en_levels_clue.txt" in lv:
+        out["clue_levels"] = json.loads(lv["en_levels_clue.txt"])["LevelItems"]
+    if f"chapters_{code}.json" in ch:
+        out["series"] = shipped_sizes(ch[f"chapters_{code}.json"])
+    return out
+
+
 def build(assets, codes, count, jobs):
     pw = password(assets)
     t0 = time.time()
     results = {}
-    tasks = [(c, count) for c in ORDER if c in codes]
+    tasks = [(c, count, shipped_content(assets, pw, c)) for c in ORDER if c in codes]
     with Pool(jobs) as pool:
         for r in pool.imap_unordered(_work, tasks):
             results[r["code"]] = r
@@ -132,6 +152,10 @@ def write_stats(results):
         lines.append(f"## {code} ({BY_CODE[code].name}): {len(lvs)} levels")
         if code == "en":
             lines.append(f"clue levels: {r['clue_count']}")
+        for key, label in (("repaired", "levels"), ("clue_repaired", "clue levels")):
+            if r.get(key):
+                lines.append(f"repaired published {label} ({len(r[key])}): "
+                             + " ".join(map(str, r[key])))
         lines.append("tray letters: " + ", ".join(f"{k}: {v}" for k, v in sorted(trays.items())))
         lines.append("board words: " + ", ".join(f"{k}: {v}" for k, v in sorted(words.items())))
         lines.append("ramp: " + "; ".join(f"{first}+ {a:.2f} letters, {b:.2f} words, {c:.0%} long"
@@ -211,7 +235,9 @@ def check(assets, codes, results=None, allow_changes=False):
         else:
             data = sources.load(lang, wn if code == "en" else None)
             data.expand(list(checks.parse_bonus(bonus_text)))
-        data.stop = [w.lower() for w in deny.read_own(code).get("stop", [])]
+        own = deny.read_own(code)
+        data.stop = [w.lower() for w in own.get("stop", [])]
+        data.offboard = [w.lower() for w in own.get("offboard", [])]
         lvs = checks.check_levels(rep, code, lv_zip[name], bonus_text, data, lang.min_len,
                                   lang.min_levels)
         chapters = ch_zip.get(f"chapters_{code}.json")
@@ -219,7 +245,8 @@ def check(assets, codes, results=None, allow_changes=False):
             rep.add(code, "no chapter entry")
         else:
             checks.check_chapters(rep, code, chapters, len(lvs))
-        published.check(rep, code, lvs, allow_changes)
+        repaired = results[code]["repaired"] if results and code in results else ()
+        published.check(rep, code, lvs, allow_changes, repaired=repaired)
         shipped[code] = lvs
         if code != "en":
             sp = sp_zip.get(f"{code}_special_words.txt")
@@ -236,7 +263,8 @@ def check(assets, codes, results=None, allow_changes=False):
             # shorter than the normal one.
             clue_lvs = checks.check_levels(rep, code, clue, None, data, 3, CLUE_MIN,
                                            clue_mode=True)
-            published.check(rep, "en_clue", clue_lvs, allow_changes)
+            repaired = results[code]["clue_repaired"] if results and code in results else ()
+            published.check(rep, "en_clue", clue_lvs, allow_changes, repaired=repaired)
             shipped["en_clue"] = clue_lvs
             checks.check_repeated_clues(rep, clue_lvs)
             checks.check_clue_bonus(rep, bo_zip.get("en_bonus_words_clue.txt", ""), clue_lvs,

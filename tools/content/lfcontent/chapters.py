@@ -57,11 +57,41 @@ def series_sizes(total):
     return sizes
 
 
-def build(code, total):
-    """The chapter file's array for `total` levels."""
+def extended_sizes(total, shipped=()):
+    """Series sizes for `total` levels that keep the shipped series as they are
+    (levels stay in their series) and add series of the usual size after them."""
+    keep = []
+    for n in shipped:
+        if sum(keep) + n > total:
+            break
+        keep.append(n)
+    rest = total - sum(keep)
+    if not keep:
+        return series_sizes(total)
+    if rest == 0:
+        return keep
+    m = max(1, round(rest / SERIES_TYPICAL))
+    while rest / m > SERIES_MAX:
+        m += 1
+    while m > 1 and rest / m < SERIES_MIN:
+        m -= 1
+    if rest < SERIES_MIN:  # too few for a series of their own: share the last one's
+        both = keep.pop() + rest
+        return keep + ([both] if both <= SERIES_MAX else [both - both // 2, both // 2])
+    base, extra = divmod(rest, m)
+    return keep + [base + (1 if i < extra else 0) for i in range(m)]
+
+
+def shipped_sizes(text):
+    """Series sizes of a chapter file."""
+    return [se["levels"] for ch in json.loads(text) for se in ch["chapters"]]
+
+
+def build(code, total, shipped=()):
+    """The chapter file's array for `total` levels; `shipped`: series sizes to keep."""
     snames = series_names(code)
     cnames = chapter_names(code)
-    sizes = series_sizes(total)
+    sizes = extended_sizes(total, shipped)
     chapters = []
     s = 0
     c = 0

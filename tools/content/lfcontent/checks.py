@@ -8,8 +8,8 @@ from . import clues
 from .wordnet import OFFENSIVE_MARKERS
 from .chapters import contrast
 from .crossword import H, MAX_COLS, MAX_ROWS, runs
-from .letters import unfolded_letters
-from .levels import BIG_LETTERS, BIG_WORDS, block_size, word_cap
+from .letters import unfolded_letters, upper
+from .levels import BIG_LETTERS, BIG_WORDS, RAMP_BLOCK, block_size, ramp_start, word_cap
 from .names import BACKGROUNDS
 from .trays import SignatureIndex, can_spell, signature
 
@@ -116,9 +116,11 @@ def check_levels(rep, code, text, bonus_text, data, min_len, min_levels, clue_mo
     if len(lvs) < min_levels:
         rep.add(where0, f"{len(lvs)} levels, fewer than {min_levels}")
     bonus = parse_bonus(bonus_text) if bonus_text is not None else {}
-    common, lexicon = set(data.common), set(data.lexicon)
+    common = set(getattr(data, "board", None) or data.common)  # published boards keep theirs
+    lexicon = set(data.lexicon)
     policy = data.policy
     stop = set(getattr(data, "stop", ()))
+    offboard = stop | set(getattr(data, "offboard", ()))
     lex_index = SignatureIndex(sorted(lexicon)) if bonus_text is not None else None
     seen_sets = set()
     tray_uses = Counter()
@@ -133,7 +135,7 @@ def check_levels(rep, code, text, bonus_text, data, min_len, min_levels, clue_mo
         tray = lv.get("words", "")
         if not (3 <= len(tray) <= 8):
             rep.add(where, f"tray of {len(tray)} letters")
-        if tray != tray.upper():
+        if tray != upper(tray):
             rep.add(where, "tray letters are not upper case")
         words = [p["puzzle"] for p in lv["PuzzleItems"]]
         for w in words:
@@ -141,7 +143,7 @@ def check_levels(rep, code, text, bonus_text, data, min_len, min_levels, clue_mo
                 rep.add(where, f"tray {tray} cannot spell {w}")
             if len(w) < min_len:
                 rep.add(where, f"{w} is shorter than {min_len}")
-            if w not in common or w.lower() in stop:
+            if w not in common or w.lower() in offboard:
                 rep.add(where, f"{w} is not an ordinary common word")
             if policy is not None and policy.offensive(w):
                 rep.add(where, f"{w} is offensive")
@@ -194,9 +196,12 @@ def check_levels(rep, code, text, bonus_text, data, min_len, min_levels, clue_mo
             rep.add(where0, f"level 1 has {len(first['words'])} letters and {n1} words")
         check_ramp(rep, where0, lvs)
         if not clue_mode:
-            check_blocks(rep, where0, lvs, block_size(code))
+            check_blocks(rep, where0, lvs[:ramp_start(code)], block_size(code))
+            check_block_ramps(rep, where0, lvs, ramp_start(code))
             check_variety(rep, where0, lvs)
         check_letters(rep, where0, code, lvs, bonus)
+        if not clue_mode:
+            check_own_letters(rep, where0, lvs, data.common)
     if possible and no_bonus * 20 > possible:
         rep.add(where0, f"{no_bonus} of {possible} levels after 100 have no bonus word")
     after = len(lvs) - 100
@@ -289,6 +294,25 @@ def check_blocks(rep, where, lvs, size):
                        f"first at level {late5[0]}")
 
 
+def difficulty(lvs):
+    """Mean tray letters plus mean board words of some levels."""
+    return sum(len(l["words"]) + len(l["PuzzleItems"]) for l in lvs) / len(lvs)
+
+
+def check_block_ramps(rep, where, lvs, start):
+    """After the first release's levels every block of RAMP_BLOCK levels ramps: its
+    last quarter is harder than its first."""
+    quarter = RAMP_BLOCK // 4
+    for first in range(start, len(lvs), RAMP_BLOCK):
+        block = lvs[first:first + RAMP_BLOCK]
+        if len(block) < RAMP_BLOCK // 2:
+            break
+        head, tail = difficulty(block[:quarter]), difficulty(block[-quarter:])
+        if tail <= head:
+            rep.add(where, f"the block at level {first + 1} does not ramp: "
+                           f"{head:.2f} then {tail:.2f}")
+
+
 def check_variety(rep, where, lvs):
     """No two levels share more than half of the words of either; one board word on
     at most 2 % of the levels."""
@@ -329,6 +353,33 @@ def check_letters(rep, where, code, lvs, bonus):
         rep.add(where, f"letters {''.join(bad)} break the letter rule")
 
 
+LETTER_USE_MIN = 0.01  # letters in fewer of the common words are not asked for
+LETTER_SHARE_MIN = 1 / 10  # of a letter's share among the common words, on the boards
+
+
+def letter_shares(words):
+    """{letter: share of `words` that hold it}."""
+    counts = Counter(ch for w in words for ch in set(w))
+    return {ch: k / len(words) for ch, k in counts.items()} if words else {}
+
+
+def check_own_letters(rep, where, lvs, common):
+    """Every letter the language's common words use (its å, ä, ö, ß, ñ ...) stands
+    on its boards and trays, about as often as in the common words."""
+    usual = letter_shares(list(common)[:5000])
+    board = letter_shares(sorted({p["puzzle"] for l in lvs for p in l["PuzzleItems"]}))
+    trays = {ch for l in lvs for ch in l["words"]}
+    for ch, share in sorted(usual.items()):
+        if share < LETTER_USE_MIN:
+            continue
+        got = board.get(ch, 0.0)
+        if ch not in trays or got == 0:
+            rep.add(where, f"letter {ch} ({share:.1%} of the common words) is on no board")
+        elif got < share * LETTER_SHARE_MIN:
+            rep.add(where, f"letter {ch} is in {got:.1%} of the board words, "
+                           f"{share:.1%} of the common words")
+
+
 def check_special(rep, code, text, lvs):
     lines = [ln for ln in text.replace("\r", "\n").split("\n") if ln]
     if len(lines) != len(lvs):
@@ -336,7 +387,7 @@ def check_special(rep, code, text, lvs):
     for i, (ln, lv) in enumerate(zip(lines, lvs)):
         parts = ln.split("-")
         word = parts[1] if len(parts) > 1 else ""
-        if word.upper() not in {p["puzzle"] for p in lv["PuzzleItems"]}:
+        if upper(word) not in {p["puzzle"] for p in lv["PuzzleItems"]}:
             rep.add(f"{code} level {i + 1}", f"special word {word!r} is not a board word")
 
 

@@ -39,6 +39,9 @@ def leaks(answer, text):
     for token in re.findall(r"[a-z]+", text.lower()):
         if token in forbidden:
             return True
+        if len(a) >= 6 and any(len(t) >= 4 and t != a and (a.startswith(t) or a.endswith(t))
+                               and len(t) * 2 >= len(a) - 3 for t in stems(token)):
+            return True  # OUTREACH and "reaching out"
         common = len(os.path.commonprefix([token, a]))
         if common >= 4 and common >= len(a) - 2:  # REMOVAL and "removing"
             return True
@@ -84,12 +87,16 @@ _PREPOSITIONS = {"of", "on", "in", "into", "onto", "to", "for", "with", "from", 
 
 
 # Senses a word-game editor would not print as a clue even for a clean word: sex,
-# death, crime, drink and violence (HOT "sexually excited", REST "euphemisms for
-# death", LOAD "an amount of alcohol sufficient to intoxicate").
+# death, crime, drugs, drink, weapons and war (HOT "sexually excited", REST
+# "euphemisms for death", LOAD "an amount of alcohol sufficient to intoxicate", LATE
+# "having died recently", DECK "a packet of illegal drugs", NEST "a gun emplacement",
+# WAGON "a police van for prisoners", BLUE "the Union forces in the Civil War").
 _GRIM_SENSE = re.compile(
-    r"\b(sex\w*|intercourse|genital\w*|reproductive|pregnan\w*|death|dead|dying|"
+    r"\b(sex\w*|intercourse|genital\w*|reproductive|pregnan\w*|death|dead|dying|died|"
     r"kill\w*|murder\w*|alcohol\w*|intoxicat\w*|drunk\w*|criminal\w*|crimes?|"
-    r"stolen|steal\w*|smuggl\w*|weapons?|violen\w*)\b", re.I)
+    r"stolen|steal\w*|smuggl\w*|weapon\w*|violen\w*|drugs?|narcotic\w*|illegal\w*|"
+    r"illicit|guns?|gunfire|firearms?|prison\w*|police|military|troops?|soldiers?|"
+    r"armed|war|wars|warfare|battle\w*|civil war)\b", re.I)
 
 
 def grim_sense(text):

@@ -10,8 +10,11 @@ fetch installs) and, per language, from our own reviewed file lfcontent/deny/
 
     [offensive]   words or `stem*` prefixes never shown or accepted
     [grim]        words or `stem*` prefixes kept off the boards
-    [stop]        abbreviations, interjections, names and foreign words the lexicons
-                  accept: neither board nor bonus words
+    [stop]        abbreviations, names and foreign words the lexicons accept:
+                  neither board nor bonus words
+    [offboard]    words of the spelling dictionary that read badly on a board
+                  (clippings, interjections, homographs of abbreviations): bonus
+                  words, never board words
     [allow]       words a public list flags wrongly (false positives)
 
 English adds WordNet: a word whose main sense, or half of whose senses, WordNet
@@ -23,7 +26,7 @@ import os
 import subprocess
 from collections import Counter
 
-from .letters import fold
+from .letters import fold, upper
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OWN_DIR = os.path.join(HERE, "deny")
@@ -71,7 +74,7 @@ def npm_lists():
 
 def read_own(code):
     """The sections of lfcontent/deny/<code>.txt: {section: [entries]}."""
-    sections = {"offensive": [], "grim": [], "stop": [], "allow": []}
+    sections = {"offensive": [], "grim": [], "stop": [], "offboard": [], "allow": []}
     path = os.path.join(OWN_DIR, f"{code}.txt")
     if not os.path.exists(path):
         return sections
@@ -108,7 +111,7 @@ class WordList:
         self.code = code
         self.exact, self.prefixes, self.long = set(), set(), set()
         for e in entries:
-            e = fold(code, e.strip()).upper()
+            e = upper(fold(code, e.strip()))
             if not e or " " in e or any(ch.isdigit() for ch in e):
                 continue
             if e.endswith("*"):
@@ -122,7 +125,7 @@ class WordList:
         return len(self.exact) + len(self.prefixes)
 
     def __call__(self, word):
-        w = word.upper()
+        w = upper(word)
         forms = _english_stems(w) if self.code == "en" else {w}
         if forms & self.exact:
             return True
@@ -155,7 +158,7 @@ class DenyPolicy:
         self.sources.append(("our reviewed list", WordList(code, own["offensive"])))
         self.grim_list = WordList(code, own["grim"])
         self.maybe_list = WordList(code, maybe, False)
-        self.allow = {fold(code, w).upper() for w in own["allow"]}
+        self.allow = {upper(fold(code, w)) for w in own["allow"]}
         self.wordnet = wordnet
         self.grim_roots = set()
         if wordnet is not None:
@@ -168,7 +171,7 @@ class DenyPolicy:
 
     def offensive_source(self, word):
         """The first source that denies `word` (upper case), or ""."""
-        w = word.upper()
+        w = upper(word)
         if w in self._seen:
             return self._seen[w]
         found = ""
@@ -188,7 +191,7 @@ class DenyPolicy:
         return bool(self.offensive_source(word))
 
     def grim(self, word):
-        w = word.upper()
+        w = upper(word)
         if w in self.allow:
             return False
         if self.grim_list(w) or self.maybe_list(w):

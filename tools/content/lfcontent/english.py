@@ -1,4 +1,4 @@
-"""English-only word rules that use WordNet: board and bonus words must be words
+"""English-only word rules that use WordNet: board words must be words
 WordNet knows in lower case (or closed-class words it leaves out), and names,
 abbreviations and unit symbols stay off."""
 
@@ -20,15 +20,15 @@ whatever whenever wherever however whichever let lets yes
 """.split())
 
 
-def ordinary(word, wordnet):
-    """`word` (lower case) is a word WordNet has in lower case, itself or as a regular
-    form of a base of three letters or more (INS is no form of IN), or a closed-class
-    word."""
+def ordinary(word, wordnet, short_bases=False):
+    """`word` (lower case) is a word WordNet has in lower case, itself or as a form
+    of a base of three letters or more (INS is no form of IN; `short_bases`: of any
+    base, so WENT and GOES are forms of GO), or a closed-class word."""
     if word in FUNCTION_WORDS:
         return True
     for pos in ("n", "v", "a", "r"):
         for base in wordnet.base_forms(word, pos):
-            if (base == word or len(base) >= 3) and wordnet.senses(base, pos):
+            if (base == word or short_bases or len(base) >= 3) and wordnet.senses(base, pos):
                 return True
     return False
 
@@ -44,4 +44,7 @@ def board_ok(word, wordnet, proper_forms):
 
 
 def bonus_ok(word, wordnet):
-    return ordinary(word, wordnet)
+    """A word of the spelling dictionary (lower case) that may be a bonus word: the
+    dictionary also holds short abbreviations in lower case (rte, ert, str), so a
+    word of four letters or fewer needs WordNet to know it or one of its bases."""
+    return len(word) >= 5 or ordinary(word, wordnet, short_bases=True)

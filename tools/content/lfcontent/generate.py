@@ -9,7 +9,7 @@ from .languages import BY_CODE
 from .wordnet import WordNet
 
 SEED = 20240601
-CLUE_LEVELS = 600
+CLUE_LEVELS = 1000
 
 
 def level_json(lv, series, with_clues=False):
@@ -45,25 +45,30 @@ def choose_special(lv, rng):
     return longer[rng.randrange(len(longer))]
 
 
-def build_language(code, level_count=None):
+def build_language(code, level_count=None, shipped=None):
+    """`shipped`: {"levels", "clue_levels", "series"}: the level records and series
+    sizes the game ships now; they keep their places (see levels.generate)."""
     import random
+    shipped = shipped or {}
     lang = BY_CODE[code]
     wn = WordNet() if code == "en" else None
     data = sources.load(lang, wn)
     if code == "en":
         data.sources.append("Debian wordnet-base (WordNet 3.0: word check, usage labels, "
                             "topics, meanings, clues)")
-    count = level_count or lang.min_levels
+    count = level_count or lang.target_levels or lang.min_levels
     seed = SEED + sum(ord(ch) for ch in code) * 1000
-    lvs, maker = levels.generate(code, data, count, seed, lang.min_len)
+    lvs, maker = levels.generate(code, data, count, seed, lang.min_len,
+                                 published=shipped.get("levels", [])[:count])
     rng = random.Random(seed + 7)
     if code == "en":
         for lv in lvs:
             lv.special = lv.star
     else:
         for lv in lvs:
-            lv.special = choose_special(lv, rng)
-    chapter_list = chapters_mod.build(code, len(lvs))
+            if not lv.special:
+                lv.special = choose_special(lv, rng)
+    chapter_list = chapters_mod.build(code, len(lvs), shipped.get("series", []))
     series = chapters_mod.series_of_levels(chapter_list)
     out = {
         "code": code,
@@ -74,12 +79,13 @@ def build_language(code, level_count=None):
         "sources": data.sources,
         "first_exact": getattr(maker, "exact_first", True),
         "count": len(lvs),
+        "repaired": list(maker.repaired),
         "data": data,
         "gates": dict(data.gates),
         "removed": dict(data.policy.removed),
     }
     if code == "en":
-        out.update(build_clue_levels(data, wn, series, seed))
+        out.update(build_clue_levels(data, wn, series, seed, shipped.get("clue_levels", [])))
         words = set()
         for lv in lvs:
             words.update(lv.words)
@@ -93,7 +99,7 @@ def build_language(code, level_count=None):
     return out
 
 
-def build_clue_levels(data, wn, series, seed):
+def build_clue_levels(data, wn, series, seed, published=()):
     overrides = clues.read_overrides()
     clue_cache = {}
 
@@ -106,7 +112,8 @@ def build_clue_levels(data, wn, series, seed):
     # A word stands on no more clue levels than it has different clues.
     lvs, maker = levels.generate("en", data, min(CLUE_LEVELS, len(series)), seed + 99, 3,
                                  clue_ok=lambda w: bool(options(w)),
-                                 limit=lambda w: len(options(w)))
+                                 limit=lambda w: len(options(w)), published=published,
+                                 word_ok=lambda w: w in data.board and bool(options(w)))
     board = set()
     uses = {}
     for lv in lvs:
@@ -128,5 +135,6 @@ def build_clue_levels(data, wn, series, seed):
         "clue_levels": dump_levels([level_json(lv, s, True) for lv, s in zip(lvs, series)]),
         "clue_bonus": "\n".join(bonus_sorted) + "\n",
         "clue_count": len(lvs),
+        "clue_repaired": list(maker.repaired),
         "_clue_words": board | bonus,
     }

@@ -13,7 +13,8 @@ class Language:
     wordlist: str  # Debian w* word list under /usr/share/dict, "" when none
     letters: str  # lower-case letters a board or bonus word may use
     min_len: int = 3
-    min_levels: int = 1000
+    min_levels: int = 2000
+    target_levels: int = 0  # levels to make when more than min_levels (0: min_levels)
     vowels: str = ""  # a word must hold one of these (blocks abbreviations); "" = no rule
 
 
@@ -21,8 +22,8 @@ LATIN = "abcdefghijklmnopqrstuvwxyz"
 
 LANGUAGES = [
     Language("en", "English", "english", "en", "en_US", "american-english", LATIN,
-             min_levels=3000, vowels="aeiouy"),
-    Language("de", "German", "german", "de", "de_DE", "ngerman", LATIN + "äöü",
+             min_levels=5000, vowels="aeiouy"),
+    Language("de", "German", "german", "de", "de_DE", "ngerman", LATIN + "äöüß",
              vowels="aeiouyäöü"),
     Language("fr", "French", "french", "fr", "fr", "french", LATIN + "àâæçéèêëîïôœùûüÿ",
              vowels="aeiouyàâæéèêëîïôœùûüÿ"),
@@ -43,7 +44,8 @@ LANGUAGES = [
     Language("cs", "Czech", "czech", "cs", "cs_CZ", "", LATIN + "áčďéěíňóřšťúůýž"),
     Language("hu", "Hungarian", "hungarian", "hu", "hu_HU", "", LATIN + "áéíóöőúüű",
              vowels="aeiouáéíóöőúüű"),
-    Language("jp", "Japanese", "japanese", "ja", "", "", "", min_len=2),
+    Language("jp", "Japanese", "japanese", "ja", "", "", "", min_len=2, min_levels=1500,
+             target_levels=2000),
     Language("fi", "Finnish", "finnish", "fi", "", "", LATIN + "äöå",
              vowels="aeiouyäöå"),
     Language("no", "Norwegian", "norwegian", "no", "nb_NO", "bokmaal", LATIN + "æøåéèêóòâô",

@@ -34,6 +34,19 @@ def fold(code, word):
     return "".join(out)
 
 
+def upper(word):
+    """Upper case as the game writes it: ß stays ß (the game's capitals keep it, and
+    Python would write SS)."""
+    if "ß" not in word:
+        return word.upper()
+    return "ß".join(part.upper() for part in word.split("ß"))
+
+
+def sharp_s_spellings(words):
+    """German words written with SS for ß, as capitals are often written (HEISS)."""
+    return {w.replace("ß", "SS") for w in words if "ß" in w}
+
+
 def alphabet(code, letters):
     """The letters a word may hold once folded."""
     return "".join(sorted({c for ch in letters for c in fold(code, ch)}))

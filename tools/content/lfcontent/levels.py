@@ -137,6 +137,33 @@ def schedule(count, lang_code, rng):
     return slots
 
 
+RAMP_BLOCK = 200  # levels after the published ones rise again in every block this long
+
+
+def ramp_start(lang_code):
+    """Levels the first release shipped: their blocks rise one after the other; the
+    levels after them ramp inside each block of RAMP_BLOCK levels."""
+    return 3000 if lang_code == "en" else 1000
+
+
+def schedule_after(first, count, lang_code, rng):
+    """Slots of the levels after the published ones (`first`..`count`): every
+    block of RAMP_BLOCK levels ramps from the middle of the difficulty range to
+    its top (more 8-letter trays and more words towards its end); no tray of
+    five letters."""
+    slots = []
+    for n in range(first, count + 1):
+        q = ((n - first) % RAMP_BLOCK) / (RAMP_BLOCK - 1)
+        shares = tray_shares(0.5 + 0.5 * q)
+        k = rng.choices(sorted(shares), [shares[s] for s in sorted(shares)])[0]
+        k = max(k, 6)
+        alt = {6: (6, 7), 7: (7, 8, 6), 8: (8, 7)}[k]
+        lo, hi = late_words(k, q)
+        slots.append(Slot(alt, (lo, hi), late=True,
+                          star=lang_code == "en" and rng.random() < 0.25))
+    return slots
+
+
 class LevelMaker:
     def __init__(self, code, common, lexicon, min_len, seed, clue_ok=None, cap=None):
         self.code = code
@@ -177,7 +204,7 @@ class LevelMaker:
         extra = []
         short = [w for w in board_words if 3 <= len(w) <= 6][:3000]
         for i, a in enumerate(short):
-            for b in short[i + 1:i + 40]:
+            for b in short[i + 1:i + 120]:
                 merged = Counter(a) | Counter(b)
                 size = sum(merged.values())
                 if 6 <= size <= 8:
@@ -417,24 +444,82 @@ def _complete(order):
     return ps + [p for p in range(3) if p not in ps]
 
 
-def generate(code, data, count, seed, min_len, clue_ok=None, progress=None, limit=None):
+def published_level(order, record):
+    """A shipped level record (JSON of the level file) as a Level."""
+    items = [(p["puzzle"], p["row"], p["column"], p["direction"]) for p in record["PuzzleItems"]]
+    special = record.get("specialWord", "")
+    return Level(order, record["words"], items, record["rowLength"], record["columnLength"],
+                 star=special, special=special,
+                 clues={p["puzzle"]: p.get("wordclue", "") for p in record["PuzzleItems"]})
+
+
+def repair_slot(record, star):
+    """The slot of a published level that must be made again: the same tray size
+    and about as many words, so the ramp stays as it was."""
+    size, n = len(record["words"]), len(record["PuzzleItems"])
+    sizes = (size,) + tuple(k for k in (size + 1, size - 1) if 3 <= k <= 8)
+    return Slot(sizes, (max(2, n - 2), n), star=star and bool(record.get("specialWord")))
+
+
+def generate(code, data, count, seed, min_len, clue_ok=None, progress=None, limit=None,
+             published=(), word_ok=None):
     """`count` levels for a language, or fewer when the words run out; `limit`
-    (word -> levels) lowers the cap of single words."""
+    (word -> levels) lowers the cap of single words. `published`: the shipped level
+    records, kept in their places while every board word is still a board word
+    (`word_ok`, default: in `data.board`); the others are made again, listed in
+    `maker.repaired`."""
     maker = LevelMaker(code, data.common, data.lexicon, min_len, seed, clue_ok,
                        cap=word_cap(count))
     maker.limit = limit
+    maker.repaired = []
     rng = random.Random(seed + 1)
-    slots = schedule(count, code, rng)
+    if published:
+        # The published levels keep their schedule; the levels after them ramp
+        # block by block.
+        slots = schedule(len(published), code, rng)[:count]
+        slots += schedule_after(len(slots) + 1, count, code, random.Random(seed + 3))
+    else:
+        slots = schedule(count, code, rng)
     if clue_ok is None:
         for n, words in FIXED_WORDS.get(code, {}).items():
             if n <= len(slots):
                 slots[n - 1].fixed = words
+    board = getattr(data, "board", None) or set(data.common)
+    ok = word_ok or (lambda w: w in board)
+    # Every published level that stays is known before any level is made, so a
+    # repaired or new level repeats none of their trays and shares few words.
+    keep = {}
+    for n, record in enumerate(published[:len(slots)], 1):
+        if all(ok(p["puzzle"]) for p in record["PuzzleItems"]):
+            lv = published_level(n, record)
+            maker.accept(frozenset(lv.words), signature(lv.tray))
+            maker.used_trays.add(lv.tray)
+            keep[n] = lv
+        else:
+            maker.repaired.append(n)
+            slots[n - 1] = repair_slot(record, star=code == "en")
+
+    def kept(n):
+        """The published level n, when it stays as it is."""
+        return keep.get(n)
+
     levels = []
-    level, prev = maker.first_level()
+    level = kept(1)
+    if level is not None:
+        prev = signature(level.tray)
+        maker.exact_first = True
+    else:
+        level, prev = maker.first_level()
     levels.append(level)
     failures = 0
-    for slot in slots[1:]:
+    while len(levels) < len(slots):
         order = len(levels) + 1
+        level = kept(order)
+        if level is not None:
+            levels.append(level)
+            prev = signature(level.tray)
+            continue
+        slot = slots[order - 1]
         level, sig = maker.make(order, slot, prev)
         if level is None and slot.star:
             slot.star = False
@@ -447,11 +532,24 @@ def generate(code, data, count, seed, min_len, clue_ok=None, progress=None, limi
                 if 3 <= k <= 8 and not (slot.late and k <= 5))))
             relaxed = Slot(sizes, (max(3, slot.words[0] - 3), slot.words[1]), late=slot.late)
             level, sig = maker.make(order, relaxed, prev)
+        if level is None and order <= len(published):
+            # A repaired level must take its place: the levels after it are published.
+            wide = Slot((8, 7, 6, 5, 4), (2, slot.words[1]))
+            level, sig = maker.make(order, wide, prev, attempts=30)
+            if level is None:
+                raise RuntimeError(f"{code}: published level {order} cannot be repaired")
+        if level is None and published:
+            # Late in a long list the best trays are taken: any long tray with a few
+            # words fewer serves.
+            wide = Slot((7, 8, 6), (max(4, slot.words[0] - 5), slot.words[1]), late=True)
+            level, sig = maker.make(order, wide, prev, attempts=12)
         if level is None:
             failures += 1
             if failures > 30:
                 break
+            slots.pop(order - 1)
             continue
+        failures = 0
         levels.append(level)
         prev = sig
         if progress and order % 500 == 0:

@@ -29,13 +29,16 @@ def read(name, folder=None):
         return [line.strip() for line in f if line.strip()]
 
 
-def check(rep, name, lvs, allow_changes=False, folder=None):
-    """Every published level of `name` is still the same level."""
+def check(rep, name, lvs, allow_changes=False, folder=None, repaired=()):
+    """Every published level of `name` is still the same level, except the levels
+    the build `repaired` (made again because a board word is no longer allowed)."""
     if allow_changes:
         return
     old = read(name, folder)
     now = [fingerprint(lv) for lv in lvs]
-    changed = [i + 1 for i, fp in enumerate(old) if i >= len(now) or now[i] != fp]
+    allowed = set(repaired)
+    changed = [i + 1 for i, fp in enumerate(old)
+               if (i >= len(now) or now[i] != fp) and i + 1 not in allowed]
     if changed:
         rep.add(name, f"{len(changed)} published levels changed or are gone, first level "
                       f"{changed[0]} (build with --republish if that is meant)")

@@ -271,6 +271,21 @@ class LetterRuleTest(unittest.TestCase):
             with self.subTest(word):
                 self.assertEqual(fold(code, word), want)
 
+    def test_own_letters_must_reach_the_boards(self):
+        common = ["PÅ", "HÄR", "ÅR", "TVÅ", "HUS", "STOR"] * 2
+        cases = [("none of å, ä", [("HUS", "HUS"), ("ROTS", "STOR")], ["Å", "Ä"]),
+                 ("every letter", [("PÅH", "PÅ"), ("RÄH", "HÄR"), ("VTÅ", "TVÅ"),
+                                   ("SUH", "HUS"), ("ROTS", "STOR"), ("RÅ", "ÅR")], [])]
+        for name, boards, missing in cases:
+            with self.subTest(name):
+                rep = checks.Report()
+                lvs = [{"words": t, "PuzzleItems": [{"puzzle": w}]} for t, w in boards]
+                checks.check_own_letters(rep, "se", lvs, common)
+                for ch in missing:
+                    self.assertTrue(has(rep.problems, f"letter {ch} "), rep.problems)
+                if not missing:
+                    self.assertEqual(rep.problems, [])
+
     def test_marked_letters_the_rule_folds_fail(self):
         for code, tray, word in (("fr", "ETE", "ÉTÉ"), ("ru", "ЁЖИ", "ЁЖ")):
             with self.subTest(code):
@@ -283,7 +298,9 @@ class ClueTest(unittest.TestCase):
     def test_clues_that_give_the_answer_away(self):
         cases = [("DESKTOP", "The top of a desk", True), ("REMOVAL", "The act of removing", True),
                  ("RUN", "Move fast on foot", False), ("TREE", "A tall woody plant", False),
-                 ("DATE", "Dated material", True), ("SUNSET", "When the sun goes down", True)]
+                 ("DATE", "Dated material", True), ("SUNSET", "When the sun goes down", True),
+                 ("OUTREACH", "The act of reaching out", True),
+                 ("PLANET", "A large body that circles a star", False)]
         for word, clue, leak in cases:
             with self.subTest(word):
                 self.assertEqual(clues.leaks(word, clue), leak)
@@ -317,7 +334,10 @@ class ClueTest(unittest.TestCase):
     def test_clues_of_grim_or_sexual_senses(self):
         cases = [("Sexually excited or exciting", True), ("Euphemisms for death", True),
                  ("An amount of alcohol sufficient to intoxicate", True),
-                 ("Having a high temperature", False), ("A state of inaction", False)]
+                 ("Having a high temperature", False), ("A state of inaction", False),
+                 ("Having died recently", True), ("A packet of illegal drugs", True),
+                 ("A gun emplacement", True), ("Police van for transporting prisoners", True),
+                 ("A floor that runs across a ship", False)]
         for clue, grim in cases:
             with self.subTest(clue):
                 self.assertEqual(clues.grim_sense(clue), grim)

@@ -32,6 +32,23 @@ class EnglishBoardTest(unittest.TestCase):
                 self.assertEqual(english.board_ok(word, wn, proper), expected)
 
 
+class EnglishBonusTest(unittest.TestCase):
+    def test_short_words_need_wordnet_but_any_base_serves(self):
+        class Bases:
+            forms = {"went": "go", "goes": "go", "sat": "sit", "ins": "in"}
+
+            def base_forms(self, w, pos):
+                return [self.forms.get(w, w)] if pos == "v" else []
+
+            def senses(self, lemma, pos):
+                return [("0", 1)] if lemma in ("go", "sit", "in") else []
+        cases = [("went", True), ("goes", True), ("sat", True), ("ins", True), ("rte", False),
+                 ("ert", False), ("others", True)]
+        for word, ok in cases:
+            with self.subTest(word):
+                self.assertEqual(english.bonus_ok(word, Bases()), ok)
+
+
 class TrayTest(unittest.TestCase):
     def test_spelling_counts_letters(self):
         self.assertTrue(can_spell("LETTER", "TREE"))

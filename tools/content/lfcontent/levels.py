@@ -548,6 +548,9 @@ def generate(code, data, count, seed, min_len, clue_ok=None, progress=None, limi
             if failures > 30:
                 break
             slots.pop(order - 1)
+            if published:
+                # The list keeps its length: a long tray with a few words more at the end.
+                slots.append(Slot((8, 7, 6), (4, 12), late=True))
             continue
         failures = 0
         levels.append(level)

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "content/Utf8Text.h"
+#include "engine/Log.h"
 #include "play/GameController.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
@@ -52,15 +53,28 @@ void MatchedWordHandler::Reload() {
   if (holder_.currentLevel()) {
     for (const auto& item : holder_.currentLevel()->PuzzleItems) levelWord.push_back(item.puzzle);
   }
-  // Stale words of another level never count.
+  // Found words the level no longer holds (stale words of another level, or a level
+  // whose words an update changed) never count: they are dropped from the store, so
+  // the words that still belong stay found and nothing is paid for twice.
+  std::vector<std::string> dropped;
   for (std::string& word : GameData::stringToList(data_.MatchLevelWordString())) {
-    if (Match(word) && !Contains(matchedLevelWord, word))
+    if (!Match(word)) {
+      if (!word.empty()) dropped.push_back(std::move(word));
+    } else if (!Contains(matchedLevelWord, word)) {
       matchedLevelWord.push_back(std::move(word));
+    }
   }
   for (const std::string& word : levelWord) {
     if (!Contains(matchedLevelWord, word) && !Contains(unMatchedLevelWord, word)) {
       unMatchedLevelWord.push_back(word);
     }
+  }
+  if (!dropped.empty() && !levelWord.empty()) {
+    std::string list;
+    for (const std::string& word : dropped) list += (list.empty() ? "" : ",") + word;
+    engine::LogInfo("found words the level no longer holds are dropped: " + list);
+    data_.SetMatchLevelWordString(GameData::arrayToString(matchedLevelWord));
+    data_.SetUnMatchLevelWordString(GameData::arrayToString(unMatchedLevelWord));
   }
   for (const std::string& word : levelWord) {
     const int length = CharacterCount(word);

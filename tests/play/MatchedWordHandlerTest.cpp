@@ -23,12 +23,15 @@ struct RecordFixture : PlayFixture {
   }
 };
 
-TEST(MatchedWordHandlerTest, StaleWordsOfAnotherLevelAreDroppedOnLoad) {
+TEST(MatchedWordHandlerTest, FoundWordsTheLevelNoLongerHoldsAreDroppedFromTheStoreOnLoad) {
+  // DOG was found before an update changed the level's words; CAT still belongs.
   RecordFixture f({"CAT", "ACT"});
   f.store->SetString("matched_level_word", "CAT,DOG,,CAT");
   f.OpenPlayScreen();
   EXPECT_EQ(f.record->matchedLevelWord, (std::vector<std::string>{"CAT"}));
   EXPECT_EQ(f.record->unMatchedLevelWord, (std::vector<std::string>{"ACT"}));
+  EXPECT_EQ(f.store->GetString("matched_level_word"), "CAT");
+  EXPECT_EQ(f.store->GetString("unmatched_level_word"), "ACT");
 }
 
 TEST(MatchedWordHandlerTest, WordLengthsAreCountedInLetters) {

@@ -138,6 +138,7 @@ def schedule(count, lang_code, rng):
 
 
 RAMP_BLOCK = 200  # levels after the published ones rise again in every block this long
+MAX_MISSES = 60  # slots that found no tray before a language's list ends
 
 
 def ramp_start(lang_code):
@@ -511,7 +512,7 @@ def generate(code, data, count, seed, min_len, clue_ok=None, progress=None, limi
     else:
         level, prev = maker.first_level()
     levels.append(level)
-    failures = 0
+    failures = missed = 0
     while len(levels) < len(slots):
         order = len(levels) + 1
         level = kept(order)
@@ -545,8 +546,9 @@ def generate(code, data, count, seed, min_len, clue_ok=None, progress=None, limi
             level, sig = maker.make(order, wide, prev, attempts=12)
         if level is None:
             failures += 1
-            if failures > 30:
-                break
+            missed += 1
+            if failures > 30 or missed > MAX_MISSES:
+                break  # the common words are used up
             slots.pop(order - 1)
             if published:
                 # The list keeps its length: a long tray with a few words more at the end.

@@ -239,7 +239,7 @@ def check(assets, codes, results=None, allow_changes=False):
         data.stop = [w.lower() for w in own.get("stop", [])]
         data.offboard = [w.lower() for w in own.get("offboard", [])]
         lvs = checks.check_levels(rep, code, lv_zip[name], bonus_text, data, lang.min_len,
-                                  lang.min_levels)
+                                  lang.min_levels, planned=lang.target_levels)
         chapters = ch_zip.get(f"chapters_{code}.json")
         if chapters is None:
             rep.add(code, "no chapter entry")

@@ -103,7 +103,8 @@ def check_board(rep, where, lv, allow_alone):
     return alone
 
 
-def check_levels(rep, code, text, bonus_text, data, min_len, min_levels, clue_mode=False):
+def check_levels(rep, code, text, bonus_text, data, min_len, min_levels, clue_mode=False,
+                 planned=0):
     """Records, boards and word gates of one level file. `data` holds the language's
     word sets (`common` board words, `lexicon` bonus words, `policy` deny lists)."""
     where0 = f"{code}{' clue' if clue_mode else ''}"
@@ -198,7 +199,7 @@ def check_levels(rep, code, text, bonus_text, data, min_len, min_levels, clue_mo
         if not clue_mode:
             check_blocks(rep, where0, lvs[:ramp_start(code)], block_size(code))
             check_block_ramps(rep, where0, lvs, ramp_start(code))
-            check_variety(rep, where0, lvs)
+            check_variety(rep, where0, lvs, planned)
         check_letters(rep, where0, code, lvs, bonus)
         if not clue_mode:
             check_own_letters(rep, where0, lvs, data.common)
@@ -313,7 +314,7 @@ def check_block_ramps(rep, where, lvs, start):
                            f"{head:.2f} then {tail:.2f}")
 
 
-def check_variety(rep, where, lvs):
+def check_variety(rep, where, lvs, planned=0):
     """No two levels share more than half of the words of either; one board word on
     at most 2 % of the levels."""
     sets = [frozenset(p["puzzle"] for p in l["PuzzleItems"]) for l in lvs]
@@ -332,7 +333,7 @@ def check_variety(rep, where, lvs):
     if close:
         rep.add(where, f"{len(close)} pairs of levels share more than half of their words, "
                        f"first {close[0]}")
-    cap = word_cap(len(lvs))
+    cap = word_cap(max(len(lvs), planned))  # 2 % of the levels the list was made for
     over = sorted((w for w, ls in levels_of.items() if len(ls) > cap),
                   key=lambda w: -len(levels_of[w]))
     if over:

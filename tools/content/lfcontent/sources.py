@@ -428,10 +428,10 @@ def load(lang: Language, wn=None) -> WordData:
         # frequency list, a four-letter one must open like a word of the language.
         in_freq = set(ranked)
         onsets = lang.code in ONSETS_CHECKED
-        dropped = {w for w in wordlist | forms
+        # (The dictionary's own forms are words: they stay.)
+        dropped = {w for w in wordlist - forms
                    if w not in valid and not plausible_short(w, in_freq, onsets)}
         wordlist -= dropped
-        forms -= dropped
         gates["short word-list entries that read as abbreviations (bonus)"] = len(dropped)
 
     before = set(valid)

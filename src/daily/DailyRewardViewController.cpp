@@ -152,6 +152,7 @@ DailyRewardViewController::DailyRewardViewController(
   CollectBtnRect = buttons->CreateChild<UIViewButton>("CollectButton", engine::Vector2{360, 140},
                                                       engine::palette::kConfirm, "");
   CollectBtnRect->cornerRadius = 70;
+  CollectBtnRect->defaultButton = true;
   CollectBtnRect->iconLabel()->style.fontSize = 56;
   CollectBtnRect->onTap.Connect([this] { TakeReward(); }).Release();
   CollectBtnRect->SetActive(false);

@@ -14,10 +14,7 @@ GuideNoteView::GuideNoteView(Look look)
   auto* dim = CreateChild<engine::RoundedRect>(
       "Dim", engine::Paint::Solid(engine::Color(0.03f, 0.04f, 0.12f, 0.62f)));
   dim->StretchToParent();
-  if (look_.tapAnywhereCloses) {
-    dim->touchable = true;
-    dim->onClick.Connect([this](const engine::PointerEvent&) { Remove(); }).Release();
-  }
+  dim->touchable = true;  // the dimmed game is not pressed through it
   panel = CreateChild<engine::RoundedRect>(
       "Panel",
       engine::Paint::Gradient(engine::GradientKind::Vertical, engine::palette::kNotePanelTop,
@@ -46,14 +43,32 @@ GuideNoteView::GuideNoteView(Look look)
   button = panel->CreateChild<UIViewButton>(look_.buttonName, engine::Vector2{360, 110},
                                             engine::palette::kGuideButton, look_.buttonText);
   button->cornerRadius = 55;
+  button->defaultButton = true;
   button->anchoredPosition = {0, -110};
   button->iconLabel()->style.fontSize = 46;
   button->onTap
       .Connect([this] {
-        if (onButton) onButton();
+        // Gone first: the screen's buttons answer again once no guide shows,
+        // so the button's action (opening the shop) is not refused.
         Remove();
+        if (onButton) onButton();
       })
       .Release();
+}
+
+bool GuideNoteView::CloseByBack() {
+  Remove();
+  return true;
+}
+
+bool GuideNoteView::TakesPress(engine::Vector2 point) {
+  if (panel->HitTest(point) || !look_.tapAnywhereCloses) return true;
+  Remove();
+  return false;
+}
+
+void GuideNoteView::LetterTyped() {
+  if (look_.tapAnywhereCloses) Remove();
 }
 
 void GuideNoteView::OnStart() {

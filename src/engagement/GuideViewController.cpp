@@ -216,13 +216,19 @@ void GuideViewController::HideForegroundPopup() { actions_.HideForegroundPopup()
 
 void GuideViewController::ShowForegroundPopup() { actions_.ShowForegroundPopup(); }
 
-std::string GuideViewController::GuideOnScreen() const {
+GuideViewScript* GuideViewController::FrontGuide() const {
+  if (!guideCanvas) return nullptr;
   const auto& children = guideCanvas->Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     auto* guide = dynamic_cast<GuideViewScript*>(*it);
-    if (guide && guide->IsShowing() && !guide->IsDestroying()) return guide->Name();
+    if (guide && guide->IsShowing() && !guide->IsDestroying()) return guide;
   }
-  return {};
+  return nullptr;
+}
+
+std::string GuideViewController::GuideOnScreen() const {
+  GuideViewScript* guide = FrontGuide();
+  return guide ? guide->Name() : std::string();
 }
 
 }  // namespace letterfall

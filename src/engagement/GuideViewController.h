@@ -139,6 +139,8 @@ class GuideViewController : public engine::SingleInstance<GuideViewController> {
 
   // Name of the guide in front, empty when none.
   std::string GuideOnScreen() const;
+  // The guide in front, null when none.
+  GuideViewScript* FrontGuide() const;
   const GuideContext& Context() const { return context_; }
   std::string Text(const std::string& key, const std::string& fallback) const;
 

@@ -25,6 +25,20 @@ class GuideViewScript : public engine::Node {
   bool restorePopup = true;
 
   bool IsShowing() const { return shown_; }
+
+  // ---- Input while the guide is in front ----
+  // A modal guide takes every key and letter it does not use; the others
+  // (the tracing guides, whose word is swiped or typed) let them through.
+  virtual bool Modal() const { return false; }
+  // Back: takes the guide away when it may be closed; false when it may not.
+  virtual bool CloseByBack() { return false; }
+  // A press at a canvas point: true when it belongs to the guide's own
+  // nodes, false when it goes on to the game below (the guide may take
+  // itself away first).
+  virtual bool TakesPress(engine::Vector2) { return false; }
+  // A typed letter, before it reaches the game (the guide may go first).
+  virtual void LetterTyped() {}
+
   // Dismisses at once and destroys the view at the end of the frame.
   void Remove();
 

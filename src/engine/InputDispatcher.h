@@ -15,11 +15,14 @@
 // Front-most means last in DrawOrder; hit shapes are the nodes' own (circles
 // for round keys). Keys are raised in queue order with the events around
 // them; a handler that takes a key marks it handled, so later handlers (and,
-// for the back key, the game's BackWentDown) leave it alone. Owned by the
-// host, one per World.
+// for the back key, the game's BackWentDown) leave it alone. Every event
+// goes down the stack of input layers first (InputLayers.h): a press, a
+// key or a letter that a layer takes, or that a modal layer stops, never
+// reaches the screen's handlers below. Owned by the host, one per World.
 #include <deque>
 #include <functional>
 
+#include "engine/InputLayers.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
 #include "engine/Vector2.h"
@@ -27,9 +30,6 @@
 namespace engine {
 
 class World;
-
-// The keys the game reacts to besides typed letters.
-enum class Key { Enter, Back, Backspace, Space, Hint };
 
 struct KeyPress {
   Key key;
@@ -64,8 +64,17 @@ class InputDispatcher {
   // Is the pointer over a touchable node? Nodes for which `ignore` returns
   // true do not count (the play screen ignores its own tray keys).
   bool IsPointerOverTouchable(const std::function<bool(const Node&)>& ignore = {}) const;
-  // Front-most touchable node at a canvas point (null if none).
-  Node* HitTest(Vector2 canvasPoint) const;
+  // Front-most touchable node at a canvas point (null if none); with
+  // `within`, only that node and its descendants count, with `without`,
+  // that node and its descendants do not.
+  Node* HitTest(Vector2 canvasPoint, const Node* within = nullptr,
+                const Node* without = nullptr) const;
+  // Presses a button like a tap on its centre (over the next two frames).
+  void PressNode(const Node& button);
+
+  // The layers over the screen; features push theirs here.
+  InputLayers& Layers() { return layers_; }
+  const InputLayers& Layers() const { return layers_; }
 
   Signal<void(char32_t)> onLetterKey;
   // Every key press, in subscription order; then, for an unhandled back
@@ -91,19 +100,31 @@ class InputDispatcher {
     engine::Key key = engine::Key::Enter;
   };
   void BeginFrame();
+  // The layers' turn at a key or letter: true when one took it or a modal
+  // one stopped it.
+  bool LayersTakeKey(engine::Key key);
+  bool LayersTakeLetter(char32_t letter);
+  // Where a new press may land: within the returned subtree (null: the
+  // whole tree), never in `*skip`'s; `*none` when a layer keeps the press
+  // but has no nodes.
+  const Node* PressRoot(Vector2 point, bool* none, const Node** skip);
   // False when the event must wait for the next frame.
   bool Apply(const Event& event);
   void MoveTo(Vector2 position);
   PointerEvent MakeEvent() const;
 
   World& world_;
-  Connection frameConnection_;
+  Connection frameConnection_, frameEndConnection_;
+  InputLayers layers_;
   std::deque<Event> queue_;
   bool down_ = false, wentDown_ = false, wentUp_ = false, backThisFrame_ = false;
   bool enabled_ = true;
   bool dropping_ = false;  // the stroke of a press made while off
   Vector2 position_{}, pressPosition_{};
   NodeRef<Node> pressed_, hovered_;
+  NodeRef<Node> strokeRoot_;     // the layer node the stroke is confined to
+  NodeRef<Node> strokeSkip_;     // the layer node the stroke passes under
+  bool strokeConfined_ = false;  // the stroke hits only strokeRoot_'s nodes
 };
 
 }  // namespace engine

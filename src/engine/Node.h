@@ -201,6 +201,7 @@ class Node {
   bool overrideSorting = false;  // draw this subtree in its own layer ...
   int sortingOrder = 0;          // ... ordered by this number (higher is in front)
   bool touchable = false;        // takes touches ("raycast target")
+  bool defaultButton = false;    // Enter presses it while its layer is on top
   // Drawn (with its subtree) before its parent rather than after: a shadow
   // that is its face's child shades what lies beneath the face.
   bool drawBeneathParent = false;

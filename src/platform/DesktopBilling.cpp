@@ -57,8 +57,12 @@ std::string DesktopBilling::DefaultPrice(const std::string& productId) {
   return it == kPrices.end() ? std::string() : it->second;
 }
 
-DesktopBilling::DesktopBilling(std::filesystem::path accountFile, Settings settings)
-    : Node("DesktopStore"), accountFile_(std::move(accountFile)), settings_(std::move(settings)) {
+DesktopBilling::DesktopBilling(engine::InputLayers& layers, std::filesystem::path accountFile,
+                               Settings settings)
+    : Node("DesktopStore"),
+      layer_(layers, *this, Rank::Overlay),
+      accountFile_(std::move(accountFile)),
+      settings_(std::move(settings)) {
   StretchToParent();
   persistent = true;
   overrideSorting = true;
@@ -122,6 +126,7 @@ void DesktopBilling::ShowConfirmation(const BillingProduct& product) {
   auto* sheet = CreateChild<engine::Node>("PurchaseConfirm");
   sheet->StretchToParent();
   confirm_ = sheet;
+  layer_.Push();
   auto* dim = sheet->CreateChild<engine::RoundedRect>(
       "Dim", engine::Paint::Solid(engine::Color(0.02f, 0.03f, 0.08f, 0.7f)));
   dim->StretchToParent();
@@ -141,14 +146,20 @@ void DesktopBilling::ShowConfirmation(const BillingProduct& product) {
   MakeButton(panel, "CancelButton", "Cancel", engine::palette::kStoreCancel, -190)
       ->onClick.Connect([this](const engine::PointerEvent&) { Cancel(); })
       .Release();
-  MakeButton(panel, "ConfirmButton", "Buy", engine::palette::kStoreBuy, 190)
-      ->onClick.Connect([this](const engine::PointerEvent&) { Confirm(); })
-      .Release();
+  auto* buy = MakeButton(panel, "ConfirmButton", "Buy", engine::palette::kStoreBuy, 190);
+  buy->defaultButton = true;
+  buy->onClick.Connect([this](const engine::PointerEvent&) { Confirm(); }).Release();
+}
+
+bool DesktopBilling::OnKey(engine::Key key) {
+  if (key == engine::Key::Back) Cancel();
+  return key != engine::Key::Enter;  // Enter presses "Buy", the declared default
 }
 
 void DesktopBilling::Confirm() {
   engine::Node* sheet = Confirmation();
   if (!sheet) return;
+  layer_.Remove();
   sheet->Destroy();
   confirm_ = nullptr;
   // The number counts this account's purchases; the random part keeps a token
@@ -167,6 +178,7 @@ void DesktopBilling::Confirm() {
 void DesktopBilling::Cancel() {
   engine::Node* sheet = Confirmation();
   if (!sheet) return;
+  layer_.Remove();
   sheet->Destroy();
   confirm_ = nullptr;
   if (listener_.onPurchaseFailed) listener_.onPurchaseFailed(buying_, "UserCancelled");

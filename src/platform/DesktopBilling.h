@@ -5,19 +5,22 @@
 // in a file of the data folder ("billing_account.json"), written whole
 // before the game hears of a purchase, so a purchase survives the app dying
 // and is handed over again at the next start until the game finishes it.
-// Setting "billing.available" false makes the store fail to start. Lives in
-// the World's tree (persistent) for its overlay.
+// Setting "billing.available" false makes the store fail to start. While
+// the confirmation shows it is the top input layer: Back cancels, Enter
+// buys, nothing reaches the game. Lives in the World's tree (persistent)
+// for its overlay.
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/InputLayers.h"
 #include "engine/Node.h"
 #include "platform/BillingClient.h"
 
 namespace letterfall {
 
-class DesktopBilling : public engine::Node, public BillingClient {
+class DesktopBilling : public engine::Node, public BillingClient, public engine::InputLayer {
  public:
   struct Settings {
     bool available = true;
@@ -28,7 +31,13 @@ class DesktopBilling : public engine::Node, public BillingClient {
     enum class State { Pending, Owned, Consumed } state = State::Pending;
   };
 
-  DesktopBilling(std::filesystem::path accountFile, Settings settings);
+  // The confirmation goes on `layers`, which outlives the store.
+  DesktopBilling(engine::InputLayers& layers, std::filesystem::path accountFile, Settings settings);
+
+  // ---- InputLayer: the confirmation on screen ----
+  std::string_view LayerName() const override { return "Purchase"; }
+  bool OnKey(engine::Key key) override;
+  engine::Node* LayerRoot() const override { return Confirmation(); }
 
   void Initialize(std::vector<BillingProduct> products, BillingListener listener) override;
   bool IsInitialized() const override { return initialized_; }
@@ -54,6 +63,7 @@ class DesktopBilling : public engine::Node, public BillingClient {
   BillingPurchase Receipt(const Entry& entry, bool restored) const;
   void ShowConfirmation(const BillingProduct& product);
 
+  engine::InputLayerSlot layer_;
   std::filesystem::path accountFile_;
   Settings settings_;
   std::vector<BillingProduct> products_;

@@ -47,9 +47,12 @@ void Call(const std::function<void()>& fn) {
 
 }  // namespace
 
-SimulatedAdNetwork::SimulatedAdNetwork(Settings settings,
+SimulatedAdNetwork::SimulatedAdNetwork(engine::InputLayers& layers, Settings settings,
                                        std::function<engine::Vector2()> screenPixels)
-    : Node("AdNetwork"), settings_(settings), screenPixels_(std::move(screenPixels)) {
+    : Node("AdNetwork"),
+      layer_(layers, *this, Rank::Overlay),
+      settings_(settings),
+      screenPixels_(std::move(screenPixels)) {
   StretchToParent();
   persistent = true;
   overrideSorting = true;
@@ -166,15 +169,26 @@ void SimulatedAdNetwork::LoadRewardVideo(AdListener listener) {
   StartLoad("LoadReward", &rewardLoaded_, &reward_);
 }
 
+bool SimulatedAdNetwork::OnKey(engine::Key key) {
+  AdvertOverlay* overlay = Showing();
+  if (overlay && (key == engine::Key::Back || key == engine::Key::Enter) && overlay->Closable())
+    overlay->Close();
+  return true;  // nothing reaches the game under an advert
+}
+
 AdvertOverlay* SimulatedAdNetwork::Open(AdvertOverlay::Kind kind, double seconds,
                                         AdvertOverlay::Events events) {
   auto* overlay = CreateChild<AdvertOverlay>(kind, seconds, std::move(events));
   showing_ = overlay;
+  layer_.Push();
   coverApp_.Raise(true);
   return overlay;
 }
 
-void SimulatedAdNetwork::Closed() { coverApp_.Raise(false); }
+void SimulatedAdNetwork::Closed() {
+  layer_.Remove();
+  coverApp_.Raise(false);
+}
 
 bool SimulatedAdNetwork::ShowInterstitial() {
   if (!interstitialLoaded_ || Showing()) return false;

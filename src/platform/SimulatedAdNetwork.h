@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/InputLayers.h"
 #include "engine/Node.h"
 #include "engine/Signal.h"
 #include "platform/AdNetwork.h"
@@ -17,7 +18,7 @@
 
 namespace letterfall {
 
-class SimulatedAdNetwork : public engine::Node, public AdNetwork {
+class SimulatedAdNetwork : public engine::Node, public AdNetwork, public engine::InputLayer {
  public:
   // Read from the settings "ads.*" by the start-up.
   struct Settings {
@@ -31,8 +32,15 @@ class SimulatedAdNetwork : public engine::Node, public AdNetwork {
     double retrySeconds = 10.0;        // after a failed load
   };
   // `screenPixels` gives the window's size in pixels (the banner's height is
-  // 50 dp of it); empty: a 1080 x 1920 screen.
-  SimulatedAdNetwork(Settings settings, std::function<engine::Vector2()> screenPixels);
+  // 50 dp of it); empty: a 1080 x 1920 screen. A shown advert goes on
+  // `layers`, which outlives the network.
+  SimulatedAdNetwork(engine::InputLayers& layers, Settings settings,
+                     std::function<engine::Vector2()> screenPixels);
+
+  // ---- InputLayer: the advert on screen ----
+  std::string_view LayerName() const override { return "Advert"; }
+  bool OnKey(engine::Key key) override;
+  engine::Node* LayerRoot() const override { return Showing(); }
 
   // An advert covers the app (true) or has gone (false): the game pauses
   // while it shows.
@@ -70,6 +78,7 @@ class SimulatedAdNetwork : public engine::Node, public AdNetwork {
   void Closed();
   float BannerCanvasHeight() const;
 
+  engine::InputLayerSlot layer_;
   Settings settings_;
   std::function<engine::Vector2()> screenPixels_;
   engine::Signal<void(bool)> coverApp_;

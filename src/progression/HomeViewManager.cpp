@@ -42,6 +42,7 @@ void HomeViewManager::MakeLevelCurrent(int order) {
 void HomeViewManager::OnCreate() {
   playBtn = CreateChild<UIViewButton>("PlayButton", engine::Vector2{560, 170},
                                       engine::palette::kPlay, "");
+  playBtn->defaultButton = true;
   // The column of buttons stands clear of the banner advert at the bottom
   // (150 units high), which may show from an early level on.
   playBtn->anchoredPosition = {0, -360};

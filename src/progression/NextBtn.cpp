@@ -43,9 +43,11 @@ void NextBtn::Build() {
   }
   continueButton = MakeButton(BtnGroups[0], "ContinueButton", {520, 150}, green,
                               ctx.Text("CONTINUE", "CONTINUE"), {0, 40});
+  continueButton->defaultButton = true;
   RewardAdBtns[0] = MakeButton(BtnGroups[0], "VideoButton", {380, 120}, purple, "+0", {0, -130});
   collectButton = MakeButton(BtnGroups[1], "CollectButton", {560, 150}, orange,
                              ctx.Text("COLLECT", "COLLECT {0}"), {0, 40});
+  collectButton->defaultButton = true;
   RewardAdBtns[1] = MakeButton(BtnGroups[1], "CollectVideoButton", {380, 120}, purple,
                                std::string(engine::icons::kVideo) + "  x2", {0, -130});
   dailyButton = MakeButton(BtnGroups[2], "CalendarButton", {520, 150}, green,

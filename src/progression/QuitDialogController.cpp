@@ -38,6 +38,7 @@ QuitDialogController::QuitDialogController(const ScreensContext& context, Screen
   quitButton = panel_->CreateChild<UIViewButton>("QuitButton", engine::Vector2{360, 130},
                                                  engine::palette::kClose, "");
   quitButton->cornerRadius = 65;
+  quitButton->defaultButton = true;
   quitButton->anchoredPosition = {200, -190};
   quitButton->iconLabel()->style.fontSize = 40;
   quitButton->onTap.Connect([this] { OnQuitBtnClick(); }).Release();

@@ -12,7 +12,12 @@
 
 namespace letterfall::testing {
 
-struct AdFixture : ProgressFixture {
+// The input layers the network's adverts go on: a base, so they outlive the world.
+struct AdLayers {
+  engine::InputLayers layers;
+};
+
+struct AdFixture : AdLayers, ProgressFixture {
   GUIEventHandler* events = world.Root().CreateChild<GUIEventHandler>();
   SimulatedAdNetwork* network = nullptr;
   int completed = 0, interrupted = 0, interstitialDone = 0, removed = 0, bannerAbout = 0;
@@ -30,7 +35,7 @@ struct AdFixture : ProgressFixture {
     heard += events->onInterstitialCompleted.Connect([this] { ++interstitialDone; });
     heard += events->onUserBuyRemoveAd.Connect([this] { ++removed; });
     heard += events->onBannerADAboutToShow.Connect([this] { ++bannerAbout; });
-    network = world.Root().CreateChild<SimulatedAdNetwork>(settings, [] {
+    network = world.Root().CreateChild<SimulatedAdNetwork>(layers, settings, [] {
       return engine::Vector2{1080, 1920};
     });
     world.Root().CreateChild<ADClient>()->Init(

@@ -74,7 +74,7 @@ struct StoreFixture : AdFixture {
     engine::KeyValueStore& kv = keys ? *keys : store;
     auto* flurry = world.Root().CreateChild<FlurryManager>(
         events, kv, std::make_unique<ProgressCounters>(*data), std::make_unique<FixedSession>());
-    billing = world.Root().CreateChild<DesktopBilling>(account, DesktopBilling::Settings{});
+    billing = world.Root().CreateChild<DesktopBilling>(layers, account, DesktopBilling::Settings{});
     purchases = world.Root().CreateChild<GUIInAppPurchase>(
         GUIInAppPurchase::Sources{.billing = billing,
                                   .store = &kv,
@@ -138,7 +138,8 @@ TEST(StoreTest, APurchaseLeftUnfinishedIsPaidOnceAtTheNextStart) {
   {
     // The purchase reaches the account, and the app dies before paying it.
     engine::World world;
-    DesktopBilling billing(folder / "billing_account.json", {});
+    engine::InputLayers layers;
+    DesktopBilling billing(layers, folder / "billing_account.json", {});
     billing.Initialize({{"org.quillmaze.puzzle.tie1", true, "240 Coins"}}, {});
     billing.Purchase("org.quillmaze.puzzle.tie1");
     billing.Confirm();

@@ -11,17 +11,11 @@ KeyboardButtons::KeyboardButtons(engine::InputDispatcher& input, engine::World& 
   key_ = input.onKey.Connect([this](engine::KeyPress& press) { Key(press); });
 }
 
-const std::vector<std::string>& KeyboardButtons::DefaultButtonNames() {
-  static const std::vector<std::string> names = {"ContinueButton", "CollectButton", "QuitButton",
-                                                 "CloseButton"};
-  return names;
-}
-
 void KeyboardButtons::Key(engine::KeyPress& press) {
   if (press.handled) return;
   switch (press.key) {
     case engine::Key::Enter:
-      press.handled = Press(FrontMost(DefaultButtonNames()));
+      press.handled = Press(engine::FindDefaultButton(world_.Root()));
       break;
     case engine::Key::Space:
       press.handled = Press(FrontMost({"ShuffleButton"}));
@@ -50,8 +44,7 @@ bool KeyboardButtons::Press(engine::Node* button) {
   engine::Vector2 centre = button->TransformPoint(button->GetRect().Center());
   // A button under a popup's backdrop is not pressed through it.
   if (input_.HitTest(centre) != button) return false;
-  input_.PointerDown(centre);
-  input_.PointerUp(centre);
+  input_.PressNode(*button);
   return true;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// Keys for buttons, for keyboard players: Enter presses the screen's default
-// button (the front-most CONTINUE, COLLECT, a popup's confirming button or
-// its close), Space the shuffle button, Tab the hint button. A button is
-// pressed like a tap on its centre, and only when it is on screen and
-// nothing covers it. Takes only the keys that no earlier handler (the word
-// being typed) took; subscribes after KeyboardSwipe.
+// Keys for the screen's buttons, for keyboard players: Enter presses the
+// screen's declared default button (PLAY, CONTINUE, COLLECT), Space the
+// shuffle button, Tab the hint button. The layers over the screen (adverts,
+// guides, popups) have had the key first. A button is pressed like a tap on
+// its centre, and only when it is on screen and nothing covers it. Takes
+// only the keys that no earlier handler (the word being typed) took;
+// subscribes after KeyboardSwipe.
 #include "engine/InputDispatcher.h"
 #include "engine/World.h"
 
@@ -13,9 +14,6 @@ namespace letterfall::app {
 class KeyboardButtons {
  public:
   KeyboardButtons(engine::InputDispatcher& input, engine::World& world);
-
-  // The names Enter looks for, front-most first wins.
-  static const std::vector<std::string>& DefaultButtonNames();
 
  private:
   void Key(engine::KeyPress& press);

@@ -26,6 +26,7 @@
 #include "screens/GUIEventHandler.h"
 #include "screens/GUIShadowViewController.h"
 #include "presentation/ScreenColumn.h"
+#include "screens/PopupInputLayer.h"
 #include "screens/UIViewController.h"
 
 namespace letterfall::app {
@@ -203,6 +204,7 @@ void BuildScreensAndPopups(Wiring& w) {
   w.overlay.popupViewOnScreen = &views->onPopupViewOnScreen;
 
   w.app = w.root.CreateChild<ApplicationController>(*w.scenes, *views);
+  w.Keep<PopupInputLayer>(*views, *w.app, w.host.Input().Layers());
 
   w.flyLayer = w.root.CreateChild<engine::Node>("CoinFlights");
   w.flyLayer->overrideSorting = true;

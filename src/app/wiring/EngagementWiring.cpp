@@ -16,6 +16,7 @@
 #include "content/ContentStores.h"
 #include "engagement/AccessAndroidNotification.h"
 #include "engagement/GameNotification.h"
+#include "engagement/GuideInputLayer.h"
 #include "engagement/GuideViewController.h"
 #include "engagement/GuideViewScript.h"
 #include "engagement/InviteToGooglePlay.h"
@@ -316,6 +317,7 @@ void AddGuides(Wiring& w) {
       [content](const std::string& key, const std::string& fallback) {
         return content->Language().GetStringByKey(key, fallback);
       });
+  w.Keep<GuideInputLayer>(*guides, w.host.Input().Layers());
   // Above the screens and their buttons, under the popups.
   if (w.popupsLayer) guides->SetSiblingIndex(w.popupsLayer->SiblingIndex());
   // The tree goes newest first: the services (with the guides' hooks) stand

@@ -76,7 +76,7 @@ SimulatedAdNetwork* DesktopAdNetwork(GameHost& host) {
   if (auto* found = dynamic_cast<SimulatedAdNetwork*>(root.FindChild("AdNetwork"))) return found;
   engine::Settings settings = engine::Settings::Load(host.GetResources().Root(), host.DataDir());
   GameHost* window = &host;
-  return root.CreateChild<SimulatedAdNetwork>(AdSettings(settings),
+  return root.CreateChild<SimulatedAdNetwork>(host.Input().Layers(), AdSettings(settings),
                                               [window] { return CanvasPixels(*window); });
 }
 
@@ -337,7 +337,8 @@ void BuildStore(Wiring& w, FlurryManager* analytics) {
 
   std::array<std::string, 7> ids;
   for (size_t i = 0; i < ids.size(); ++i) ids[i] = GUIInAppPurchase::kProductIds[i];
-  auto* billing = w.root.CreateChild<DesktopBilling>(w.host.DataDir() / "billing_account.json",
+  auto* billing = w.root.CreateChild<DesktopBilling>(w.host.Input().Layers(),
+                                                     w.host.DataDir() / "billing_account.json",
                                                      BillingSettings(settings, ids));
   // The purchase shower starts where the store's panel stood.
   auto* coinPlace = w.flyLayer->CreateChild<engine::Node>("CoinGeneratePlace");

@@ -1,6 +1,5 @@
 #include "progression/ProgressionScreens.h"
 
-#include "engine/HookAudit.h"
 #include "engine/Palette.h"
 #include "engine/Random.h"
 #include "play/GameInfoHolder.h"

@@ -135,7 +135,7 @@ void BuildPuzzleCore(Wiring& w) {
     if (UIViewController::Instance) UIViewController::Instance->disableButtonOnGameComplete();
   };
   events.sceneOnLevelCompleted = [scenes] { scenes->OnLevelCompleted(); };
-  w.hub = w.Create<GameEventController>(&w.root, std::move(events));
+  w.hub = w.root.CreateChild<GameEventController>(std::move(events));
 
   w.holder = w.root.CreateChild<GameInfoHolder>(*w.data, *w.hub, *w.coins,
                                                 HomeViewManager::isBackFromDaily,

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/wiring/UnwiredHooks.h"
 #include "app/wiring/WiringUnits.h"
 #include "clue/ClueGameModeStrategy.h"
 #include "content/ContentStores.h"
@@ -140,7 +139,6 @@ void GameBootstrap::BuildWiring() {
   w.config = [record]() -> const ConfigClass& { return record->config(); };
   w.configReady = [record] { return record->Ready(); };
 
-  recorder_ = options_.hookRecorder ? options_.hookRecorder : &ownRecorder_.emplace();
   for (const WiringUnit& unit : WiringUnits())
     if (unit.hooks) unit.hooks(w);
   for (const WiringUnit& unit : WiringUnits())
@@ -150,9 +148,7 @@ void GameBootstrap::BuildWiring() {
 void GameBootstrap::FinishBuild() {
   Wiring& w = *wiring_;
   if (w.UntakenSources() > 0)
-    engine::LogWarning("start-up: hooks were given to objects that no wiring unit builds");
-  hookReport_ = CompareWithTable(recorder_->Hooks());
-  LogHookReport(hookReport_);
+    engine::LogWarning("start-up: a unit handed over something that no later unit took");
 
   if (options_.enterPlayAtStart) {
     ApplicationSceneManager* scenes = w.scenes;

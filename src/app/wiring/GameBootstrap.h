@@ -16,9 +16,7 @@
 
 #include "app/hosts/GameHost.h"
 #include "app/tools/GameProbe.h"
-#include "app/wiring/UnwiredHooks.h"
 #include "engine/DateTime.h"
-#include "engine/HookAudit.h"
 #include "engine/KeyValueStore.h"
 
 namespace letterfall {
@@ -57,8 +55,6 @@ class GameBootstrap : public GameProbe {
     // while the level list is read on a worker; otherwise built whole in
     // the constructor.
     bool inSteps = false;
-    // Collects the hooks of the whole start-up; absent: the bootstrap's own.
-    engine::HookAudit::Recorder* hookRecorder = nullptr;
   };
 
   GameBootstrap(GameHost& host, engine::KeyValueStore& store, SoundManager& sounds,
@@ -85,8 +81,6 @@ class GameBootstrap : public GameProbe {
   ContentStores& Content() { return *content_; }
   // The scene manager of the run (Ready() only).
   ApplicationSceneManager& Scenes();
-  // The empty hooks of the start-up against the table of unwired hooks.
-  const HookReport& Hooks() const { return hookReport_; }
 
  private:
   // The next step of the build: the content's reading starts; then, once
@@ -105,11 +99,8 @@ class GameBootstrap : public GameProbe {
   engine::World* world_ = nullptr;
   Options options_;
   std::unique_ptr<Wiring> wiring_;
-  HookReport hookReport_;
   std::unique_ptr<ContentStores> content_;
   std::unique_ptr<ConfigRecord> config_;
-  std::optional<engine::HookAudit::Recorder> ownRecorder_;
-  engine::HookAudit::Recorder* recorder_ = nullptr;
   bool ready_ = false;
   std::string error_;
 };

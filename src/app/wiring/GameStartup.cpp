@@ -119,7 +119,6 @@ void GameStartup::StartMainScreens(bool inSteps) {
   options.promotion = promotion_;
   options.config = &startup_->Record();
   options.startup = startup_;
-  options.hookRecorder = &hooks_;
   game_ = std::make_unique<GameBootstrap>(host_, store_, sounds_, options);
 }
 

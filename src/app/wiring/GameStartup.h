@@ -13,7 +13,6 @@
 #include "app/hosts/GameHost.h"
 #include "app/tools/GameProbe.h"
 #include "engine/Coroutine.h"
-#include "engine/HookAudit.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Signal.h"
 #include "services/GameConfig.h"
@@ -86,8 +85,6 @@ class GameStartup : public GameProbe, private StartupSteps {
   void StartLoadingMainScreens(const std::string& sceneName) override;
   void ActivateMainScreens() override;
 
-  // Sees every hook of the start-up, the loading screen's included.
-  engine::HookAudit::Recorder hooks_;
   GameHost& host_;
   SoundManager& sounds_;
   engine::KeyValueStore& store_;

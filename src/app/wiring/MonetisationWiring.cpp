@@ -346,13 +346,13 @@ void BuildStore(Wiring& w, FlurryManager* analytics) {
   engine::Node* flyLayer = w.flyLayer;
   engine::Node* coinTarget = w.buttons.coinTarget;
   const std::string server = settings.GetString("game_server");
-  auto* purchases = w.Create<GUIInAppPurchase>(&w.root,
-                                               GUIInAppPurchase::Sources{.billing = billing,
-                                                                         .store = &w.store,
-                                                                         .gameServer = server,
-                                                                         .data = w.data,
-                                                                         .analytics = analytics},
-                                               *state->checks);
+  auto* purchases =
+      w.root.CreateChild<GUIInAppPurchase>(GUIInAppPurchase::Sources{.billing = billing,
+                                                                     .store = &w.store,
+                                                                     .gameServer = server,
+                                                                     .data = w.data,
+                                                                     .analytics = analytics},
+                                           *state->checks);
   SoundManager* sounds = &w.sounds;
   auto* checkout = w.root.CreateChild<GUIIAPHandler>(
       *purchases, *w.data, ads, [flyLayer, coinPlace, coinTarget, sounds] {

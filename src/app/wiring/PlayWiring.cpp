@@ -92,7 +92,6 @@ Judging BuildJudging(Wiring& w, PlayGameViewController* play) {
   matched.boardAllFilled = [] {
     return LetterGridLayout::Instance && LetterGridLayout::Instance->BoardAllFilled();
   };
-  engine::HookAudit::Check(matched);
   auto* record = play->CreateChild<MatchedWordHandler>(*w.data, *w.hub, *w.holder, *w.controller,
                                                        std::move(matched));
 
@@ -289,7 +288,6 @@ void PlayWiring::Build(Wiring& w) {
   const Judging judging = BuildJudging(w, play);
   auto gesture = w.Take<GestureController::Sources>();
   gesture.overlay = w.overlay;
-  engine::HookAudit::Check(gesture);
   auto* gestures = play->CreateChild<GestureController>(*w.hub, *play, std::move(gesture));
   play->CreateChild<PickedUpLetterSelection>(*w.hub, *play, judging.judge, w.overlay);
   // Coin sounds play on every screen that flies coins.

@@ -16,7 +16,6 @@
 
 #include "app/wiring/GameBootstrap.h"
 #include "app/wiring/ScreenButtonsBuilder.h"
-#include "engine/HookAudit.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Node.h"
 #include "play/PlayOverlaySignals.h"
@@ -149,14 +148,6 @@ struct Wiring {
   }
   // Pending sources no unit took: hooks given to an object that is not built.
   size_t UntakenSources() const { return pending_.size(); }
-
-  // Creates the object under `parent` from its sources, noting the hooks
-  // they leave empty.
-  template <typename T, typename S, typename... Rest>
-  T* Create(engine::Node* parent, S sources, Rest&&... rest) {
-    engine::HookAudit::Check(sources);
-    return parent->CreateChild<T>(std::move(sources), std::forward<Rest>(rest)...);
-  }
 
  private:
   std::map<std::type_index, std::shared_ptr<void>> pending_;

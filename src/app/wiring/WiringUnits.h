@@ -1,10 +1,11 @@
 #pragma once
 // The wiring units of the game, one per feature, run by the bootstrap in
 // the order of kWiringUnits (WiringUnits.cpp): every unit's Hooks step
-// first, then every unit's Build step. A feature adds its own unit (a
-// `namespace XWiring` here, its file src/app/wiring/XWiring.cpp, one row in the
-// list) and removes its rows from the table of unwired hooks
-// (UnwiredHooks.cpp); it does not edit the other units.
+// first (it hands over what later units need, nothing is built yet), then
+// every unit's Build step. A feature adds its own unit (a `namespace XWiring`
+// here, its file src/app/wiring/XWiring.cpp, one row in the list); the
+// objects it builds take their collaborators at construction, so a missing
+// one does not compile.
 #include <span>
 
 #include "app/tools/DumpValue.h"

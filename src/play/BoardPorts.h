@@ -33,6 +33,16 @@ class BoardClue {
   virtual void UpdateClueCards() = 0;
   virtual void SetDotPanelSize(float width, float height, float cellSize) = 0;
   virtual void CreateParticleDot(engine::Vector2 position, float scale, int direction) = 0;
+  // The clue cards are moving: presses on the tray wait for them.
+  virtual bool Animating() const = 0;
+};
+
+// The board's own completion test (every cell of every word filled), for
+// the word record, which is built before the board.
+class BoardFill {
+ public:
+  virtual ~BoardFill() = default;
+  virtual bool AllFilled() const = 0;
 };
 
 }  // namespace letterfall

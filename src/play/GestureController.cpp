@@ -1,6 +1,7 @@
 #include "play/GestureController.h"
 
 #include "engine/InputDispatcher.h"
+#include "play/BoardPorts.h"
 #include "play/GameEventController.h"
 #include "play/PlayGameViewController.h"
 #include "play/WordGestureReceiver.h"
@@ -8,8 +9,8 @@
 namespace letterfall {
 
 GestureController::GestureController(GameEventController& hub, PlayGameViewController& view,
-                                     Sources sources)
-    : SingleInstance("GestureController"), hub_(hub), view_(view), sources_(std::move(sources)) {}
+                                     PlayOverlaySignals overlay, const BoardClue& clue)
+    : SingleInstance("GestureController"), hub_(hub), view_(view), overlay_(overlay), clue_(clue) {}
 
 void GestureController::OnStart() {
   standing_ += hub_.onLevelCompleted.Connect([this] { dg_ = true; });
@@ -20,7 +21,7 @@ void GestureController::OnEnable() {
   Instance = this;
   // The play screen coming back re-enables input stopped by the last word.
   dg_ = false;
-  const PlayOverlaySignals& overlay = sources_.overlay;
+  const PlayOverlaySignals& overlay = overlay_;
   if (overlay.popupViewClear) {
     whileEnabled_ += overlay.popupViewClear->Connect([this] { dg_ = false; });
   }
@@ -65,7 +66,7 @@ void GestureController::OnUpdate(float) {
   GameEventController* hub = &hub_;
   if (!input) return;
   if (input->PointerWentDown()) {
-    if ((sources_.isClueAnimating && sources_.isClueAnimating()) || PointerOverInterface()) return;
+    if (clue_.Animating() || PointerOverInterface()) return;
     pressed_ = true;
     hub->AddAnchorPoint(ToTarget(input->PointerPosition()), true);
   }

@@ -16,18 +16,15 @@
 
 namespace letterfall {
 
+class BoardClue;
 class GameEventController;
 class PlayGameViewController;
 
 class GestureController : public engine::SingleInstance<GestureController> {
  public:
-  struct Sources {
-    PlayOverlaySignals overlay;
-    // The clue board is running an animation (presses are skipped then).
-    std::function<bool()> isClueAnimating;
-  };
-
-  GestureController(GameEventController& hub, PlayGameViewController& view, Sources sources);
+  // Presses wait while the clue cards move.
+  GestureController(GameEventController& hub, PlayGameViewController& view,
+                    PlayOverlaySignals overlay, const BoardClue& clue);
 
   // The rectangle whose local space finger points are reported in (the
   // parent of the tray keys, so points and key positions line up).
@@ -55,7 +52,8 @@ class GestureController : public engine::SingleInstance<GestureController> {
  private:
   GameEventController& hub_;
   PlayGameViewController& view_;
-  Sources sources_;
+  PlayOverlaySignals overlay_;
+  const BoardClue& clue_;
   bool pressed_ = false;
   bool dg_ = false;
   engine::ScopedConnections standing_;

@@ -5,6 +5,7 @@
 
 #include "content/Utf8Text.h"
 #include "engine/Log.h"
+#include "play/BoardPorts.h"
 #include "play/GameController.h"
 #include "play/GameEventController.h"
 #include "play/GameInfoHolder.h"
@@ -21,13 +22,14 @@ int CharacterCount(std::string_view word) { return static_cast<int>(SplitCharact
 
 MatchedWordHandler::MatchedWordHandler(GameData& data, GameEventController& hub,
                                        GameInfoHolder& holder, GameController& controller,
-                                       Sources sources)
+                                       const BoardClue& clue, const BoardFill& board)
     : SingleInstance("MatchedWordHandler"),
       data_(data),
       hub_(hub),
       holder_(holder),
       controller_(controller),
-      sources_(std::move(sources)) {}
+      clue_(clue),
+      board_(board) {}
 
 void MatchedWordHandler::OnCreate() {
   Invoke("SubscribeLastWord", kSubscribeLastWordDelay,
@@ -102,7 +104,7 @@ bool MatchedWordHandler::isNewMatchWord(std::string_view word) const {
 }
 
 bool MatchedWordHandler::isWordLengthWrong(int length) const {
-  if (sources_.isClueMode && sources_.isClueMode()) return false;
+  if (clue_.ClueMode()) return false;
   return std::find(wordLengthList.begin(), wordLengthList.end(), length) == wordLengthList.end();
 }
 
@@ -124,7 +126,7 @@ void MatchedWordHandler::AddWord(const std::string& word) {
 
 bool MatchedWordHandler::levelCompleted() const {
   if (matchedLevelWord.size() >= levelWord.size()) return true;
-  return sources_.boardAllFilled && sources_.boardAllFilled();
+  return board_.AllFilled();
 }
 
 void MatchedWordHandler::oneWordToGo() {

@@ -18,6 +18,8 @@
 
 namespace letterfall {
 
+class BoardClue;
+class BoardFill;
 class GameController;
 class GameData;
 class GameEventController;
@@ -31,14 +33,8 @@ class MatchedWordHandler : public engine::SingleInstance<MatchedWordHandler> {
   static constexpr double kAlreadyFinishedDelay = 0.35;
   static constexpr double kSubscribeLastWordDelay = 0.2;
 
-  struct Sources {
-    std::function<bool()> isClueMode;  // empty: never clue
-    // The board's own completion test: every cell of every word is filled.
-    std::function<bool()> boardAllFilled;
-  };
-
   MatchedWordHandler(GameData& data, GameEventController& hub, GameInfoHolder& holder,
-                     GameController& controller, Sources sources);
+                     GameController& controller, const BoardClue& clue, const BoardFill& board);
 
   std::vector<std::string> levelWord;
   std::vector<std::string> matchedLevelWord;
@@ -79,7 +75,8 @@ class MatchedWordHandler : public engine::SingleInstance<MatchedWordHandler> {
   GameEventController& hub_;
   GameInfoHolder& holder_;
   GameController& controller_;
-  Sources sources_;
+  const BoardClue& clue_;  // the clue mode takes words of any length
+  const BoardFill& board_;
   engine::Signal<void()> lastWordDue_;
   engine::Connection lastWordConnection_;
 };

@@ -85,6 +85,7 @@ struct BoardFixture : BoardScreen, BoardClue {
   void UpdateClueCards() override { ++clueCardUpdates; }
   void SetDotPanelSize(float, float, float) override {}
   void CreateParticleDot(engine::Vector2, float, int) override {}
+  bool Animating() const override { return false; }
 
   // Level 1 of the game is `level`; the play screen opens on it.
   void Open(std::shared_ptr<WordLevel> level) {

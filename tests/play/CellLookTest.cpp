@@ -140,6 +140,7 @@ TEST(CellClue, TapsAndSelectIndexFollowTheWordsThroughTheCell) {
     void UpdateClueCards() override {}
     void SetDotPanelSize(float, float, float) override {}
     void CreateParticleDot(engine::Vector2, float, int) override {}
+    bool Animating() const override { return false; }
     const int& index;
   } clue(selected);
   auto* board = f.MakeBoardNode(clue);

@@ -122,7 +122,7 @@ TEST(MatchedWordHandlerTest, TheActiveRecordHoldsThePlaceAndADeletedOneNeverLing
   MatchedWordHandler* first = f.record;
   auto* clueScreen = f.world.Root().CreateChild<engine::Node>("ClueScreen");
   auto* second = clueScreen->CreateChild<MatchedWordHandler>(
-      *f.data, *f.hub, *f.holder, *f.controller, MatchedWordHandler::Sources{});
+      *f.data, *f.hub, *f.holder, *f.controller, f.boardClue, f.boardFill);
   EXPECT_EQ(MatchedWordHandler::Instance, second);
   f.playScreen->SetActive(false);
   f.playScreen->SetActive(true);

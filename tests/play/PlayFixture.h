@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "PlainBoardParts.h"
 #include "content/ChapterData.h"
 #include "content/ContentArchive.h"
 #include "content/Utf8Text.h"
@@ -126,6 +127,8 @@ struct PlayFixture {
   std::vector<std::string> calls;  // standing handlers and screen hooks, in order
   int sceneSwitches = 0;
   FixtureLevelEnd levelEnd{clueMode, sceneSwitches};
+  PlainBoardClue boardClue{clueMode};
+  PlainBoardFill boardFill;
   int dailyStars = 0;
   std::vector<double> coinFlights;
   RecordingBonusFlights bonusFlights{coinFlights};
@@ -189,10 +192,8 @@ struct PlayFixture {
   // The play screen's record, judge and bonus button.
   void OpenPlayScreen() {
     playScreen = world.Root().CreateChild<engine::Node>("PlayScreen");
-    MatchedWordHandler::Sources recordSources;
-    recordSources.isClueMode = [this] { return clueMode; };
     record = playScreen->CreateChild<MatchedWordHandler>(*data, *hub, *holder, *controller,
-                                                         std::move(recordSources));
+                                                         boardClue, boardFill);
     links += record->LastWordDue().Connect([this] { calls.push_back("HintLastWord"); });
 
     judge = playScreen->CreateChild<PickedUpLetterHandler>(

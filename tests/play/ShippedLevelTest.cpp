@@ -144,8 +144,10 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
 
   auto* screen = world.Root().CreateChild<engine::Node>("PlayScreen");
   content.Dictionary().FetchLastRecordBonusWord();
-  auto* record = screen->CreateChild<MatchedWordHandler>(*data, *hub, *holder, *controller,
-                                                         MatchedWordHandler::Sources{});
+  testing::PlainBoardClue plain;
+  testing::PlainBoardFill unfilled;
+  auto* record =
+      screen->CreateChild<MatchedWordHandler>(*data, *hub, *holder, *controller, plain, unfilled);
   DictionaryBonusWords dictionaryBonus(content.Dictionary());
   auto* judge = screen->CreateChild<PickedUpLetterHandler>(
       *data, *hub, *holder, *record, dictionaryBonus,

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "PlainBoardParts.h"
 #include "engine/InputDispatcher.h"
 #include "engine/World.h"
 #include "play/GUILinePath.h"
@@ -50,8 +51,7 @@ class SwipeFixture {
     view = root.CreateChild<PlayGameViewController>(doors);
     overlay.popupViewClear = &popupClear;
     overlay.popupViewOnScreen = &popupOnScreen;
-    gesture =
-        view->CreateChild<GestureController>(*hub, *view, GestureController::Sources{overlay, {}});
+    gesture = view->CreateChild<GestureController>(*hub, *view, overlay, boardClue);
     selection = view->CreateChild<PickedUpLetterSelection>(*hub, *view, judge, overlay);
     tray = view->CreateChild<LetterTray>(LetterTray::Sources{
         [this] { return letters_; }, [this](std::string_view name) { sounds.emplace_back(name); }});
@@ -109,6 +109,7 @@ class SwipeFixture {
   engine::InputDispatcher input;
   engine::Signal<void()> popupClear, popupOnScreen;
   PlayOverlaySignals overlay;
+  PlainBoardClue boardClue;  // plain mode: presses never wait for clue cards
   GameEventController* hub = nullptr;
   PlayGameViewController* view = nullptr;
   GestureController* gesture = nullptr;

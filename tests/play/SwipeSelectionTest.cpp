@@ -166,8 +166,7 @@ TEST(SwipeSelection, FirstPlayGuidesKeepInputOtherGuidesStopIt) {
   // The guide signals are read when the pieces are enabled.
   f.overlay.guideViewPresent = &present;
   f.overlay.guideViewDismiss = &dismiss;
-  auto* gesture = f.view->CreateChild<GestureController>(*f.hub, *f.view,
-                                                         GestureController::Sources{f.overlay, {}});
+  auto* gesture = f.view->CreateChild<GestureController>(*f.hub, *f.view, f.overlay, f.boardClue);
   gesture->targetRect = f.tray->letterTransform;
   f.gesture->Destroy();
   f.world.StepFrames(1);

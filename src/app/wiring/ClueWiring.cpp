@@ -94,14 +94,10 @@ class ClueBoardPart final : public BoardClue {
     if (ParticleDotLayout::Instance)
       ParticleDotLayout::Instance->CreateParticleDot(position, scale, direction != 0);
   }
+  bool Animating() const override { return ClueCardLayout::isAnimPlaying; }
 };
 
 void PlayHooks(Wiring& w) {
-  w.Pending<MatchedWordHandler::Sources>().isClueMode = Shown;
-  w.Pending<GestureController::Sources>().isClueAnimating = [] {
-    return ClueCardLayout::isAnimPlaying;
-  };
-
   w.boardClue = &w.Keep<ClueBoardPart>();
 
   w.trays = &w.Keep<ClueTrays>(w);

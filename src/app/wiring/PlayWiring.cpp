@@ -81,6 +81,17 @@ class BonusButtonFlights final : public engine::Node, public BonusWordFlights {
   engine::Node& counter_;
 };
 
+// The board the play unit builds after the word record; until it is built
+// nothing is filled.
+class BoardBuiltLater final : public BoardFill {
+ public:
+  explicit BoardBuiltLater(const Wiring& w) : w_(w) {}
+  bool AllFilled() const override { return w_.board && w_.board->BoardAllFilled(); }
+
+ private:
+  const Wiring& w_;
+};
+
 struct Judging {
   MatchedWordHandler& record;
   PickedUpLetterHandler& judge;
@@ -88,12 +99,8 @@ struct Judging {
 
 Judging BuildJudging(Wiring& w, PlayGameViewController* play) {
   WordDictionary* dictionary = &w.content->Dictionary();
-  auto matched = w.Take<MatchedWordHandler::Sources>();
-  matched.boardAllFilled = [] {
-    return LetterGridLayout::Instance && LetterGridLayout::Instance->BoardAllFilled();
-  };
   auto* record = play->CreateChild<MatchedWordHandler>(*w.data, *w.hub, *w.holder, *w.controller,
-                                                       std::move(matched));
+                                                       *w.boardClue, w.Keep<BoardBuiltLater>(w));
 
   auto& bonusWords = w.Keep<DictionaryBonusWords>(*dictionary);
   auto* judge = play->CreateChild<PickedUpLetterHandler>(*w.data, *w.hub, *w.holder, *record,
@@ -286,9 +293,7 @@ void PlayWiring::Build(Wiring& w) {
   w.play = play;
 
   const Judging judging = BuildJudging(w, play);
-  auto gesture = w.Take<GestureController::Sources>();
-  gesture.overlay = w.overlay;
-  auto* gestures = play->CreateChild<GestureController>(*w.hub, *play, std::move(gesture));
+  auto* gestures = play->CreateChild<GestureController>(*w.hub, *play, w.overlay, *w.boardClue);
   play->CreateChild<PickedUpLetterSelection>(*w.hub, *play, judging.judge, w.overlay);
   // Coin sounds play on every screen that flies coins.
   w.coinSounds = w.views->CreateChild<CoinSoundControl>(PlaySound(PlayEffect), [] {

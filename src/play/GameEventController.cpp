@@ -17,13 +17,10 @@ void ResetMatchedWord() {
 void ResetDictionaryBonus() {
   if (GameData::Instance) GameData::Instance->ResetDictionaryBonus();
 }
-std::function<void()> OrNothing(std::function<void()> handler) {
-  return handler ? std::move(handler) : [] {};
-}
 }  // namespace
 
-GameEventController::GameEventController(StandingHandlers handlers)
-    : SingleInstance("GameEventController"), handlers_(std::move(handlers)) {
+GameEventController::GameEventController(StandingReactions& reactions)
+    : SingleInstance("GameEventController"), reactions_(reactions) {
   persistent = true;
 }
 
@@ -40,18 +37,19 @@ void GameEventController::OnCreate() {
   });
   standing_ += onLevelCompleted.Connect(ResetMatchedWord);
   standing_ += onLevelCompleted.Connect(ResetDictionaryBonus);
-  standing_ += onBonusWordReveal.Connect(OrNothing(handlers_.showBonusWordBtn));
-  standing_ += OnFailToHint.Connect(OrNothing(handlers_.showIAPViewOnCoinNotEnough));
+  standing_ += onBonusWordReveal.Connect([this] { reactions_.ShowBonusWordButton(); });
+  standing_ += OnFailToHint.Connect([this] { reactions_.OfferCoinsForHint(); });
   standing_ += onBonusWordReveal.Connect([] {
     if (BonusWordBtn::Instance) BonusWordBtn::Instance->FoundNewBonusWord();
   });
-  standing_ += onBonusWordReveal.Connect(OrNothing(handlers_.guideOnBonusWordReveal));
-  standing_ += onWordCollectCompleted.Connect(OrNothing(handlers_.disableButtonOnGameComplete));
+  standing_ += onBonusWordReveal.Connect([this] { reactions_.GuideBonusWordReveal(); });
+  standing_ +=
+      onWordCollectCompleted.Connect([this] { reactions_.DisableButtonsOnGameComplete(); });
   standing_ += onPlayerUseHint.Connect([] {
     if (GameData::Instance) GameData::Instance->OnHintSuccess();
   });
-  standing_ += onPlayerUseHint.Connect(OrNothing(handlers_.reportHintUse));
-  standing_ += onWordCollectCompleted.Connect(OrNothing(handlers_.sceneOnLevelCompleted));
+  standing_ += onPlayerUseHint.Connect([this] { reactions_.ReportHintUse(); });
+  standing_ += onWordCollectCompleted.Connect([this] { reactions_.SceneOnLevelCompleted(); });
 }
 
 }  // namespace letterfall

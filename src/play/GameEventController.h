@@ -3,9 +3,10 @@
 // handling, dictionary and screens tell each other what happened in the level
 // being played. One typed signal per event; handlers run synchronously in the
 // order they subscribed. The hub wires its own standing handlers when it is
-// created (progress resets, completion record, and the screen-level handlers
-// given in StandingHandlers), before anything else can subscribe. One
-// instance for the whole run, registered as GameEventController::Instance.
+// created (progress resets, completion record, and the reactions of the
+// objects around the puzzle core, StandingReactions), before anything else can
+// subscribe. One instance for the whole run, registered as
+// GameEventController::Instance.
 #include <functional>
 #include <string>
 
@@ -18,20 +19,23 @@ namespace letterfall {
 
 class WordGestureReceiver;  // a tray key
 
+// What the objects around the puzzle core do first on some of the hub's
+// events, in their standing places (the views, guides, analytics and scene
+// manager are built after the hub, so the composition root answers for them).
+class StandingReactions {
+ public:
+  virtual ~StandingReactions() = default;
+  virtual void ShowBonusWordButton() = 0;           // a bonus word was found
+  virtual void GuideBonusWordReveal() = 0;          // after the bonus button counted it
+  virtual void OfferCoinsForHint() = 0;             // a hint failed for want of coins
+  virtual void DisableButtonsOnGameComplete() = 0;  // every word of the level is found
+  virtual void ReportHintUse() = 0;                 // a hint was used
+  virtual void SceneOnLevelCompleted() = 0;         // last, once every word is found
+};
+
 class GameEventController : public engine::SingleInstance<GameEventController> {
  public:
-  // Handlers of objects outside the puzzle core, in their standing places.
-  // Each may be empty.
-  struct StandingHandlers {
-    std::function<void()> showBonusWordBtn;             // UIViewController.ShowBonusWordBtn
-    std::function<void()> showIAPViewOnCoinNotEnough;   // UIViewController
-    std::function<void()> guideOnBonusWordReveal;       // GuideViewController.onBonusWordReveal
-    std::function<void()> disableButtonOnGameComplete;  // UIViewController
-    std::function<void()> reportHintUse;                // analytics hint report
-    std::function<void()> sceneOnLevelCompleted;        // ApplicationSceneManager.OnLevelCompleted
-  };
-
-  explicit GameEventController(StandingHandlers handlers = {});
+  explicit GameEventController(StandingReactions& reactions);
 
   // ---- Events ----
   engine::Signal<void()> onWordCollectCompleted;
@@ -87,7 +91,7 @@ class GameEventController : public engine::SingleInstance<GameEventController> {
   void OnCreate() override;
 
  private:
-  StandingHandlers handlers_;
+  StandingReactions& reactions_;
   engine::ScopedConnections standing_;
 };
 

@@ -124,7 +124,21 @@ struct PlayFixture {
   FixtureBonusWords bonusWords{*this};
 
   std::vector<std::string> sounds;
-  std::vector<std::string> calls;  // standing handlers and screen hooks, in order
+  std::vector<std::string> calls;  // standing reactions and screen hooks, in order
+  // The hub's standing reactions, recorded in `calls`.
+  struct RecordedReactions final : StandingReactions {
+    explicit RecordedReactions(PlayFixture& f) : f(f) {}
+    void ShowBonusWordButton() override { f.calls.push_back("ShowBonusWordBtn"); }
+    void GuideBonusWordReveal() override { f.calls.push_back("Guide"); }
+    void OfferCoinsForHint() override { f.calls.push_back("ShowIAPView"); }
+    void DisableButtonsOnGameComplete() override { f.calls.push_back("DisableButtons"); }
+    void ReportHintUse() override {
+      f.calls.push_back("HintReport:" + std::to_string(f.data->HintTimes()));
+    }
+    void SceneOnLevelCompleted() override { f.calls.push_back("SceneLevelCompleted"); }
+    PlayFixture& f;
+  };
+  RecordedReactions standing{*this};
   int sceneSwitches = 0;
   FixtureLevelEnd levelEnd{clueMode, sceneSwitches};
   PlainBoardClue boardClue{clueMode};
@@ -168,16 +182,7 @@ struct PlayFixture {
     progress.levelCount = static_cast<int>(levels.size());
     data = world.Root().CreateChild<GameData>(*store, config, clock, progress);
 
-    GameEventController::StandingHandlers standing;
-    standing.showBonusWordBtn = [this] { calls.push_back("ShowBonusWordBtn"); };
-    standing.showIAPViewOnCoinNotEnough = [this] { calls.push_back("ShowIAPView"); };
-    standing.guideOnBonusWordReveal = [this] { calls.push_back("Guide"); };
-    standing.disableButtonOnGameComplete = [this] { calls.push_back("DisableButtons"); };
-    standing.reportHintUse = [this] {
-      calls.push_back("HintReport:" + std::to_string(data->HintTimes()));
-    };
-    standing.sceneOnLevelCompleted = [this] { calls.push_back("SceneLevelCompleted"); };
-    hub = world.Root().CreateChild<GameEventController>(std::move(standing));
+    hub = world.Root().CreateChild<GameEventController>(standing);
 
     coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, progress);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "NoStandingReactions.h"
 #include "engine/Label.h"
 #include "engine/MemoryStore.h"
 #include "engine/World.h"
@@ -16,7 +17,7 @@ namespace {
 
 struct FlightFixture {
   FlightFixture() {
-    hub = world.Root().CreateChild<GameEventController>();
+    hub = world.Root().CreateChild<GameEventController>(standing);
     fly = world.Root().CreateChild<FlyWordController>(*hub);
     links += fly->WordFlying().Connect([this] { flying = true; });
     links += fly->WordStopFlying().Connect([this] { flying = false; });
@@ -36,6 +37,7 @@ struct FlightFixture {
     }
     return targets;
   }
+  testing::NoStandingReactions standing;  // outlives the hub
   engine::World world;
   GameEventController* hub;
   FlyWordController* fly;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "NoStandingReactions.h"
 #include "PlayFixture.h"
 #include "content/ContentStores.h"
 #include "content/Utf8Text.h"
@@ -126,7 +127,8 @@ void PlayShippedLevel(const fs::path& dataDir, int order) {
   progress.lastLevel = content.Chapters().TotalLevels();
   progress.levelCount = static_cast<int>(content.Levels().allLevelsData().size());
   GameData* data = world.Root().CreateChild<GameData>(*store, config, clock, progress);
-  auto* hub = world.Root().CreateChild<GameEventController>();
+  testing::NoStandingReactions standing;
+  auto* hub = world.Root().CreateChild<GameEventController>(standing);
   auto* coins = world.Root().CreateChild<PlayerCoinManager>(*data, config, progress);
   const bool backFromDaily = false;
   StoredPlayContent playContent(content);

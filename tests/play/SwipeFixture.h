@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "NoStandingReactions.h"
 #include "PlainBoardParts.h"
 #include "engine/InputDispatcher.h"
 #include "engine/World.h"
@@ -47,7 +48,7 @@ class SwipeFixture {
  public:
   explicit SwipeFixture(std::string letters) : input(world), letters_(std::move(letters)) {
     engine::Node& root = world.Root();
-    hub = root.CreateChild<GameEventController>();
+    hub = root.CreateChild<GameEventController>(standing);
     view = root.CreateChild<PlayGameViewController>(doors);
     overlay.popupViewClear = &popupClear;
     overlay.popupViewOnScreen = &popupOnScreen;
@@ -105,11 +106,12 @@ class SwipeFixture {
 
   ClosedPlayScreenDoors doors;  // outlives the screen: declared before the world
   KeptStrokeLetters judge;      // outlives the world's nodes
+  NoStandingReactions standing;
+  PlainBoardClue boardClue;  // plain mode: presses never wait for clue cards
   engine::World world;
   engine::InputDispatcher input;
   engine::Signal<void()> popupClear, popupOnScreen;
   PlayOverlaySignals overlay;
-  PlainBoardClue boardClue;  // plain mode: presses never wait for clue cards
   GameEventController* hub = nullptr;
   PlayGameViewController* view = nullptr;
   GestureController* gesture = nullptr;

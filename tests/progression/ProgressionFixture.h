@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../play/NoStandingReactions.h"
 #include "../screens/TopLevelScreens.h"
 #include "StandInFeatures.h"
 #include "content/ContentStores.h"
@@ -84,7 +85,7 @@ class ProgressionFixture {
       data->SetCurrentView(name);
       viewContext.viewName = name;
     });
-    auto* hub = root.CreateChild<GameEventController>();
+    auto* hub = root.CreateChild<GameEventController>(standing);
     playContent = std::make_unique<StoredPlayContent>(*c);
     root.CreateChild<GameInfoHolder>(*data, *hub, *coins, holderBackFromDaily, *playContent);
     root.CreateChild<GUIEventHandler>();
@@ -166,6 +167,7 @@ class ProgressionFixture {
   FixedPlayModes modes;
   RecordingViewContext viewContext;
   engine::ScopedConnections connections;
+  NoStandingReactions standing;  // outlives the hub
   engine::World world;
   engine::InputDispatcher input;
   engine::MemoryStore store;

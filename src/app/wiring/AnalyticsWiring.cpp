@@ -107,12 +107,6 @@ FlurryManager* CreateAnalytics(GameHost& host, engine::KeyValueStore& store) {
       std::make_unique<SessionFacts>(store, std::move(statistics), std::move(settings)));
 }
 
-void AnalyticsWiring::Hooks(Wiring& w) {
-  w.Pending<GameEventController::StandingHandlers>().reportHintUse = [] {
-    if (Flurry()) Flurry()->ReportHintUse();
-  };
-}
-
 void AnalyticsWiring::Connect(Wiring& w) {
   w.connections += w.play->Appearing().Connect([] {
     if (Flurry()) Flurry()->DailyChallengePlayReport();

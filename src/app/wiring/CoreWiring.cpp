@@ -4,6 +4,7 @@
 #include "app/wiring/WiringUnits.h"
 #include "clue/ClueGameModeStrategy.h"
 #include "content/ContentStores.h"
+#include "engagement/GuideViewController.h"
 #include "engine/DrawLayers.h"
 #include "engine/LocalClock.h"
 #include "engine/World.h"
@@ -28,6 +29,7 @@
 #include "presentation/ScreenColumn.h"
 #include "screens/PopupInputLayer.h"
 #include "screens/UIViewController.h"
+#include "services/FlurryManager.h"
 
 namespace letterfall::app {
 
@@ -107,6 +109,27 @@ class ViewContext final : public ViewControllerContext {
   SoundManager& sounds_;
 };
 
+// The hub's standing reactions, by the objects the units build after it
+// (all built before the first level is played; the analytics are absent in
+// a bare build of the main screens).
+class StandingReactionsOf final : public StandingReactions {
+ public:
+  explicit StandingReactionsOf(const Wiring& w) : w_(w) {}
+  void ShowBonusWordButton() override { w_.views->ShowBonusWordBtn(); }
+  void GuideBonusWordReveal() override {
+    if (w_.guides) w_.guides->onBonusWordReveal();
+  }
+  void OfferCoinsForHint() override { w_.views->ShowIAPViewOnCoinNotEnough(); }
+  void DisableButtonsOnGameComplete() override { w_.views->disableButtonOnGameComplete(); }
+  void ReportHintUse() override {
+    if (w_.options.analytics) w_.options.analytics->ReportHintUse();
+  }
+  void SceneOnLevelCompleted() override { w_.scenes->OnLevelCompleted(); }
+
+ private:
+  const Wiring& w_;
+};
+
 void BuildProgress(Wiring& w) {
   const auto& progress = w.Keep<ContentProgress>(*w.content);
   // The half-price period runs on the game's local clock (--now, `clock`).
@@ -124,18 +147,7 @@ void BuildPuzzleCore(Wiring& w) {
   w.connections += scenes->ViewNameChange().Connect(
       [data](const std::string& name) { data->SetCurrentView(name); });
 
-  auto events = w.Take<GameEventController::StandingHandlers>();
-  events.showBonusWordBtn = [] {
-    if (UIViewController::Instance) UIViewController::Instance->ShowBonusWordBtn();
-  };
-  events.showIAPViewOnCoinNotEnough = [] {
-    if (UIViewController::Instance) UIViewController::Instance->ShowIAPViewOnCoinNotEnough();
-  };
-  events.disableButtonOnGameComplete = [] {
-    if (UIViewController::Instance) UIViewController::Instance->disableButtonOnGameComplete();
-  };
-  events.sceneOnLevelCompleted = [scenes] { scenes->OnLevelCompleted(); };
-  w.hub = w.root.CreateChild<GameEventController>(std::move(events));
+  w.hub = w.root.CreateChild<GameEventController>(w.Keep<StandingReactionsOf>(w));
 
   w.holder = w.root.CreateChild<GameInfoHolder>(*w.data, *w.hub, *w.coins,
                                                 HomeViewManager::isBackFromDaily,

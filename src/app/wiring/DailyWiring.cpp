@@ -134,8 +134,6 @@ std::function<void()> DailyWiring::DayChangeStep(engine::KeyValueStore& store,
   };
 }
 
-void DailyWiring::Hooks(Wiring&) {}
-
 namespace {
 
 // The daily challenge as the progression screens see it.

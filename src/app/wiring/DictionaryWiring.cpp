@@ -70,8 +70,6 @@ UIViewButton* AddCompletionButton(UIViewController& views) {
 
 }  // namespace
 
-void DictionaryWiring::Hooks(Wiring&) {}
-
 void DictionaryWiring::Build(Wiring& w) {
   ContentStores* content = w.content;
   UIViewController* views = w.views;

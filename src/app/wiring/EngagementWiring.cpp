@@ -312,7 +312,7 @@ void AddGuides(Wiring& w) {
       std::make_unique<GuideHooks>(*w.holder, *w.data, *w.hub, *w.scenes, *w.views, *content,
                                    *w.ads, w.Take<GuideViewController::ClueGuides>());
   GuideHooks& hooks = *services->guideHooks;
-  auto* guides = services->guides = w.root.CreateChild<GuideViewController>(
+  auto* guides = w.guides = services->guides = w.root.CreateChild<GuideViewController>(
       w.store, *w.events, hooks, hooks,
       [content](const std::string& key, const std::string& fallback) {
         return content->Language().GetStringByKey(key, fallback);
@@ -390,12 +390,6 @@ void ConnectPlayScreen(Wiring& w) {
 }
 
 }  // namespace
-
-void EngagementWiring::Hooks(Wiring& w) {
-  w.Pending<GameEventController::StandingHandlers>().guideOnBonusWordReveal = [] {
-    if (GuideViewController::Instance) GuideViewController::Instance->onBonusWordReveal();
-  };
-}
 
 namespace {
 

@@ -41,6 +41,7 @@ class PlayerCoinManager;
 class GameEventController;
 class BonusWordBtn;
 class GameInfoHolder;
+class GuideViewController;
 class GameController;
 class LetterGridLayout;
 class LetterTrayMaker;
@@ -108,6 +109,7 @@ struct Wiring {
   PlayGameView* playView = nullptr;
   LetterGridLayout* board = nullptr;
   BonusWordBtn* bonusButton = nullptr;
+  GuideViewController* guides = nullptr;  // built by the engagement unit
   CoinSoundControl* coinSounds = nullptr;
 
   // ---- Built by the progression unit ----

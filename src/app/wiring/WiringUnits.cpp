@@ -7,15 +7,15 @@ namespace {
 // In build order: a unit may use what the units above it built.
 constexpr WiringUnit kWiringUnits[] = {
     {"core", nullptr, CoreWiring::Build},
-    {"engagement", EngagementWiring::Hooks, EngagementWiring::BuildGuides},
+    {"engagement", nullptr, EngagementWiring::BuildGuides},
     {"play", nullptr, PlayWiring::Build},
     {"progression", nullptr, ProgressionWiring::Build},
     {"settings", nullptr, SettingsWiring::Build},
-    {"dictionary", DictionaryWiring::Hooks, DictionaryWiring::Build},
-    {"daily", DailyWiring::Hooks, DailyWiring::Build},
+    {"dictionary", nullptr, DictionaryWiring::Build},
+    {"daily", nullptr, DailyWiring::Build},
     {"clue", ClueWiring::Hooks, ClueWiring::Build},
     {"engagement-connect", nullptr, EngagementWiring::Connect},
-    {"analytics", AnalyticsWiring::Hooks, AnalyticsWiring::Connect},
+    {"analytics", nullptr, AnalyticsWiring::Connect},
     {"promo", PromoWiring::Hooks, PromoWiring::Build},
     {"monetisation", MonetisationWiring::Hooks, MonetisationWiring::Build},
 };

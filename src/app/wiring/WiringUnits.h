@@ -50,7 +50,6 @@ void Build(Wiring& wiring);
 
 // The word dictionary popups, the cell-tap dictionary and the dictionary buttons.
 namespace DictionaryWiring {
-void Hooks(Wiring& wiring);
 void Build(Wiring& wiring);
 }  // namespace DictionaryWiring
 
@@ -58,7 +57,6 @@ void Build(Wiring& wiring);
 // reminders: hooks of the core, play and progression objects; the guide
 // controller before the play screen; popups and play-screen reactions last.
 namespace EngagementWiring {
-void Hooks(Wiring& wiring);
 void BuildGuides(Wiring& wiring);
 void Connect(Wiring& wiring);
 // The dump's "guide" and "banner".
@@ -67,7 +65,6 @@ void FillDump(DumpValue& dump);
 
 // The reports of the main screens to the analytics catalogue.
 namespace AnalyticsWiring {
-void Hooks(Wiring& wiring);
 void Connect(Wiring& wiring);
 }  // namespace AnalyticsWiring
 
@@ -83,7 +80,6 @@ void FillDump(DumpValue& dump);
 // The daily challenge: the calendar save and screen, today's level, the
 // daily star and its flight to the calendar, the new-day test and the gift.
 namespace DailyWiring {
-void Hooks(Wiring& wiring);
 void Build(Wiring& wiring);
 // GameConfig's day-change step (the start-up runs it before the main screens).
 std::function<void()> DayChangeStep(engine::KeyValueStore& store, engine::LocalClock& clock);

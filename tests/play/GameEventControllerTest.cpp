@@ -8,7 +8,7 @@ namespace {
 
 using testing::PlayFixture;
 
-TEST(GameEventControllerTest, StandingHandlersRunFirstAndInTheirOrder) {
+TEST(GameEventControllerTest, StandingReactionsRunFirstAndInTheirOrder) {
   PlayFixture f;
   f.StartGame();
   f.OpenPlayScreen();

@@ -1,5 +1,6 @@
 #include "engagement/GuideMessage.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/Palette.h"
@@ -9,6 +10,8 @@ namespace letterfall {
 namespace {
 
 constexpr float kFontSize = 52;
+constexpr float kOneLineFloor = 0.8f;  // a one-line message shrinks no further
+constexpr float kTwoLineFloor = 0.6f;
 const engine::Color kTextColor = engine::palette::kGuideMessageInk;
 
 engine::Label* MakeLabel(engine::Node& parent, const char* name) {
@@ -77,27 +80,46 @@ void GuideMessage::SetText(const std::string& text) {
   }
   word_->visible = after_->visible = true;
   before_->style.wrap = false;
-  // Shrink the line until it fits the panel.
-  float fontSize = kFontSize;
-  float widths[3];
   engine::Label* labels[3] = {before_, word_, after_};
-  for (int attempt = 0; attempt < 6; ++attempt) {
-    float total = 0;
+  float widths[3];
+  auto measure = [&](float fontSize) {
     for (int i = 0; i < 3; ++i) {
       labels[i]->style.fontSize = fontSize;
       widths[i] = labels[i]->text.empty() ? 0 : labels[i]->PreferredSize().x;
-      total += widths[i];
     }
-    if (total <= room || fontSize < 30 || attempt == 5) {
-      float x = -total * 0.5f;
-      for (int i = 0; i < 3; ++i) {
-        labels[i]->SetSize({widths[i] + 2, Size().y - 20});
-        labels[i]->anchoredPosition = {x + widths[i] * 0.5f, 0};
-        x += widths[i];
-      }
+  };
+  // One line, shrunk a little if it must; a longer sentence (most languages
+  // but English) takes two lines, the word and what follows it on the second,
+  // rather than shrinking to an unreadable size.
+  float fontSize = kFontSize;
+  for (; fontSize >= kFontSize * kOneLineFloor; fontSize *= 0.94f) {
+    measure(fontSize);
+    if (widths[0] + widths[1] + widths[2] <= room) {
+      PlaceRow(labels, widths, 3, 0, Size().y - 20);
       return;
     }
-    fontSize *= 0.9f;
+  }
+  const float lineHeight = (Size().y - 20) * 0.5f;
+  for (fontSize = kFontSize * 0.9f;; fontSize *= 0.94f) {
+    measure(fontSize);
+    const bool fits = std::max(widths[0], widths[1] + widths[2]) <= room;
+    if (fits || fontSize < kFontSize * kTwoLineFloor) break;
+  }
+  before_->style.bestFit = true;  // a very long first line still keeps inside
+  PlaceRow(labels, widths, 1, lineHeight * 0.5f, lineHeight);
+  PlaceRow(labels + 1, widths + 1, 2, -lineHeight * 0.5f, lineHeight);
+  before_->SetSize({std::min(widths[0] + 2, room), lineHeight});
+}
+
+void GuideMessage::PlaceRow(engine::Label* const* labels, const float* widths, int count, float y,
+                            float height) {
+  float total = 0;
+  for (int i = 0; i < count; ++i) total += widths[i];
+  float x = -total * 0.5f;
+  for (int i = 0; i < count; ++i) {
+    labels[i]->SetSize({widths[i] + 2, height});
+    labels[i]->anchoredPosition = {x + widths[i] * 0.5f, y};
+    x += widths[i];
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// GuideMessage: the speech panel of a guide: a rounded panel with one line
-// of text in which a `<color="#rrggbb">word</color>` span is drawn in its
-// colour (the guide texts colour the word to swipe). Texts without the tag
-// are one plain label, wrapped. Owned by its guide.
+// GuideMessage: the speech panel of a guide: a rounded panel with a line of
+// text in which a `<color="#rrggbb">word</color>` span is drawn in its
+// colour (the guide texts colour the word to swipe); a sentence too long for
+// one line puts the word and the rest on a second. Texts without the tag are
+// one plain label, wrapped. Owned by its guide.
 #include <string>
 
 #include "engine/Label.h"
@@ -26,6 +27,10 @@ class GuideMessage : public engine::RoundedRect {
   std::string PlainText() const;
 
  private:
+  // Lays `count` labels of these widths side by side, centred at height y.
+  static void PlaceRow(engine::Label* const* labels, const float* widths, int count, float y,
+                       float height);
+
   engine::Label* before_ = nullptr;
   engine::Label* word_ = nullptr;
   engine::Label* after_ = nullptr;

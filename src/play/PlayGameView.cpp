@@ -26,6 +26,7 @@ namespace {
 // Tray frame parts, from its bottom edge (the frame is 1080 x 858).
 constexpr float kTrayCentreY = 372;
 constexpr float kStripY = 778;
+constexpr float kTitleWidth = 380;  // the level title's box
 }  // namespace
 
 PlayGameView::PlayGameView(PlayGameViewController& controller, GameEventController& hub,
@@ -79,13 +80,17 @@ PlayGameView::PlayGameView(PlayGameViewController& controller, GameEventControll
   title.face = engine::FontFace::Display;
   title.fontSize = 68;
   title.color = engine::Color::White();
+  // Between the chapter button (right edge at 278) and the coin counter (left
+  // edge at 740), centred: "Poziom 1000" shrinks rather than running under them.
+  title.bestFit = true;
+  title.minFontSize = 44;
   LevelText = CreateChild<engine::Label>("LevelText", "", title);
   LevelText->SetAnchors({0.5f, 1}, {0.5f, 1});
-  LevelText->SetSize({560, 100});
+  LevelText->SetSize({kTitleWidth, 100});
   LevelText->anchoredPosition = {0, -80};
   auto* titleShadow = CreateChild<engine::Label>("LevelTextShadow", "", title);
   titleShadow->SetAnchors({0.5f, 1}, {0.5f, 1});
-  titleShadow->SetSize({560, 100});
+  titleShadow->SetSize({kTitleWidth, 100});
   titleShadow->anchoredPosition = {3, -85};
   titleShadow->style.color = engine::Color(0, 0, 0, 0.35f);
   titleShadow->SetSiblingIndex(LevelText->SiblingIndex());

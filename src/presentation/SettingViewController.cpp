@@ -50,7 +50,11 @@ engine::RoundedRect* SettingViewController::AddButton(const std::string& name,
   auto* label =
       texts_.Bind(button->CreateChild<engine::Label>("Caption"), key, fallback, TextSource());
   label->StretchToParent();
+  label->sizeDelta = {-40, 0};  // clear of the rounded ends
   label->style.fontSize = 42;
+  // One long word ("Konfidentsial'nost'" in Russian) can only shrink.
+  label->style.bestFit = true;
+  label->style.minFontSize = 28;
   label->style.color = engine::Color::White();
   button->onClick.Connect([action](const engine::PointerEvent&) { action(); }).Release();
   button->CreateChild<AFXButton>();
@@ -122,6 +126,8 @@ void SettingViewController::OnCreate() {
     keysText->anchoredPosition = {0, -560};
     keysText->style.fontSize = 30;
     keysText->style.wrap = true;
+    keysText->style.bestFit = true;
+    keysText->style.minFontSize = 24;
     keysText->style.color = engine::palette::kSettingsKeysText;
   }
   aboutPanel = AddOverlay("AboutPanel", "About", "About", &aboutText);

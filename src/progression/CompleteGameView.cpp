@@ -30,7 +30,8 @@ void CompleteGameView::OnCreate() {
   // The title over a dark copy of itself a little lower, which keeps it
   // legible where it crosses the sun and the clouds.
   auto* heading = CreateChild<engine::Node>("Heading");
-  heading->SetSize({1000, 200});
+  // Clear of the screen's edges by the width of a corner button.
+  heading->SetSize({880, 200});
   heading->anchoredPosition = {0, 560};
   for (const char* name : {"TitleShade", "Title"}) {
     auto* label = texts_.Bind(heading->CreateChild<engine::Label>(name), "Congratulation",

@@ -36,6 +36,8 @@ UIViewButton::UIViewButton(std::string name, engine::Vector2 size, engine::Color
   style.color = iconColor;
   icon_ = CreateChild<engine::Label>("Icon", std::move(icon), style);
   icon_->StretchToParent();
+  // A wide button's text keeps clear of its rounded ends.
+  if (size.x != size.y) icon_->sizeDelta = {-std::min(size.x, size.y) * 0.5f, 0};
   // Every popup's close button sounds as a close.
   clickSound_ =
       CreateChild<AFXButton>(Name() == "CloseButton" ? UIAFX::close_click : UIAFX::ui_click);

@@ -18,10 +18,14 @@ namespace letterfall::app {
 
 class RealGame {
  public:
-  explicit RealGame(const std::string& name)
+  // `language` as a device names it ("Russian"); a `width` and `height` of
+  // 0 keep the design canvas's 1080 x 1920.
+  explicit RealGame(const std::string& name, std::string language = "English", int width = 0,
+                    int height = 0)
       : data_(std::filesystem::temp_directory_path() /
               ("letterfall-" + name + "-" + std::to_string(::getpid()))),
-        host(Config(data_)) {
+        language_(std::move(language)),
+        host(Config(data_, language_, width, height)) {
     std::filesystem::remove_all(data_);
   }
   ~RealGame() {
@@ -41,7 +45,7 @@ class RealGame {
     // The sounds a test made before the game's start, else the game's own.
     SoundManager* sounds = SoundManager::Instance;
     if (!sounds) sounds = host.GetWorld().Root().CreateChild<SoundManager>(store, host.Audio());
-    game = std::make_unique<GameStartup>(host, store, *sounds, GameStartup::Options{"English", ""});
+    game = std::make_unique<GameStartup>(host, store, *sounds, GameStartup::Options{language_, ""});
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) host.Frame(engine::World::kFrameTime);
@@ -57,15 +61,22 @@ class RealGame {
   }
 
  private:
-  static HostConfig Config(const std::filesystem::path& data) {
+  static HostConfig Config(const std::filesystem::path& data, const std::string& language,
+                           int width, int height) {
     HostConfig config;
     config.resourcesRoot = std::string(LETTERFALL_SOURCE_DIR) + "/assets";
     config.dataDir = data;
-    config.deviceLanguage = "English";
+    config.deviceLanguage = language;
+    if (width > 0 && height > 0) {
+      config.windowWidth = width;
+      config.windowHeight = height;
+      config.windowSizeGiven = true;
+    }
     return config;
   }
 
   std::filesystem::path data_;
+  std::string language_;
 
  public:
   HeadlessHost host;

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -30,18 +32,19 @@ bool DesktopHost::OpenRenderer(std::string* error) {
   // whole frame in time. Read by that rasterizer alone; the user's own
   // setting wins.
   setenv("LP_NUM_THREADS", "3", 0);
-  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
-  int width = config_.windowWidth, height = config_.windowHeight;
-  bool fullscreen = false;
-  RestoreGeometry(&x, &y, &width, &height, &fullscreen);
-  windowed_ = {x, y, width, height};
+  ScreenBox place = InitialPlace();
+  bool fullscreen = config_.store && config_.store->GetInt(kFullscreenKey, 0) == 1;
+  windowed_ = {place.x, place.y, place.w, place.h};
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow("Letterfall", x, y, width, height, flags);
+  window_ = SDL_CreateWindow("Letterfall", place.x, place.y, place.w, place.h, flags);
   if (!window_) {
     *error = std::string("cannot open a window: ") + SDL_GetError();
     return false;
   }
+  const ScreenBox least = WindowPlacement::MinimumSize(UsableAreaAt(place));
+  SDL_SetWindowMinimumSize(window_, least.w, least.h);
+  if (!fullscreen) PlaceWhenFramed(place);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -53,27 +56,76 @@ bool DesktopHost::OpenRenderer(std::string* error) {
   return true;
 }
 
-void DesktopHost::RestoreGeometry(int* x, int* y, int* width, int* height, bool* fullscreen) const {
-  if (!config_.store) return;
-  *fullscreen = config_.store->GetInt(kFullscreenKey, 0) == 1;
-  int sx = 0, sy = 0, sw = 0, sh = 0;
-  std::string saved = config_.store->GetString(kWindowKey, "");
-  if (std::sscanf(saved.c_str(), "%d,%d,%d,%d", &sx, &sy, &sw, &sh) != 4) return;
-  if (sw < 200 || sh < 200 || sw > 16384 || sh > 16384) return;
-  if (!config_.windowSizeGiven) {
-    *width = sw;
-    *height = sh;
-  }
-  // Only a place still on one of the displays (a monitor may have gone).
+std::vector<ScreenBox> DesktopHost::UsableAreas() {
+  std::vector<ScreenBox> areas;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
-    SDL_Point corner{sx + 40, sy + 40};
-    if (SDL_PointInRect(&corner, &bounds)) {
-      *x = sx;
-      *y = sy;
-      return;
-    }
+    if (SDL_GetDisplayUsableBounds(i, &bounds) != 0 && SDL_GetDisplayBounds(i, &bounds) != 0)
+      continue;
+    if (bounds.w > 0 && bounds.h > 0) areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+  }
+  return areas;
+}
+
+ScreenBox DesktopHost::UsableAreaAt(const ScreenBox& place) {
+  std::vector<ScreenBox> areas = UsableAreas();
+  if (areas.empty()) return {0, 0, place.w, place.h};
+  const int cx = place.x + place.w / 2, cy = place.y + place.h / 2;
+  for (const ScreenBox& area : areas)
+    if (cx >= area.x && cx < area.x + area.w && cy >= area.y && cy < area.y + area.h) return area;
+  return areas.front();
+}
+
+ScreenBox DesktopHost::InitialPlace() const {
+  std::vector<ScreenBox> areas = UsableAreas();
+  const ScreenBox primary = areas.empty() ? ScreenBox{0, 0, 1920, 1080} : areas.front();
+  ScreenBox place = WindowPlacement::FirstStart(primary);
+  if (config_.windowSizeGiven) {
+    place.w = config_.windowWidth;
+    place.h = config_.windowHeight;
+    place.x = primary.x + (primary.w - place.w) / 2;
+    place.y = primary.y + std::max(0, (primary.h - place.h) / 2);
+  }
+  if (!config_.store) return place;
+  std::optional<ScreenBox> saved = WindowPlacement::Parse(config_.store->GetString(kWindowKey, ""));
+  if (!saved) return place;
+  if (config_.windowSizeGiven) {
+    saved->w = place.w;
+    saved->h = place.h;
+  }
+  // The frame is not known before the window is shown: checked again then.
+  return WindowPlacement::BringBack(*saved, areas, {});
+}
+
+void DesktopHost::PlaceWhenFramed(const ScreenBox& place) {
+  wanted_ = place;
+  placeChecks_ = kPlaceCheckFrames;
+}
+
+void DesktopHost::KeepPlace() {
+  if (placeChecks_ <= 0 || !window_) return;
+  --placeChecks_;
+  if (Fullscreen() || (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED)) {
+    placeChecks_ = 0;
+    return;
+  }
+  // Window managers place a new window by its outer corner, or apply the
+  // frame after mapping it; SDL reports (and moves by) the inner corner. So
+  // once the frame is known, the inner corner is put where it was asked.
+  WindowFrame frame;
+  SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right);
+  const ScreenBox target = WindowPlacement::BringBack(wanted_, UsableAreas(), frame);
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  if (x != target.x || y != target.y) {
+    if (placeMoves_ >= kMaxPlaceMoves) return;
+    ++placeMoves_;
+    SDL_SetWindowPosition(window_, target.x, target.y);
+  }
+  // Shrunk to fit a smaller display than the one it was left on.
+  if (target.w != wanted_.w || target.h != wanted_.h) {
+    SDL_SetWindowSize(window_, target.w, target.h);
+    wanted_ = target;
   }
 }
 
@@ -81,11 +133,11 @@ void DesktopHost::RememberGeometry() {
   if (!config_.store || !window_ || Fullscreen()) return;
   Uint32 flags = SDL_GetWindowFlags(window_);
   if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
-  int x = 0, y = 0, width = 0, height = 0;
-  SDL_GetWindowPosition(window_, &x, &y);
-  SDL_GetWindowSize(window_, &width, &height);
-  std::string value = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(width) +
-                      "," + std::to_string(height);
+  ScreenBox place;
+  SDL_GetWindowPosition(window_, &place.x, &place.y);
+  SDL_GetWindowSize(window_, &place.w, &place.h);
+  // Inner corner and size, as SDL reports and sets them.
+  std::string value = WindowPlacement::Format(place);
   if (config_.store->GetString(kWindowKey, "") != value)
     config_.store->SetString(kWindowKey, value);
 }
@@ -117,6 +169,9 @@ void DesktopHost::SetFullscreen(bool on) {
   if (!on && windowed_.w > 0) {
     SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
     SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    // The frame comes back after the size: the place is checked again.
+    placeMoves_ = 0;
+    PlaceWhenFramed({windowed_.x, windowed_.y, windowed_.w, windowed_.h});
   }
   if (config_.store) config_.store->SetInt(kFullscreenKey, on ? 1 : 0);
 }
@@ -144,6 +199,7 @@ engine::Vector2 DesktopHost::ToCanvas(float windowX, float windowY) const {
 }
 
 void DesktopHost::PumpEvents() {
+  KeepPlace();
   SDL_Event e;
   engine::InputDispatcher& input = Input();
   while (SDL_PollEvent(&e)) {

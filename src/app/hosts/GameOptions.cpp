@@ -28,7 +28,8 @@ const char* GameOptions::Help() {
          "  --device-language NAME  the device language the first start sees (\"Portuguese\")\n"
          "  --headless              no window: software rendering, silent sound, 1/60 s frames\n"
          "  --script FILE           run the commands of FILE, then exit\n"
-         "  --window WxH            window size (default 540x960)\n"
+         "  --window WxH            window size (default: a portrait window of 85% of\n"
+         "                          the screen's usable height, or the last one)\n"
          "  --version               the version\n"
          "  --help                  this text\n"
          "\n"
@@ -40,7 +41,7 @@ const char* GameOptions::Help() {
          "  F11, F12)\n"
          "  expect PATH OP VALUE (OP: == != >= <= > <; PATH like level, board.rows, tray.0,\n"
          "  popups.length) | await FILE (waits up to 60 s of real time until FILE exists)\n"
-         "  | quit\n"
+         "  | check layout (texts that do not fit, touch areas that overlap) | quit\n"
          "A failed expect, an unknown command or a file it cannot write (its folder\n"
          "missing, or a device or FIFO at its path) exits 1 naming the line.\n";
 }

@@ -11,6 +11,13 @@
 
 namespace letterfall::app {
 
+// A named part of the layout for the dump's `screenRects`: the union of the
+// rectangles of `nodes` that are shown (the board is the union of its cells).
+struct LayoutPart {
+  std::string name;
+  std::vector<const engine::Node*> nodes;
+};
+
 struct TrayKeyInfo {
   std::string letter;            // upper case, as shown on the key
   engine::Node* node = nullptr;  // the key's touchable node
@@ -27,6 +34,9 @@ class GameProbe {
   // built: scripts run far faster than real time, so a swipe soon after
   // the start would otherwise race the workers.
   virtual void AwaitWordTables() const {}
+  // The named parts of the layout on screen (Board, Tray, LevelTitle, ...);
+  // the driver adds every visible touchable node by its name.
+  virtual std::vector<LayoutPart> LayoutParts() const { return {}; }
 };
 
 }  // namespace letterfall::app

@@ -6,13 +6,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
+#include "app/tools/LayoutCheck.h"
 #include "engine/DateTime.h"
 #include "engine/DrawOrder.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/RoundedRect.h"
 
 namespace letterfall::app {
 
@@ -93,6 +97,48 @@ DumpValue CanvasRect(const engine::Node& node) {
   rect["y"] = static_cast<double>(low.y);
   rect["width"] = static_cast<double>(high.x - low.x);
   rect["height"] = static_cast<double>(high.y - low.y);
+  return rect;
+}
+
+// Drawn: active, and neither it nor an ancestor hidden.
+bool Shown(const engine::Node& node) {
+  if (!node.ActiveInHierarchy() || node.IsDestroying()) return false;
+  for (const engine::Node* n = &node; n; n = n->Parent())
+    if (!n->visible) return false;
+  return true;
+}
+
+// The nodes' rectangles as drawn, united, in output pixels (y down).
+std::optional<engine::Rect> PixelRect(const std::vector<const engine::Node*>& nodes,
+                                      const engine::CanvasMapping& mapping) {
+  bool any = false;
+  engine::Vector2 low, high;
+  for (const engine::Node* node : nodes) {
+    if (!node || !Shown(*node)) continue;
+    engine::Rect local = node->GetRect();
+    const engine::Vector2 corners[] = {local.Min(),
+                                       local.Max(),
+                                       {local.x, local.y + local.height},
+                                       {local.x + local.width, local.y}};
+    for (const engine::Vector2& corner : corners) {
+      engine::Vector2 p = mapping.ToPixels(node->TransformPoint(corner));
+      if (!any) low = high = p;
+      any = true;
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+  }
+  if (!any) return std::nullopt;
+  return engine::Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+DumpValue RectValue(const engine::Rect& r) {
+  DumpValue rect = DumpValue::Object();
+  // Whole pixels read better and compare exactly in scripts.
+  rect["x"] = static_cast<double>(std::lround(r.x));
+  rect["y"] = static_cast<double>(std::lround(r.y));
+  rect["width"] = static_cast<double>(std::lround(r.x + r.width) - std::lround(r.x));
+  rect["height"] = static_cast<double>(std::lround(r.y + r.height) - std::lround(r.y));
   return rect;
 }
 
@@ -221,6 +267,9 @@ bool ScriptDriver::Execute(const std::vector<std::string>& w, const std::string&
       return (*reason = "cannot write " + rest, false);
   } else if (command == "expect") {
     return Expect(rest, reason);
+  } else if (command == "check") {
+    if (argc != 1 || w[1] != "layout") return (*reason = "expects \"layout\"", false);
+    return CheckLayout(reason);
   } else if (command == "quit") {
     *quit = true;
   } else {
@@ -351,6 +400,60 @@ bool ScriptDriver::Swipe(const std::string& word, std::string* reason) {
   return true;
 }
 
+std::vector<const engine::Node*> ScriptDriver::BackgroundNodes() const {
+  // Whatever screen is shown, its scenery is what is drawn first: the large
+  // rectangles and pictures before the first small one.
+  std::vector<const engine::Node*> nodes;
+  const engine::CanvasMapping& mapping = host_.Mapping();
+  const engine::Vector2 window = host_.ScreenSize();
+  for (const engine::DrawItem& item : engine::DrawOrder::Collect(host_.GetWorld().Root())) {
+    const engine::Node& node = *item.node;
+    const bool fill = dynamic_cast<const engine::RoundedRect*>(&node) ||
+                      dynamic_cast<const engine::Image*>(&node);
+    if (!fill || item.opacity <= 0.01f) continue;
+    std::optional<engine::Rect> rect = PixelRect({&node}, mapping);
+    if (!rect) continue;
+    if (rect->width * rect->height < 0.5f * window.x * window.y) break;
+    nodes.push_back(&node);
+  }
+  return nodes;
+}
+
+DumpValue ScriptDriver::ScreenRects() const {
+  DumpValue rects = DumpValue::Object();
+  const engine::CanvasMapping& mapping = host_.Mapping();
+  std::vector<LayoutPart> parts = probe_ ? probe_->LayoutParts() : std::vector<LayoutPart>{};
+  auto background = PixelRect(BackgroundNodes(), mapping);
+  for (const LayoutPart& part : parts)
+    if (part.name == "Background")
+      if (auto rect = PixelRect(part.nodes, mapping)) background = rect;
+  if (background) rects["Background"] = RectValue(*background);
+  for (const LayoutPart& part : parts)
+    if (part.name != "Background")
+      if (auto rect = PixelRect(part.nodes, mapping)) rects[part.name] = RectValue(*rect);
+  for (const std::string& name : ButtonNames()) {
+    if (rects.Has(name)) continue;
+    if (auto rect = PixelRect({FindButton(name)}, mapping)) rects[name] = RectValue(*rect);
+  }
+  return rects;
+}
+
+bool ScriptDriver::CheckLayout(std::string* reason) const {
+  std::vector<const engine::Node*> obstacles;
+  if (probe_) {
+    for (const LayoutPart& part : probe_->LayoutParts())
+      if (part.name == "CoinCounter")
+        obstacles.insert(obstacles.end(), part.nodes.begin(), part.nodes.end());
+  }
+  std::vector<std::string> problems =
+      LayoutCheck::Problems(host_.GetWorld().Root(), host_.Mapping(), obstacles);
+  if (problems.empty()) return true;
+  *reason =
+      std::to_string(problems.size()) + " layout problem" + (problems.size() == 1 ? "" : "s") + ":";
+  for (const std::string& problem : problems) *reason += "\n  " + problem;
+  return false;
+}
+
 DumpValue ScriptDriver::Dump() { return Build(true); }
 
 DumpValue ScriptDriver::Build(bool takeSounds) {
@@ -391,6 +494,7 @@ DumpValue ScriptDriver::Build(bool takeSounds) {
   window["height"] = static_cast<double>(screen.y);
   window["fullscreen"] = host_.Fullscreen();
   dump["window"] = window;
+  dump["screenRects"] = ScreenRects();
   std::deque<std::string> log = engine::Log::RecentLines(20);
   dump["log"] = DumpValue::ArrayOf(std::vector<std::string>(log.begin(), log.end()));
   return dump;

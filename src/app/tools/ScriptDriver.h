@@ -49,10 +49,18 @@ class ScriptDriver {
   bool Swipe(const std::string& word, std::string* reason);
   bool Drag(const std::vector<std::string>& words, std::string* reason);
   bool Expect(const std::string& rest, std::string* reason);
+  // `check layout`: fails listing the texts that do not fit and the touch
+  // areas that overlap on the screen as it is (see LayoutCheck).
+  bool CheckLayout(std::string* reason) const;
   DumpValue Build(bool takeSounds);
   std::vector<std::string> ButtonNames() const;
   // Where each of ButtonNames() is, front-most of a name, as `tap NAME` finds it.
   DumpValue ButtonRects() const;
+  // Named layout parts and visible touchable nodes in window pixels
+  // (origin top-left, y down).
+  DumpValue ScreenRects() const;
+  // The shown screen's scenery, behind everything else.
+  std::vector<const engine::Node*> BackgroundNodes() const;
 
   GameHost& host_;
   const GameProbe* probe_;

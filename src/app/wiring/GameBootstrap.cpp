@@ -258,4 +258,30 @@ std::vector<TrayKeyInfo> GameBootstrap::TrayKeys() const {
   return keys;
 }
 
+std::vector<LayoutPart> GameBootstrap::LayoutParts() const {
+  std::vector<LayoutPart> parts;
+  if (!wiring_) return parts;
+  const Wiring& w = *wiring_;
+  // The series' scenery behind play and level selection; the other screens
+  // draw their own (the driver finds those).
+  if (w.background && w.background->ActiveInHierarchy())
+    parts.push_back({"Background", {w.background}});
+  if (LetterGridLayout* board = LetterGridLayout::Instance) {
+    LayoutPart cells{"Board", {}};
+    for (const auto& [position, cell] : board->levelCellDic) cells.nodes.push_back(cell);
+    parts.push_back(std::move(cells));
+  }
+  if (LetterTray* tray = LetterTray::Instance; tray && tray->trayImage)
+    parts.push_back({"Tray", {tray->trayImage}});
+  if (w.playView && w.playView->LevelText) parts.push_back({"LevelTitle", {w.playView->LevelText}});
+  if (w.buttons.coinTarget) parts.push_back({"CoinCounter", {w.buttons.coinTarget}});
+  if (UIViewController* views = UIViewController::Instance) {
+    if (engine::World* world = views->GetWorld()) {
+      if (engine::Node* ads = world->Root().FindChild("AdNetwork"))
+        if (engine::Node* strip = ads->FindChild("BannerAd")) parts.push_back({"Banner", {strip}});
+    }
+  }
+  return parts;
+}
+
 }  // namespace letterfall::app

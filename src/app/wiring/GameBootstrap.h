@@ -77,6 +77,7 @@ class GameBootstrap : public GameProbe {
 
   void FillDump(DumpValue& dump) const override;
   std::vector<TrayKeyInfo> TrayKeys() const override;
+  std::vector<LayoutPart> LayoutParts() const override;
 
   ContentStores& Content() { return *content_; }
   // The scene manager of the run (Ready() only).

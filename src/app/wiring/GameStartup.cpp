@@ -176,4 +176,8 @@ std::vector<TrayKeyInfo> GameStartup::TrayKeys() const {
   return Built() ? game_->TrayKeys() : std::vector<TrayKeyInfo>{};
 }
 
+std::vector<LayoutPart> GameStartup::LayoutParts() const {
+  return game_ && !Failed() ? game_->LayoutParts() : std::vector<LayoutPart>{};
+}
+
 }  // namespace letterfall::app

@@ -60,6 +60,7 @@ class GameStartup : public GameProbe, private StartupSteps {
 
   void FillDump(DumpValue& dump) const override;
   std::vector<TrayKeyInfo> TrayKeys() const override;
+  std::vector<LayoutPart> LayoutParts() const override;
   void AwaitWordTables() const override;
 
   // The main screens, once built (else null).

@@ -239,7 +239,9 @@ TextLayout FontLibrary::LayoutOnce(const TextStyle& style, std::string_view text
       float word = w;
       for (size_t q = p + 1; q < pieces.size() && !pieces[q].breakBefore && !pieces[q].newline; ++q)
         word += width(pieces[q].text, pieces[q].font, pieces[q].size);
-      if (widths.back() + word > boxWidth) {
+      // Pieces measured one by one come out a pixel or so apart from the
+      // line measured whole (hinting, kerning at the joins): keep a margin.
+      if (widths.back() + word > boxWidth - std::max(2.0f, boxWidth * 0.02f)) {
         // Drop the spaces the line ended with.
         while (!lines.back().empty() &&
                lines.back().back().text.find_first_not_of(" \t") == std::string::npos) {
@@ -298,20 +300,44 @@ TextLayout FontLibrary::LayoutOnce(const TextStyle& style, std::string_view text
   return layout;
 }
 
+TextLayout FontLibrary::Fit(const TextStyle& style, std::string_view text, float pixelsPerUnit,
+                            float boxWidth, float boxHeight) const {
+  TextLayout layout = LayoutOnce(style, text, pixelsPerUnit, boxWidth, 1.0f);
+  // A label without a box of its own (sized to its text) is never fitted.
+  if (boxWidth <= 1.0f || boxHeight <= 1.0f || style.fontSize <= 0) return layout;
+  auto overflows = [&](const TextLayout& l) {
+    return l.height > boxHeight + 0.5f || l.width > boxWidth + 0.5f;
+  };
+  if (!overflows(layout)) return layout;
+  // Labels that asked for best fit go down to their smallest size; the rest
+  // give a little, so a longer translation still stays inside its box.
+  const float floor = style.bestFit ? std::min(1.0f, style.minFontSize / style.fontSize)
+                                    : std::min(1.0f, kImplicitFitFloor);
+  auto shrinkToFit = [&](const TextStyle& s) {
+    TextLayout l = LayoutOnce(s, text, pixelsPerUnit, s.wrap ? boxWidth : 0.0f, 1.0f);
+    float shrink = 1.0f;
+    while (overflows(l) && shrink > floor) {
+      shrink = std::max(floor, shrink * 0.92f);
+      l = LayoutOnce(s, text, pixelsPerUnit, s.wrap ? boxWidth : 0.0f, shrink);
+    }
+    return l;
+  };
+  TextLayout best = shrinkToFit(style);
+  // One line that would have to shrink much reads better broken in two,
+  // where the box is tall enough for that.
+  const bool breakable = text.find(' ') != std::string_view::npos;
+  if (!style.wrap && breakable && (overflows(best) || best.shrink < kWrapBelowShrink)) {
+    TextStyle wrapped = style;
+    wrapped.wrap = true;
+    TextLayout lines = shrinkToFit(wrapped);
+    if (!overflows(lines) && (overflows(best) || lines.shrink > best.shrink + 0.04f)) best = lines;
+  }
+  return best;
+}
+
 TextLayout FontLibrary::Layout(const TextStyle& style, std::string_view text, float pixelsPerUnit,
                                float boxWidth, float boxHeight) const {
-  TextLayout layout = LayoutOnce(style, text, pixelsPerUnit, boxWidth, 1.0f);
-  if (style.bestFit && style.fontSize > 0) {
-    float floor = std::min(1.0f, style.minFontSize / style.fontSize);
-    float shrink = 1.0f;
-    auto overflows = [&](const TextLayout& l) {
-      return l.height > boxHeight + 0.5f || (!style.wrap && l.width > boxWidth + 0.5f);
-    };
-    while (overflows(layout) && shrink > floor) {
-      shrink = std::max(floor, shrink * 0.92f);
-      layout = LayoutOnce(style, text, pixelsPerUnit, boxWidth, shrink);
-    }
-  }
+  TextLayout layout = Fit(style, text, pixelsPerUnit, boxWidth, boxHeight);
   // Alignment inside the box.
   int column = static_cast<int>(style.align) % 3;
   int row = static_cast<int>(style.align) / 3;

@@ -40,8 +40,15 @@ class FontLibrary : public TextMetrics {
   // resource file name ("fonts/NotoSansJP-Regular.otf"); empty when missing.
   std::string Origin(int file) const;
 
+  // Share of its size a label without best fit may shrink to, to stay in its box.
+  static constexpr float kImplicitFitFloor = 0.8f;
+  // Below this shrink a one-line text is tried broken at its spaces.
+  static constexpr float kWrapBelowShrink = 0.85f;
+
   // Lays `text` into a box of the given size in pixels; `pixelsPerUnit`
-  // turns the style's canvas-unit sizes into pixels.
+  // turns the style's canvas-unit sizes into pixels. A text too large for
+  // its box shrinks (down to style.minFontSize with best fit, a fifth
+  // otherwise) or, where it has spaces and that keeps it larger, wraps.
   TextLayout Layout(const TextStyle& style, std::string_view text, float pixelsPerUnit,
                     float boxWidth, float boxHeight) const;
 
@@ -55,6 +62,9 @@ class FontLibrary : public TextMetrics {
     const Resources* later;  // not read yet: from here on first use
   };
   static void ReadFile(FontFile& file, const Resources& resources);
+  // The text at the size (and, where it helps, the lines) that fits the box.
+  TextLayout Fit(const TextStyle& style, std::string_view text, float pixelsPerUnit, float boxWidth,
+                 float boxHeight) const;
   TextLayout LayoutOnce(const TextStyle& style, std::string_view text, float pixelsPerUnit,
                         float boxWidth, float shrink) const;
   int PickFont(FontFace face, char32_t codepoint, int pixelSize) const;

@@ -116,13 +116,14 @@ void TracingGuideView::Layout() {
 void TracingGuideView::OnLetterTouched() {
   if (!guideAnim->IsShown()) return;
   guideAnim->SetShown(false);
-  if (IsClue()) msgRect->visible = false;
+  // The picked letters show where the message stands (in either mode).
+  msgRect->visible = false;
 }
 
 void TracingGuideView::OnWrongWord() {
   if (guideAnim->IsShown()) return;
   guideAnim->SetShown(true);
-  if (IsClue()) msgRect->visible = true;
+  msgRect->visible = true;
 }
 
 void TracingGuideView::OnGuideRemoved() {

@@ -88,7 +88,8 @@ class LayoutCheckTest : public testing::TestWithParam<std::tuple<const char*, Sh
 
 TEST_P(LayoutCheckTest, EveryScreenOfAFirstSessionFits) {
   Start();
-  ASSERT_TRUE(Run("frames 130\nexpect scene == Home\n"));
+  // The gift popup comes in with an animation: it is checked once it stands.
+  ASSERT_TRUE(Run("frames 130\nexpect scene == Home\nwait 1\n"));
   Check("daily gift");
   ASSERT_TRUE(Run("tap CloseButton\nwait 2\n"));
   Check("home");
@@ -109,7 +110,7 @@ TEST_P(LayoutCheckTest, EveryScreenOfAFirstSessionFits) {
 // Four-digit level titles beside the counters, and the quit dialog.
 TEST_P(LayoutCheckTest, ScreensOfALongTimePlayerFit) {
   Start(1000);
-  ASSERT_TRUE(Run("frames 130\nexpect scene == Home\ntap CloseButton\nwait 2\n"));
+  ASSERT_TRUE(Run("frames 130\nexpect scene == Home\nwait 1\ntap CloseButton\nwait 2\n"));
   ASSERT_TRUE(Run("tap PlayButton\nframes 60\nexpect scene == GamePlay\nexpect level == 1000\n"));
   Check("play, level 1000");
   ASSERT_TRUE(Run("back\nframes 90\nexpect scene == Home\nback\nframes 40\n"));
